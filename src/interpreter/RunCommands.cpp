@@ -277,9 +277,16 @@ int TclCommand_convertTextToBinary(ClientData, Tcl_Interp *interp, int argc, con
     return TCL_OK;
 }
 
-// Counters of the solution algorithm: an error without a message while there is no algorithm.
-static int cpuResult(Tcl_Interp *interp, double (EquiSolnAlgo::*counter)()) {
-    if (theAlgorithm == nullptr)
+// Counters of the solution algorithm: an error while there is no algorithm.
+static bool haveAlgorithm(const char *command) {
+    if (theAlgorithm != nullptr)
+        return true;
+    errorStream << "WARNING " << command << " - no solution algorithm has been defined\n";
+    return false;
+}
+
+static int cpuResult(Tcl_Interp *interp, const char *command, double (EquiSolnAlgo::*counter)()) {
+    if (!haveAlgorithm(command))
         return TCL_ERROR;
     char text[64];
     snprintf(text, sizeof text, "%f", (theAlgorithm->*counter)());
@@ -287,8 +294,8 @@ static int cpuResult(Tcl_Interp *interp, double (EquiSolnAlgo::*counter)()) {
     return TCL_OK;
 }
 
-static int countResult(Tcl_Interp *interp, int (EquiSolnAlgo::*counter)()) {
-    if (theAlgorithm == nullptr)
+static int countResult(Tcl_Interp *interp, const char *command, int (EquiSolnAlgo::*counter)()) {
+    if (!haveAlgorithm(command))
         return TCL_ERROR;
     char text[32];
     snprintf(text, sizeof text, "%d", (theAlgorithm->*counter)());
@@ -297,19 +304,19 @@ static int countResult(Tcl_Interp *interp, int (EquiSolnAlgo::*counter)()) {
 }
 
 int TclCommand_totalCPU(ClientData, Tcl_Interp *interp, int, const char **) {
-    return cpuResult(interp, &EquiSolnAlgo::getTotalTimeCPU);
+    return cpuResult(interp, "totalCPU", &EquiSolnAlgo::getTotalTimeCPU);
 }
 int TclCommand_solveCPU(ClientData, Tcl_Interp *interp, int, const char **) {
-    return cpuResult(interp, &EquiSolnAlgo::getSolveTimeCPU);
+    return cpuResult(interp, "solveCPU", &EquiSolnAlgo::getSolveTimeCPU);
 }
 int TclCommand_accelCPU(ClientData, Tcl_Interp *interp, int, const char **) {
-    return cpuResult(interp, &EquiSolnAlgo::getAccelTimeCPU);
+    return cpuResult(interp, "accelCPU", &EquiSolnAlgo::getAccelTimeCPU);
 }
 int TclCommand_numFact(ClientData, Tcl_Interp *interp, int, const char **) {
-    return countResult(interp, &EquiSolnAlgo::getNumFactorizations);
+    return countResult(interp, "numFact", &EquiSolnAlgo::getNumFactorizations);
 }
 int TclCommand_numIter(ClientData, Tcl_Interp *interp, int, const char **) {
-    return countResult(interp, &EquiSolnAlgo::getNumIterations);
+    return countResult(interp, "numIter", &EquiSolnAlgo::getNumIterations);
 }
 
 // Fails the command with the message, logging the command's words into the error trace with the
@@ -335,7 +342,7 @@ int TclCommand_nivraUpload(ClientData, Tcl_Interp *interp, int argc, const char 
             addSecretWord(argv[i + 1]);
     if (argc < 9)
         return failUpload(interp, argc, argv,
-                          "WARNING nivraUpload -user isername? -pass passwd? -proj projID? -exp expID?\n");
+                          "WARNING nivraUpload -user userName? -pass passwd? -proj projID? -exp expID?\n");
     std::string user, password;
     int projectID = 0, experimentID = 0;
     for (int i = 1; i + 1 < argc; i += 2) {

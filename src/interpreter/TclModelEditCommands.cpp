@@ -4,6 +4,7 @@
 #include "reliability/domain/ReliabilityDomain.h"
 #include "interpreter/visualization/VideoCommands.h"
 #include <cstring>
+#include <unistd.h>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -43,6 +44,7 @@ int TclCommand_wipe(ClientData, Tcl_Interp *, int, const char **) {
         reliability->releaseRandomVibration();
     clearAnalysisPieces();
     theDomain.clearAll();
+    forgetRemovedSensitivityAlgorithm();
     deleteCurrentDatastore();
     deleteVideoPlayer();
     // The patterns are gone with the model: the builder no longer has a current one.
@@ -99,7 +101,12 @@ int TclCommand_remove(ClientData, Tcl_Interp *interp, int argc, const char **arg
         if (!readRemoveTag(interp, argc, argv, "WARNING want - remove parameter paramTag?\n",
                            "WARNING remove parameter tag? failed to read tag: ", tag))
             return TCL_ERROR;
-        delete theDomain.removeParameter(tag);
+        Parameter *parameter = theDomain.removeParameter(tag);
+        if (parameter == nullptr) {
+            errorStream << "WARNING remove parameter " << tag << " - no parameter with that tag\n";
+            return TCL_ERROR;
+        }
+        delete parameter;
         return TCL_OK;
     }
     if (strcmp(type, "node") == 0) {
@@ -132,7 +139,7 @@ int TclCommand_remove(ClientData, Tcl_Interp *interp, int argc, const char **arg
         return TCL_OK;
     }
     if (strcmp(type, "timeSeries") == 0) {
-        if (!readRemoveTag(interp, argc, argv, "WARNING want - remove timeSeries $tag\n",
+        if (!readRemoveTag(interp, argc, argv, "WARNING want - remove timeSeries tag?\n",
                            "WARNING remove timeSeries tag? failed to read tag: ", tag))
             return TCL_ERROR;
         removeTimeSeries(tag);
@@ -347,7 +354,11 @@ int TclCommand_source(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const o
         theSimulationInfoPtr->addInputFile(Tcl_GetString(fileName), dir != nullptr ? dir : ".");
         Tcl_DStringFree(&cwd);
     }
-    return Tcl_FSEvalFileEx(interp, fileName, encoding);
+    const int code = Tcl_FSEvalFileEx(interp, fileName, encoding);
+    // a file that cannot be read is this command's refusal (an error inside the script is the script's)
+    if (code == TCL_ERROR && Tcl_FSAccess(fileName, R_OK) != 0)
+        errorStream << "WARNING source - cannot read the file " << Tcl_GetString(fileName) << "\n";
+    return code;
 }
 
 int TclCommand_stripXML(ClientData, Tcl_Interp *, int argc, const char **argv) {

@@ -273,7 +273,7 @@ int BeamContact3DBase::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         return fail(" failed to receive its coordinate transformation\n", -4);
     if (theChannel.recvVector(dbTag, commitTag, state) < 0)
         return fail(" failed to receive its contact state\n", -4);
-    StateCheck check(state);
+    StateCheck check(state, name, tag);
     sharedState(check);
     classState(check);
     if (!check.ok())

@@ -505,6 +505,11 @@ int LinearCrdTransf3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << className << "::recvSelf - failed to receive Vector\n";
         return res < 0 ? res : -1;
     }
+    if (!RecordChecks::checkedDouble(data(1), className, tag, "length", RecordChecks::nonNegative) ||
+        !RecordChecks::finiteEntries(data, className, tag, "joint offset", 2, 8) ||
+        !RecordChecks::finiteEntries(data, className, tag, "initial displacement", 8, 20) ||
+        !RecordChecks::finiteEntries(data, className, tag, "vecxz", 20, 23))
+        return -1;
     auto anyNonZero = [](int from, int n) {
         for (int i = from; i < from + n; i++)
             if (data(i) != 0.0) return true;

@@ -1,6 +1,7 @@
 #include "element/solid/BbarBrick.h"
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Node.h"
@@ -214,7 +215,9 @@ int BbarBrick::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &th
         errorStream << className << "::recvSelf() - failed to recv double data\n";
         return -1;
     }
-    setDampingFactorsFromRecord(data(0), data(1), data(2), data(3));
+    if (!takeDampingFactorsFromRecord(data, 0, className, getTag()) ||
+        !RecordChecks::finiteEntries(data, className, getTag(), "body force", 4, 7))
+        return -1;
     bodyForce.set(data(4), data(5), data(6));
     return recvMaterials(commitTag, theChannel, theBroker, idData, res);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -574,12 +575,15 @@ int EnhancedQuad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
         errorStream << "WARNING EnhancedQuad::recvSelf() - " << getTag() << " failed to receive its parameters\n";
         return res;
     }
+    if (!RecordChecks::finiteEntries(alpha, "EnhancedQuad", getTag(), "enhanced mode"))
+        return -1;
     if (idData(13) == 1) {
         if (theChannel.recvVector(getDbTag(), commitTag, factors) < 0) {
             errorStream << "EnhancedQuad::recvSelf() - failed to receive the damping factors\n";
             return -1;
         }
-        setDampingFactorsFromRecord(factors(0), factors(1), factors(2), factors(3));
+        if (!takeDampingFactorsFromRecord(factors, 0, "EnhancedQuad", getTag()))
+            return -1;
     }
     delete initialStiffness;
     initialStiffness = nullptr;

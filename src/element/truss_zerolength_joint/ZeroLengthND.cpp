@@ -6,6 +6,7 @@
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/SensitivityAudit.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -405,7 +406,8 @@ int ZeroLengthND::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
         errorStream << "ZeroLengtHND::recvSelf -- failed to receive ID data\n";
         return res;
     }
-    res += theChannel.recvMatrix(getDbTag(), commitTag, transformation);
+    Matrix orientation(3, 3);
+    res += theChannel.recvMatrix(getDbTag(), commitTag, orientation);
     if (res < 0) {
         errorStream << "zeroLengthND::revbSelf -- failed to receive transformation Matrix\n";
         return res;
@@ -421,6 +423,9 @@ int ZeroLengthND::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
         return -1;
     }
     valid = false;
+    if (!RecordChecks::orthonormalRows(orientation, "ZeroLengthND", idData(0), "orientation"))
+        return -1;
+    transformation = orientation;
     setTag(idData(0));
     dimension = idData(1);
     numDOF = idData(2);

@@ -11,6 +11,7 @@
 #include "core/ID.h"
 #include "core/SensitivityAudit.h"
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -341,7 +342,8 @@ int ZeroLengthSection::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << "ZeroLengthSection::recvSelf -- failed to receive ID data\n";
         return res;
     }
-    res += theChannel.recvMatrix(getDbTag(), commitTag, transformation);
+    Matrix orientation(3, 3);
+    res += theChannel.recvMatrix(getDbTag(), commitTag, orientation);
     if (res < 0) {
         errorStream << "ZeroLengthSection::recvSelf -- failed to receive transformation Matrix\n";
         return res;
@@ -350,6 +352,9 @@ int ZeroLengthSection::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << "ZeroLengthSection::recvSelf -- failed to receive ID data\n";
         return -1;
     }
+    if (!RecordChecks::orthonormalRows(orientation, "ZeroLengthSection", data(0), "orientation"))
+        return -1;
+    transformation = orientation;
     setTag(data(0));
     dimension = data(1);
     numDOF = data(2);

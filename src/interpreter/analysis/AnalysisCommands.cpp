@@ -454,14 +454,16 @@ int TclCommand_reset(ClientData, Tcl_Interp *, int, const char **) {
     return TCL_OK;
 }
 
+// The time is read before the loads are made constant, so that a refused command changes nothing.
 int TclCommand_loadConst(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    const bool newTimeGiven = argc == 3 && std::string(argv[1]) == "-time";
+    double newTime = 0.0;
+    if (newTimeGiven && Tcl_GetDouble(interp, argv[2], &newTime) != TCL_OK) {
+        errorStream << "WARNING reading value - loadConst -time value \n";
+        return TCL_ERROR;
+    }
     theDomain.makeLoadsConstant();
-    if (argc == 3 && std::string(argv[1]) == "-time") {
-        double newTime;
-        if (Tcl_GetDouble(interp, argv[2], &newTime) != TCL_OK) {
-            errorStream << "WARNING readingvalue - loadConst -time value \n";
-            return TCL_ERROR;
-        }
+    if (newTimeGiven) {
         theDomain.setCurrentTime(newTime);
         theDomain.setCommittedTime(newTime);
     }

@@ -505,21 +505,52 @@ int TclCommand_test(ClientData, Tcl_Interp *interp, int argc, const char **argv)
     int numIter = 0, printIt = 0, normType = 2;
     bool two = type == "NormDispAndUnbalance" || type == "NormDispOrUnbalance";
     bool fixed = type == "FixedNumIter";
+    static const char *const knownTypes[] = {"NormUnbalance",      "NormDispIncr",         "NormDispAndUnbalance",
+                                             "NormDispOrUnbalance", "EnergyIncr",          "RelativeNormUnbalance",
+                                             "RelativeNormDispIncr", "RelativeEnergyIncr", "RelativeTotalNormDispIncr",
+                                             "FixedNumIter"};
+    bool known = false;
+    for (const char *k : knownTypes)
+        known = known || type == k;
+    if (!known) {
+        errorStream << "WARNING No ConvergenceTest type " << argv[1] << " (NormUnbalance, NormDispIncr, EnergyIncr, \n";
+        errorStream << "RelativeNormUnbalance, RelativeNormDispIncr, RelativeEnergyIncr, \n";
+        errorStream << "RelativeTotalNormDispIncr, FixedNumIter)\n";
+        return TCL_ERROR;
+    }
+    const char *want = fixed ? "numIter? <printFlag?> <normType?>"
+                       : two ? "tolIncr? tolR? numIter? <printFlag?> <normType?>"
+                             : "tol? numIter? <printFlag?> <normType?>";
     int first = fixed ? 3 : two ? 5 : 4;
-    if (argc < first || argc > first + 2) {
+    if (argc < first) {
         errorStream << "ERROR: no numIter specified in test command\n";
         return TCL_ERROR;
     }
+    if (argc > first + 2) {
+        errorStream << "ERROR: test " << argv[1] << " takes at most " << first << " numbers: the word "
+                    << argv[first + 2] << " is one too many (want: test " << argv[1] << " " << want << ")\n";
+        return TCL_ERROR;
+    }
+    // the words in their order; a word that is no number is named
+    static const char *const names[] = {"tol", "tolR", "numIter", "printFlag", "normType"};
     int w = 2;
-    if (!fixed && Tcl_GetDouble(interp, argv[w++], &tol) != TCL_OK)
+    auto readNumber = [&](const char *name, double *d, int *i) {
+        const int ok = d != nullptr ? Tcl_GetDouble(interp, argv[w], d) : Tcl_GetInt(interp, argv[w], i);
+        if (ok != TCL_OK)
+            errorStream << "ERROR: test " << argv[1] << " - invalid " << name << " " << argv[w] << " (want: test "
+                        << argv[1] << " " << want << ")\n";
+        w++;
+        return ok == TCL_OK;
+    };
+    if (!fixed && !readNumber(names[0], &tol, nullptr))
         return TCL_ERROR;
-    if (two && Tcl_GetDouble(interp, argv[w++], &tol2) != TCL_OK)
+    if (two && !readNumber(names[1], &tol2, nullptr))
         return TCL_ERROR;
-    if (Tcl_GetInt(interp, argv[w++], &numIter) != TCL_OK)
+    if (!readNumber(names[2], nullptr, &numIter))
         return TCL_ERROR;
-    if (argc > first && Tcl_GetInt(interp, argv[w++], &printIt) != TCL_OK)
+    if (argc > first && !readNumber(names[3], nullptr, &printIt))
         return TCL_ERROR;
-    if (argc > first + 1 && Tcl_GetInt(interp, argv[w++], &normType) != TCL_OK)
+    if (argc > first + 1 && !readNumber(names[4], nullptr, &normType))
         return TCL_ERROR;
     if (numIter == 0) {
         errorStream << "ERROR: no numIter specified in test command\n";

@@ -385,7 +385,7 @@ int TclModelBuilder_imposedMotion(ClientData, Tcl_Interp *interp, int argc, cons
     else
         sp = new ImposedMotionSP(nodeTag, dof, pattern->getTag(), gMotionTag);
     if (!pattern->addSP_Constraint(sp)) {
-        errorStream << "WARNING could not add SP_Constraint to pattern ";
+        errorStream << "WARNING could not add SP_Constraint to pattern\n";
         printCommand(argc, argv);
         delete sp;
         return TCL_ERROR;

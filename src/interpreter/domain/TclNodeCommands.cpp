@@ -178,7 +178,7 @@ int TclModelBuilder_fix(ClientData, Tcl_Interp *interp, int argc, const char **a
     Node *node;
     int ndf = dofCountOfNode(argc, argv, node);
     if (argc < ndf + 2) {
-        errorStream << "WARNING bad command - want: fix nodeId " << ndf << " [0,1] conditions";
+        errorStream << "WARNING bad command - want: fix nodeId " << ndf << " [0,1] conditions\n";
         printCommand(argc, argv);
         return TCL_ERROR;
     }
@@ -213,7 +213,7 @@ int TclModelBuilder_fix(ClientData, Tcl_Interp *interp, int argc, const char **a
             continue;
         SP_Constraint *sp = new SP_Constraint(tag, i, 0.0, true);
         if (!activeDomain->addSP_Constraint(sp)) {
-            errorStream << "WARNING could not add SP_Constraint to domain - fix" << tag << " " << ndf
+            errorStream << "WARNING could not add SP_Constraint to domain - fix " << tag << " " << ndf
                         << " [0,1] conditions\n";
             delete sp;
             for (int spTag : added)
@@ -234,7 +234,7 @@ static int fixAtCoordinate(Tcl_Interp *interp, int argc, const char **argv, int 
     int ndf = activeModelBuilder->getNDF();
     if (argc < ndf + 2) {
         errorStream << "WARNING bad command - want: " << command[axis] << " " << loc[axis] << " " << ndf
-                    << " [0,1] conditions";
+                    << " [0,1] conditions\n";
         printCommand(argc, argv);
         return TCL_ERROR;
     }
@@ -299,7 +299,7 @@ int TclModelBuilder_fixZ(ClientData, Tcl_Interp *interp, int argc, const char **
 
 int TclModelBuilder_sp(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     if (argc < 4) {
-        errorStream << "WARNING bad command - want: sp nodeId dofID value";
+        errorStream << "WARNING bad command - want: sp nodeId dofID value\n";
         printCommand(argc, argv);
         return TCL_ERROR;
     }
@@ -352,7 +352,7 @@ int TclModelBuilder_sp(ClientData, Tcl_Interp *interp, int argc, const char **ar
     }
     SP_Constraint *sp = new SP_Constraint(tag, dof, value, isConstant);
     if (!activeDomain->addSP_Constraint(sp, patternTag)) {
-        errorStream << "WARNING could not add SP_Constraint to domain ";
+        errorStream << "WARNING could not add SP_Constraint to domain\n";
         printCommand(argc, argv);
         delete sp;
         return TCL_ERROR;

@@ -46,8 +46,10 @@ static int nodeResponseQuery(const NodeQuery &q, Tcl_Interp *interp, int argc, c
         return TCL_ERROR;
     }
     const Vector *values = theDomain.getNodeResponse(tag, q.kind);
-    if (values == nullptr)
+    if (values == nullptr) {
+        errorStream << "WARNING " << q.name << " - no node with tag " << tag << " in the domain\n";
         return TCL_ERROR;
+    }
     std::string text;
     if (dof <= 0) {
         appendAll(text, *values);
@@ -56,6 +58,9 @@ static int nodeResponseQuery(const NodeQuery &q, Tcl_Interp *interp, int argc, c
     } else {
         if (q.reportTooLarge)
             errorStream << "WARNING " << q.name << " nodeTag? dof? - dofTag? too large\n";
+        else
+            errorStream << "WARNING " << q.name << " " << tag << " " << dof << " - node " << tag << " has "
+                        << values->Size() << " dofs\n";
         return TCL_ERROR;
     }
     setResult(interp, text);
@@ -101,8 +106,16 @@ int TclCommand_nodeResponse(ClientData, Tcl_Interp *interp, int argc, const char
         return TCL_ERROR;
     }
     const Vector *values = theDomain.getNodeResponse(tag, responseID);
-    if (values == nullptr || dof < 1 || dof > values->Size())
+    if (values == nullptr) {
+        errorStream << "WARNING nodeResponse " << tag << " " << dof << " " << responseID
+                    << " - no node with tag " << tag << ", or no response " << responseID << " of it\n";
         return TCL_ERROR;
+    }
+    if (dof < 1 || dof > values->Size()) {
+        errorStream << "WARNING nodeResponse " << tag << " " << dof << " " << responseID << " - dof " << dof
+                    << " outside 1 to " << values->Size() << "\n";
+        return TCL_ERROR;
+    }
     std::string text;
     appendFormatted(text, "%35.20f", (*values)(dof - 1));
     setResult(interp, text);
@@ -128,8 +141,10 @@ int TclCommand_nodeEigenvector(ClientData, Tcl_Interp *interp, int argc, const c
         return TCL_ERROR;
     }
     Node *node = theDomain.getNode(tag);
-    if (node == nullptr)
+    if (node == nullptr) {
+        errorStream << "WARNING nodeEigenvector - no node with tag " << tag << " in the domain\n";
         return TCL_ERROR;
+    }
     // Before an eigen analysis has stored eigenvectors the query fails instead of ending the run.
     if (!node->hasEigenvectors()) {
         errorStream << "WARNING nodeEigenvector " << tag << " - no eigenvectors have been computed: run eigen first\n";
@@ -179,16 +194,20 @@ int TclCommand_nodeCoord(ClientData, Tcl_Interp *interp, int argc, const char **
         }
     }
     Node *node = theDomain.getNode(tag);
-    if (node == nullptr)
+    if (node == nullptr) {
+        errorStream << "WARNING nodeCoord - no node with tag " << tag << " in the domain\n";
         return TCL_ERROR;
+    }
     const Vector &crd = node->getCoordinates();
     std::string text;
     if (dim < 0)
         appendAll(text, crd);
     else if (dim < crd.Size())
         appendFormatted(text, "%35.20f", crd(dim));
-    else
+    else {
+        errorStream << "WARNING nodeCoord " << tag << " - the node has " << crd.Size() << " coordinates\n";
         return TCL_ERROR;
+    }
     setResult(interp, text);
     return TCL_OK;
 }

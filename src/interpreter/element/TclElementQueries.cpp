@@ -4,6 +4,7 @@
 
 #include "core/DummyStream.h"
 #include "core/ID.h"
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -16,6 +17,20 @@
 
 static void setResult(Tcl_Interp *interp, const std::string &text) {
     Tcl_SetObjResult(interp, Tcl_NewStringObj(text.data(), static_cast<int>(text.size())));
+}
+
+// The element of a query, or null with a warning that names the command and the tag.
+static Element *queriedElement(const char *command, int tag) {
+    Element *element = theDomain.getElement(tag);
+    if (element == nullptr)
+        errorStream << "WARNING " << command << " - no element with tag " << tag << " in the domain\n";
+    return element;
+}
+
+// The response words as the warning quotes them.
+static void writeWords(int argc, const char **argv) {
+    for (int i = 0; i < argc; i++)
+        errorStream << (i > 0 ? " " : "") << argv[i];
 }
 
 int TclCommand_eleForce(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
@@ -32,7 +47,7 @@ int TclCommand_eleForce(ClientData, Tcl_Interp *interp, int argc, const char **a
         errorStream << "WARNING eleForce eleTag? dof? - could not read dof? \n";
         return TCL_ERROR;
     }
-    Element *element = theDomain.getElement(tag);
+    Element *element = queriedElement("eleForce", tag);
     if (element == nullptr)
         return TCL_ERROR;
     const Vector &force = element->getResistingForce();
@@ -43,6 +58,8 @@ int TclCommand_eleForce(ClientData, Tcl_Interp *interp, int argc, const char **a
     } else if (dof <= force.Size()) {
         appendFormatted(text, "%35.20f", force(dof - 1));
     } else {
+        errorStream << "WARNING eleForce " << tag << " " << dof << " - the element has " << force.Size()
+                    << " force entries\n";
         return TCL_ERROR;
     }
     setResult(interp, text);
@@ -59,14 +76,23 @@ int TclCommand_eleResponse(ClientData, Tcl_Interp *interp, int argc, const char 
         errorStream << "WARNING eleResponse eleTag? eleArgs... - could not read eleTag? \n";
         return TCL_ERROR;
     }
-    Element *element = theDomain.getElement(tag);
+    Element *element = queriedElement("eleResponse", tag);
     if (element == nullptr)
         return TCL_ERROR;
     DummyStream dummy;
     Response *response = element->setResponse(argv + 2, argc - 2, dummy);
-    if (response == nullptr)
+    if (response == nullptr) {
+        errorStream << "WARNING eleResponse " << tag << " - " << SensitivityAudit::name(element).c_str()
+                    << " has no response \"";
+        writeWords(argc - 2, argv + 2);
+        errorStream << "\"\n";
         return TCL_ERROR;
+    }
     if (response->getResponse() < 0) {
+        errorStream << "WARNING eleResponse " << tag << " - " << SensitivityAudit::name(element).c_str()
+                    << " could not evaluate its response \"";
+        writeWords(argc - 2, argv + 2);
+        errorStream << "\"\n";
         delete response;
         return TCL_ERROR;
     }

@@ -341,8 +341,16 @@ Recorder *parseNodeRecorder(ClientData clientData, Tcl_Interp *interp, int argc,
 
     int code = NodeRecorder::responseCodeOf(responseWord);
     if (code < 0 || (envelope && code == NodeRecorder::AllModesCode)) {
+        // a word like an option that is none ends the options, and would be read as the response
+        if (code < 0 && responseWord[0] == '-') {
+            errorStream << "WARNING recorder " << type << " - unknown option " << responseWord
+                        << " (the options are -file, -xml, -binary, -csv, -fileCSV, -headings, -database, -nivra, "
+                           "-time, -load, -dT, -timeSeries, -precision, -node, -nodes, -nodeRange, -region, -dof, "
+                           "-sensitivity; the response comes after them)\n";
+            return fail();
+        }
         errorStream << "NodeRecorder::NodeRecorder - dataToStore " << responseWord
-                    << "not recognized (disp, vel, accel, incrDisp, incrDeltaDisp)\n";
+                    << " not recognized (disp, vel, accel, incrDisp, incrDeltaDisp)\n";
         errorStream << "WARNING recorder " << type << " - unknown response " << responseWord << "\n";
         return fail();
     }
@@ -935,12 +943,11 @@ std::vector<std::string> recorderKeywords() {
 
 namespace {
 
-// The result of a refused command is "-1", or the refusal of a file name that names the word.
+// The result of a refused command is the refusal of a file name, which names the word; any other
+// refusal leaves its reason on the error stream, which the command layer makes the result.
 int refuse(Tcl_Interp *interp) {
     const std::string refusal = takeFileNameRefusal();
-    if (refusal.empty())
-        Tcl_SetResult(interp, const_cast<char *>("-1"), TCL_STATIC);
-    else
+    if (!refusal.empty())
         Tcl_SetObjResult(interp, Tcl_NewStringObj(refusal.c_str(), -1));
     return TCL_ERROR;
 }

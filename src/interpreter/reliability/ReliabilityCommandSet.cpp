@@ -53,6 +53,7 @@
 #include "reliability/analysis/StepSizeRule.h"
 #include "reliability/domain/RVParameter.h"
 #include "reliability/transformation/AllIndependentTransformation.h"
+#include "interpreter/ReasonedCommand.h"
 
 namespace {
 
@@ -367,7 +368,7 @@ ReliabilityCommandSet::ReliabilityCommandSet(Domain &structuralDomain, Tcl_Inter
       theReliabilityDomain(new ReliabilityDomain(&structuralDomain)),
       theScriptHost(new TclScriptHost(theInterp)) {
     for (const CommandEntry &entry : commandTable)
-        Tcl_CreateCommand(interp, entry.name, entry.proc, this, nullptr);
+        ReasonedCommand::create(interp, entry.name, entry.proc, this);
 }
 
 // The parameters that stand for random variables leave the model before the variables go.
@@ -440,8 +441,10 @@ ReliabilityCommandSet *ReliabilityCommandSet::current() { return theReliabilityC
 
 // reliability: creates the command set; a second one fails until wipeReliability.
 int TclCommand_reliability(ClientData, Tcl_Interp *interp, int, const char **) {
-    if (theReliabilityCommands != nullptr)
+    if (theReliabilityCommands != nullptr) {
+        errorStream << "WARNING reliability - the reliability commands exist already (wipeReliability removes them)\n";
         return TCL_ERROR;
+    }
     theReliabilityCommands = new ReliabilityCommandSet(theDomain, interp);
     return TCL_OK;
 }

@@ -28,6 +28,7 @@
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 #include "interpreter/sensitivity/SensitivityShell.h"
 #include "recorder/Response.h"
+#include "interpreter/ReasonedCommand.h"
 
 SensitivityAlgorithm *theSensitivityAlgorithm = nullptr;
 SensitivityIntegrator *theSensitivityIntegrator = nullptr;
@@ -47,9 +48,36 @@ static void detachSensitivityAlgorithm() {
         theReliabilityTransientAnalysis->setSensitivityAlgorithm(nullptr);
 }
 
+// Where the model stood when the last sensitivity algorithm was removed with none made since: the
+// derivatives the nodes and elements hold are those of that state, and stale once it has moved on.
+namespace {
+struct RemovedAlgorithm {
+    bool removed = false;
+    int commitTag = 0;
+    double time = 0.0;
+};
+RemovedAlgorithm removedAlgorithm;
+}  // namespace
+
+void forgetRemovedSensitivityAlgorithm() { removedAlgorithm.removed = false; }
+
+// The derivatives the model holds belong to its current state unless an algorithm was removed
+// and the model has committed or moved in time since; then a query is refused.
+static bool staleDerivatives(const char *command) {
+    if (theSensitivityAlgorithm != nullptr || !removedAlgorithm.removed)
+        return false;
+    if (theDomain.getCommitTag() == removedAlgorithm.commitTag && theDomain.getCurrentTime() == removedAlgorithm.time)
+        return false;
+    errorStream << "WARNING " << command << " -- the sensitivity algorithm was removed at time " << removedAlgorithm.time
+                << ": the derivatives the model holds are those of that state, not of the current one (time "
+                << theDomain.getCurrentTime() << ")\n";
+    return true;
+}
+
 void removeSensitivityAlgorithm() {
     if (theSensitivityAlgorithm == nullptr)
         return;
+    removedAlgorithm = {true, theDomain.getCommitTag(), theDomain.getCurrentTime()};
     detachSensitivityAlgorithm();
     delete theSensitivityAlgorithm;
     theSensitivityAlgorithm = nullptr;
@@ -170,6 +198,7 @@ static int TclCommand_sensitivityAlgorithm(ClientData, Tcl_Interp *, int argc, c
     removeSensitivityAlgorithm();
     theSensitivityAlgorithm =
         new SensitivityAlgorithm(&theDomain, theAlgorithm, theSensitivityIntegrator, analysisType);
+    forgetRemovedSensitivityAlgorithm();
     keepFactorsForSensitivity();
     if (analysisType == 1) {
         if (theStaticAnalysis != nullptr)
@@ -223,6 +252,8 @@ static int nodeSensitivityQuery(Tcl_Interp *interp, int argc, const char **argv,
         errorStream << name << ": node " << values[0] << " not found" << "\n";
         return TCL_ERROR;
     }
+    if (staleDerivatives(name))
+        return TCL_ERROR;
     if (values[1] < 1 || values[1] > theNode->getDofCount()) {
         errorStream << name << ": dof " << values[1] << " out of range for node " << values[0] << "\n";
         return TCL_ERROR;
@@ -289,6 +320,8 @@ static int TclCommand_sensSectionForce(ClientData, Tcl_Interp *interp, int argc,
         errorStream << "sensSectionForce: parameter " << values[3] << " not found" << "\n";
         return TCL_ERROR;
     }
+    if (staleDerivatives("sensSectionForce"))
+        return TCL_ERROR;
     activateOnly(theDomain, *theParam);
     int gradIndex = theParam->getGradIndex();
 
@@ -374,6 +407,8 @@ static int TclCommand_sensEleForce(ClientData, Tcl_Interp *interp, int argc, con
         errorStream << "sensEleForce: parameter " << values[2] << " cannot be differentiated: " << why.c_str() << "\n";
         return TCL_ERROR;
     }
+    if (staleDerivatives("sensEleForce"))
+        return TCL_ERROR;
     activateOnly(theDomain, *theParam);
     Vector dP;
     theElement->getResistingForceTotalSensitivity(theParam->getGradIndex(), dP);
@@ -408,7 +443,7 @@ std::vector<std::string> sensitivityCommandNames() {
 
 void registerSensitivityCommands(Tcl_Interp *interp) {
     for (const SensitivityCommandEntry &entry : sensitivityCommandTable)
-        Tcl_CreateCommand(interp, entry.name, entry.proc, nullptr, nullptr);
+        ReasonedCommand::create(interp, entry.name, entry.proc);
     theSensitivityAlgorithm = nullptr;
     theSensitivityIntegrator = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "core/StandardStream.h"
 #include "renderer/VideoPlayer.h"
+#include "interpreter/ReasonedCommand.h"
 
 #include <tcl.h>
 
@@ -45,11 +46,14 @@ int TclCommand_video(ClientData, Tcl_Interp *interp, int argc, const char **argv
         }
         *slot = argv[i + 1];
     }
-    if (window == nullptr || file == nullptr) return TCL_ERROR;
+    if (window == nullptr || file == nullptr) {
+        errorStream << "WARNING video - both -window and -file are needed: " << want;
+        return TCL_ERROR;
+    }
     currentPlayer().reset();
     std::unique_ptr<VideoPlayer> p(new VideoPlayer(window, file, image, offset, 1.0));
     if (!p->isValid()) return TCL_ERROR;
     currentPlayer() = std::move(p);
-    Tcl_CreateCommand(interp, "play", playCommand, nullptr, nullptr);
+    ReasonedCommand::create(interp, "play", playCommand);
     return TCL_OK;
 }

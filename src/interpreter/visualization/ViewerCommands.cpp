@@ -3,6 +3,7 @@
 
 #include "core/StandardStream.h"
 #include "renderer/FeViewer.h"
+#include "interpreter/ReasonedCommand.h"
 
 #include <tcl.h>
 
@@ -197,7 +198,7 @@ const struct {
 }  // namespace
 
 void registerViewerCommands(Tcl_Interp *interp) {
-    for (const auto &c : viewerCommands) Tcl_CreateCommand(interp, c.name, c.proc, nullptr, nullptr);
+    for (const auto &c : viewerCommands) ReasonedCommand::create(interp, c.name, c.proc);
 }
 
 // The viewer's commands, then `play`, which the first `video` adds (visualization/VideoCommands.cpp).

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "channel/Channel.h"
@@ -202,6 +203,13 @@ int Concrete06::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
         setTag(0);
         return -1;
     }
+    if (!MaterialRecordChecks::stored(data, "Concrete06", stored0,
+                                      {{1, "fc", RecordChecks::negative}, {2, "eo", RecordChecks::negative},
+                                       {3, "r", RecordChecks::above(1.0)}, {4, "k"},
+                                       {5, "ecr", RecordChecks::positive}, {6, "fcr", RecordChecks::nonNegative},
+                                       {7, "b"}, {8, "alphaC"}, {9, "alphaT"}}) ||
+        !RecordChecks::finiteEntries(data, "Concrete06", stored0, "committed state", 10, 24))
+        return -1;
     setTag(stored0);
     fc = data(1), eo = data(2), r = data(3), k = data(4), ecr = data(5), fcr = data(6), b = data(7);
     alphaC = data(8), alphaT = data(9);

@@ -39,7 +39,7 @@ checkEqual [getEleTags] "1 4 " "second element from the cached routine"
 
 # Unknown types: a clear error, and names with a path are never loaded.
 set msg [checkError {element nosuch 7 1 2} "unknown type"]
-checkEqual $msg "unknown element type nosuch" "the error names the type"
+check {[string first "unknown element type nosuch" $msg] >= 0} "the error names the type: $msg"
 checkError {loadPackage nosuch} "no such package"
 checkError {loadPackage nosuch a b} "wrong word count"
 file copy -force $lib extSpring.so

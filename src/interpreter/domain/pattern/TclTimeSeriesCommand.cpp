@@ -183,7 +183,7 @@ const int windowTagCounts[] = {4, 6, 8, 10};
 TimeSeries *TVL_TrigSeries() {
     int n = TVL_GetRemainingInputCount();
     if (n < 3) {
-        errorStream << "WARNING: invalid num args Trig <tag?> $tStart $tFinish $period <-phaseShift shift> "
+        errorStream << "WARNING: invalid num args Trig <tag?> tStart? tFinish? period? <-phaseShift shift> "
                        "<-factor cFactor> <-zeroShift shift>\n";
         return nullptr;
     }
@@ -434,12 +434,12 @@ namespace {
 TimeSeries *TVL_VeskHVTMotion() {
     int n = TVL_GetRemainingInputCount();
     if (n < 2) {
-        errorStream << "WARNING: invalid num args VeskHVTMotion <tag?> $eqMotion $factor\n";
+        errorStream << "WARNING: invalid num args VeskHVTMotion <tag?> eqMotion? factor?\n";
         return nullptr;
     }
     int tag = 0;
     if ((n == 3 || n == 5 || n == 7) && readInt(&tag) != 0) {
-        errorStream << "WARNING invalid series tag in VeskHVTMotion tag? $eqMotion $factor\n";
+        errorStream << "WARNING invalid series tag in VeskHVTMotion tag? eqMotion? factor?\n";
         return nullptr;
     }
     char name[100];
@@ -458,12 +458,12 @@ TimeSeries *TVL_VeskHVTMotion() {
 TimeSeries *TVL_VeskMotion() {
     int n = TVL_GetRemainingInputCount();
     if (n <= 3) {
-        errorStream << "WARNING: invalid num args VeskMotion <tag?> $eqMotion $station $type $factor\n";
+        errorStream << "WARNING: invalid num args VeskMotion <tag?> eqMotion? station? type? factor?\n";
         return nullptr;
     }
     int tag = 0;
     if ((n == 5 || n == 7 || n == 9) && readInt(&tag) != 0) {
-        errorStream << "WARNING invalid series tag in VeskMotion tag? $eqMotion $station $type $factor\n";
+        errorStream << "WARNING invalid series tag in VeskMotion tag? eqMotion? station? type? factor?\n";
         return nullptr;
     }
     char *words[3] = {nullptr, nullptr, nullptr};

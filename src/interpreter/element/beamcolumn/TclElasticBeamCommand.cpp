@@ -1,5 +1,6 @@
 #include "interpreter/element/beamcolumn/TclElasticBeamCommand.h"
 
+#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -98,6 +99,17 @@ int TclModelBuilder_addElasticBeamColumn(ClientData, Tcl_Interp *interp, int arg
     }
     const char **w = words.data() + eleArgStart;  // w[0] is the type word
     const int W = static_cast<int>(words.size()) - eleArgStart;  // words from the type word on
+
+    // -mass is the one option: any other option word would be read as the number in its place
+    for (int k = 4; k < W; k++) {
+        double x;
+        if (w[k][0] == '-' && std::isalpha(static_cast<unsigned char>(w[k][1])) &&
+            Tcl_GetDouble(nullptr, w[k], &x) != TCL_OK) {
+            errorStream << "WARNING unknown option " << w[k] << " - elasticBeamColumn " << (W > 1 ? w[1] : "")
+                        << " (the option is -mass m)\n";
+            return TCL_ERROR;
+        }
+    }
 
     int beamId, iNode, jNode, transTag;
 

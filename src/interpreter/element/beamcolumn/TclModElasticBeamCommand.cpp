@@ -12,7 +12,7 @@
 namespace {
 bool bannerShown = false;
 const char *usage = "ERROR not enough args provided, want: element ModElasticBeam2d tag? iNode? jNode? A? E? I? K11? "
-                    "K33? K44? transfType? <-alpha $alpha> <-d $d> <-rho $rho> \n";
+                    "K33? K44? transfType? <-alpha alpha?> <-d d?> <-rho rho?> \n";
 }  // namespace
 
 Element *TVL_ModElasticBeam2d() {

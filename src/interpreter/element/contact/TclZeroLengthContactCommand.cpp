@@ -186,8 +186,8 @@ Element *TVL_ZeroLengthContactNTS2D() {
         return nullptr;
     if (TVL_GetRemainingInputCount() < S + M + 4) {
         errorStream << "ZeroLengthContactNTS2D::WARNING too few arguments "
-                    << "want - element zeroLengthContactNTS2D $tag -sNdNum $sNdNum -mNdNum $mNdNum -Nodes $Nodes $Kn "
-                       "$Kt $phi\n";
+                    << "want - element zeroLengthContactNTS2D tag? -sNdNum sNdNum? -mNdNum mNdNum? -Nodes Nodes? Kn? "
+                       "Kt? phi?\n";
         return nullptr;
     }
     if (!readFlag("-Nodes", "ZeroLengthContactNTS2D::WARNING invalied -Nodes string\n",

@@ -147,7 +147,7 @@ int TclModelBuilder_block2D(ClientData, Tcl_Interp *interp, int argc, const char
         return TCL_ERROR;
     }
     if (argc < 8) {
-        errorStream << "WARNING incorrect numer of args :block2D numX? numY? startNode? startEle? eleType? eleArgs?";
+        errorStream << "WARNING incorrect number of args: block2D numX? numY? startNode? startEle? eleType? eleArgs?\n";
         return TCL_ERROR;
     }
     int numX, numY, startNode, startEle;

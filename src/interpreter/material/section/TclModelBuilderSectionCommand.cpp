@@ -240,6 +240,14 @@ SectionForceDeformation *parseRC(Tcl_Interp *interp, int argc, const char **argv
         !r.integer(argv[12], nfcore, "WARNING invalid nfcore") ||
         !r.integer(argv[13], nfcover, "WARNING invalid nfcover") || !r.integer(argv[14], nfs, "WARNING invalid nfs"))
         return nullptr;
+    // Fiber counts beyond 10^6 would overflow the fiber total 2 nfcore + 2 nfcover + nfs or exhaust memory.
+    const int counts[3] = {nfcore, nfcover, nfs};
+    const char *const countWarnings[3] = {"WARNING invalid nfcore", "WARNING invalid nfcover", "WARNING invalid nfs"};
+    for (int i = 0; i < 3; i++)
+        if (counts[i] < 0 || counts[i] > 1000000) {
+            r.fail(countWarnings[i]);
+            return nullptr;
+        }
     UniaxialMaterial *mats[3] = {nullptr, nullptr, nullptr};
     int tags[3] = {core, cover, steel};
     for (int i = 0; i < 3; i++) {

@@ -11,6 +11,7 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "material/section/SectionForceDeformation.h"
+#include "interpreter/ReasonedCommand.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void appendNumber(std::string &out, double v) {
 
 int stressSection(ClientData, Tcl_Interp *interp, int, const char **) {
     if (sectionUnderTest == nullptr)
-        return fail(interp, "WARNING no active SectionForceDeformation - use sectionTest command");
+        return fail(interp, "stressSection: WARNING no active SectionForceDeformation - use sectionTest command");
     const Vector &s = sectionUnderTest->getStressResultant();
     std::string out;
     for (int i = 0; i < s.Size(); i++)
@@ -89,7 +90,7 @@ int stressSection(ClientData, Tcl_Interp *interp, int, const char **) {
 
 int tangSection(ClientData, Tcl_Interp *interp, int, const char **) {
     if (sectionUnderTest == nullptr)
-        return fail(interp, "WARNING no active SectionForceDeformation - use sectionTest command");
+        return fail(interp, "tangSection: WARNING no active SectionForceDeformation - use sectionTest command");
     const Matrix &k = sectionUnderTest->getSectionTangent();
     std::string out;
     for (int i = 0; i < k.noRows(); i++)
@@ -122,7 +123,7 @@ TclSectionTester::TclSectionTester(Domain &theDomain, Tcl_Interp *interp, int in
     : TclModelBuilder(theDomain, interp, 1, 1), theInterp(interp) {
     commitInterval = interval;
     for (const TesterCommand &c : testerCommands)
-        Tcl_CreateCommand(interp, c.name, c.proc, nullptr, nullptr);
+        ReasonedCommand::create(interp, c.name, c.proc);
     activeSectionTester = this;
 }
 

@@ -825,7 +825,7 @@ UniaxialMaterial *TVL_Dodd_Restrepo() {
     }
     const int n = TVL_GetRemainingInputCount();
     if (n != 8 && n != 9 && n != 10) {
-        errorStream << "WARNING wrong # args: uniaxialMaterial $tag $Fy $Fsu $ESH $ESU $Youngs $ESHI $FSHI <$OmegaFac>"
+        errorStream << "WARNING wrong # args: uniaxialMaterial tag? Fy? Fsu? ESH? ESU? Youngs? ESHI? FSHI? <OmegaFac?>"
                     << "\n";
         return nullptr;
     }

@@ -9,6 +9,7 @@
 
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
+#include "interpreter/ReasonedCommand.h"
 
 namespace {
 
@@ -76,7 +77,11 @@ int strainUniaxialTest(ClientData, Tcl_Interp *interp, int argc, const char **ar
 
 int reportValue(Tcl_Interp *interp, bool stress) {
     if (materialUnderTest == nullptr) {
-        Tcl_SetResult(interp, const_cast<char *>("WARNING no active UniaxialMaterial - use uniaxialTest command"),
+        Tcl_SetResult(interp,
+                      const_cast<char *>(stress ? "stressUniaxialTest: WARNING no active UniaxialMaterial - use "
+                                                  "uniaxialTest command"
+                                                : "tangUniaxialTest: WARNING no active UniaxialMaterial - use "
+                                                  "uniaxialTest command"),
                       TCL_STATIC);
         return TCL_ERROR;
     }
@@ -112,7 +117,7 @@ TclUniaxialMaterialTester::TclUniaxialMaterialTester(Domain &theDomain, Tcl_Inte
     : TclModelBuilder(theDomain, interp, 1, 1), theInterp(interp) {
     commitInterval = interval;
     for (const TesterCommand &c : testerCommands)
-        Tcl_CreateCommand(interp, c.name, c.proc, nullptr, nullptr);
+        ReasonedCommand::create(interp, c.name, c.proc);
     activeUniaxialTester = this;
 }
 

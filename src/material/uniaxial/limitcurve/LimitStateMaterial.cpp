@@ -10,6 +10,7 @@
 #include "core/Vector.h"
 #include "domain/Information.h"
 #include "material/MaterialRecordChecks.h"
+#include "material/uniaxial/hysteretic/HystereticMaterial.h"
 #include "material/uniaxial/limitcurve/LimitCurve.h"
 #include "recorder/MaterialResponse.h"
 
@@ -450,7 +451,10 @@ int LimitStateMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
         points[i] = data(29 + i);
     built.set(points);
     if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, 23, direction, 0, 2) ||
-        !MaterialRecordChecks::integer(data, 28, receivedForm, 1, 2) || !MaterialRecordChecks::finite(data) ||
+        !MaterialRecordChecks::integer(data, 28, receivedForm, 1, 2) ||
+        !HystereticMaterial::storedValuesAccepted(data, tag, "LimitStateMaterial") ||
+        !MaterialRecordChecks::stored(data, "LimitStateMaterial", tag, {{27, "energyA"}}) ||
+        !HystereticMaterial::storedBackboneAccepted(data, 29, tag, "LimitStateMaterial", "built ") ||
         !current.strainsOrdered() || invalidInput(current, data(17)) != nullptr) {
         errorStream << "LimitStateMaterial::recvSelf() - the record is not one of a LimitStateMaterial without a "
                        "curve (a tag, direction or form that is no integer of its range, a value that is no "
