@@ -69,7 +69,8 @@ proc referenceRead {file} {
             set kind model
         } elseif {$line eq "Examples:"} {
             lassign {examples none} kind name
-        } elseif {[regexp {^Examples, on the model \[`([^`]+)`\]\(#the-models-of-the-examples\):$} $line -> name]} {
+        } elseif {[regexp {^Examples, on the model \[`([^`]+)`\]\(#the-models-of-the-examples\):$} \
+                       $line -> name]} {
             set kind examples
         }
         if {$kind ne ""} {
@@ -89,7 +90,8 @@ proc referenceRead {file} {
                 dict set models $name [dict create base $base code $code line $number]
             } else {
                 if {!$lastWasBlock} { incr group }
-                lappend blocks [dict create group $group model [string trim $name] line [expr {$number + 2}] code $code]
+                lappend blocks [dict create group $group model [string trim $name] \
+                    line [expr {$number + 2}] code $code]
                 set lastWasBlock 1
             }
             set heading -1
@@ -101,7 +103,8 @@ proc referenceRead {file} {
                 set keys [referenceSpans [string range $line 4 end]]
                 if {[llength $keys] > 0} {
                     if {$lastWasBlock} { set lastWasBlock 0 }
-                    lappend entries [dict create family $family keys $keys line $number text "" group [expr {$group + 1}]]
+                    lappend entries [dict create family $family keys $keys line $number text "" \
+                        group [expr {$group + 1}]]
                     set heading [expr {[llength $entries] - 1}]
                 }
             }
@@ -470,7 +473,9 @@ proc referenceCheck {ref families} {
                     if {$m} { set ok 1; break }
                 }
                 if {!$ok} {
-                    lappend problems "$where: the example at line $line, \"[join $own]\", follows none of the forms:\n    [join [lmap f $forms {join $f}] "\n    "]"
+                    set known [join [lmap f $forms {join $f}] "\n    "]
+                    lappend problems "$where: the example at line $line, \"[join $own]\", follows none of the\
+                        forms:\n    $known"
                 }
             }
         }
@@ -513,7 +518,9 @@ proc referenceParagraphs {block} {
     set code {}; set first $line
     foreach l [concat [split [dict get $block code] "\n"] {{}}] {
         if {[string trim $l] eq ""} {
-            if {[llength $code] > 0} { lappend scripts [list $first [dict get $block model] [join $code "\n"]] }
+            if {[llength $code] > 0} {
+                lappend scripts [list $first [dict get $block model] [join $code "\n"]]
+            }
             set code {}
             set first [expr {$line + 1}]
         } else {
@@ -679,7 +686,8 @@ proc referenceJudge {script output done} {
     }
     set commands 0
     foreach l [split $code "\n"] { if {[regexp {^\s*[^#\s]} $l]} { incr commands } }
-    if {$status == 0 && [dict size $ran] == 0 && $commands > 0 && ![regexp {(?:^|\n)\s*(?:exit|quit)\M} $code]} {
+    set exits [regexp {(?:^|\n)\s*(?:exit|quit)\M} $code]
+    if {$status == 0 && [dict size $ran] == 0 && $commands > 0 && !$exits} {
         lappend problems "$where: no command ran:\n$output"
     }
     return $problems

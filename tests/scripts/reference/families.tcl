@@ -17,15 +17,20 @@ set cases {
     {{node tag x <y <z>> <-mass m1 ... mndf>} 1 {node 1 0.0 -1e-3 2.0 7.0} 0}
     {{integrator Newmark gamma beta <-form D|V|A>} 2 {integrator Newmark 0.5 0.25 -form D} 1}
     {{integrator Newmark gamma beta <-form D|V|A>} 2 {integrator Newmark 0.5 0.25 -form X} 0}
-    {{print <file> <-node tags... | -ele tags... | integrator|algorithm> <-flag n>} 1 {print -ele 1 2 -flag 1} 1}
-    {{print <file> <-node tags... | -ele tags... | integrator|algorithm> <-flag n>} 1 {print out.txt algorithm} 1}
-    {{print <file> <-node tags... | -ele tags... | integrator|algorithm> <-flag n>} 1 {print -node -flag 1} 0}
-    {{recorder Node (-node n1 ... | -nodeRange s e) -dof d1 ... response} 2 {recorder Node -nodeRange 1 4 -dof 1 disp} 1}
+    {{print <file> <-node tags... | -ele tags... | integrator|algorithm> <-flag n>} 1
+        {print -ele 1 2 -flag 1} 1}
+    {{print <file> <-node tags... | -ele tags... | integrator|algorithm> <-flag n>} 1
+        {print out.txt algorithm} 1}
+    {{print <file> <-node tags... | -ele tags... | integrator|algorithm> <-flag n>} 1
+        {print -node -flag 1} 0}
+    {{recorder Node (-node n1 ... | -nodeRange s e) -dof d1 ... response} 2
+        {recorder Node -nodeRange 1 4 -dof 1 disp} 1}
     {{recorder Node (-node n1 ... | -nodeRange s e) -dof d1 ... response} 2 {recorder Node -dof 1 disp} 0}
     {{eleResponse ele words...} 1 {eleResponse 1 section 2 -force} 1}
     {{eleResponse ele words...} 1 {eleResponse 1} 0}
     {{pattern Plain tag seriesTag|{series} { loads }} 2 {pattern Plain 1 {Sine 0 1 1} {load 1 2 3}} 1}
-    {{section FiberInt tag <-GJ GJ> -NStrip n1 t1 n2 t2 n3 t3 { ... }} 2 {section FiberInt 1 -NStrip 1 1 1 1 1 1 {}} 1}
+    {{section FiberInt tag <-GJ GJ> -NStrip n1 t1 n2 t2 n3 t3 { ... }} 2
+        {section FiberInt 1 -NStrip 1 1 1 1 1 1 {}} 1}
     {{section FiberInt tag <-GJ GJ> -NStrip n1 t1 n2 t2 n3 t3 { ... }} 2 {section FiberInt 1 {}} 0}
 }
 foreach c $cases {
@@ -68,7 +73,8 @@ set text [join $problems "\n"]
 check {[llength $problems] == 4} "four problems in the sample, not:\n$text"
 check {[string match "*line 4 (Elastic)*" $text] == 0} "the Elastic example follows its form:\n$text"
 check {[string match "*line 5 (ENT): no example*" $text]} "ENT has no example:\n$text"
-check {[string match "*line 6 (Steel01): the example at line 11*follows none*" $text]} "Steel01's example lacks b:\n$text"
+check {[string match "*line 6 (Steel01): the example at line 11*follows none*" $text]} \
+    "Steel01's example lacks b:\n$text"
 check {[string match "*(Lonely): no word form*" $text]} "Lonely has no form:\n$text"
 check {[string match "*no model nowhere*" $text]} "the model nowhere is not defined:\n$text"
 
@@ -87,12 +93,18 @@ set families {}
 foreach e [dict get $ref entries] { dict set families [dict get $e family] 1 }
 set grouped {}
 foreach {group list} $referenceGroups {
-    check {[file exists [file join $env(TREMVALE_TEST_LIB) .. reference $group.tcl]]} "a test script for group $group"
+    set script [file join $env(TREMVALE_TEST_LIB) .. reference $group.tcl]
+    check {[file exists $script]} "a test script for group $group"
     foreach family $list {
         check {![dict exists $grouped $family]} "family $family in two groups"
         dict set grouped $family $group
     }
 }
-foreach family [dict keys $families] { check {[dict exists $grouped $family]} "family $family is in no group" }
-foreach family [dict keys $grouped] { check {[dict exists $families $family]} "group family $family is not in the reference" }
-puts "docs/commands.md: [llength [dict get $ref entries]] entries in [dict size $families] families, [llength [dict get $ref blocks]] example blocks"
+foreach family [dict keys $families] {
+    check {[dict exists $grouped $family]} "family $family is in no group"
+}
+foreach family [dict keys $grouped] {
+    check {[dict exists $families $family]} "group family $family is not in the reference"
+}
+puts "docs/commands.md: [llength [dict get $ref entries]] entries in [dict size $families] families,\
+    [llength [dict get $ref blocks]] example blocks"

@@ -1,4 +1,4 @@
-# The timeSeries, pattern, eleLoad, recorder and database entries of docs/commands.md, each example checked against its
-# entry's words and run.
+# The time series, patterns, element loads, recorders and databases of docs/commands.md: each
+# example follows its entry's words and runs as the entry says (tests/scripts/lib/reference.tcl).
 source [file join $env(TREMVALE_TEST_LIB) reference.tcl]
 referenceRun loads
