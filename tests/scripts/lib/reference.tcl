@@ -433,11 +433,12 @@ proc referenceEntryForms {ref entry} {
     return {}
 }
 
-# Checks the entries of the families against their examples. Returns {problems scripts count}:
-# the scripts as {name line model code fails}, fails a list of {line pattern} in the paragraph.
+# Checks the entries of the families against their examples. Returns {problems scripts count
+# examples}: the scripts as {line model code}, the number of entries and of example commands.
 proc referenceCheck {ref families} {
     set problems [dict get $ref problems]
     set count 0
+    set allExamples 0
     set blocksOf {}
     foreach b [dict get $ref blocks] { dict lappend blocksOf [dict get $b group] $b }
     set scripts {}
@@ -480,6 +481,7 @@ proc referenceCheck {ref families} {
             }
         }
         if {$examples == 0} { lappend problems "$where: no example" }
+        incr allExamples $examples
     }
     foreach {line b} $usedBlocks {
         set model [dict get $b model]
@@ -489,7 +491,7 @@ proc referenceCheck {ref families} {
         }
         lappend scripts {*}[referenceParagraphs $b]
     }
-    return [list $problems $scripts $count]
+    return [list $problems $scripts $count $allExamples]
 }
 
 # The code with the commands that follow a "# wrong:" line blanked (the lines stay, so that the
@@ -704,9 +706,10 @@ proc referenceRun {group} {
     global referenceGroups
     set ref [referenceLoad]
     set families [dict get $referenceGroups $group]
-    lassign [referenceCheck $ref $families] problems scripts count
+    lassign [referenceCheck $ref $families] problems scripts count examples
     lappend problems {*}[referenceRunScripts $ref $scripts]
-    puts "docs/commands.md, [join $families {, }]: $count entries, [llength $scripts] example scripts"
+    puts "docs/commands.md, [join $families {, }]: $count entries, $examples examples in\
+        [llength $scripts] scripts"
     if {[llength $problems] > 0} {
         puts stderr [join $problems "\n"]
         error "[llength $problems] problems in docs/commands.md ([join $families {, }])"
