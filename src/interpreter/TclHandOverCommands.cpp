@@ -4,6 +4,7 @@
 #include <string>
 
 #include "interpreter/PluginServices.h"
+#include "interpreter/SkippedWords.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
@@ -65,6 +66,7 @@ int TclModelBuilder_setElementRayleighFactors(ClientData, Tcl_Interp *interp, in
                     << "\n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("setElementRayleighFactors", eleTag, argc, argv, 6);
     return TCL_OK;
 }
 

@@ -1,4 +1,5 @@
 #include "interpreter/database/TclDatabaseCommands.h"
+#include "interpreter/SkippedWords.h"
 
 #include <cstring>
 #include <new>
@@ -107,6 +108,7 @@ int TclDatabaseCommand(ClientData clientData, Tcl_Interp *interp, int argc, cons
             errorStream << "WARNING ran out of memory - database File " << argv[2] << "\n";
             return TCL_ERROR;
         }
+        SkippedWords::warnRest("database File", argv[2], argc, argv, 3);
         return TCL_OK;
     }
 
@@ -141,6 +143,7 @@ int save(Tcl_Interp *interp, int argc, const char **argv) {
         errorStream << "WARNING - database failed to commitState \n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("save", commitTag, argc, argv, 2);
     return TCL_OK;
 }
 
@@ -163,6 +166,7 @@ int restore(Tcl_Interp *interp, int argc, const char **argv) {
         errorStream << "WARNING - database failed to restoreState \n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("restore", commitTag, argc, argv, 2);
     return TCL_OK;
 }
 }  // namespace

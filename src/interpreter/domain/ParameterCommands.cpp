@@ -15,6 +15,7 @@
 #include "domain/pattern/LoadPattern.h"
 #include "interpreter/ModelCommands.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "core/SensitivityAudit.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
@@ -109,6 +110,7 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
             errorStream << "WARNING parameter -- invalid dof " << dof << " for node " << nodeTag << "\n";
             return TCL_ERROR;
         }
+        SkippedWords::warnRest("parameter", paramTag, argc, argv, 6);
         return addToDomain(interp, theDomain, new NodeResponseParameter(paramTag, theNode, 1, dof), paramTag);
     }
 
@@ -124,6 +126,7 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
             return TCL_ERROR;
         }
         theParameter->update(newValue);
+        SkippedWords::warnRest("updateParameter", paramTag, argc, argv, 3);
         return TCL_OK;
     }
 
@@ -331,5 +334,7 @@ int TclModelBuilder_updateMaterials(ClientData, Tcl_Interp *interp, int argc, co
                     << " = " << argv[4] << "\n";
         return TCL_ERROR;
     }
+    const bool parameterGiven = argc > 5 && std::strcmp(argv[5], "-parameter") == 0;
+    SkippedWords::warnRest("updateMaterials", materialTag, argc, argv, parameterGiven ? 7 : 5);
     return TCL_OK;
 }

@@ -14,6 +14,7 @@
 #include "domain/RigidDiaphragm.h"
 #include "domain/RigidRod.h"
 #include "interpreter/ModelCommands.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/WordRanges.h"
 
@@ -137,6 +138,7 @@ int TclModelBuilder_rigidLink(ClientData, Tcl_Interp *interp, int argc, const ch
                     << " - the constraint could not be added\n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest(SkippedWords::commandName(argv, 2), rNode, argc, argv, 4);
     return TCL_OK;
 }
 

@@ -13,6 +13,7 @@
 #include "interpreter/GlobalCommands.h"
 #include "interpreter/ResultFormat.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/SkippedWords.h"
 #include "recorder/Response.h"
 
 static void setResult(Tcl_Interp *interp, const std::string &text) {
@@ -50,13 +51,14 @@ int TclCommand_eleForce(ClientData, Tcl_Interp *interp, int argc, const char **a
     Element *element = queriedElement("eleForce", tag);
     if (element == nullptr)
         return TCL_ERROR;
+    SkippedWords::warnRest("eleForce", tag, argc, argv, 3);
     const Vector &force = element->getResistingForce();
     std::string text;
     if (dof <= 0) {
         for (int i = 0; i < force.Size(); i++)
-            appendFormatted(text, "%35.20f", force(i));
+            appendListNumber(text, force(i));
     } else if (dof <= force.Size()) {
-        appendFormatted(text, "%35.20f", force(dof - 1));
+        appendNumber(text, force(dof - 1));
     } else {
         errorStream << "WARNING eleForce " << tag << " " << dof << " - the element has " << force.Size()
                     << " force entries\n";
@@ -99,7 +101,7 @@ int TclCommand_eleResponse(ClientData, Tcl_Interp *interp, int argc, const char 
     const Vector &data = response->getInformation().getData();
     std::string text;
     for (int i = 0; i < data.Size(); i++)
-        appendFormatted(text, "%35.20f", data(i));
+        appendListNumber(text, data(i));
     delete response;
     setResult(interp, text);
     return TCL_OK;
@@ -116,6 +118,7 @@ int TclCommand_eleNodes(ClientData, Tcl_Interp *interp, int argc, const char **a
         return TCL_ERROR;
     }
     Element *element = theDomain.getElement(tag);
+    SkippedWords::warnRest("eleNodes", tag, argc, argv, 2);
     std::string text;
     if (element != nullptr) {
         const ID &nodes = element->getNodeTags();
@@ -127,7 +130,7 @@ int TclCommand_eleNodes(ClientData, Tcl_Interp *interp, int argc, const char **a
 }
 
 // sectionForce, sectionDeformation, sectionLocation and sectionWeight: ask the element for a
-// section response and return one entry of it ("%12.8f"); "0.0" when the element has none.
+// section response and return one entry of it; "0.0" when the element has none.
 struct SectionQuery {
     const char *name;
     const char *word;  // the response word
@@ -161,6 +164,7 @@ static int sectionQuery(const SectionQuery &q, Tcl_Interp *interp, int argc, con
         errorStream << "WARNING " << q.name << " element with tag " << tag << " not found in domain \n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest(q.name, tag, argc, argv, needed);
     DummyStream dummy;
     Response *response = nullptr;
     if (q.withDof) {
@@ -186,7 +190,7 @@ static int sectionQuery(const SectionQuery &q, Tcl_Interp *interp, int argc, con
         return TCL_ERROR;
     }
     std::string text;
-    appendFormatted(text, "%12.8f", data(index - 1));
+    appendNumber(text, data(index - 1));
     delete response;
     setResult(interp, text);
     return TCL_OK;

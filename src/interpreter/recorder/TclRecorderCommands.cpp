@@ -35,6 +35,7 @@
 #include "interpreter/GlobalCommands.h"
 #include "interpreter/ParserCursor.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/domain/pattern/TclTimeSeriesCommand.h"
 #include "interpreter/WordRanges.h"
 #include "interpreter/recorder/TclDamageRecorderCommand.h"
@@ -397,6 +398,10 @@ Recorder *parseNodeRecorder(ClientData clientData, Tcl_Interp *interp, int argc,
 
     TVL_Stream *theStream = makeStream(interp, type, stream, true, precision);
     if (theStream == nullptr) return fail();
+    // the words after the response word are ignored
+    if (responseWord != nullptr)
+        SkippedWords::warnRest(SkippedWords::commandName(argv, 2), "", argc, argv, pos + 1,
+                               std::string("beyond the response ") + responseWord);
     ID dofID = toID(dofs), nodeID = toID(nodes);
     const ID *nodeList = haveNodeList ? &nodeID : nullptr;
     if (!envelope)
@@ -540,7 +545,10 @@ Recorder *parseDriftRecorder(Tcl_Interp *interp, int argc, const char **argv) {
     while (pos < argc) {
         const char *w = argv[pos];
         if (std::strcmp(w, "-TCP") == 0 || std::strcmp(w, "-tcp") == 0 || std::strcmp(w, "-csv") == 0) {
-            pos++;  // not options of the drift types: skipped
+            // not options of the drift types: skipped
+            SkippedWords::warn(SkippedWords::commandName(argv, 2), "", w,
+                               "is a stream option recorder " + std::string(type) + " does not take");
+            pos++;
             continue;
         }
         int used = readStreamOption(type, argc, argv, pos, stream);
@@ -564,7 +572,7 @@ Recorder *parseDriftRecorder(Tcl_Interp *interp, int argc, const char **argv) {
             echoTime = true;
             pos++;
         } else {
-            pos++;
+            pos = SkippedWords::warnOption(SkippedWords::commandName(argv, 2), "", argc, argv, pos) + 1;
         }
     }
     if (iNodes.size() != jNodes.size()) {
@@ -642,6 +650,7 @@ Recorder *parsePatternRecorder(int argc, const char **argv) {
         delete theRecorder;
         return nullptr;
     }
+    SkippedWords::warnRest("recorder Pattern", "", argc, argv, pos + 1);
     return theRecorder;
 }
 
@@ -971,7 +980,12 @@ int TclCommand_recorder(ClientData clientData, Tcl_Interp *interp, int argc, con
 }
 
 int TclCommand_algorithmRecorder(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv) {
-    if (theAlgorithm == nullptr) return TCL_OK;
+    if (theAlgorithm == nullptr) {
+        // the command does nothing then; its words are not read
+        errorStream << "WARNING algorithmRecorder" << (argc > 1 ? " " : "") << (argc > 1 ? argv[1] : "")
+                    << ": no solution algorithm has been defined yet, no recorder is made\n";
+        return TCL_OK;
+    }
     Recorder *theRecorder = createRecorder(clientData, interp, argc, argv, theAlgorithm);
     if (theRecorder == nullptr) return refuse(interp);
     if (theAlgorithm->addRecorder(*theRecorder) < 0) {

@@ -24,6 +24,7 @@
 #include "domain/Parameter.h"
 #include "domain/ParameterIter.h"
 #include "interpreter/ResultFormat.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/ShellState.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 #include "interpreter/sensitivity/SensitivityShell.h"
@@ -147,6 +148,7 @@ static int TclCommand_sensitivityIntegrator(ClientData, Tcl_Interp *, int argc, 
         // an existing algorithm follows the new integrator, never the deleted one
         if (theSensitivityAlgorithm != nullptr)
             theSensitivityAlgorithm->setLinks(theAlgorithm, theSensitivityIntegrator);
+        SkippedWords::warnRest("sensitivityIntegrator", "", argc, argv, 2);
         return TCL_OK;
     }
     if (argc >= 2 && std::strcmp(argv[1], "-definedAbove") == 0) {
@@ -158,6 +160,7 @@ static int TclCommand_sensitivityIntegrator(ClientData, Tcl_Interp *, int argc, 
         if (theSensitivityAlgorithm != nullptr)
             theSensitivityAlgorithm->setLinks(theAlgorithm, defined);
         theSensitivityIntegrator = defined;
+        SkippedWords::warnRest("sensitivityIntegrator", "", argc, argv, 2);
         return TCL_OK;
     }
     errorStream << "WARNING: Invalid type of sensitivity integrator." << "\n";
@@ -208,11 +211,13 @@ static int TclCommand_sensitivityAlgorithm(ClientData, Tcl_Interp *, int argc, c
         else if (theVariableTimeStepAnalysis != nullptr)
             theVariableTimeStepAnalysis->setSensitivityAlgorithm(theSensitivityAlgorithm);
     }
+    SkippedWords::warnRest("sensitivityAlgorithm", "", argc, argv, 2);
     return TCL_OK;
 }
 
 // A failed computation (its message already written) is a Tcl error; none defined is a success.
-static int TclCommand_computeGradients(ClientData, Tcl_Interp *interp, int, const char **) {
+static int TclCommand_computeGradients(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    SkippedWords::warnRest("computeGradients", "", argc, argv, 1);
     if (theSensitivityAlgorithm == nullptr)
         return TCL_OK;
     if (theSensitivityAlgorithm->computeSensitivities() < 0) {
@@ -224,8 +229,7 @@ static int TclCommand_computeGradients(ClientData, Tcl_Interp *interp, int, cons
 }
 
 static void setFormattedResult(Tcl_Interp *interp, double value) {
-    std::string text;
-    appendFormatted(text, "%35.20f", value);
+    const std::string text = numberText(value);
     Tcl_SetResult(interp, const_cast<char *>(text.c_str()), TCL_VOLATILE);
 }
 
@@ -276,6 +280,7 @@ static int nodeSensitivityQuery(Tcl_Interp *interp, int argc, const char **argv,
         value = theNode->getAccelSensitivity(values[1], gradIndex);
         break;
     }
+    SkippedWords::warnRest(name, values[0], argc, argv, 4);
     setFormattedResult(interp, value);
     return TCL_OK;
 }
@@ -350,6 +355,7 @@ static int TclCommand_sensSectionForce(ClientData, Tcl_Interp *interp, int argc,
     }
     double value = data(values[2] - 1);
     delete theResponse;
+    SkippedWords::warnRest("sensSectionForce", values[0], argc, argv, 5);
     setFormattedResult(interp, value);
     return TCL_OK;
 }
@@ -413,6 +419,7 @@ static int TclCommand_sensEleForce(ClientData, Tcl_Interp *interp, int argc, con
     Vector dP;
     theElement->getResistingForceTotalSensitivity(theParam->getGradIndex(), dP);
     theParam->activate(false);
+    SkippedWords::warnRest("sensEleForce", values[0], argc, argv, 4);
     setFormattedResult(interp, dP(values[1] - 1));
     return TCL_OK;
 }

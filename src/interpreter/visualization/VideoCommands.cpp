@@ -1,6 +1,7 @@
 #include "interpreter/visualization/VideoCommands.h"
 
 #include "core/StandardStream.h"
+#include "interpreter/SkippedWords.h"
 #include "renderer/VideoPlayer.h"
 #include "interpreter/ReasonedCommand.h"
 
@@ -16,7 +17,8 @@ std::unique_ptr<VideoPlayer> &currentPlayer() {
     return player;
 }
 
-int playCommand(ClientData, Tcl_Interp *, int, const char **) {
+int playCommand(ClientData, Tcl_Interp *, int argc, const char **argv) {
+    SkippedWords::warnRest("play", "", argc, argv, 1);
     VideoPlayer *p = currentPlayer().get();
     if (p == nullptr) return TCL_OK;
     return p->play() == 0 ? TCL_OK : TCL_ERROR;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/ModelReceive.h"
 #include "core/RecordChecks.h"
 #include "material/MaterialRecordChecks.h"
 #include "core/TVL_Stream.h"
@@ -77,6 +78,11 @@ void Concrete06::compPartial(double s) {
 
 int Concrete06::setTrialStrain(double x, double strainRate) {
     revertToLastCommit();
+    // while its model is received, the law stands at its record's state: a trial at the committed
+    // strain integrated again from the committed values lands on another branch (another tangent)
+    // than the one the saved model stood on
+    if (heldFromRecord && ModelReceive::active() && x == C[11])
+        return 0;
     T[11] = x;
     if (T[0] >= x - machineEps) {
         T[0] = x;
@@ -117,6 +123,7 @@ int Concrete06::setTrialStrain(double x, double strainRate) {
 }
 
 int Concrete06::commitState() {
+    heldFromRecord = false;
     for (int i = 0; i < 14; i++)
         C[i] = T[i];
     return 0;
@@ -129,6 +136,7 @@ int Concrete06::revertToLastCommit() {
 }
 
 int Concrete06::revertToStart() {
+    heldFromRecord = false;
     Ec = (fc / eo) * r / (r - 1.0);
     Et = fcr / ecr;
     C[0] = -1.0e-8;
@@ -219,5 +227,6 @@ int Concrete06::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
     Et = fcr / ecr;
     for (int i = 11; i < 14; i++)
         T[i] = C[i];
+    heldFromRecord = true;
     return res;
 }

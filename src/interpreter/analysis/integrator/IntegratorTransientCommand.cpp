@@ -44,6 +44,7 @@
 #include "analysis/integrator/WilsonTheta.h"
 #include "core/StandardStream.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/SkippedWords.h"
 
 namespace {
 
@@ -603,9 +604,15 @@ int newmarkKeyword(Tcl_Interp *interp, int argc, const char **argv) {
         return TCL_ERROR;
     }
     bool dispForm = true;
-    if (k == 4 && std::strcmp(argv[4], "-form") == 0)
+    bool formGiven = k == 4 && std::strcmp(argv[4], "-form") == 0;
+    if (formGiven)
         dispForm = !(argv[5][0] == 'A' || argv[5][0] == 'a');
     installTransientIntegrator(new Newmark(gamma, beta, dispForm));
+    // two words that are not "-form" and its word are passed over together
+    if (k == 4 && !formGiven)
+        SkippedWords::warn("integrator Newmark", "", argv[4],
+                           std::string("is not an option of integrator Newmark (the word ") + argv[5] +
+                               " after it goes with it)");
     return TCL_OK;
 }
 
@@ -647,20 +654,18 @@ int transientIntegratorKeyword(Tcl_Interp *interp, int argc, const char **argv, 
     if (std::strcmp(type, "GeneralizedAlpha") == 0)
         return hhtKeyword(interp, argc, argv, true);
     // The words after these keywords are ignored; each hands its scheme over like the others.
-    if (std::strcmp(type, "TRBDF2") == 0 || std::strcmp(type, "Bathe") == 0) {
-        installTransientIntegrator(new TRBDF2());
-        return TCL_OK;
-    }
-    if (std::strcmp(type, "CentralDifference") == 0) {
-        installTransientIntegrator(new CentralDifference());
-        return TCL_OK;
-    }
-    if (std::strcmp(type, "CentralDifferenceAlternative") == 0) {
-        installTransientIntegrator(new CentralDifferenceAlternative());
-        return TCL_OK;
-    }
-    if (std::strcmp(type, "CentralDifferenceNoDamping") == 0) {
-        installTransientIntegrator(new CentralDifferenceNoDamping());
+    TransientIntegrator *withoutValues = nullptr;
+    if (std::strcmp(type, "TRBDF2") == 0 || std::strcmp(type, "Bathe") == 0)
+        withoutValues = new TRBDF2();
+    else if (std::strcmp(type, "CentralDifference") == 0)
+        withoutValues = new CentralDifference();
+    else if (std::strcmp(type, "CentralDifferenceAlternative") == 0)
+        withoutValues = new CentralDifferenceAlternative();
+    else if (std::strcmp(type, "CentralDifferenceNoDamping") == 0)
+        withoutValues = new CentralDifferenceNoDamping();
+    if (withoutValues != nullptr) {
+        installTransientIntegrator(withoutValues);
+        SkippedWords::warnRest(SkippedWords::commandName(argv, 2), "", argc, argv, 2, "a value the scheme does not take");
         return TCL_OK;
     }
     for (const Keyword &kw : keywordTable())

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/SimulationInformation.h"
@@ -27,6 +28,7 @@
 #include "interpreter/ModelCommands.h"
 #include "interpreter/ParserCursor.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 #include "reliability/domain/ReliabilityDomain.h"
 #include "reliability/process/ModulatingFunction.h"
@@ -103,6 +105,10 @@ bool readFactorForm(int &tag, double &cFactor, const char *tagFailure, const cha
             errorStream << wordFailure << tag << "\n";
             return false;
         }
+        // the word is not examined: any word before the factor stands for "-factor"
+        if (std::strcmp(word, "-factor") != 0)
+            SkippedWords::warn(SkippedWords::commandName(theParserCursor.argv, 1).insert(0, "timeSeries "), tag, word,
+                               "stands where -factor belongs (the number after it is read as the factor)");
         if (readDoubles(1, &cFactor) != 0) {
             errorStream << factorFailure << tag << "\n";
             return false;
@@ -372,7 +378,13 @@ TimeSeries *pathSeriesCommand(Tcl_Interp *interp, int argc, const char **argv) {
                 }
                 i++;
             }
+        } else {
+            i = SkippedWords::warnOption(std::string("timeSeries ") + argv[0], tag, argc, argv, i);
+            continue;
         }
+        // a file or list option as the last word has nothing to read
+        if (!hasValue)
+            SkippedWords::warn(std::string("timeSeries ") + argv[0], tag, option, "has no value");
     }
 
     TimeSeries *series = nullptr;
@@ -500,19 +512,25 @@ TimeSeries *recordDatabaseSeriesCommand(Tcl_Interp *interp, int argc, const char
         delete series;
         return nullptr;
     }
-    for (int i = hvt ? 3 : 4; i + 1 < argc;) {
+    // the options follow the words the reader took (the optional tag shifts them by one)
+    const std::string command = std::string("timeSeries ") + argv[0];
+    for (int i = theParserCursor.position; i < argc;) {
         const char *w = argv[i];
         char text[64];
-        if (std::strcmp(w, "-dT") == 0 || std::strcmp(w, "-dt") == 0 || std::strcmp(w, "-DT") == 0) {
-            snprintf(text, sizeof text, "%.18e", record->getDt());
+        bool dt = std::strcmp(w, "-dT") == 0 || std::strcmp(w, "-dt") == 0 || std::strcmp(w, "-DT") == 0;
+        bool nPts = std::strcmp(w, "-nPts") == 0 || std::strcmp(w, "-NPTS") == 0;
+        if ((dt || nPts) && i + 1 < argc) {
+            if (dt)
+                snprintf(text, sizeof text, "%.18e", record->getDt());
+            else
+                snprintf(text, sizeof text, "%d", record->getNPts());
             Tcl_SetVar(interp, argv[i + 1], text, 0);
             i += 2;
-        } else if (std::strcmp(w, "-nPts") == 0 || std::strcmp(w, "-NPTS") == 0) {
-            snprintf(text, sizeof text, "%d", record->getNPts());
-            Tcl_SetVar(interp, argv[i + 1], text, 0);
-            i += 2;
-        } else {
+        } else if (dt || nPts) {
+            SkippedWords::warn(command, series->getTag(), w, "has no variable name");
             i++;
+        } else {
+            i = SkippedWords::warnOption(command, series->getTag(), argc, argv, i) + 1;
         }
     }
     return series;
@@ -608,6 +626,10 @@ TimeSeries *simulatedProcessSeriesCommand(Tcl_Interp *interp, int argc, const ch
         return nullptr;
     }
     Tcl_ResetResult(interp);
+    if (seriesTag != 0)
+        SkippedWords::warnRest(std::string("timeSeries ") + type, seriesTag, argc, argv, 4);
+    else
+        SkippedWords::warnRest(std::string("timeSeries ") + type, "", argc, argv, 4);
     return new SimulatedRandomProcessSeries(seriesTag, generator, spectrum, numFreqIntervals, mean);
 }
 
@@ -624,12 +646,21 @@ TimeSeries *TclTimeSeriesCommand(ClientData clientData, Tcl_Interp *interp, int 
     const char *type = argv[0];
     auto is = [type](const char *word) { return std::strcmp(type, word) == 0; };
 
-    if (is("Constant") || is("ConstantSeries")) return TVL_ConstantSeries();
-    if (is("Trig") || is("TrigSeries") || is("Sine") || is("SineSeries")) return TVL_TrigSeries();
-    if (is("Linear") || is("LinearSeries")) return TVL_LinearSeries();
-    if (is("Rectangular")) return TVL_RectangularSeries();
-    if (is("Pulse") || is("PulseSeries")) return TVL_PulseSeries();
-    if (is("Triangle") || is("TriangleSeries")) return TVL_TriangleSeries();
+    // The closed forms read through the cursor; the words it has not reached are passed over.
+    TimeSeries *(*closedForm)() = nullptr;
+    if (is("Constant") || is("ConstantSeries")) closedForm = TVL_ConstantSeries;
+    else if (is("Trig") || is("TrigSeries") || is("Sine") || is("SineSeries")) closedForm = TVL_TrigSeries;
+    else if (is("Linear") || is("LinearSeries")) closedForm = TVL_LinearSeries;
+    else if (is("Rectangular")) closedForm = TVL_RectangularSeries;
+    else if (is("Pulse") || is("PulseSeries")) closedForm = TVL_PulseSeries;
+    else if (is("Triangle") || is("TriangleSeries")) closedForm = TVL_TriangleSeries;
+    if (closedForm != nullptr) {
+        TimeSeries *series = closedForm();
+        if (series != nullptr)
+            SkippedWords::warnRest(std::string("timeSeries ") + type, series->getTag(), argc, argv,
+                                   theParserCursor.position);
+        return series;
+    }
     if (is("Series") || is("Path")) return pathSeriesCommand(interp, argc, argv);
     if (is("VeskDatabase") || is("VeskMotion") || is("VeskHVTDatabase") || is("VeskHVTMotion"))
         return recordDatabaseSeriesCommand(interp, argc, argv, is("VeskHVTDatabase") || is("VeskHVTMotion"));
@@ -672,9 +703,10 @@ TimeSeriesIntegrator *TclSeriesIntegratorCommand(ClientData, Tcl_Interp *interp,
         return nullptr;
     }
     TimeSeriesIntegrator *result = nullptr;
-    if (argc >= 1 && std::strcmp(argv[0], "Trapezoidal") == 0)
+    if (argc >= 1 && std::strcmp(argv[0], "Trapezoidal") == 0) {
         result = new TrapezoidalTimeSeriesIntegrator();
-    else
+        SkippedWords::warnRest("series integrator Trapezoidal", "", argc, argv, 1);
+    } else
         errorStream << "WARNING unknown TimeSeriesINtegrator type " << (argc >= 1 ? argv[0] : "") << " - "
                     << " SeriesIntegratorType <type args>\n\tvalid types: Trapezoidal\n";
     Tcl_Free(reinterpret_cast<char *>(argv));

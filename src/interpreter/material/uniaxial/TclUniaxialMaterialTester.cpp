@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "interpreter/KeywordTables.h"
+#include "interpreter/SkippedWords.h"
+#include "interpreter/ResultFormat.h"
 
 #include <cstdio>
 
@@ -39,6 +41,7 @@ int uniaxialTest(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
         return TCL_ERROR;
     }
     materialUnderTest = prototype->getCopy();
+    SkippedWords::warnRest("uniaxialTest", tag, argc, argv, 2);
     return TCL_OK;
 }
 
@@ -54,6 +57,7 @@ int strainUniaxialTest(ClientData, Tcl_Interp *interp, int argc, const char **ar
                       TCL_STATIC);
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("strainUniaxialTest", "", argc, argv, 2);
     if (materialUnderTest == nullptr)
         return TCL_OK;
     // a material that refuses the strain or the commit says so, instead of a silent success
@@ -85,14 +89,19 @@ int reportValue(Tcl_Interp *interp, bool stress) {
                       TCL_STATIC);
         return TCL_ERROR;
     }
-    char buffer[40];
-    std::snprintf(buffer, sizeof(buffer), "%.10e", stress ? materialUnderTest->getStress() : materialUnderTest->getTangent());
-    Tcl_SetResult(interp, buffer, TCL_VOLATILE);
+    const std::string text = numberText(stress ? materialUnderTest->getStress() : materialUnderTest->getTangent());
+    Tcl_SetResult(interp, const_cast<char *>(text.c_str()), TCL_VOLATILE);
     return TCL_OK;
 }
 
-int stressUniaxialTest(ClientData, Tcl_Interp *interp, int, const char **) { return reportValue(interp, true); }
-int tangUniaxialTest(ClientData, Tcl_Interp *interp, int, const char **) { return reportValue(interp, false); }
+int stressUniaxialTest(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    SkippedWords::warnRest("stressUniaxialTest", "", argc, argv, 1);
+    return reportValue(interp, true);
+}
+int tangUniaxialTest(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    SkippedWords::warnRest("tangUniaxialTest", "", argc, argv, 1);
+    return reportValue(interp, false);
+}
 
 struct TesterCommand {
     const char *name;
