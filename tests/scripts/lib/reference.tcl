@@ -13,7 +13,8 @@
 #     one that a comment line "# fails: PATTERN" precedes: it must fail, with output that matches
 #     the glob PATTERN, so that the refusal an entry describes is the refusal the parser gives. A
 #     command after "# wrong: PATTERN" shows a mistake: it must fail so, and is no example of its
-#     entry's words (it is not held against the forms).
+#     entry's words (it is not held against the forms); after "# warns: PATTERN" it shows a
+#     mistake the program passes over with a warning: it must succeed, its output matching.
 # Every entry must have at least one example.
 #
 #   referenceRead file            -> the parsed reference (a dict)
@@ -507,7 +508,7 @@ proc referenceWithoutWrong {code} {
             if {[info complete $piece]} { set blanking 0; set piece "" }
             continue
         }
-        if {[regexp {^\s*# wrong: } $l]} { set blanking 1 }
+        if {[regexp {^\s*# (wrong|warns): } $l]} { set blanking 1 }
         lappend out $l
     }
     return [join $out "\n"]
@@ -570,17 +571,19 @@ proc referenceScript {ref script} {
     return $out
 }
 
-# The "# fails: pattern" lines of a paragraph, {line pattern} of the command each precedes.
+# The "# fails:", "# wrong:" and "# warns:" lines of a paragraph: {line pattern warns} of the
+# command each precedes, warns 1 for a command that must succeed with the pattern's output.
 proc referenceFailPatterns {script} {
     lassign $script first model code
     set patterns {}
     set line $first
     set pending ""
     foreach l [split $code "\n"] {
-        if {[regexp {^\s*# (?:fails|wrong): (.*)$} $l -> p]} {
+        if {[regexp {^\s*# (fails|wrong|warns): (.*)$} $l -> kind p]} {
             set pending $p
+            set warns [expr {$kind eq "warns"}]
         } elseif {$pending ne "" && ![regexp {^\s*#} $l]} {
-            lappend patterns [list $line $pending]
+            lappend patterns [list $line $pending $warns]
             set pending ""
         }
         incr line
@@ -662,10 +665,16 @@ proc referenceJudge {script output done} {
     set problems {}
     set fails [referenceFailPatterns $script]
     foreach fp $fails {
-        lassign $fp line pattern
+        lassign $fp line pattern warns
         if {![dict exists $ran $line]} continue
         lassign [dict get $ran $line] rc msg
-        if {$rc == 0} {
+        if {$warns} {
+            if {$rc != 0} {
+                lappend problems "$where: the command at line $line failed, the entry says it warns ($pattern)"
+            } elseif {![string match $pattern $output]} {
+                lappend problems "$where: the command at line $line did not warn \"$pattern\":\n$output"
+            }
+        } elseif {$rc == 0} {
             lappend problems "$where: the command at line $line succeeded, the entry says it fails ($pattern)"
         } elseif {![string match $pattern $output]} {
             lappend problems "$where: the command at line $line failed, but not with \"$pattern\":\n$output"
@@ -675,7 +684,8 @@ proc referenceJudge {script output done} {
         set failed {}
         foreach {line r} $ran {
             lassign $r rc msg
-            if {$rc != 0 && $line ni [lmap fp $fails {lindex $fp 0}]} { lappend failed $line }
+            set marked [lmap fp $fails {expr {[lindex $fp 2] ? "" : [lindex $fp 0]}}]
+            if {$rc != 0 && $line ni $marked} { lappend failed $line }
         }
         if {[llength $failed] > 0} {
             lappend problems "$where: the commands at lines [join $failed {, }] failed:\n$output"

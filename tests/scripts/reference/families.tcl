@@ -83,9 +83,14 @@ set ok {1 none "# fails: *invalid command name*\nnoSuchCommand 1"}
 set wrong {1 none "# fails: *some other message*\nnoSuchCommand 1"}
 set unmarked {1 none "noSuchCommand 1"}
 set good {1 none "puts hello"}
+set warned {1 none "# warns: *passed over*\nputs stderr {word passed over}"}
+set silent {1 none "# warns: *passed over*\nputs hello"}
 set results {}
-foreach s [list $ok $wrong $unmarked $good] { lappend results [llength [referenceRunScripts $ref [list $s]]] }
-checkEqual $results {0 1 1 0} "problems of a marked, a wrongly marked, an unmarked refusal and a good command"
+foreach s [list $ok $wrong $unmarked $good $warned $silent] {
+    lappend results [llength [referenceRunScripts $ref [list $s]]]
+}
+checkEqual $results {0 1 1 0 0 1} "problems of a marked, a wrongly marked, an unmarked refusal, a good\
+    command, a warning as marked and a missing one"
 
 # Every family of the reference is run by exactly one group.
 set ref [referenceLoad]
