@@ -136,8 +136,9 @@ int save(Tcl_Interp *interp, int argc, const char **argv) {
     int commitTag;
     if (!readCommitTag(interp, argc, argv, "save", commitTag))
         return TCL_ERROR;
-    // a model holding a class that cannot be sent is refused before anything is written
-    if (checkDomainCanBeSaved(theDomain) < 0)
+    // a model holding a class that cannot be sent, or made again from its record, is refused
+    // before anything is written
+    if (checkDomainCanBeSaved(theDomain, FEM_ObjectBrokerAllClasses::instance()) < 0)
         return TCL_ERROR;
     if (theDatastore->commitState(commitTag) < 0) {
         errorStream << "WARNING - database failed to commitState \n";

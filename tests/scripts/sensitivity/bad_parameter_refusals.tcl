@@ -102,4 +102,4 @@ test NormDispIncr 1e-12 20; algorithm Newton
 integrator LoadControl 1.0
 analysis Static
 check {[analyze 1] == 0} "the new model"
-checkEqual [string trim [sensNodeDisp 2 1 2]] 0.00000000000000000000 "no derivative was computed for the new model"
+checkNumbers [sensNodeDisp 2 1 2] 0.0 "no derivative was computed for the new model"

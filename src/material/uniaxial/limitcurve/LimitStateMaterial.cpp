@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <cstring>
+#include <string>
 
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
@@ -414,9 +415,9 @@ const int limitStateRecordSize = 41;
 int LimitStateMaterial::sendSelf(int commitTag, Channel &theChannel) {
     // a limit curve has no record: the material it drives could not come back with it
     if (theCurve != nullptr) {
-        errorStream << "LimitStateMaterial::sendSelf() - material " << getTag()
-                    << " cannot be sent: it is driven by a limit curve, which has no record\n";
-        return -1;
+        const std::string reason = "it is driven by limitCurve " + std::to_string(theCurve->getTag()) +
+                                   ", and a limit curve has no record";
+        return theChannel.refuseRecord("uniaxialMaterial", getTag(), classTypeName(), reason.c_str());
     }
     static Vector data(limitStateRecordSize);
     const double values[limitStateRecordSize] = {
