@@ -41,6 +41,10 @@ class SimulatedRandomProcessSeries : public TimeSeries {
     static void forgetAllSpectra();
 
   private:
+    // A copy holds the same sample (the same phases and amplitudes), so every pattern that takes
+    // the series by tag sees one process.
+    SimulatedRandomProcessSeries(const SimulatedRandomProcessSeries &other);
+
     Spectrum *spectrum;
     int numFreqIntervals;
     double mean;

@@ -576,11 +576,21 @@ TimeSeries *randomProcessSeriesCommand(Tcl_Interp *interp, int argc, const char 
     return new NewDiscretizedRandomProcessSeries(count, functions.data(), mean, maxStdv);
 }
 
-// SimulatedRandomProcess spectrumTag mean numFreqIntervals: one sample drawn now from the
-// reliability model's generator.
+// SimulatedRandomProcess <tag> spectrumTag mean numFreqIntervals: one sample drawn now from the
+// reliability model's generator. The tag (four words after the type) is the one the timeSeries
+// command keeps the series under; given in place the series has none.
 TimeSeries *simulatedProcessSeriesCommand(Tcl_Interp *interp, int argc, const char **argv) {
-    int spectrumTag, numFreqIntervals;
+    int seriesTag = 0, spectrumTag, numFreqIntervals;
     double mean;
+    const char *type = argv[0];
+    if (argc == 5) {
+        if (Tcl_GetInt(interp, argv[1], &seriesTag) != TCL_OK) {
+            errorStream << "WARNING invalid input to SimulatedRandomProcess: tag" << "\n";
+            return nullptr;
+        }
+        argc--;
+        argv++;
+    }
     if (argc < 2 || Tcl_GetInt(interp, argv[1], &spectrumTag) != TCL_OK) {
         errorStream << "WARNING invalid input to SimulatedRandomProcess: spectrumTag" << "\n";
         return nullptr;
@@ -600,7 +610,7 @@ TimeSeries *simulatedProcessSeriesCommand(Tcl_Interp *interp, int argc, const ch
     }
     ReliabilityCommandSet *reliability = ReliabilityCommandSet::current();
     if (reliability == nullptr || reliability->getReliabilityDomain() == nullptr) {
-        errorStream << "WARNING timeSeries " << argv[0]
+        errorStream << "WARNING timeSeries " << type
                     << " - the reliability model does not exist; create it with the reliability command first\n";
         return nullptr;
     }
@@ -616,8 +626,11 @@ TimeSeries *simulatedProcessSeriesCommand(Tcl_Interp *interp, int argc, const ch
         return nullptr;
     }
     Tcl_ResetResult(interp);
-    SkippedWords::warnRest(std::string("timeSeries ") + argv[0], "", argc, argv, 4);
-    return new SimulatedRandomProcessSeries(0, generator, spectrum, numFreqIntervals, mean);
+    if (seriesTag != 0)
+        SkippedWords::warnRest(std::string("timeSeries ") + type, seriesTag, argc, argv, 4);
+    else
+        SkippedWords::warnRest(std::string("timeSeries ") + type, "", argc, argv, 4);
+    return new SimulatedRandomProcessSeries(seriesTag, generator, spectrum, numFreqIntervals, mean);
 }
 
 }  // namespace
