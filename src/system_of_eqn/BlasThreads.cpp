@@ -154,40 +154,29 @@ void BlasThreads::limitToIdleCores(bool limit) { controls().limitToIdle = limit;
 
 namespace {
 
-// The kernel's count of threads running or ready to run now (procs_running of /proc/stat), -1 if
-// it cannot be read.
-int runnableThreads()
+// The number after `key` on its line of the kernel's file `path`, -1 if it cannot be read.
+int kernelCount(const char *path, const char *key)
 {
-    FILE *f = std::fopen("/proc/stat", "r");
+    FILE *f = std::fopen(path, "r");
     if (f == nullptr)
         return -1;
     char line[256];
     int count = -1;
+    std::size_t length = std::strlen(key);
     while (std::fgets(line, sizeof line, f) != nullptr)
-        if (std::strncmp(line, "procs_running ", 14) == 0) {
-            count = std::atoi(line + 14);
+        if (std::strncmp(line, key, length) == 0) {
+            count = std::atoi(line + length);
             break;
         }
     std::fclose(f);
     return count;
 }
 
-// The threads of this process (the kernel's count), -1 if it cannot be read.
-int threadsOfThisProcess()
-{
-    FILE *f = std::fopen("/proc/self/status", "r");
-    if (f == nullptr)
-        return -1;
-    char line[256];
-    int count = -1;
-    while (std::fgets(line, sizeof line, f) != nullptr)
-        if (std::strncmp(line, "Threads:", 8) == 0) {
-            count = std::atoi(line + 8);
-            break;
-        }
-    std::fclose(f);
-    return count;
-}
+// The kernel's count of threads running or ready to run now, -1 if it cannot be read.
+int runnableThreads() { return kernelCount("/proc/stat", "procs_running "); }
+
+// The threads of this process, -1 if the count cannot be read.
+int threadsOfThisProcess() { return kernelCount("/proc/self/status", "Threads:"); }
 
 // How many more threads can be started now, up to `wanted`: as many are started side by side,
 // counted, and ended. A limit on the user's processes (RLIMIT_NPROC), or on memory for their stacks,

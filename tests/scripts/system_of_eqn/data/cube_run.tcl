@@ -3,6 +3,9 @@
 # OMP_DYNAMIC=false: the count as asked, whatever the load) and returns a dict: status, err (the
 # standard error) and values (the displacements; empty when the run printed none). The prefix
 # words come before the program (a command that runs it under a limit).
+source [file join [file dirname [info script]] .. .. shell data run.tcl]
+set cubeScript [file join [file dirname [info script]] brick_cube.tcl]
+
 proc runCube {args} {
     set prefix {}
     if {[lindex $args 0] eq "-prefix"} {
@@ -10,26 +13,14 @@ proc runCube {args} {
         set args [lrange $args 2 end]
     }
     set args [lassign $args threads n]
-    set cmd [list exec env OMP_NUM_THREADS=$threads OPENBLAS_NUM_THREADS=$threads OMP_DYNAMIC=false \
-                 {*}$prefix $::env(TREMVALE) $::cubeScript $n {*}$args 2> cube.err < /dev/null]
-    set status 0
-    if {[catch $cmd out opts]} {
-        set code [dict get $opts -errorcode]
-        if {[lindex $code 0] ne "CHILDSTATUS"} {
-            error "could not run the program: $out ($code)"
-        }
-        set status [lindex $code 2]
-    }
-    set f [open cube.err]
-    set err [read $f]
-    close $f
+    set r [runProgram -prefix [list env OMP_NUM_THREADS=$threads OPENBLAS_NUM_THREADS=$threads \
+                                   OMP_DYNAMIC=false {*}$prefix] $::cubeScript $n {*}$args]
     set values {}
-    if {[regexp {displacements ([0-9a-f]+)} $out -> hex]} {
+    if {[regexp {displacements ([0-9a-f]+)} [dict get $r out] -> hex]} {
         binary scan [binary decode hex $hex] d* values
     }
-    return [dict create status $status err $err values $values]
+    return [dict create status [dict get $r status] err [dict get $r err] values $values]
 }
-set cubeScript [file join [file dirname [info script]] brick_cube.tcl]
 
 # The entries at which two lists of doubles differ in any bit.
 proc bitsDiffer {a b} {
