@@ -522,8 +522,7 @@ int BlockEnvelopeMatrix::pfefct(int block, Scratch &ws)
 
 // Runs the pieces of one loop: on the team when there is one and the work is worth waking it for,
 // else one after the other on this thread. The pieces are the same either way.
-void BlockEnvelopeMatrix::forItems(Scratch &ws, int count, double work,
-                                   const std::function<void(int, Scratch &)> &item)
+template <class Item> void BlockEnvelopeMatrix::forItems(Scratch &ws, int count, double work, const Item &item)
 {
     if (team != nullptr && team->size() > 1 && count > 1 && work >= teamWork) {
         team->run(count, [&](int i, int member) { item(i, threadScratch[member]); });

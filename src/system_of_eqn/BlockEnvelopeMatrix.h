@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
-#include <functional>
 #include <vector>
 
 class ThreadTeam;
@@ -111,7 +110,7 @@ class BlockEnvelopeMatrix {
         double *values = nullptr;
         std::size_t count = 0;
     };
-    // The reduction of the rows of block k by block J (see reduceByBlock): the rows G of k that
+    // The reduction of the rows of block k by block J (see reduceBlock): the rows G of k that
     // reach J, the later rows with them (nAll in all, from entry a of J's list), the columns
     // cmin .. of J they hold (width), W (the panel of J in place, or gathered) and L_G.
     struct Reduction {
@@ -147,7 +146,7 @@ class BlockEnvelopeMatrix {
     int denseLDL(double *A, int n, int ld, int s, int first, Scratch &ws);
     // item(i, own) for i = 0 .. count - 1: on the team when there is one and the work (in
     // floating-point operations) is worth it, else on this thread with ws as its own arrays
-    void forItems(Scratch &ws, int count, double work, const std::function<void(int, Scratch &)> &item);
+    template <class Item> void forItems(Scratch &ws, int count, double work, const Item &item);
     void scheduleSubtrees(int threads);
     int factorInParallel(int threads);
     double *envelopeEntry(int r, int c) { return &env[envStart[r + 1] - (r - c)]; }
