@@ -1,5 +1,7 @@
 #include "analysis/AnalysisSupport.h"
 
+#include <string>
+
 #include "analysis/Analysis.h"
 #include "analysis/AnalysisModel.h"
 #include "analysis/ConstraintHandler.h"
@@ -122,6 +124,14 @@ int solveEigenproblem(const char *who, AnalysisModel &model, EigenSOE &eigenSOE,
 }
 
 bool handlerHasMultipliers(ConstraintHandler &handler) { return handler.getClassTag() == 2; }
+
+int checkConvergedStep(const char *who, IncrementalIntegrator &integrator) {
+    std::string what;
+    if (integrator.checkConvergedState(what) == 0)
+        return 0;
+    errorStream << who << " - the converged state is not finite: " << what.c_str();
+    return -3;
+}
 
 int computeSensitivities(SensitivityAlgorithm *theAlgorithm) {
     return theAlgorithm == nullptr ? 0 : theAlgorithm->computeSensitivities();

@@ -35,6 +35,12 @@ int solveEigenproblem(const char *who, AnalysisModel &model, EigenSOE &eigenSOE,
 // True when the handler adds multiplier unknowns (the eigen analyses refuse them).
 bool handlerHasMultipliers(ConstraintHandler &handler);
 
+// The check between a converged step and its commit (IncrementalIntegrator::checkConvergedState):
+// 0 when the step's state may be committed; otherwise -3, with who, " - the converged state is not
+// finite: " and what is not written to the error stream (the caller ends the line with where the
+// step stood, then reverts the Domain and the integrator).
+int checkConvergedStep(const char *who, IncrementalIntegrator &integrator);
+
 // Runs the sensitivity algorithm a driver holds after a converged step (0 when it holds none).
 // The driver does not own the algorithm: the shell that made it deletes it after detaching it.
 int computeSensitivities(SensitivityAlgorithm *theAlgorithm);

@@ -96,6 +96,12 @@ int DirectIntegrationAnalysis::analyze(int numSteps, double dT) {
             theIntegrator->revertToLastStep();
             return -3;
         }
+        if (checkConvergedStep("DirectIntegrationAnalysis::analyze()", *theIntegrator) < 0) {
+            errorStream << " at time " << the_Domain->getCurrentTime() << "\n";
+            the_Domain->revertToLastCommit();
+            theIntegrator->revertToLastStep();
+            return -3;
+        }
         if (computeSensitivities(theSensitivityAlgorithm) < 0) {
             errorStream << "DirectIntegrationAnalysis::analyze() - the SensitivityAlgorithm failed"
                         << " at iteration: " << i << " with domain at load factor "

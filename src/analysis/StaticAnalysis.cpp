@@ -92,6 +92,13 @@ int StaticAnalysis::analyze(int numSteps) {
             theIntegrator->revertToLastStep();
             return -3;
         }
+        if (checkConvergedStep("StaticAnalysis::analyze()", *theIntegrator) < 0) {
+            errorStream << " at iteration: " << i << " with domain at load factor " << the_Domain->getCurrentTime()
+                        << "\n";
+            the_Domain->revertToLastCommit();
+            theIntegrator->revertToLastStep();
+            return -3;
+        }
         if (computeSensitivities(theSensitivityAlgorithm) < 0) {
             errorStream << "StaticAnalysis::analyze() - the SensitivityAlgorithm failed"
                         << " at iteration: " << i << " with domain at load factor "

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/AnalysisModel.h"
+#include "analysis/AnalysisSupport.h"
 #include "analysis/ConvergenceTest.h"
 #include "analysis/EquiSolnAlgo.h"
 #include "analysis/integrator/TransientIntegrator.h"
@@ -50,6 +51,9 @@ int VariableTimeStepDirectIntegrationAnalysis::analyze(int numSteps, double dT, 
         if (theIntegrator->newStep(currentDt) < 0) {
             result = -2;
         } else if (theAlgorithm->solveCurrentStep() < 0) {
+            result = -3;
+        } else if (checkConvergedStep("VariableTimeStepDirectIntegrationAnalysis::analyze()", *theIntegrator) < 0) {
+            errorStream << " at time " << theDom->getCurrentTime() << "\n";
             result = -3;
         } else if (theIntegrator->commit() < 0) {
             result = -4;

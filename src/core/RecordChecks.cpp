@@ -44,4 +44,64 @@ bool storedDouble(const Vector &data, int i, double &result, const char *classNa
     return true;
 }
 
+bool storedDoubles(const Vector &data, const char *className, int tag, std::initializer_list<DoubleSlot> slots) {
+    double ignored;
+    for (const DoubleSlot &slot : slots)
+        if (!storedDouble(data, slot.index, ignored, className, tag, slot.field, slot.range))
+            return false;
+    for (const DoubleSlot &slot : slots)
+        if (slot.result != nullptr)
+            *slot.result = data(slot.index);
+    return true;
+}
+
+namespace {
+std::string entryName(const char *field, int i) { return std::string(field) + "(" + std::to_string(i) + ")"; }
+}  // namespace
+
+bool entriesWithin(const Vector &data, const char *className, int tag, const char *field, const ValueRange &range,
+                   int from, int to) {
+    const int end = to < 0 ? data.Size() : to;
+    for (int i = from; i < end; i++)
+        if (!(std::isfinite(data(i)) && range.contains(data(i))))
+            return checkedDouble(data(i), className, tag, entryName(field, i).c_str(), range);
+    return true;
+}
+
+bool finiteEntries(const Vector &data, const char *className, int tag, const char *field, int from, int to) {
+    return entriesWithin(data, className, tag, field, anyFinite, from, to);
+}
+
+bool finiteEntries(const Matrix &data, const char *className, int tag, const char *field) {
+    for (int j = 0; j < data.noCols(); j++)
+        for (int i = 0; i < data.noRows(); i++)
+            if (!std::isfinite(data(i, j)))
+                return checkedDouble(
+                    data(i, j), className, tag,
+                    (std::string(field) + "(" + std::to_string(i) + "," + std::to_string(j) + ")").c_str());
+    return true;
+}
+
+bool orthonormalRows(const Matrix &data, const char *className, int tag, const char *field) {
+    const int rows = data.noRows(), cols = data.noCols();
+    for (int j = 0; j < cols; j++)
+        for (int i = 0; i < rows; i++)
+            if (!checkedDouble(data(i, j), className, tag,
+                               (std::string(field) + "(" + std::to_string(i) + "," + std::to_string(j) + ")").c_str(),
+                               closed(-1.0, 1.0)))
+                return false;
+    for (int a = 0; a < rows; a++)
+        for (int b = a; b < rows; b++) {
+            double dot = 0.0;
+            for (int j = 0; j < cols; j++)
+                dot += data(a, j) * data(b, j);
+            if (std::fabs(dot - (a == b ? 1.0 : 0.0)) > 1.0e-10) {
+                errorStream << "WARNING " << className << "::recvSelf() - " << tag << ": stored " << field
+                            << " is not a rotation; record refused\n";
+                return false;
+            }
+        }
+    return true;
+}
+
 }  // namespace RecordChecks

@@ -7,6 +7,7 @@
 
 #include "core/ID.h"
 #include "core/IntegerConversion.h"
+#include "core/Matrix.h"
 #include "core/Vector.h"
 
 // Checks a recvSelf makes on the integers of a record (counts, directions, tags, sizes) before
@@ -98,6 +99,36 @@ bool storedDouble(const Vector &data, int i, double &result, const char *classNa
 // another record layout): true when finite and within range, else the refusal as above.
 bool checkedDouble(double value, const char *className, int tag, const char *field,
                    const ValueRange &range = anyFinite);
+
+// One parameter slot of a record: its position, where the value goes, its name in a refusal and
+// the range the command accepts.
+struct DoubleSlot {
+    int index;
+    double *result;
+    const char *field;
+    ValueRange range = anyFinite;
+};
+
+// The parameters kept as doubles at the slots given: each checked as storedDouble checks it, and
+// all of them taken or none (the first refused slot is named, the results stay as they were). A
+// slot whose result is null is checked only.
+bool storedDoubles(const Vector &data, const char *className, int tag, std::initializer_list<DoubleSlot> slots);
+
+// State a record carries in bulk (committed displacements, stresses, a history): every entry of
+// data[from, to) finite (to < 0: to the end), else the first that is not is refused as
+// "<field>(<i>)" in the message of checkedDouble.
+bool finiteEntries(const Vector &data, const char *className, int tag, const char *field, int from = 0, int to = -1);
+bool finiteEntries(const Matrix &data, const char *className, int tag, const char *field);
+
+// Every entry of data[from, to) within range (to < 0: to the end), the first outside named as above.
+bool entriesWithin(const Vector &data, const char *className, int tag, const char *field, const ValueRange &range,
+                   int from = 0, int to = -1);
+
+// A rotation kept as a matrix (the orientation of a spring, a link or a frame, formed from the
+// vectors its command gives): every entry finite and in [-1, 1] (the first outside named as
+// "<field>(i,j)"), and the rows orthonormal to within rounding, else
+// "WARNING <className>::recvSelf() - <tag>: stored <field> is not a rotation; record refused\n".
+bool orthonormalRows(const Matrix &data, const char *className, int tag, const char *field);
 
 }  // namespace RecordChecks
 

@@ -53,9 +53,13 @@ int Beam2dPointLoad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
         errorStream << "Beam2dPointLoad::recvSelf - failed to receive data\n";
         return -1;
     }
-    Ptrans = record(0);
-    Paxial = record(1);
-    x = record(2);
+    double p, n, at;
+    if (!RecordChecks::storedDoubles(record, "Beam2dPointLoad", tag,
+                                     {{0, &p, "Ptrans"}, {1, &n, "Paxial"}, {2, &at, "x", RecordChecks::unitClosed}}))
+        return -1;
+    Ptrans = p;
+    Paxial = n;
+    x = at;
     eleTag = element;
     setTag(tag);
     return 0;

@@ -51,8 +51,11 @@ int Beam2dUniformLoad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << "Beam2dUniformLoad::recvSelf - failed to receive data\n";
         return -1;
     }
-    wTrans = record(0);
-    wAxial = record(1);
+    double wt, wa;
+    if (!RecordChecks::storedDoubles(record, "Beam2dUniformLoad", tag, {{0, &wt, "wTrans"}, {1, &wa, "wAxial"}}))
+        return -1;
+    wTrans = wt;
+    wAxial = wa;
     eleTag = element;
     setTag(tag);
     return 0;

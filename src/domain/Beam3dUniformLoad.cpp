@@ -50,9 +50,13 @@ int Beam3dUniformLoad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << "Beam3dUniformLoad::recvSelf - failed to receive data\n";
         return -1;
     }
-    wx = record(0);
-    wy = record(1);
-    wz = record(2);
+    double w[3];
+    if (!RecordChecks::storedDoubles(record, "Beam3dUniformLoad", tag,
+                                     {{0, &w[0], "wx"}, {1, &w[1], "wy"}, {2, &w[2], "wz"}}))
+        return -1;
+    wx = w[0];
+    wy = w[1];
+    wz = w[2];
     eleTag = element;
     setTag(tag);
     return 0;

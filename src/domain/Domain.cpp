@@ -11,6 +11,7 @@
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Element.h"
@@ -1373,6 +1374,9 @@ int Domain::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBr
             errorStream << "Domain::recv - channel failed to recv the initial ID\n";
             return -1;
         }
+    // the pseudo time the load factors are taken at: a finite number, as the analyses advance it
+    if (!RecordChecks::checkedDouble(timeRecord(0), "Domain", 0, "time"))
+        return -1;
 
     if (currentGeoTag != 0 && theChannel.getSerialNumber() == lastChannel && record(0) == currentGeoTag &&
         parameterListCurrent(record)) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include "core/ID.h"
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -109,6 +110,18 @@ int Element::commitState() {
 void Element::refreshCommittedStiffness() {
     if (betaKc == 0.0) return;
     formCommittedStiffness(false);
+}
+
+bool Element::takeDampingFactorsFromRecord(const Vector &data, int from, const char *className, int tag) {
+    double f[4];
+    if (!RecordChecks::storedDoubles(data, className, tag,
+                                     {{from, &f[0], "alphaM"},
+                                      {from + 1, &f[1], "betaK"},
+                                      {from + 2, &f[2], "betaK0"},
+                                      {from + 3, &f[3], "betaKc"}}))
+        return false;
+    setDampingFactorsFromRecord(f[0], f[1], f[2], f[3]);
+    return true;
 }
 
 void Element::setDampingFactorsFromRecord(double alpham, double betak, double betak0, double betakc) {

@@ -144,6 +144,9 @@ class Element : public DomainComponent {
     // The Rayleigh factors of a record. The committed-stiffness copy is not taken here: the
     // element has no nodes yet; it is taken once the element is attached and updated.
     void setDampingFactorsFromRecord(double alphaM, double betaK, double betaK0, double betaKc);
+    // The four factors kept at data(from) ... data(from + 3), each finite (as the rayleigh command
+    // reads them), or none taken and the refusal named for the class and tag.
+    bool takeDampingFactorsFromRecord(const Vector &data, int from, const char *className, int tag);
     // For a class whose clearLoads is empty and that no class derives from.
     void keepNoLoads() { loadsKept = false; }
     // The committed stiffness Kc is the tangent at the last commit, formed again at every commit by

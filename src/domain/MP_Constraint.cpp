@@ -120,12 +120,18 @@ int MP_Constraint::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
     dbTag1 = data(7);
     dbTag2 = data(8);
     if (data(3) != 0 && data(4) != 0) {
-        delete constraint;
-        constraint = new Matrix(data(3), data(4));
-        if ((res = theChannel.recvMatrix(dbTag, commitTag, *constraint)) < 0) {
+        auto *received = new Matrix(data(3), data(4));
+        if ((res = theChannel.recvMatrix(dbTag, commitTag, *received)) < 0) {
             errorStream << "WARNING MP_Constraint::recvSelf " << "- error receiving Matrix data\n";
+            delete received;
             return res;
         }
+        if (!RecordChecks::finiteEntries(*received, "MP_Constraint", data(0), "constraint")) {
+            delete received;
+            return -1;
+        }
+        delete constraint;
+        constraint = received;
     }
     if (data(5) != 0) {
         delete constrDOF;

@@ -3,6 +3,7 @@
 #include <unordered_set>
 #include "channel/Channel.h"
 #include "core/ID.h"
+#include "core/RecordChecks.h"
 #include "core/Vector.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
@@ -204,6 +205,13 @@ int MeshRegion::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &)
             delete elements;
             errorStream << "MeshRegion::recvSelf - region " << idData(1) << " failed to receive its " << missing
                         << "\n";
+            return -1;
+        }
+        if (!RecordChecks::storedDoubles(factors, "MeshRegion", idData(1),
+                                         {{0, nullptr, "alphaM"}, {1, nullptr, "betaK"}, {2, nullptr, "betaK0"},
+                                          {3, nullptr, "betaKc"}})) {
+            delete nodes;
+            delete elements;
             return -1;
         }
         delete theNodes;

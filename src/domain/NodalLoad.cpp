@@ -4,6 +4,7 @@
 
 #include "channel/Channel.h"
 #include "core/ID.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -85,13 +86,19 @@ int NodalLoad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) 
     konstant = data(3) != 0;
     setLoadPatternTag(data(4));
     if (data(2) > 0) {
-        delete load;
-        load = new Vector(data(2));
-        result = theChannel.recvVector(dbTag, commitTag, *load);
+        Vector *received = new Vector(data(2));
+        result = theChannel.recvVector(dbTag, commitTag, *received);
         if (result < 0) {
             errorStream << "NodalLoad::recvSelf() - failed to recv load\n";
+            delete received;
             return result;
         }
+        if (!RecordChecks::finiteEntries(*received, "NodalLoad", data(0), "load")) {
+            delete received;
+            return -1;
+        }
+        delete load;
+        load = received;
     }
     return 0;
 }

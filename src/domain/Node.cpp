@@ -658,32 +658,58 @@ int Node::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
         errorStream << "Node::recvSelf() - failed to receive ID data\n";
         return -1;
     }
-    setTag(data(0));
+    // Every part is read and checked before the node takes any of it: coordinates, committed
+    // motion, mass, the load distribution and the unbalanced load must all be finite.
+    const int tag = data(0), n = ndf;
+    Vector crd(numCrd), motion[3] = {Vector(n), Vector(n), Vector(n)}, load(data(6) == 0 ? n : 0);
+    Matrix newMass(data(5) == 0 ? n : 0, data(5) == 0 ? n : 0), newR(data(12) == 0 ? n : 0, numColR);
+    if (theChannel.recvVector(dbTag, commitTag, crd) < 0) {
+        errorStream << "Node::recvSelf() - failed to receive the Coordinate vector\n";
+        return -2;
+    }
+    static const char *const motionNames[3] = {"Disp", "Velocity", "Acceleration"};
+    const int motionTags[3] = {data(8), data(9), data(10)};
+    for (int k = 0; k < 3; k++)
+        if (data(2 + k) == 0 && (res = theChannel.recvVector(motionTags[k], commitTag, motion[k])) < 0) {
+            errorStream << "Node::recvSelf - failed to receive " << motionNames[k] << " data\n";
+            return k == 0 ? res : -2 - k;
+        }
+    if (data(5) == 0 && theChannel.recvMatrix(dbTag, commitTag, newMass) < 0) {
+        errorStream << "Node::recvSelf() - failed to receive Mass data\n";
+        return -6;
+    }
+    if (data(12) == 0 && (res = theChannel.recvMatrix(data(11), commitTag, newR)) < 0) {
+        errorStream << "Node::recvSelf() - failed to receive R data\n";
+        return res;
+    }
+    if (data(6) == 0 && (res = theChannel.recvVector(data(11), commitTag, load)) < 0) {
+        errorStream << "Node::recvSelf() - failed to receive Load data\n";
+        return res;
+    }
+    using RecordChecks::finiteEntries;
+    if (!finiteEntries(crd, "Node", tag, "coordinate") || !finiteEntries(motion[0], "Node", tag, "displacement") ||
+        !finiteEntries(motion[1], "Node", tag, "velocity") || !finiteEntries(motion[2], "Node", tag, "acceleration") ||
+        !finiteEntries(newMass, "Node", tag, "mass") || !finiteEntries(newR, "Node", tag, "R") ||
+        !finiteEntries(load, "Node", tag, "unbalanced load"))
+        return -1;
+
+    setTag(tag);
     numberDOF = ndf;
     noteParts();
     dbTag1 = data(8);
     dbTag2 = data(9);
     dbTag3 = data(10);
     dbTag4 = data(11);
-
     if (Crd != nullptr && Crd->Size() != numCrd) {
         delete Crd;
         Crd = nullptr;
     }
     if (Crd == nullptr) Crd = new Vector(numCrd);
-    if (numCrd > 0 && theChannel.recvVector(dbTag, commitTag, *Crd) < 0) {
-        errorStream << "Node::recvSelf() - failed to receive the Coordinate vector\n";
-        return -2;
-    }
-    const int n = numberDOF;
+    *Crd = crd;
     if (data(2) == 0) {
         if (disp == nullptr) createDisp();
-        if ((res = theChannel.recvVector(dbTag1, commitTag, views[COMMIT_DISP])) < 0) {
-            errorStream << "Node::recvSelf - failed to receive Disp data\n";
-            return res;
-        }
         for (int i = 0; i < n; i++) {
-            disp[i] = disp[n + i];
+            disp[n + i] = disp[i] = motion[0](i);
             disp[2 * n + i] = 0.0;
             disp[3 * n + i] = 0.0;
         }
@@ -692,19 +718,11 @@ int Node::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     }
     if (data(3) == 0) {
         if (vel == nullptr) createVel();
-        if (theChannel.recvVector(dbTag2, commitTag, views[COMMIT_VEL]) < 0) {
-            errorStream << "Node::recvSelf - failed to receive Velocity data\n";
-            return -3;
-        }
-        for (int i = 0; i < n; i++) vel[i] = vel[n + i];
+        for (int i = 0; i < n; i++) vel[n + i] = vel[i] = motion[1](i);
     }
     if (data(4) == 0) {
         if (accel == nullptr) createAccel();
-        if (theChannel.recvVector(dbTag3, commitTag, views[COMMIT_ACCEL]) < 0) {
-            errorStream << "Node::recvSelf - failed to receive Acceleration data\n";
-            return -4;
-        }
-        for (int i = 0; i < n; i++) accel[i] = accel[n + i];
+        for (int i = 0; i < n; i++) accel[n + i] = accel[i] = motion[2](i);
     }
     if (data(5) == 0) {
         if (mass != nullptr && (mass->noRows() != n || mass->noCols() != n)) {
@@ -713,10 +731,7 @@ int Node::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
         }
         if (mass == nullptr) mass = new Matrix(n, n);
         noteParts();
-        if (theChannel.recvMatrix(dbTag, commitTag, *mass) < 0) {
-            errorStream << "Node::recvSelf() - failed to receive Mass data\n";
-            return -6;
-        }
+        *mass = newMass;
         if (n > 0) massEntry0 = (*mass)(0, 0);
     }
     if (data(12) == 0) {
@@ -725,17 +740,11 @@ int Node::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
             R = nullptr;
         }
         if (R == nullptr) R = new Matrix(n, numColR);
-        if ((res = theChannel.recvMatrix(dbTag4, commitTag, *R)) < 0) {
-            errorStream << "Node::recvSelf() - failed to receive R data\n";
-            return res;
-        }
+        *R = newR;
     }
     if (data(6) == 0) {
         if (!hasUnbalLoad) createUnbalLoad();
-        if ((res = theChannel.recvVector(dbTag4, commitTag, views[UNBAL_LOAD])) < 0) {
-            errorStream << "Node::recvSelf() - failed to receive Load data\n";
-            return res;
-        }
+        for (int i = 0; i < n; i++) views[UNBAL_LOAD](i) = load(i);
     }
     lookupScratchMatrix();
     return 0;

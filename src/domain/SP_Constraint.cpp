@@ -78,12 +78,16 @@ int SP_Constraint::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
         errorStream << "WARNING SP_Constraint::recvSelf - error receiving Vector data\n";
         return -1;
     }
+    double value, reference;
+    if (!RecordChecks::storedDoubles(data, "SP_Constraint", tag,
+                                     {{3, &value, "current value"}, {5, &reference, "reference value"}}))
+        return -1;
     setTag(tag);
     nodeTag = node;
     dofNumber = dof;
-    valueC = data(3);
+    valueC = value;
     isConstant = constant;
-    valueR = data(5);
+    valueR = reference;
     setLoadPatternTag(pattern);
     return 0;
 }

@@ -123,7 +123,9 @@ int AlphaOSGeneralized::formElementResidual() {
     FE_Element *elePtr;
     while ((elePtr = theEles()) != nullptr) {
         const ID &id = elePtr->getID();
-        if (theSOE->addB(elePtr->getResidual(this), id, 1.0) < 0) {
+        const Vector &residual = elePtr->getResidual(this);
+        noteResidual(*elePtr, residual);
+        if (theSOE->addB(residual, id, 1.0) < 0) {
             errorStream << "WARNING " << className << "::formElementResidual -"
                         << " failed in addB for ID " << id;
             res = -2;

@@ -6,6 +6,7 @@
 #include "core/ID.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
+#include "domain/Element.h"
 #include "system_of_eqn/LinearSOE.h"
 
 IncrementalIntegrator::IncrementalIntegrator(int clasTag) : Integrator(clasTag) {}
@@ -47,6 +48,7 @@ int IncrementalIntegrator::formUnbalance() {
         return -1;
     }
     theSOE->zeroB();
+    nonFiniteResidual = false;
     if (this->formElementResidual() < 0) {
         errorStream << "WARNING IncrementalIntegrator::formUnbalance "
                     << " - this->formElementResidual failed\n";
@@ -61,6 +63,36 @@ int IncrementalIntegrator::formUnbalance() {
 }
 
 int IncrementalIntegrator::newStep(double) { return 0; }
+
+void IncrementalIntegrator::noteNonFinite(const FE_Element &fe) {
+    nonFiniteResidual = true;
+    Element *element = fe.getElement();
+    nonFiniteElement = element != nullptr ? element->getTag() : -1;
+}
+
+int IncrementalIntegrator::checkConvergedState(std::string &what) {
+    if (theSOE == nullptr)
+        return 0;
+    if (nonFiniteResidual) {
+        what = nonFiniteElement >= 0 ? "the resisting force of element " + std::to_string(nonFiniteElement)
+                                     : std::string("the residual of a constraint");
+        what += " is not finite";
+        return -1;
+    }
+    const Vector &b = theSOE->getB();
+    for (int i = 0; i < b.Size(); i++)
+        if (!std::isfinite(b(i))) {
+            what = "the unbalance of equation " + std::to_string(i) + " is not finite";
+            return -1;
+        }
+    const Vector &x = theSOE->getX();
+    for (int i = 0; i < x.Size(); i++)
+        if (!std::isfinite(x(i))) {
+            what = "the solution of equation " + std::to_string(i) + " is not finite";
+            return -1;
+        }
+    return 0;
+}
 
 int IncrementalIntegrator::getLastResponse(Vector &result, const ID &id) {
     if (theSOE == nullptr) {
@@ -131,7 +163,9 @@ int IncrementalIntegrator::formElementResidual() {
     FE_Element *elePtr;
     int res = 0;
     while ((elePtr = theEles()) != nullptr) {
-        if (theSOE->addB(elePtr->getResidual(this), elePtr->getID(), 1.0) < 0) {
+        const Vector &residual = elePtr->getResidual(this);
+        noteResidual(*elePtr, residual);
+        if (theSOE->addB(residual, elePtr->getID(), 1.0) < 0) {
             errorStream << "WARNING IncrementalIntegrator::formElementResidual -"
                         << " failed in addB for ID " << elePtr->getID();
             res = -2;

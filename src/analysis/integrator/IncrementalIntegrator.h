@@ -1,9 +1,14 @@
 #ifndef IncrementalIntegrator_h
 #define IncrementalIntegrator_h
 
+#include <cmath>
+#include <string>
+
 #include "analysis/integrator/Integrator.h"
+#include "core/Vector.h"
 
 class AnalysisModel;
+class FE_Element;
 class LinearSOE;
 class ConvergenceTest;
 
@@ -35,11 +40,34 @@ class IncrementalIntegrator : public Integrator {
 
     int getLastResponse(Vector &result, const ID &id) override;
 
+    // A state the solution algorithm converged to may be committed only when every element's
+    // resisting force (on free and constrained DOFs alike) and the unbalance of the last residual
+    // pass, and the last solution of the system, are finite. A Newton-type algorithm ends on a
+    // residual pass at the converged state; Linear's pass is at the step's predicted state, and its
+    // solution is the step's increment. 0 when everything is finite; otherwise -1 with what is not
+    // in what.
+    int checkConvergedState(std::string &what);
+
     int getTangentFlag() const { return tangentFlag; }
 
   protected:
     virtual int formNodalUnbalance();
     virtual int formElementResidual();
+
+    // Every element residual a residual pass assembles is handed here (or its two entries, for a
+    // two-entry image); the first one that is not finite is kept for checkConvergedState.
+    void noteResidual(const FE_Element &fe, const Vector &residual) {
+        if (!nonFiniteResidual)
+            for (int i = 0; i < residual.Size(); i++)
+                if (!std::isfinite(residual(i))) {
+                    noteNonFinite(fe);
+                    break;
+                }
+    }
+    void noteResidual(const FE_Element &fe, double r0, double r1) {
+        if (!nonFiniteResidual && !(std::isfinite(r0) && std::isfinite(r1)))
+            noteNonFinite(fe);
+    }
 
     LinearSOE *getLinearSOE() const { return theSOE; }
     AnalysisModel *getAnalysisModel() const { return theAnalysisModel; }
@@ -48,9 +76,13 @@ class IncrementalIntegrator : public Integrator {
     int tangentFlag = 0;
 
   private:
+    void noteNonFinite(const FE_Element &fe);
+
     LinearSOE *theSOE = nullptr;
     AnalysisModel *theAnalysisModel = nullptr;
     ConvergenceTest *theTest = nullptr;
+    bool nonFiniteResidual = false;  // an element residual of the last pass was not finite
+    int nonFiniteElement = -1;       // the tag of its element (-1: a constraint's residual)
 };
 
 #endif

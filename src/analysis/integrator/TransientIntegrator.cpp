@@ -79,6 +79,7 @@ int TransientIntegrator::formElementResidual() {
             if (plainB && elePtr->isTwoEntryImage()) {  // two numbers into two entries of b
                 double r0, r1;
                 elePtr->formTwoEntryResidualIncInertia(this, r0, r1);
+                noteResidual(*elePtr, r0, r1);
                 const ID &id = elePtr->elementImageID();
                 theSOE->addToRHSEntry(r0, id(0));
                 theSOE->addToRHSEntry(r1, id(1));
@@ -87,6 +88,7 @@ int TransientIntegrator::formElementResidual() {
             const bool image = elePtr->isElementImage();
             const Vector &residual = image ? elePtr->formResidualIncInertia(this) : elePtr->getResidual(this);
             const ID &id = image ? elePtr->elementImageID() : elePtr->getID();
+            noteResidual(*elePtr, residual);
             if (addToB(theSOE, residual, id, "formElementResidual") < 0)
                 res = -2;
         }

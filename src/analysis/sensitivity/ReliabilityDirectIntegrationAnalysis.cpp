@@ -90,6 +90,12 @@ int ReliabilityDirectIntegrationAnalysis::runSteps(int numSteps, double dT) {
             theIntegrator->revertToLastStep();
             return failStep(i, -3);
         }
+        if (checkConvergedStep("DirectIntegrationAnalysis::analyze()", *theIntegrator) < 0) {
+            reportTime();
+            domain->revertToLastCommit();
+            theIntegrator->revertToLastStep();
+            return failStep(i, -3);
+        }
         if (computeSensitivities(theSensitivityAlgorithm) < 0) {
             errorStream << "StaticAnalysis::analyze() - the SensitivityAlgorithm failed"
                         << " at iteration: " << i << " with domain at load factor " << domain->getCurrentTime()

@@ -1,6 +1,7 @@
 #include "domain/pattern/ConstantSeries.h"
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -29,6 +30,7 @@ int ConstantSeries::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         cFactor = 1.0;
         return result;
     }
-    cFactor = data(0);
+    if (!RecordChecks::storedDoubles(data, "ConstantSeries", getTag(), {{0, &cFactor, "cFactor"}}))
+        return -1;
     return 0;
 }

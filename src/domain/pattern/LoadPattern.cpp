@@ -9,6 +9,7 @@
 #include "core/MapOfTaggedObjects.h"
 #include "core/SensitivityAudit.h"
 #include "core/TaggedObjectIter.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/ElementalLoad.h"
@@ -429,7 +430,8 @@ int LoadPattern::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &
             errorStream << "LoadPattern::recvSelf - channel failed to recv the Vector\n";
             return -2;
         }
-        loadFactor = factor(0);
+        if (!RecordChecks::storedDoubles(factor, "LoadPattern", data(10), {{0, &loadFactor, "load factor"}}))
+            return -1;
     }
     if (data(8) != -1) {
         if (theSeries == nullptr || theSeries->getClassTag() != data(8)) {

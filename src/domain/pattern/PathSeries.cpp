@@ -155,18 +155,30 @@ int PathSeries::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &)
         errorStream << "PathSeries::recvSelf() - ran out of memory" << " a Vector of size: " << size << "\n";
         return -1;
     }
-    cFactor = data(0);
-    constTimeIncr = data(1);
+    // the interval index is t / dt: the step is positive, finite and of normal size, as the
+    // command demands
+    double factor, step;
+    if (!RecordChecks::storedDoubles(
+            data, "PathSeries", getTag(),
+            {{0, &factor, "cFactor"}, {1, &step, "dt", RecordChecks::atLeast(std::numeric_limits<double>::min())}}))
+        return -1;
+    if (path == nullptr && size >= 1) {
+        auto *values = new Vector(size);
+        result = theChannel.recvVector(valuesTag, valuesCommit, *values);
+        if (result < 0) {
+            errorStream << "PathSeries::recvSelf() - " << "channel failed to receive tha Path Vector\n";
+            delete values;
+            return result;
+        }
+        if (!RecordChecks::finiteEntries(*values, "PathSeries", getTag(), "value")) {
+            delete values;
+            return -1;
+        }
+        path = values;
+    }
+    cFactor = factor;
+    constTimeIncr = step;
     pathDbTag = valuesTag;
     storedCommitTag = valuesCommit;
-    if (path != nullptr || size < 1) return 0;
-    path = new Vector(size);
-    result = theChannel.recvVector(pathDbTag, storedCommitTag, *path);
-    if (result < 0) {
-        errorStream << "PathSeries::recvSelf() - " << "channel failed to receive tha Path Vector\n";
-        delete path;
-        path = nullptr;
-        return result;
-    }
     return 0;
 }

@@ -287,26 +287,36 @@ int PathTimeSeries::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         errorStream << "PathTimeSeries::recvSelf() - ran out of memory" << " a Vector of size: " << size << "\n";
         return -1;
     }
-    cFactor = data(0);
+    double factor;
+    if (!RecordChecks::storedDoubles(data, "PathTimeSeries", getTag(), {{0, &factor, "cFactor"}}))
+        return -1;
+    if ((path != nullptr && time != nullptr) || size < 1) {
+        cFactor = factor;
+        storedCommitTag = valuesCommit;
+        return 0;
+    }
+    auto *values = new Vector(size), *times = new Vector(size);
+    if ((result = theChannel.recvVector(pathTag, valuesCommit, *values)) < 0) {
+        errorStream << "PathTimeSeries::recvSelf() - " << "channel failed to receive tha Path Vector\n";
+    } else if ((result = theChannel.recvVector(timeTag, valuesCommit, *times)) < 0) {
+        errorStream << "PathTimeSeries::recvSelf() - " << "channel failed to receive tha time Vector\n";
+    } else if (!RecordChecks::finiteEntries(*values, "PathTimeSeries", getTag(), "value") ||
+               !RecordChecks::finiteEntries(*times, "PathTimeSeries", getTag(), "time")) {
+        result = -1;
+    }
+    if (result < 0) {
+        delete values;
+        delete times;
+        return result;
+    }
+    cFactor = factor;
     storedCommitTag = valuesCommit;
-    if ((path != nullptr && time != nullptr) || size < 1) return 0;
     pathDbTag = pathTag;
     timeDbTag = timeTag;
     delete path;
     delete time;
-    path = new Vector(size);
-    time = new Vector(size);
-    if ((result = theChannel.recvVector(pathDbTag, storedCommitTag, *path)) < 0) {
-        errorStream << "PathTimeSeries::recvSelf() - " << "channel failed to receive tha Path Vector\n";
-    } else if ((result = theChannel.recvVector(timeDbTag, storedCommitTag, *time)) < 0) {
-        errorStream << "PathTimeSeries::recvSelf() - " << "channel failed to receive tha time Vector\n";
-    }
-    if (result < 0) {
-        delete path;
-        delete time;
-        path = time = nullptr;
-        return result;
-    }
+    path = values;
+    time = times;
     currentIndex = 0;
     checkAscending();
     return 0;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 
 PulseSeries::PulseSeries(int tag, double start, double finish, double T, double width, double phaseShift,
@@ -65,11 +66,13 @@ int PulseSeries::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &
         shift = 0.0;
         return result;
     }
-    cFactor = data(0);
-    tStart = data(1);
-    tFinish = data(2);
-    period = data(3);
-    pulseWidth = data(4);
-    shift = data(5);
+    if (!RecordChecks::storedDoubles(data, "PulseSeries", getTag(),
+                                     {{0, &cFactor, "cFactor"},
+                                      {1, &tStart, "tStart"},
+                                      {2, &tFinish, "tFinish"},
+                                      {3, &period, "period"},
+                                      {4, &pulseWidth, "pulseWidth"},
+                                      {5, &shift, "shift"}}))
+        return -1;
     return 0;
 }

@@ -170,19 +170,26 @@ int RecordDatabaseSeries::recvSelf(int commitTag, Channel &theChannel, FEM_Objec
         errorStream << className << "::recvSelf() - ran out of memory" << " a Vector of size: " << size << "\n";
         return -1;
     }
-    cFactor = data(0);
-    dT = data(1);
+    double factor, step;
+    if (!RecordChecks::storedDoubles(data, className, getTag(), {{0, &factor, "cFactor"}, {1, &step, "dT"}}))
+        return -1;
+    if (path == nullptr && size >= 1) {
+        Vector *values = new Vector(size);
+        result = theChannel.recvVector(valuesTag, valuesCommit, *values);
+        if (result < 0) {
+            errorStream << className << "::recvSelf() - " << "channel failed to receive tha Path Vector\n";
+            delete values;
+            return result;
+        }
+        if (!RecordChecks::finiteEntries(*values, className, getTag(), "value")) {
+            delete values;
+            return -1;
+        }
+        path = values;
+    }
+    cFactor = factor;
+    dT = step;
     pathDbTag = valuesTag;
     storedCommitTag = valuesCommit;
-    if (path != nullptr || size < 1)
-        return 0;
-    Vector *values = new Vector(size);
-    result = theChannel.recvVector(pathDbTag, storedCommitTag, *values);
-    if (result < 0) {
-        errorStream << className << "::recvSelf() - " << "channel failed to receive tha Path Vector\n";
-        delete values;
-        return result;
-    }
-    path = values;
     return 0;
 }

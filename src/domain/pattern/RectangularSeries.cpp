@@ -1,5 +1,6 @@
 #include "domain/pattern/RectangularSeries.h"
 #include "core/Vector.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "channel/Channel.h"
 
@@ -42,8 +43,8 @@ int RectangularSeries::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         tFinish = 0.0;
         return result;
     }
-    cFactor = data(0);
-    tStart = data(1);
-    tFinish = data(2);
+    if (!RecordChecks::storedDoubles(data, "RectangularSeries", getTag(),
+                                     {{0, &cFactor, "cFactor"}, {1, &tStart, "tStart"}, {2, &tFinish, "tFinish"}}))
+        return -1;
     return 0;
 }

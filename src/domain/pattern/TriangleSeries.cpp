@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 
 TriangleSeries::TriangleSeries(int tag, double start, double finish, double T, double phaseShift,
@@ -78,11 +79,13 @@ int TriangleSeries::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         zeroShift = 0.0;
         return result;
     }
-    cFactor = data(0);
-    tStart = data(1);
-    tFinish = data(2);
-    period = data(3);
-    shift = data(4);
-    zeroShift = data(5);
+    if (!RecordChecks::storedDoubles(data, "TriangleSeries", getTag(),
+                                     {{0, &cFactor, "cFactor"},
+                                      {1, &tStart, "tStart"},
+                                      {2, &tFinish, "tFinish"},
+                                      {3, &period, "period"},
+                                      {4, &shift, "shift"},
+                                      {5, &zeroShift, "zeroShift"}}))
+        return -1;
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 
 TrigSeries::TrigSeries(int tag, double start, double finish, double T, double phaseShift, double theFactor,
@@ -69,11 +70,18 @@ int TrigSeries::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &)
         zeroShift = 0.0;
         return result;
     }
-    cFactor = data(0);
-    tStart = data(1);
-    tFinish = data(2);
-    period = data(3);
-    shift = data(4);
-    zeroShift = data(5);
+    // the phase term takes the arcsine of zeroShift / cFactor: |zeroShift| <= |cFactor|, as the
+    // command demands of a zero shift that is not 0
+    const double bound = std::isfinite(data(0)) ? std::fabs(data(0)) : 0.0;
+    const RecordChecks::ValueRange shiftRange = RecordChecks::closed(-bound, bound);
+    if (!RecordChecks::storedDoubles(
+            data, "TrigSeries", getTag(),
+            {{0, &cFactor, "cFactor"},
+             {1, &tStart, "tStart"},
+             {2, &tFinish, "tFinish"},
+             {3, &period, "period"},
+             {4, &shift, "shift"},
+             {5, &zeroShift, "zeroShift", data(5) == 0.0 ? RecordChecks::anyFinite : shiftRange}}))
+        return -1;
     return 0;
 }

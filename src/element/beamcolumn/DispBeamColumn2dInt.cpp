@@ -9,6 +9,7 @@
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/IntegerConversion.h"
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -542,12 +543,15 @@ int DispBeamColumn2dInt::recvSelf(int commitTag, Channel &theChannel, FEM_Object
         errorStream << "DispBeamColumn2dInt::recvSelf() - failed to recv its kinematics and loads\n";
         return -1;
     }
-    for (int i = 0; i < stateSize; i++)
-        if (!std::isfinite(state(i))) {
-            dropMade();
-            errorStream << "DispBeamColumn2dInt::recvSelf() - the record's kinematics or loads are not finite\n";
-            return -1;
-        }
+    // C1 and the mass density, then the basic forces, the fixed-end forces and the resisting forces
+    if (!RecordChecks::checkedDouble(state(0), "DispBeamColumn2dInt", head(0), "C1") ||
+        !RecordChecks::checkedDouble(state(1), "DispBeamColumn2dInt", head(0), "rho") ||
+        !RecordChecks::finiteEntries(state, "DispBeamColumn2dInt", head(0), "basic force", 2, 8) ||
+        !RecordChecks::finiteEntries(state, "DispBeamColumn2dInt", head(0), "fixed-end force", 8, 14) ||
+        !RecordChecks::finiteEntries(state, "DispBeamColumn2dInt", head(0), "resisting force", 14, stateSize)) {
+        dropMade();
+        return -1;
+    }
     for (int i = 0; i < numSections; i++)
         delete sections[i];
     delete[] sections;
@@ -566,6 +570,10 @@ int DispBeamColumn2dInt::recvSelf(int commitTag, Channel &theChannel, FEM_Object
         Q(a) = state(14 + a);
     }
     valid = true;
+    // received in place, into an element that stays in its Domain (a rollback): the new
+    // transformation is given the end nodes again, as a Domain adding the element would
+    if (Domain *theDomain = getDomain())
+        setDomain(theDomain);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "element/beamcolumn/BeamPartRecords.h"
@@ -97,7 +98,12 @@ struct DispBeamColumnRecords {
                 errorStream << className << "::recvSelf() - failed to recv double data\n";
                 return -1;
             }
-            for (int i = 0; i < 4; i++) factors[i] = received(i);
+            if (!RecordChecks::storedDoubles(received, className, idData(0),
+                                             {{0, &factors[0], "alphaM"},
+                                              {1, &factors[1], "betaK"},
+                                              {2, &factors[2], "betaK0"},
+                                              {3, &factors[3], "betaKc"}}))
+                return -1;
         }
         e.setDampingFactorsFromRecord(factors[0], factors[1], factors[2], factors[3]);
         int parts = BeamPartRecords::recv(className, dimension, " ", e.crdTransf, idData(4), idData(5), e.beamInt, idData(7),
@@ -124,7 +130,10 @@ struct DispBeamColumnRecords {
             errorStream << className << "::recvSelf() - failed to recv double data\n";
             return -1;
         }
-        e.rho = mass(0);
+        if (!RecordChecks::storedDoubles(mass, className, e.getTag(), {{0, &e.rho, "rho"}})) {
+            e.valid = false;
+            return -1;
+        }
         e.valid = true;
         return 0;
     }

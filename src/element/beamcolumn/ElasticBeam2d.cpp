@@ -243,16 +243,25 @@ int ElasticBeam2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
         errorStream << "ElasticBeam2d::recvSelf -- could not receive data Vector\n";
         return -1;
     }
-    A = data(0);
-    E = data(1);
-    I = data(2);
-    rho = data(3);
+    double v[6];
+    if (!RecordChecks::storedDoubles(data, "ElasticBeam2d", tag,
+                                     {{0, &v[0], "A"},
+                                      {1, &v[1], "E"},
+                                      {2, &v[2], "I"},
+                                      {3, &v[3], "rho", RecordChecks::nonNegative},
+                                      {9, &v[4], "alpha"},
+                                      {10, &v[5], "d"}}) ||
+        !takeDampingFactorsFromRecord(data, 11, "ElasticBeam2d", tag))
+        return -1;
+    A = v[0];
+    E = v[1];
+    I = v[2];
+    rho = v[3];
     setTag(tag);
     nodeTags(0) = node1;
     nodeTags(1) = node2;
-    alpha = data(9);
-    d = data(10);
-    setDampingFactorsFromRecord(data(11), data(12), data(13), data(14));
+    alpha = v[4];
+    d = v[5];
     if (crdTransf == nullptr || crdTransf->getClassTag() != transfClass) {
         delete crdTransf;
         crdTransf = theBroker.getCrdTransf(transfClass);

@@ -298,6 +298,17 @@ int ElasticBeam3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
         errorStream << "ElasticBeam3d::recvSelf -- could not receive data Vector\n";
         return -1;
     }
+    double v[7];
+    if (!RecordChecks::storedDoubles(data, "ElasticBeam3d", tag,
+                                     {{0, &v[0], "A"},
+                                      {1, &v[1], "E"},
+                                      {2, &v[2], "G"},
+                                      {3, &v[3], "Jx"},
+                                      {4, &v[4], "Iy"},
+                                      {5, &v[5], "Iz"},
+                                      {6, &v[6], "rho", RecordChecks::nonNegative}}) ||
+        !takeDampingFactorsFromRecord(data, 12, "ElasticBeam3d", tag))
+        return -1;
     A = data(0);
     E = data(1);
     G = data(2);

@@ -18,6 +18,7 @@
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/SensitivityAudit.h"
 #include "core/SmallMatrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -750,6 +751,14 @@ int ForceBeamColumn2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << "ForceBeamColumn2d::recvSelf() - failed to recv Vector data\n";
         return -1;
     }
+    // the committed basic forces and stiffness, the sections' committed deformations, then the
+    // damping factors
+    const int last = data.Size() - 4;
+    if (!RecordChecks::checkedDouble(data(0), "ForceBeamColumn2d", getTag(), "rho") ||
+        !RecordChecks::checkedDouble(data(1), "ForceBeamColumn2d", getTag(), "tol", RecordChecks::positive) ||
+        !RecordChecks::finiteEntries(data, "ForceBeamColumn2d", getTag(), "committed state", 2, last) ||
+        !takeDampingFactorsFromRecord(data, last, "ForceBeamColumn2d", getTag()))
+        return -1;
     int loc = 0;
     rho = data(loc++);
     tol = data(loc++);

@@ -21,6 +21,7 @@
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/SmallMatrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -765,6 +766,14 @@ int ForceBeamColumn3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << "ForceBeamColumn3d::recvSelf() - failed to recv Vector data\n";
         return -1;
     }
+    // the committed basic forces and stiffness, the sections' committed deformations, then the
+    // damping factors
+    const int last = data.Size() - 4;
+    if (!RecordChecks::checkedDouble(data(0), "ForceBeamColumn3d", getTag(), "rho") ||
+        !RecordChecks::checkedDouble(data(1), "ForceBeamColumn3d", getTag(), "tol", RecordChecks::positive) ||
+        !RecordChecks::finiteEntries(data, "ForceBeamColumn3d", getTag(), "committed state", 2, last) ||
+        !takeDampingFactorsFromRecord(data, last, "ForceBeamColumn3d", getTag()))
+        return -1;
     int loc = 0;
     rho = data(loc++);
     tol = data(loc++);

@@ -263,19 +263,31 @@ int ModElasticBeam2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
         errorStream << "ModElasticBeam2d::recvSelf -- could not receive data Vector\n";
         return -1;
     }
-    A = data(0);
-    E = data(1);
-    I = data(2);
-    rho = data(3);
+    double v[9];
+    if (!RecordChecks::storedDoubles(data, "ModElasticBeam2d", tag,
+                                     {{0, &v[0], "A"},
+                                      {1, &v[1], "E"},
+                                      {2, &v[2], "I"},
+                                      {3, &v[3], "rho", RecordChecks::nonNegative},
+                                      {9, &v[4], "alpha"},
+                                      {10, &v[5], "d"},
+                                      {15, &v[6], "K11"},
+                                      {16, &v[7], "K33"},
+                                      {17, &v[8], "K44"}}) ||
+        !takeDampingFactorsFromRecord(data, 11, "ModElasticBeam2d", tag))
+        return -1;
+    A = v[0];
+    E = v[1];
+    I = v[2];
+    rho = v[3];
     setTag(tag);
     nodeTags(0) = node1;
     nodeTags(1) = node2;
-    alpha = data(9);
-    d = data(10);
-    setDampingFactorsFromRecord(data(11), data(12), data(13), data(14));
-    K11 = data(15);
-    K33 = data(16);
-    K44 = data(17);
+    alpha = v[4];
+    d = v[5];
+    K11 = v[6];
+    K33 = v[7];
+    K44 = v[8];
     if (crdTransf == nullptr || crdTransf->getClassTag() != transfClass) {
         delete crdTransf;
         crdTransf = theBroker.getCrdTransf(transfClass);

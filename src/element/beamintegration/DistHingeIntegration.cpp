@@ -5,6 +5,7 @@
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "core/TVL_Stream.h"
@@ -155,6 +156,11 @@ int DistHingeIntegration::recvSelf(int commitTag, Channel &theChannel, FEM_Objec
         errorStream << "DistHingeIntegration::recvSelf() - failed to receive Vector data\n";
         return -1;
     }
+    double lengths[2];
+    if (!RecordChecks::storedDoubles(data, "DistHingeIntegration", 0,
+                                     {{0, &lengths[0], "lpI", RecordChecks::nonNegative},
+                                      {1, &lengths[1], "lpJ", RecordChecks::nonNegative}}))
+        return -1;
     BeamIntegration *made = recvInnerRule(getDbTag(), commitTag, theChannel, theBroker, getClassTag(), "DistHingeIntegration");
     if (made == nullptr)
         return -1;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -38,8 +39,11 @@ int HingeBeamIntegration::recvSelf(int commitTag, Channel &theChannel, FEM_Objec
         errorStream << ruleName() << "BeamIntegration::recvSelf() - failed to receive Vector data\n";
         return -1;
     }
-    lpI = data(0);
-    lpJ = data(1);
+    const std::string className = std::string(ruleName()) + "BeamIntegration";
+    if (!RecordChecks::storedDoubles(
+            data, className.c_str(), 0,
+            {{0, &lpI, "lpI", RecordChecks::nonNegative}, {1, &lpJ, "lpJ", RecordChecks::nonNegative}}))
+        return -1;
     return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "core/TVL_Stream.h"
@@ -175,6 +176,13 @@ int RegularizedHingeIntegration::recvSelf(int commitTag, Channel &theChannel, FE
         errorStream << "RegularizedHingeIntegration::recvSelf() - failed to receive Vector data\n";
         return -1;
     }
+    double values[4];
+    if (!RecordChecks::storedDoubles(data, "RegularizedHingeIntegration", 0,
+                                     {{0, &values[0], "lpI", RecordChecks::nonNegative},
+                                      {1, &values[1], "lpJ", RecordChecks::nonNegative},
+                                      {2, &values[2], "zetaI"},
+                                      {3, &values[3], "zetaJ"}}))
+        return -1;
     BeamIntegration *made = recvInnerRule(getDbTag(), commitTag, theChannel, theBroker, getClassTag(), "RegularizedHingeIntegration");
     if (made == nullptr)
         return -1;

@@ -1,5 +1,6 @@
 #include "element/bearing/CoulombFriction.h"
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
@@ -60,8 +61,14 @@ int CoulombFriction::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
         mu = 0.0;
         return res;
     }
-    setTag(int(data(0)));
-    mu = data(1);
+    // a friction coefficient the command takes: positive
+    int tag;
+    if (!RecordChecks::storedInt(data, 0, tag) ||
+        !RecordChecks::storedDoubles(data, "CoulombFriction", tag, {{1, &mu, "mu", RecordChecks::positive}})) {
+        errorStream << "CoulombFriction::recvSelf() - failed to receive data\n";
+        return -1;
+    }
+    setTag(tag);
     return res;
 }
 

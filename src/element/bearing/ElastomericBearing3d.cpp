@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/RecordChecks.h"
+#include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
@@ -31,10 +33,18 @@ void ElastomericBearing3d::fillRecord(Vector &data) const {
 }
 
 bool ElastomericBearing3d::recordAcceptable(const Vector &data) const {
+    int tag = 0;
+    RecordChecks::storedInt(data, 0, tag);
+    static const char *const names[5] = {"k0", "qYield", "k2", "shearDistI", "mass"};
     for (int i = 1; i <= 5; i++)
-        if (!std::isfinite(data(i)))
+        if (!RecordChecks::checkedDouble(data(i), "ElastomericBearing3d", tag, names[i - 1]))
             return false;
-    return data(1) != 0.0;  // the return map divides by k0
+    if (data(1) == 0.0) {  // the return map divides by k0
+        errorStream << "WARNING ElastomericBearing3d::recvSelf() - " << tag
+                    << ": stored k0 0 is not in (-inf, 0) or (0, inf); record refused\n";
+        return false;
+    }
+    return true;
 }
 
 void ElastomericBearing3d::takeRecord(const Vector &data) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -289,6 +290,14 @@ int SimpleBearingFrame::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
             delete made[i];
         delete friction;
         return failed(res, "its orientation vectors or state");
+    }
+    if ((nx == 3 && !RecordChecks::finiteEntries(xr, classTypeName(), tag, "x")) ||
+        (ny == 3 && !RecordChecks::finiteEntries(yr, classTypeName(), tag, "y")) ||
+        !RecordChecks::finiteEntries(state, classTypeName(), tag, "state")) {
+        for (int i = 0; i < numMaterials; i++)
+            delete made[i];
+        delete friction;
+        return -1;
     }
 
     for (int i = 0; i < numMaterials; i++) {

@@ -1,5 +1,6 @@
 #include "element/bearing/SingleFPSimple3d.h"
 
+#include "core/RecordChecks.h"
 #include "core/TVL_Stream.h"
 
 SingleFPSimple3d::SingleFPSimple3d(int tag, int Nd1, int Nd2, FrictionModel &frn, double r, double hh, double u,
@@ -20,7 +21,12 @@ void SingleFPSimple3d::fillGeometry(Vector &data) const {
     data(2) = h;
 }
 
-bool SingleFPSimple3d::geometryAcceptable(const Vector &data) const { return data(1) - data(2) > 0.0; }
+// the effective radius R - h divides the restoring stiffness: R must exceed h, as the command demands
+bool SingleFPSimple3d::geometryAcceptable(const Vector &data) const {
+    int tag = 0;
+    RecordChecks::storedInt(data, 0, tag);
+    return RecordChecks::checkedDouble(data(1) - data(2), "SingleFPSimple3d", tag, "R - h", RecordChecks::positive);
+}
 
 double SingleFPSimple3d::takeGeometry(const Vector &data, double u) {
     R = data(1);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "element/bearing/FrictionModel.h"
@@ -105,7 +106,9 @@ void SliderBearing2d::fillRecord(Vector &data) const {
 }
 
 bool SliderBearing2d::recordAcceptable(const Vector &data) const {
-    return SliderRecord::acceptable(data, 1 + geometryLength()) && geometryAcceptable(data);
+    int tag = 0;
+    RecordChecks::storedInt(data, 0, tag);
+    return SliderRecord::acceptable(data, 1 + geometryLength(), classTypeName(), tag) && geometryAcceptable(data);
 }
 
 void SliderBearing2d::takeRecord(const Vector &data) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/IntegerConversion.h"
+#include "core/RecordChecks.h"
 #include "core/Vector.h"
 
 namespace SliderRecord {
@@ -16,13 +17,15 @@ void fill(Vector &data, int g, const Entries &e) {
     data(g + 5) = e.tol;
 }
 
-bool acceptable(const Vector &data, int g) {
+bool acceptable(const Vector &data, int g, const char *className, int tag) {
     int flag, iterations;
-    for (int i = 1; i < g + 6; i++)
-        if (!std::isfinite(data(i)))
-            return false;
-    return data(g) > 0.0 && IntegerConversion::stored(data(g + 2), flag, 0, 1) &&
-           IntegerConversion::stored(data(g + 4), iterations, 1) && data(g + 5) > 0.0;
+    using RecordChecks::checkedDouble;
+    return RecordChecks::finiteEntries(data, className, tag, "geometry", 1, g) &&
+           checkedDouble(data(g), className, tag, "uy", RecordChecks::positive) &&
+           checkedDouble(data(g + 1), className, tag, "shearDistI") &&
+           checkedDouble(data(g + 3), className, tag, "mass") &&
+           checkedDouble(data(g + 5), className, tag, "tol", RecordChecks::positive) &&
+           IntegerConversion::stored(data(g + 2), flag, 0, 1) && IntegerConversion::stored(data(g + 4), iterations, 1);
 }
 
 Entries take(const Vector &data, int g) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -585,18 +586,18 @@ int TwoNodeLink::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &
                          (ndof == 2 || ndof == 4 || ndof == 6 || ndof == 12) && stored(data(3), ndir, 1, 6) &&
                          stored(data(5), nx, 0, 3) && (nx == 0 || nx == 3) && stored(data(6), ny, 0, 3) &&
                          (ny == 0 || ny == 3) && stored(data(7), nm, 0, 4) && (nm == 0 || nm == 4) &&
-                         stored(data(8), ns, 0, 2) && ns != 1 && std::isfinite(data(4)) &&
+                         stored(data(8), ns, 0, 2) && ns != 1 &&
                          stored(data(11), tDir, 0) && stored(data(12), tMat, 0) && stored(data(13), tOrient, 0);
     if (!sizesOk) {
         errorStream << "TwoNodeLink::recvSelf() - the record's dimension, DOF count, direction count, mass or "
                        "vector sizes are not those of a link\n";
         return -1;
     }
-    if (ns == 2 && !(data(9) >= 0.0 && data(9) <= 1.0 && data(10) >= 0.0 && data(10) <= 1.0)) {
-        errorStream << "TwoNodeLink::recvSelf() - element " << tag << " incorrect shear distance ratios "
-                    << data(9) << ", " << data(10) << " in the record\n";
+    if (!RecordChecks::checkedDouble(data(4), "TwoNodeLink", tag, "mass") ||
+        (ns == 2 &&
+         (!RecordChecks::checkedDouble(data(9), "TwoNodeLink", tag, "shearDistIy", RecordChecks::unitClosed) ||
+          !RecordChecks::checkedDouble(data(10), "TwoNodeLink", tag, "shearDistIz", RecordChecks::unitClosed))))
         return -1;
-    }
     if ((res = theChannel.recvID(dbTag, commitTag, nodes)) < 0)
         return failed(res, "its end nodes");
     dirs.resize(ndir);
@@ -626,10 +627,18 @@ int TwoNodeLink::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &
         dropMade();
         return failed(res, "its orientation vectors or moment ratios");
     }
+    if ((nx == 3 && !RecordChecks::finiteEntries(xr, "TwoNodeLink", tag, "x")) ||
+        (ny == 3 && !RecordChecks::finiteEntries(yr, "TwoNodeLink", tag, "yp")) ||
+        (nm == 4 && !RecordChecks::finiteEntries(mr, "TwoNodeLink", tag, "Mratio"))) {
+        dropMade();
+        return -1;
+    }
     if (nm == 4)
         for (int k = 0; k < 2; k++) {
             const double sum = mr(2 * k) + mr(2 * k + 1);
-            if (!(sum <= 1.0)) {
+            // the constructor's demand on each pair of p-delta moment ratios
+            if (!RecordChecks::checkedDouble(sum, "TwoNodeLink", tag, k == 0 ? "rMy1 + rMy2" : "rMz1 + rMz2",
+                                             {-RecordChecks::inf, 1.0, true, false})) {
                 errorStream << "TwoNodeLink::recvSelf() - incorrect p-delta moment ratios:\n"
                             << (k == 0 ? "rMy1 + rMy2 = " : "rMz1 + rMz2 = ") << sum << " > 1.0\n";
                 dropMade();

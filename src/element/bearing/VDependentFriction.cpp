@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
@@ -69,10 +70,16 @@ int VDependentFriction::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
         muSlow = muFast = transRate = 0.0;
         return res;
     }
-    setTag(int(data(0)));
-    muSlow = data(1);
-    muFast = data(2);
-    transRate = data(3);
+    int tag;
+    if (!RecordChecks::storedInt(data, 0, tag) ||
+        !RecordChecks::storedDoubles(data, "VDependentFriction", tag,
+                                     {{1, &muSlow, "muSlow", RecordChecks::positive},
+                                      {2, &muFast, "muFast", RecordChecks::positive},
+                                      {3, &transRate, "transRate"}})) {
+        errorStream << "VDependentFriction::recvSelf() - failed to receive data\n";
+        return -1;
+    }
+    setTag(tag);
     return res;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
@@ -83,13 +84,20 @@ int VPDependentFriction::recvSelf(int commitTag, Channel &theChannel, FEM_Object
         muSlow = muFast0 = A = deltaMu = alpha = transRate = 0.0;
         return res;
     }
-    setTag(int(data(0)));
-    muSlow = data(1);
-    muFast0 = data(2);
-    A = data(3);
-    deltaMu = data(4);
-    alpha = data(5);
-    transRate = data(6);
+    // the area divides the normal force
+    int tag;
+    if (!RecordChecks::storedInt(data, 0, tag) ||
+        !RecordChecks::storedDoubles(data, "VPDependentFriction", tag,
+                                     {{1, &muSlow, "muSlow", RecordChecks::positive},
+                                      {2, &muFast0, "muFast0", RecordChecks::positive},
+                                      {3, &A, "A", RecordChecks::positive},
+                                      {4, &deltaMu, "deltaMu"},
+                                      {5, &alpha, "alpha"},
+                                      {6, &transRate, "transRate"}})) {
+        errorStream << "VPDependentFriction::recvSelf() - failed to receive data\n";
+        return -1;
+    }
+    setTag(tag);
     return res;
 }
 

@@ -5,6 +5,7 @@
 
 #include "channel/Channel.h"
 #include "core/IntegerConversion.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -226,7 +227,7 @@ bool isContact2D(NDMaterial *m) { return dynamic_cast<ContactMaterial2D *>(m) !=
 // multiplier, the five flags and the beam surface (half-width, contact point, end tangents, rows).
 template <class Cursor> void BeamContact2D::stateItems(Cursor &c) {
     c.integer(cSwitch, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    c.item(forceTol);
+    c.item(forceTol, "forceTol");
     c.item(gap);
     c.item(lambda);
     c.item(flags);
@@ -265,8 +266,8 @@ int BeamContact2D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
     }
     using IntegerConversion::stored;
     int tag, matClass, matDb;
-    if (!stored(data(0), tag) || !std::isfinite(data(2)) || !stored(data(3), matClass) ||
-        (data(4) != 0.0 && data(4) != 1.0) || !stored(data(5), matDb, 0)) {
+    if (!stored(data(0), tag) || !RecordChecks::checkedDouble(data(2), "BeamContact2D", tag, "gapTol") ||
+        !stored(data(3), matClass) || (data(4) != 0.0 && data(4) != 1.0) || !stored(data(5), matDb, 0)) {
         errorStream << "WARNING BeamContact2D::recvSelf() - the record's tag, tolerance, contact flag or material "
                        "tags are not those of a BeamContact2D\n";
         return -1;
@@ -276,7 +277,7 @@ int BeamContact2D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
     NDMaterial *made = recvContactRecord(record, theBroker, {matClass, matDb, isContact2D, " "}, nodes, state, result);
     if (made == nullptr)
         return result;
-    StateCheck check(state);
+    StateCheck check(state, "BeamContact2D", tag);
     stateItems(check);
     if (!check.ok() || (state(0) != 0.0) != (data(4) != 0.0))
         return refuseContactState(record, made);

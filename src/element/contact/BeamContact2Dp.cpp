@@ -5,6 +5,7 @@
 
 #include "channel/Channel.h"
 #include "core/IntegerConversion.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -246,7 +247,8 @@ int BeamContact2Dp::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
     }
     using IntegerConversion::stored;
     int tag, cSw, matClass, matDb;
-    if (!stored(data(0), tag) || !std::isfinite(data(1)) || !std::isfinite(data(2)) || !stored(data(3), cSw) ||
+    if (!stored(data(0), tag) || !RecordChecks::checkedDouble(data(1), "BeamContact2Dp", tag, "radius") ||
+        !RecordChecks::checkedDouble(data(2), "BeamContact2Dp", tag, "penalty") || !stored(data(3), cSw) ||
         !stored(data(4), matClass) || !stored(data(5), matDb, 0)) {
         errorStream << "WARNING BeamContact2Dp::recvSelf() - the record's tag, width, penalty, contact flag or "
                        "material tags are not those of a BeamContact2Dp\n";
@@ -257,7 +259,7 @@ int BeamContact2Dp::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
     NDMaterial *made = recvContactRecord(record, theBroker, {matClass, matDb, isContact2D, " "}, nodes, state, result);
     if (made == nullptr)
         return result;
-    StateCheck check(state);
+    StateCheck check(state, "BeamContact2Dp", tag);
     stateItems(check);
     // the surface's half-width (first of its entries) is the record's
     if (!check.ok() || state(7) != data(1))

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "domain/Node.h"
 #include "element/contact/ContactRecords.h"
 #include "material/nd/ContactMaterial3D.h"
@@ -25,7 +26,11 @@ void BeamContact3D::fillData(Vector &data) const {
     data(2) = tolGap;
 }
 
-bool BeamContact3D::dataAcceptable(const Vector &data) const { return std::isfinite(data(2)); }
+bool BeamContact3D::dataAcceptable(const Vector &data) const {
+    int tag = 0;
+    RecordChecks::storedInt(data, 0, tag);
+    return RecordChecks::checkedDouble(data(2), "BeamContact3D", tag, "tolGap");
+}
 
 void BeamContact3D::takeData(const Vector &data) { tolGap = projectionTol = data(2); }
 

@@ -126,8 +126,12 @@ Response *BeamContact3DBase::setResponse(const char **argv, int argc, TVL_Stream
     return BeamContact3DOutput::setResponse(this, classTypeName(), argv, argc);
 }
 
+// The force responses read the resisting force of the state the last update formed (not the one
+// the last force request left: algorithm Linear updates after it).
 int BeamContact3DBase::getResponse(int responseID, Information &eleInfo) {
     Vector *work[3] = {&response3, &response6, &response12};
+    if (responseID == 1 || responseID == 4 || responseID == 5 || responseID == 6)
+        getResistingForce();
     return BeamContact3DOutput::getResponse(classTypeName(), responseID, *contactMaterial, surface, resid, slip,
                                             work, eleInfo);
 }
@@ -269,7 +273,7 @@ int BeamContact3DBase::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         return fail(" failed to receive its coordinate transformation\n", -4);
     if (theChannel.recvVector(dbTag, commitTag, state) < 0)
         return fail(" failed to receive its contact state\n", -4);
-    StateCheck check(state);
+    StateCheck check(state, name, tag);
     sharedState(check);
     classState(check);
     if (!check.ok())

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/IntegerConversion.h"
+#include "core/RecordChecks.h"
 #include "domain/Node.h"
 #include "element/contact/ContactRecords.h"
 #include "material/nd/ContactMaterial3D.h"
@@ -31,8 +32,11 @@ void BeamContact3Dp::fillData(Vector &data) const {
 }
 
 bool BeamContact3Dp::dataAcceptable(const Vector &data) const {
-    int c;
-    return std::isfinite(data(1)) && std::isfinite(data(2)) && IntegerConversion::stored(data(3), c);
+    int c, tag = 0;
+    RecordChecks::storedInt(data, 0, tag);
+    return RecordChecks::checkedDouble(data(1), "BeamContact3Dp", tag, "radius") &&
+           RecordChecks::checkedDouble(data(2), "BeamContact3Dp", tag, "penalty") &&
+           IntegerConversion::stored(data(3), c);
 }
 
 void BeamContact3Dp::takeData(const Vector &data) {

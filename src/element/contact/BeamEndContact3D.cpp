@@ -5,6 +5,7 @@
 
 #include "channel/Channel.h"
 #include "core/IntegerConversion.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -181,11 +182,12 @@ int BeamEndContact3D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
         errorStream << "WARNING BeamEndContact3D::recvSelf() - failed to receive Vector\n";
         return -1;
     }
-    int tag;
-    bool finite = true;
-    for (int i = 2; i < 5; i++)
-        finite = finite && std::isfinite(data(i));
-    if (!IntegerConversion::stored(data(0), tag) || !finite || (data(5) != 0.0 && data(5) != 1.0)) {
+    int tag = 0;
+    const bool tagged = IntegerConversion::stored(data(0), tag);
+    const bool finite = tagged && RecordChecks::checkedDouble(data(2), "BeamEndContact3D", tag, "radius") &&
+                        RecordChecks::checkedDouble(data(3), "BeamEndContact3D", tag, "gapTol") &&
+                        RecordChecks::checkedDouble(data(4), "BeamEndContact3D", tag, "forceTol");
+    if (!tagged || !finite || (data(5) != 0.0 && data(5) != 1.0)) {
         errorStream << "WARNING BeamEndContact3D::recvSelf() - the record's tag, radius, tolerances or contact flag "
                        "are not those of a BeamEndContact3D\n";
         return -1;
@@ -194,7 +196,7 @@ int BeamEndContact3D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
     const int result = recvContactRecord(record, nodes, state);
     if (result < 0)
         return result;
-    StateCheck check(state);
+    StateCheck check(state, "BeamEndContact3D", tag);
     stateItems(check);
     // the state's cFlag and face radius are those of the record's entries
     if (!check.ok() || (state(1) != 0.0) != (data(5) != 0.0) || state(9) != data(2))

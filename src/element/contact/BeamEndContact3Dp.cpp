@@ -5,6 +5,7 @@
 
 #include "channel/Channel.h"
 #include "core/IntegerConversion.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -172,7 +173,8 @@ int BeamEndContact3Dp::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     }
     using IntegerConversion::stored;
     int tag, far, flag;
-    if (!stored(data(0), tag) || !std::isfinite(data(1)) || !std::isfinite(data(2)) || !stored(data(3), far) ||
+    if (!stored(data(0), tag) || !RecordChecks::checkedDouble(data(1), "BeamEndContact3Dp", tag, "radius") ||
+        !RecordChecks::checkedDouble(data(2), "BeamEndContact3Dp", tag, "penalty") || !stored(data(3), far) ||
         !stored(data(4), flag)) {
         errorStream << "WARNING BeamEndContact3Dp::recvSelf() - the record's tag, radius, penalty, far node or "
                        "contact flag are not those of a BeamEndContact3Dp\n";
@@ -182,7 +184,7 @@ int BeamEndContact3Dp::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     const int result = recvContactRecord(record, nodes, state);
     if (result < 0)
         return result;
-    StateCheck check(state);
+    StateCheck check(state, "BeamEndContact3Dp", tag);
     stateItems(check);
     if (!check.ok() || state(5) != data(1))
         return refuseContactState(record);

@@ -1,11 +1,13 @@
 #include "element/contact/ContactRecords.h"
 
 #include <cmath>
+#include <string>
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
 #include "core/IntegerConversion.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "element/contact/ContactFlags.h"
 #include "material/nd/NDMaterial.h"
@@ -19,7 +21,15 @@ void StatePut::item(ContactFlags &f) {
 }
 
 void StateCheck::item(double &) {
-    if (!std::isfinite(next()))
+    const std::string name = "state(" + std::to_string(at) + ")";
+    double ignored;
+    item(ignored, name.c_str());
+}
+
+void StateCheck::item(double &, const char *name) {
+    // only the first refusal is named: the record is refused whole
+    const double v = next();
+    if (good && !RecordChecks::checkedDouble(v, className, tag, name))
         good = false;
 }
 

@@ -18,11 +18,14 @@ class NDMaterial;
 // and the three cursors walk that list: StatePut writes the members into the Vector, StateCheck
 // reads the Vector without writing anything and says whether every flag is 0 or 1, every integer
 // integral and within its range and every value finite, and StateTake then reads it into the
-// members. A received record is checked whole before the element changes.
+// members. A received record is checked whole before the element changes. An item may carry the
+// name its command gives it (c.item(Kn, "Kn")); a value the check refuses is named by that name, or
+// else by its place in the Vector ("state(k)"), for the class and tag the check was made for.
 class StatePut {
   public:
     explicit StatePut(Vector &state) : state(state) {}
     void item(double &x) { state(at++) = x; }
+    void item(double &x, const char *) { item(x); }
     void item(double *x, int n) {
         for (int i = 0; i < n; i++)
             state(at++) = x[i];
@@ -39,8 +42,9 @@ class StatePut {
 
 class StateCheck {
   public:
-    explicit StateCheck(const Vector &state) : state(state) {}
+    StateCheck(const Vector &state, const char *className, int tag) : state(state), className(className), tag(tag) {}
     void item(double &);
+    void item(double &, const char *name);
     void item(double *, int n);
     void flag(bool &);
     void item(ContactFlags &);
@@ -51,6 +55,8 @@ class StateCheck {
   private:
     double next() { return at < state.Size() ? state(at++) : (good = false, 0.0); }
     const Vector &state;
+    const char *className;
+    int tag;
     int at = 0;
     bool good = true;
 };
@@ -59,6 +65,7 @@ class StateTake {
   public:
     explicit StateTake(const Vector &state) : state(state) {}
     void item(double &x) { x = state(at++); }
+    void item(double &x, const char *) { item(x); }
     void item(double *x, int n) {
         for (int i = 0; i < n; i++)
             x[i] = state(at++);

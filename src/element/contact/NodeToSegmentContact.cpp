@@ -5,6 +5,7 @@
 
 #include "channel/Channel.h"
 #include "core/IntegerConversion.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -308,9 +309,11 @@ int NodeToSegmentContact::recvSelf(int commitTag, Channel &theChannel, FEM_Objec
         errorStream << classTypeName() << "::recvSelf() - element " << getTag() << " failed to receive its record\n";
         return -1;
     }
-    bool ok = true;
-    for (double v : stateStore)
-        ok = ok && std::isfinite(v);
+    // the command's Kn, Kt and fs lead the state; every value is finite
+    bool ok = RecordChecks::checkedDouble(state(0), classTypeName(), head(0), "Kn") &&
+              RecordChecks::checkedDouble(state(1), classTypeName(), head(0), "Kt") &&
+              RecordChecks::checkedDouble(state(2), classTypeName(), head(0), "fs") &&
+              RecordChecks::finiteEntries(state, classTypeName(), head(0), "state", 3);
     int tag;
     for (int k = 0; k < nn && ok; k++) {
         const double *node = &stateStore[scalarState + perNodeState * k];

@@ -5,6 +5,7 @@
 
 #include "channel/Channel.h"
 #include "core/IntegerConversion.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -329,7 +330,8 @@ int SimpleContact2D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
     }
     using IntegerConversion::stored;
     int tag, matClass, matDb;
-    if (!stored(data(0), tag) || !std::isfinite(data(2)) || !std::isfinite(data(3)) || !stored(data(4), matClass) ||
+    if (!stored(data(0), tag) || !RecordChecks::checkedDouble(data(2), "SimpleContact2D", tag, "tolGap") ||
+        !RecordChecks::checkedDouble(data(3), "SimpleContact2D", tag, "tolForce") || !stored(data(4), matClass) ||
         !stored(data(5), matDb, 0)) {
         errorStream << "WARNING SimpleContact2D::recvSelf() - the record's tag, tolerances or material tags are not "
                        "those of a SimpleContact2D\n";
@@ -340,7 +342,7 @@ int SimpleContact2D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
     NDMaterial *made = recvContactRecord(record, theBroker, {matClass, matDb, isContact2D, ""}, nodes, state, result);
     if (made == nullptr)
         return result;
-    StateCheck check(state);
+    StateCheck check(state, "SimpleContact2D", tag);
     stateItems(check);
     if (!check.ok())
         return refuseContactState(record, made);

@@ -5,6 +5,7 @@
 
 #include "channel/Channel.h"
 #include "core/IntegerConversion.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -420,7 +421,7 @@ bool isContact3D(NDMaterial *m) { return dynamic_cast<ContactMaterial3D *>(m) !=
 // positions of the last update, the distance to the surface, the base vectors, normal, metric and
 // its inverse, the shape values and the rows of the last commit.
 template <class Cursor> void SimpleContact3D::stateItems(Cursor &c) {
-    c.item(tolForce);
+    c.item(tolForce, "tolForce");
     c.item(flags);
     c.item(gap);
     c.item(lambda);
@@ -470,7 +471,8 @@ int SimpleContact3D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
     }
     using IntegerConversion::stored;
     int tag, matClass, matDb;
-    if (!stored(data(0), tag) || !std::isfinite(data(2)) || !stored(data(3), matClass) || !stored(data(4), matDb, 0)) {
+    if (!stored(data(0), tag) || !RecordChecks::checkedDouble(data(2), "SimpleContact3D", tag, "tolGap") ||
+        !stored(data(3), matClass) || !stored(data(4), matDb, 0)) {
         errorStream << "WARNING SimpleContact3D::recvSelf() - the record's tag, tolerance or material tags are not "
                        "those of a SimpleContact3D\n";
         return -1;
@@ -480,7 +482,7 @@ int SimpleContact3D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
     NDMaterial *made = recvContactRecord(record, theBroker, {matClass, matDb, isContact3D, ""}, nodes, state, result);
     if (made == nullptr)
         return result;
-    StateCheck check(state);
+    StateCheck check(state, "SimpleContact3D", tag);
     stateItems(check);
     if (!check.ok())
         return refuseContactState(record, made);

@@ -6,6 +6,7 @@
 #include "channel/Channel.h"
 #include "core/IntegerConversion.h"
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -191,9 +192,9 @@ const Vector &ZeroLengthContact2D::getResistingForceIncInertia() { return getRes
 // The stiffnesses and friction, the unit normal, the last normal force, gap, tangential position,
 // sliding direction and rows, the committed stick point and the contact state.
 template <class Cursor> void ZeroLengthContact2D::stateItems(Cursor &c) {
-    c.item(Kn);
-    c.item(Kt);
-    c.item(fs);
+    c.item(Kn, "Kn");
+    c.item(Kt, "Kt");
+    c.item(fs, "fs");
     c.item(n, 2);
     c.item(pressure);
     c.item(gap);
@@ -235,12 +236,16 @@ int ZeroLengthContact2D::recvSelf(int commitTag, Channel &theChannel, FEM_Object
         errorStream << "ZeroLengthContact2D::recvSelf() - failed to receive its record\n";
         return -1;
     }
-    int tag;
+    int tag = 0;
+    const bool tagged = IntegerConversion::stored(data(0), tag);
     Vector rest(&data(1), stateSize2d - 1);
-    StateCheck check(rest);
+    StateCheck check(rest, "ZeroLengthContact2D", tag);
     stateItems(check);
     const double len = std::hypot(data(4), data(5));
-    if (!IntegerConversion::stored(data(0), tag) || !check.ok() || (data(20) == 1.0 && std::fabs(len - 1.0) > 1e-12)) {
+    // the normal of a valid contact is a unit vector, as the element forms it from the command's
+    if (!tagged || !check.ok() ||
+        (data(20) == 1.0 && !RecordChecks::checkedDouble(len, "ZeroLengthContact2D", tag, "|n|",
+                                                          RecordChecks::closed(1.0 - 1e-12, 1.0 + 1e-12)))) {
         errorStream << "ZeroLengthContact2D::recvSelf() - the record is not that of a ZeroLengthContact2D\n";
         return -1;
     }

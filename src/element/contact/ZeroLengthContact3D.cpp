@@ -5,6 +5,7 @@
 #include "channel/Channel.h"
 #include "core/IntegerConversion.h"
 #include "core/Matrix.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -260,10 +261,10 @@ const Vector &ZeroLengthContact3D::getResistingForceIncInertia() { return getRes
 // origin and last unit vector, the rows and the contact state.
 template <class Cursor> void ZeroLengthContact3D::stateItems(Cursor &c) {
     c.integer(directionID, 0, 3);
-    c.item(Kn);
-    c.item(Kt);
-    c.item(fs);
-    c.item(cohesion);
+    c.item(Kn, "Kn");
+    c.item(Kt, "Kt");
+    c.item(fs, "fs");
+    c.item(cohesion, "c");
     c.item(pressure);
     c.item(gap);
     c.item(stickPt, 2);
@@ -306,11 +307,12 @@ int ZeroLengthContact3D::recvSelf(int commitTag, Channel &theChannel, FEM_Object
         errorStream << "ZeroLengthContact3D::recvSelf() - failed to receive its record\n";
         return -1;
     }
-    int tag;
+    int tag = 0;
+    const bool tagged = IntegerConversion::stored(data(0), tag);
     Vector rest(&data(1), stateSize3d - 1);
-    StateCheck check(rest);
+    StateCheck check(rest, "ZeroLengthContact3D", tag);
     stateItems(check);
-    if (!IntegerConversion::stored(data(0), tag) || !check.ok()) {
+    if (!tagged || !check.ok()) {
         errorStream << "ZeroLengthContact3D::recvSelf() - the record is not that of a ZeroLengthContact3D\n";
         return -1;
     }

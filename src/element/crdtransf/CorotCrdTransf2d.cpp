@@ -594,6 +594,10 @@ int CorotCrdTransf2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
         errorStream << " CorotCrdTransf2d::recvSelf() - data could not be received\n";
         return -1;
     }
+    if (!RecordChecks::finiteEntries(data, "CorotCrdTransf2d", tag, "committed basic displacement", 0, 3) ||
+        !RecordChecks::finiteEntries(data, "CorotCrdTransf2d", tag, "joint offset", 3, 7) ||
+        !RecordChecks::finiteEntries(data, "CorotCrdTransf2d", tag, "initial displacement", 7, 13))
+        return -1;
     for (int i = 0; i < 3; i++) basicDispCommit(i) = data(i);
     for (int i = 0; i < 2; i++) {
         jointOffsetI(i) = data(3 + i);

@@ -1023,6 +1023,17 @@ int CorotCrdTransf3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
         errorStream << " CorotCrdTransf3d::recvSelf() - data could not be received\n";
         return -1;
     }
+    // the triads' quaternions and the chord's axis are unit: each entry in [-1, 1]
+    if (!RecordChecks::finiteEntries(data, "CorotCrdTransf3d", tag, "committed natural deformation", 0, 7) ||
+        !RecordChecks::entriesWithin(data, "CorotCrdTransf3d", tag, "committed triad", RecordChecks::closed(-1.0, 1.0),
+                                     7, 15) ||
+        !RecordChecks::entriesWithin(data, "CorotCrdTransf3d", tag, "local x axis", RecordChecks::closed(-1.0, 1.0),
+                                     15, 18) ||
+        !RecordChecks::finiteEntries(data, "CorotCrdTransf3d", tag, "vecxz", 18, 21) ||
+        !RecordChecks::finiteEntries(data, "CorotCrdTransf3d", tag, "joint offset", 21, 27) ||
+        !RecordChecks::finiteEntries(data, "CorotCrdTransf3d", tag, "last rotation", 27, 33) ||
+        !RecordChecks::finiteEntries(data, "CorotCrdTransf3d", tag, "initial displacement", 34, 46))
+        return -1;
     for (int i = 0; i < 7; i++)
         committedNaturalDefo[i] = data(i);
     for (int i = 0; i < 4; i++) {

@@ -614,6 +614,10 @@ int LinearCrdTransf2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << className << "::recvSelf - failed to receive Vector\n";
         return result < 0 ? result : -1;
     }
+    if (!RecordChecks::checkedDouble(data(1), className, tag, "length", RecordChecks::nonNegative) ||
+        !RecordChecks::finiteEntries(data, className, tag, "joint offset", 2, 6) ||
+        !RecordChecks::finiteEntries(data, className, tag, "initial displacement", 6, 12))
+        return -1;
     setTag(tag);
     length = data(1);
     if (data(2) != 0.0 || data(3) != 0.0) {

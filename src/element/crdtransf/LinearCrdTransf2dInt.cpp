@@ -301,6 +301,10 @@ int LinearCrdTransf2dInt::recvSelf(int commitTag, Channel &theChannel, FEM_Objec
         errorStream << "LinearCrdTransf2dInt::recvSelf - failed to receive Vector\n";
         return res < 0 ? res : -1;
     }
+    if (!RecordChecks::checkedDouble(data(1), "LinearCrdTransf2dInt", tag, "length", RecordChecks::nonNegative) ||
+        !RecordChecks::finiteEntries(data, "LinearCrdTransf2dInt", tag, "joint offset", 3, 5) ||
+        !RecordChecks::finiteEntries(data, "LinearCrdTransf2dInt", tag, "joint offset", 7, 9))
+        return -1;
     setTag(tag);
     length = data(1);
     hasOffsetI = data(2) == 1.0;

@@ -505,6 +505,11 @@ int LinearCrdTransf3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << className << "::recvSelf - failed to receive Vector\n";
         return res < 0 ? res : -1;
     }
+    if (!RecordChecks::checkedDouble(data(1), className, tag, "length", RecordChecks::nonNegative) ||
+        !RecordChecks::finiteEntries(data, className, tag, "joint offset", 2, 8) ||
+        !RecordChecks::finiteEntries(data, className, tag, "initial displacement", 8, 20) ||
+        !RecordChecks::finiteEntries(data, className, tag, "vecxz", 20, 23))
+        return -1;
     auto anyNonZero = [](int from, int n) {
         for (int i = from; i < from + n; i++)
             if (data(i) != 0.0) return true;
@@ -530,5 +535,9 @@ int LinearCrdTransf3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     }
     for (int i = 0; i < 3; i++) R[2][i] = vxz[i] = data(20 + i);
     startDispChecked = true;
+    // received in place (a rollback: the element keeps its nodes and does not initialize again):
+    // the axes and the length are formed again from the nodes and the received plane vector, as
+    // the first initialize formed them, since row 2 of R holds the plane vector until then
+    if (nodeI != nullptr && nodeJ != nullptr && initialize(nodeI, nodeJ) != 0) return -1;
     return res;
 }

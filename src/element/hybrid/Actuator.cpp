@@ -7,6 +7,7 @@
 
 #include "channel/Channel.h"
 #include "core/IntegerConversion.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -337,7 +338,8 @@ int Actuator::recvSelf(int commitTag, Channel &channel, FEM_ObjectBroker &) {
     int tag, dim, dofs, port;
     const bool attached = getDomain() != nullptr;
     if (!stored(data(0), tag) || !stored(data(1), dim, 1, 3) || !stored(data(2), dofs, 2, 12) ||
-        !std::isfinite(data(3)) || !stored(data(4), port) || !std::isfinite(data(5)) ||
+        !RecordChecks::checkedDouble(data(3), className, tag, "EA") || !stored(data(4), port) ||
+        !RecordChecks::checkedDouble(data(5), className, tag, "rho") ||
         (attached && (dim != numDIM || dofs != numDOF || nodes(0) != nodeTags(0) || nodes(1) != nodeTags(1)))) {
         errorStream << className << "::recvSelf() - element " << getTag()
                     << ": the record is not that of the element it is received into\n";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -293,6 +294,9 @@ int Adapter::recvSelf(int commitTag, Channel &channel, FEM_ObjectBroker &) {
         errorStream << "Adapter::recvSelf() - element " << getTag() << " failed to receive its record\n";
         return -1;
     }
+    if (!RecordChecks::finiteEntries(k, "Adapter", head(0), "kb") ||
+        (mb && !RecordChecks::finiteEntries(m, "Adapter", head(0), "mb")))
+        return -1;
     setTag(head(0));
     ipPort = head(2);
     listDbTag = head(4);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -57,12 +58,17 @@ int ElasticTubularJoint::recvSelf(int commitTag, Channel &theChannel, FEM_Object
         errorStream << " Tubular Joint Element ::recvself-- could not receive data vector \n ";
         return res;
     }
-    int tag, iNode, jNode;
-    bool finite = true;
-    for (int i = 3; i < 9; i++)
-        finite = finite && std::isfinite(data(i));
-    if (!IntegerConversion::stored(data(0), tag) || !IntegerConversion::stored(data(1), iNode) ||
-        !IntegerConversion::stored(data(2), jNode) || !finite) {
+    int tag = 0, iNode, jNode;
+    const bool tagged = IntegerConversion::stored(data(0), tag);
+    const bool finite = tagged && RecordChecks::storedDoubles(data, "ElasticTubularJoint", tag,
+                                                              {{3, nullptr, "brace diameter"},
+                                                               {4, nullptr, "brace angle"},
+                                                               {5, nullptr, "E"},
+                                                               {6, nullptr, "chord diameter"},
+                                                               {7, nullptr, "chord thickness"},
+                                                               {8, nullptr, "chord angle"}});
+    if (!tagged || !IntegerConversion::stored(data(1), iNode) || !IntegerConversion::stored(data(2), jNode) ||
+        !finite) {
         errorStream << "ElasticTubularJoint::recvSelf() - the record's tags or dimensions are not those of a joint\n";
         return -1;
     }

@@ -4,6 +4,7 @@
 
 #include "channel/Channel.h"
 #include "core/IntegerConversion.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -235,9 +236,11 @@ int MP_Joint2D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &)
     }
     using IntegerConversion::stored;
     int v[14];
-    bool ok = std::isfinite(data(14));
+    bool ok = true;
     for (int i = 0; i < 14 && ok; i++)
         ok = stored(data(i), v[i]);
+    if (ok && !RecordChecks::checkedDouble(data(14), "MP_Joint2D", v[0], "initial length"))
+        return -1;
     const int nC = ok ? v[6] : -1, nR = ok ? v[7] : -1, rows = ok ? v[8] : -1, cols = ok ? v[9] : -1;
     const bool none = nC == 0 && nR == 0 && rows == 0 && cols == 0;
     const bool shaped = ok && (v[5] == 0 ? nC == 2 && nR == 3 && rows == 2 && cols == 3
@@ -265,6 +268,8 @@ int MP_Joint2D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &)
             return fail("- error receiving retained data\n");
         if ((res = theChannel.recvMatrix(v[12], commitTag, *C)) < 0)
             return fail("- error receiving Matrix data\n");
+        if (!RecordChecks::finiteEntries(*C, "MP_Joint2D", v[0], "constraint"))
+            return fail("");
     }
     setTag(v[0]);
     nodeRetained = v[1];

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -436,9 +437,12 @@ int ShellMITC4::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
     int res = ShellKernel::recvRecord(*this, "ShellMITC4", 4, nodeTags, idData, data, commitTag, theChannel);
     if (res < 0)
         return res;
+    // the drilling stiffness its sections gave it, then the damping factors
+    if (!RecordChecks::checkedDouble(data(0), "ShellMITC4", getTag(), "drilling stiffness") ||
+        !takeDampingFactorsFromRecord(data, 1, "ShellMITC4", getTag()))
+        return -1;
     drillStiffness = data(0);
     drillFromRecord = true;
-    setDampingFactorsFromRecord(data(1), data(2), data(3), data(4));
     delete initialStiffness;
     initialStiffness = nullptr;
     res = recvPointMaterials(sections, 4, idData, 0, 4, commitTag, theChannel, theBroker, res, "ShellMITC4");

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -426,9 +427,12 @@ int ShellNL::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theB
     int res = ShellKernel::recvRecord(*this, "ShellNL", 9, nodeTags, idData, data, commitTag, theChannel);
     if (res < 0)
         return res;
+    // the drilling stiffness its sections gave it, then the damping factors
+    if (!RecordChecks::checkedDouble(data(0), "ShellNL", getTag(), "drilling stiffness") ||
+        !takeDampingFactorsFromRecord(data, 1, "ShellNL", getTag()))
+        return -1;
     drillStiffness = data(0);
     drillFromRecord = true;
-    setDampingFactorsFromRecord(data(1), data(2), data(3), data(4));
     delete initialStiffness;
     initialStiffness = nullptr;
     res = recvPointMaterials(sections, 9, idData, 0, 9, commitTag, theChannel, theBroker, res, "ShellNL");

@@ -1,6 +1,7 @@
 #include "element/solid/BbarBrick.h"
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Node.h"
@@ -91,6 +92,19 @@ const double (&BbarBrick::keptMeanShape())[4][8] {
     return meanShape;
 }
 
+int BbarBrick::commitState() {
+    if (!pointStatesCurrent && hasMaterials())
+        formForceAndTangent(false);
+    return Brick::commitState();
+}
+
+// The stresses (3) and strains (4) of the points are those of the nodes' trial displacements.
+int BbarBrick::getResponse(int responseID, Information &eleInfo) {
+    if ((responseID == 3 || responseID == 4) && !pointStatesCurrent && hasMaterials())
+        formForceAndTangent(false);
+    return Brick::getResponse(responseID, eleInfo);
+}
+
 void BbarBrick::formForceAndTangent(bool tangent) {
     static Vector eps(6);
     const PointTables &t = pointTables();
@@ -102,6 +116,7 @@ void BbarBrick::formForceAndTangent(bool tangent) {
     gatherDisplacements(u);
     const double *b = bodyForce.current();
     double B[8][6][3];
+    pointStatesCurrent = true;
     for (int k = 0; k < 8; k++) {
         const double dV = t.dV[k];
         for (int a = 0; a < 8; a++)
@@ -200,7 +215,9 @@ int BbarBrick::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &th
         errorStream << className << "::recvSelf() - failed to recv double data\n";
         return -1;
     }
-    setDampingFactorsFromRecord(data(0), data(1), data(2), data(3));
+    if (!takeDampingFactorsFromRecord(data, 0, className, getTag()) ||
+        !RecordChecks::finiteEntries(data, className, getTag(), "body force", 4, 7))
+        return -1;
     bodyForce.set(data(4), data(5), data(6));
     return recvMaterials(commitTag, theChannel, theBroker, idData, res);
 }

@@ -9,13 +9,20 @@
 // With the volume-averaged shape table Nbar (meanShape), the normal-strain rows of node a are
 //   Bbar(i, j) = (Nbar_a,j + C(i, j)) / 3,  C = [[2Nx, -Ny, -Nz], [-Nx, 2Ny, -Nz], [-Nx, -Ny, 2Nz]],
 // and the shear rows are those of Brick. The body force uses each point's own shape values. The trial
-// strains reach the materials when a force or tangent is formed (update does nothing).
+// strains reach the materials when a force or tangent is formed; an update only notes that the point
+// states no longer follow the nodes, so that a commit or a stress or strain query made before the
+// next request (after algorithm Linear's solve, say) forms them first.
 class BbarBrick : public Brick {
   public:
     BbarBrick(int tag, const int nodeTags[8], NDMaterial &m, double b1 = 0.0, double b2 = 0.0, double b3 = 0.0);
     BbarBrick();
 
-    int update() override { return 0; }
+    int update() override {
+        pointStatesCurrent = false;
+        return 0;
+    }
+    int commitState() override;
+    int getResponse(int responseID, Information &eleInfo) override;
     void Print(TVL_Stream &s, int flag = 0) override;
     // Draws the element through the renderer in the display mode, magnified by fact.
     int drawSelf(Renderer &theRenderer, int displayMode, float fact) override;
@@ -43,6 +50,7 @@ class BbarBrick : public Brick {
     static void formBbarMatrix(int a, const double shape[4][8], const double meanShape[4][8], double B[6][3]);
 
   private:
+    bool pointStatesCurrent = false;  // the materials hold the strains of the nodes' trial displacements
 
     static Matrix tangentWork;
     static Matrix massWork;

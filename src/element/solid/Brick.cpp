@@ -5,6 +5,7 @@
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -534,7 +535,9 @@ int Brick::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBro
             errorStream << className << "::recvSelf() - failed to recv double data\n";
             return -1;
         }
-        setDampingFactorsFromRecord(data(0), data(1), data(2), data(3));
+        if (!takeDampingFactorsFromRecord(data, 0, className, getTag()) ||
+            !RecordChecks::finiteEntries(data, className, getTag(), "body force", 4, 7))
+            return -1;
         bodyForce.set(data(4), data(5), data(6));
     } else {
         bodyForce.set(0.0, 0.0, 0.0);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -419,7 +420,8 @@ int ConstantPressureVolumeQuad::recvSelf(int commitTag, Channel &theChannel, FEM
             errorStream << "ConstantPressureVolumeQuad::recvSelf() - failed to receive the damping factors\n";
             return -1;
         }
-        setDampingFactorsFromRecord(factors(0), factors(1), factors(2), factors(3));
+        if (!takeDampingFactorsFromRecord(factors, 0, "ConstantPressureVolumeQuad", getTag()))
+            return -1;
     }
     res = recvPointMaterials(materials, 4, idData, 0, 4, commitTag, theChannel, theBroker, res,
                              "ConstantPressureVolumeQuad");

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -244,6 +245,8 @@ void EnhancedQuad::setDomain(Domain *theDomain) {
 }
 
 int EnhancedQuad::commitState() {
+    if (!pointStatesCurrent)
+        formForceAndTangent(false);
     int result = Element::commitState();
     if (result != 0)
         errorStream << "EnhancedQuad::commitState () - failed in base class";
@@ -322,6 +325,7 @@ void EnhancedQuad::formForceAndTangent(bool tangent) {
         if (!(norm > 1.0e-8) && passes >= 2)
             break;
     }
+    pointStatesCurrent = true;
     // assembly from the state of the last pass
     workForce.Zero();
     for (int i = 0; i < 4; i++) {
@@ -489,6 +493,8 @@ int EnhancedQuad::getResponse(int responseID, Information &eleInfo) {
         return eleInfo.setVector(getResistingForce());
     if (responseID == 3) {
         static Vector stresses(12);
+        if (!pointStatesCurrent)
+            formForceAndTangent(false);
         for (int i = 0; i < 4; i++) {
             const Vector &s = materials[i]->getStress();
             for (int c = 0; c < 3; c++)
@@ -569,12 +575,15 @@ int EnhancedQuad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
         errorStream << "WARNING EnhancedQuad::recvSelf() - " << getTag() << " failed to receive its parameters\n";
         return res;
     }
+    if (!RecordChecks::finiteEntries(alpha, "EnhancedQuad", getTag(), "enhanced mode"))
+        return -1;
     if (idData(13) == 1) {
         if (theChannel.recvVector(getDbTag(), commitTag, factors) < 0) {
             errorStream << "EnhancedQuad::recvSelf() - failed to receive the damping factors\n";
             return -1;
         }
-        setDampingFactorsFromRecord(factors(0), factors(1), factors(2), factors(3));
+        if (!takeDampingFactorsFromRecord(factors, 0, "EnhancedQuad", getTag()))
+            return -1;
     }
     delete initialStiffness;
     initialStiffness = nullptr;

@@ -41,7 +41,13 @@ class EnhancedQuad : public Element {
     int commitState() override;
     int revertToLastCommit() override;
     int revertToStart() override;
-    int update() override { return 0; }  // the strains reach the materials in the force and tangent requests
+    // The strains reach the materials in the force and tangent requests; an update only notes that
+    // the point states no longer follow the nodes, so that a commit or a response query made before
+    // the next request (after algorithm Linear's solve, say) forms them first.
+    int update() override {
+        pointStatesCurrent = false;
+        return 0;
+    }
 
     const Matrix &getTangentStiff() override;
     const Matrix &getInitialStiff() override;
@@ -94,6 +100,7 @@ class EnhancedQuad : public Element {
     double massBlocks[4][4];
     double massDensities[4];
     bool massFormed = false;
+    bool pointStatesCurrent = false;  // the materials hold the strains of the nodes' trial displacements
 
     static Matrix workStiffness;
     static Matrix workMass;

@@ -872,11 +872,16 @@ int FourNodeQuad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
     int res = recvLeadingVector(commitTag, theChannel, data);
     if (res < 0)
         return res;
-    thickness = data(1);
-    bodyForce.set(data(3), data(4), 0.0);
-    pressure = data(5);
-    rho = data(10);
-    setDampingFactorsFromRecord(data(6), data(7), data(8), data(9));
+    double t, b1, b2, p, density;
+    if (!RecordChecks::storedDoubles(data, className, getTag(),
+                                     {{1, &t, "thickness"}, {3, &b1, "b1"}, {4, &b2, "b2"}, {5, &p, "pressure"},
+                                      {10, &density, "rho"}}) ||
+        !takeDampingFactorsFromRecord(data, 6, className, getTag()))
+        return -1;
+    thickness = t;
+    bodyForce.set(b1, b2, 0.0);
+    pressure = p;
+    rho = density;
     return recvMaterials(commitTag, theChannel, theBroker, res);
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "domain/Information.h"
@@ -51,11 +52,16 @@ int FourNodeQuadWithSensitivity::recvSelf(int commitTag, Channel &theChannel, FE
     int res = recvLeadingVector(commitTag, theChannel, data);
     if (res < 0)
         return res;
-    thickness = data(1);
-    rho = data(2);
-    bodyForce.set(data(3), data(4), 0.0);
-    pressure = data(5);
-    setDampingFactorsFromRecord(data(6), data(7), data(8), data(9));
+    double t, density, b1, b2, p;
+    if (!RecordChecks::storedDoubles(data, className, getTag(),
+                                     {{1, &t, "thickness"}, {2, &density, "rho"}, {3, &b1, "b1"}, {4, &b2, "b2"},
+                                      {5, &p, "pressure"}}) ||
+        !takeDampingFactorsFromRecord(data, 6, className, getTag()))
+        return -1;
+    thickness = t;
+    rho = density;
+    bodyForce.set(b1, b2, 0.0);
+    pressure = p;
     activeParameter = 0;
     return recvMaterials(commitTag, theChannel, theBroker, res);
 }

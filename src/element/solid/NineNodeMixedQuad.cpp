@@ -207,6 +207,8 @@ void NineNodeMixedQuad::setDomain(Domain *theDomain) {
 }
 
 int NineNodeMixedQuad::commitState() {
+    if (!pointStatesCurrent && hasMaterials())
+        formForceAndTangent(false, false);
     int result = Element::commitState();
     if (result != 0)
         errorStream << "NineNodeMixedQuad::commitState () - failed in base class\n";
@@ -224,8 +226,10 @@ void NineNodeMixedQuad::formForceAndTangent(bool tangent, bool initial) {
     const Geometry &g = geometry();
     if (tangent)
         stiffness.Zero();
-    if (!initial)
+    if (!initial) {
         residual.Zero();
+        pointStatesCurrent = true;
+    }
     double u[9][2];
     for (int a = 0; a < 9; a++) {
         const Vector &d = nodes[a]->getTrialDisp();
@@ -401,6 +405,8 @@ int NineNodeMixedQuad::getResponse(int responseID, Information &eleInfo) {
         return eleInfo.setVector(getResistingForce());
     if (responseID == 3) {
         static Vector stresses(36);
+        if (!pointStatesCurrent)
+            formForceAndTangent(false, false);
         for (int k = 0; k < 9; k++) {
             const Vector &s = materials[k]->getStress();
             for (int c = 0; c < 4; c++)

@@ -39,7 +39,13 @@ class NineNodeMixedQuad : public Element {
     int commitState() override;
     int revertToLastCommit() override;
     int revertToStart() override;
-    int update() override { return 0; }  // the strains reach the materials in the force and tangent requests
+    // The strains reach the materials in the force and tangent requests; an update only notes that
+    // the point states no longer follow the nodes, so that a commit or a response query made before
+    // the next request (after algorithm Linear's solve, say) forms them first.
+    int update() override {
+        pointStatesCurrent = false;
+        return 0;
+    }
 
     const Matrix &getTangentStiff() override;
     const Matrix &getInitialStiff() override;
@@ -92,6 +98,7 @@ class NineNodeMixedQuad : public Element {
     double massBlocks[9][9];
     double massDensities[9];
     bool massFormed = false;
+    bool pointStatesCurrent = false;  // the materials hold the strains of the nodes' trial displacements
     PointTangentRecord committedTangents;
 
     static Matrix stiffness;

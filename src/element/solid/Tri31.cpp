@@ -418,12 +418,17 @@ int Tri31::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBro
         errorStream << "WARNING Tri31::recvSelf() - failed to receive Vector\n";
         return res < 0 ? res : -1;
     }
+    double t, b1, b2, p, density;
+    if (!RecordChecks::storedDoubles(data, "Tri31", tag,
+                                     {{1, &t, "thickness"}, {3, &b1, "b1"}, {4, &b2, "b2"}, {5, &p, "pressure"},
+                                      {10, &density, "rho"}}) ||
+        !takeDampingFactorsFromRecord(data, 6, "Tri31", tag))
+        return -1;
     setTag(tag);
-    thickness = data(1);
-    bodyForce.set(data(3), data(4), 0.0);
-    pressure = data(5);
-    rho = data(10);
-    setDampingFactorsFromRecord(data(6), data(7), data(8), data(9));
+    thickness = t;
+    bodyForce.set(b1, b2, 0.0);
+    pressure = p;
+    rho = density;
     res += theChannel.recvID(getDbTag(), commitTag, idData);
     if (res < 0) {
         errorStream << "WARNING Tri31::recvSelf() - " << getTag() << " failed to receive ID\n";

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -435,7 +436,9 @@ int Twenty_Node_Brick::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << "Twenty_Node_Brick::recvSelf() - failed to recv double data\n";
         return -1;
     }
-    setDampingFactorsFromRecord(data(0), data(1), data(2), data(3));
+    if (!takeDampingFactorsFromRecord(data, 0, "Twenty_Node_Brick", getTag()) ||
+        !RecordChecks::finiteEntries(data, "Twenty_Node_Brick", getTag(), "body force", 4, 7))
+        return -1;
     bodyForce.set(data(4), data(5), data(6));
     delete initialStiffness;
     initialStiffness = nullptr;

@@ -222,7 +222,8 @@ int SSPbrick::sendSelf(int commitTag, Channel &theChannel) {
 int SSPbrick::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     static Vector data(10);
     const int res =
-        recvSingleMaterialRecord(*this, "SSPbrick", material, 6, data, 4, nodeTags, commitTag, theChannel, theBroker);
+        recvSingleMaterialRecord(*this, "SSPbrick", material, 6, data, 4, nodeTags, commitTag, theChannel, theBroker,
+                                 {{1, nullptr, "b1"}, {2, nullptr, "b2"}, {3, nullptr, "b3"}});
     if (res < 0)
         return res;
     for (int i = 0; i < 3; i++)

@@ -72,7 +72,17 @@ int SSPbrickUP::sendSelf(int commitTag, Channel &theChannel) {
 int SSPbrickUP::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     static Vector data(17);
     const int res =
-        recvSingleMaterialRecord(*this, "SSPbrickUP", material, 6, data, 11, nodeTags, commitTag, theChannel, theBroker);
+        recvSingleMaterialRecord(*this, "SSPbrickUP", material, 6, data, 11, nodeTags, commitTag, theChannel, theBroker,
+                                 {{1, nullptr, "fBulk", RecordChecks::positive},
+                                  {2, nullptr, "fDen", RecordChecks::nonNegative},
+                                  {3, nullptr, "k1", RecordChecks::nonNegative},
+                                  {4, nullptr, "k2", RecordChecks::nonNegative},
+                                  {5, nullptr, "k3", RecordChecks::nonNegative},
+                                  {6, nullptr, "porosity", {0.0, 1.0, false, true}},
+                                  {7, nullptr, "alpha", RecordChecks::nonNegative},
+                                  {8, nullptr, "b1"},
+                                  {9, nullptr, "b2"},
+                                  {10, nullptr, "b3"}});
     if (res < 0)
         return res;
     fBulk = data(1);

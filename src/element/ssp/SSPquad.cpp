@@ -64,8 +64,9 @@ int SSPquad::sendSelf(int commitTag, Channel &theChannel) {
 
 int SSPquad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     static Vector data(10);
-    const int res =
-        recvSingleMaterialRecord(*this, "SSPquad", material, 3, data, 4, nodeTags, commitTag, theChannel, theBroker);
+    const int res = recvSingleMaterialRecord(
+        *this, "SSPquad", material, 3, data, 4, nodeTags, commitTag, theChannel, theBroker,
+        {{1, nullptr, "thickness", RecordChecks::positive}, {2, nullptr, "b1"}, {3, nullptr, "b2"}});
     if (res < 0)
         return res;
     thickness = data(1);

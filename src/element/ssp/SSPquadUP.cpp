@@ -63,7 +63,16 @@ int SSPquadUP::sendSelf(int commitTag, Channel &theChannel) {
 int SSPquadUP::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     static Vector data(16);
     const int res =
-        recvSingleMaterialRecord(*this, "SSPquadUP", material, 3, data, 9, nodeTags, commitTag, theChannel, theBroker);
+        recvSingleMaterialRecord(*this, "SSPquadUP", material, 3, data, 9, nodeTags, commitTag, theChannel, theBroker,
+                                 {{1, nullptr, "thickness", RecordChecks::positive},
+                                  {2, nullptr, "fBulk", RecordChecks::positive},
+                                  {3, nullptr, "fDen", RecordChecks::nonNegative},
+                                  {4, nullptr, "k1", RecordChecks::nonNegative},
+                                  {5, nullptr, "k2", RecordChecks::nonNegative},
+                                  {6, nullptr, "porosity", {0.0, 1.0, false, true}},
+                                  {7, nullptr, "b1"},
+                                  {8, nullptr, "b2"},
+                                  {11, nullptr, "alpha", RecordChecks::nonNegative}});
     if (res < 0)
         return res;
     thickness = data(1);

@@ -51,18 +51,25 @@ int sendSingleMaterialRecord(Element &element, const char *className, NDMaterial
 
 int recvSingleMaterialRecord(Element &element, const char *className, NDMaterial *&material, int order,
                              Vector &data, int classAt, ID &nodeTags, int commitTag, Channel &theChannel,
-                             FEM_ObjectBroker &theBroker) {
+                             FEM_ObjectBroker &theBroker, std::initializer_list<RecordChecks::DoubleSlot> values) {
     const int dbTag = element.getDbTag();
     int res = theChannel.recvVector(dbTag, commitTag, data);
     if (res < 0) {
         errorStream << "WARNING " << className << "::recvSelf() - failed to receive Vector\n";
         return res;
     }
-    int tag, classTag, matDbTag;
-    bool finite = true;
-    for (int i = 0; i < data.Size(); i++)
-        finite = finite && std::isfinite(data(i));
-    if (!finite || !RecordChecks::storedInt(data, 0, tag) || !RecordChecks::storedInt(data, classAt, classTag) ||
+    int tag = 0, classTag, matDbTag;
+    const bool tagged = RecordChecks::storedInt(data, 0, tag);
+    const int last = data.Size() - 4;
+    const bool finite = tagged && RecordChecks::storedDoubles(data, className, tag, values) &&
+                        RecordChecks::storedDoubles(data, className, tag,
+                                                    {{last, nullptr, "alphaM"},
+                                                     {last + 1, nullptr, "betaK"},
+                                                     {last + 2, nullptr, "betaK0"},
+                                                     {last + 3, nullptr, "betaKc"}}) &&
+                        RecordChecks::finiteEntries(data, className, tag, "value", 1, classAt) &&
+                        RecordChecks::finiteEntries(data, className, tag, "value", classAt + 2, last);
+    if (!finite || !RecordChecks::storedInt(data, classAt, classTag) ||
         !IntegerConversion::stored(data(classAt + 1), matDbTag, 0)) {
         errorStream << "WARNING " << className << "::recvSelf() - the record's tag, values or material tags are not "
                     << "those of a " << className << "\n";

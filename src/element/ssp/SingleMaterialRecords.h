@@ -1,12 +1,15 @@
 #ifndef SingleMaterialRecords_h
 #define SingleMaterialRecords_h
 
+#include <initializer_list>
+
+#include "core/RecordChecks.h"
+
 class Channel;
 class Element;
 class FEM_ObjectBroker;
 class ID;
 class NDMaterial;
-class Vector;
 
 // The record of a single-point element: one Vector (the element's scalars, the material's class
 // and database tags at classAt and classAt + 1, the four Rayleigh factors in its last four
@@ -23,13 +26,16 @@ int sendSingleMaterialRecord(Element &element, const char *className, NDMaterial
 // Receives the Vector (the caller then reads its scalars and Rayleigh factors from it), the node
 // tags and the material, which always arrives in a new object from the broker. Only when all came
 // whole, and the material is of the element's order (6 in space, 3 in the plane), does the element
-// take the tag, node tags and material; a failure leaves it as it was. Failures write "WARNING
-// <className>::recvSelf() - failed to receive Vector\n", "... the record's tag, values or material
-// tags are not those of a <className>\n" (a value that is not finite, or a tag that is not an
-// integer: -1), "WARNING <className>::recvSelf() - <tag> failed to receive ID\n", "... failed to get
-// a blank Material of type <c>\n" (-3) or "... failed to receive its Material\n" (-3).
+// take the tag, node tags and material; a failure leaves it as it was. The scalars are checked
+// first: each of values (the element's named scalars, their results null) within its command's
+// range, the Rayleigh factors and every other entry finite, the first refused named as
+// RecordChecks names it. Failures write "WARNING <className>::recvSelf() - failed to receive
+// Vector\n", "... the record's tag, values or material tags are not those of a <className>\n" (a
+// value refused, or a tag that is not an integer: -1), "WARNING <className>::recvSelf() - <tag>
+// failed to receive ID\n", "... failed to get a blank Material of type <c>\n" (-3) or "... failed to
+// receive its Material\n" (-3).
 int recvSingleMaterialRecord(Element &element, const char *className, NDMaterial *&material, int order,
                              Vector &data, int classAt, ID &nodeTags, int commitTag, Channel &theChannel,
-                             FEM_ObjectBroker &theBroker);
+                             FEM_ObjectBroker &theBroker, std::initializer_list<RecordChecks::DoubleSlot> values);
 
 #endif

@@ -4,6 +4,7 @@
 
 #include "channel/Channel.h"
 #include "core/IntegerConversion.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -59,8 +60,10 @@ int SurfaceLoad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &
         errorStream << "WARNING SurfaceLoad::recvSelf() - failed to receive Vector\n";
         return -1;
     }
-    int tag;
-    if (!IntegerConversion::stored(data(0), tag) || !std::isfinite(data(2)) || !std::isfinite(data(3))) {
+    int tag = 0;
+    if (!IntegerConversion::stored(data(0), tag) ||
+        !RecordChecks::checkedDouble(data(2), "SurfaceLoad", tag, "pressure") ||
+        !RecordChecks::checkedDouble(data(3), "SurfaceLoad", tag, "load factor")) {
         errorStream << "WARNING SurfaceLoad::recvSelf() - the record's tag, pressure or load factor are not those of "
                        "a SurfaceLoad\n";
         return -1;

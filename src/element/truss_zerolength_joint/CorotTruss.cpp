@@ -255,11 +255,14 @@ int CorotTruss::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
         errorStream << "WARNING Truss::recvSelf() - failed to receive Vector\n";
         return -1;
     }
+    double area, density;
+    if (!RecordChecks::storedDoubles(data, "CorotTruss", tag, {{3, &area, "A"}, {6, &density, "rho"}}))
+        return -1;
     setTag(tag);
     dimension = dim;
     numDOF = dofs;
-    A = data(3);
-    rho = data(6);
+    A = area;
+    rho = density;
     if (theChannel.recvID(getDbTag(), commitTag, connectedExternalNodes) < 0) {
         errorStream << "WARNING Truss::recvSelf() - " << getTag() << " failed to receive ID\n";
         return -2;

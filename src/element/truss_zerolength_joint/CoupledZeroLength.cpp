@@ -10,6 +10,7 @@
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
 #include "core/SensitivityAudit.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "core/TVL_Stream.h"
@@ -399,6 +400,9 @@ int CoupledZeroLength::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << "CoupledZeroLength::recvSelf -- failed to receive ID data\n";
         return res < 0 ? res : -1;
     }
+    if (!RecordChecks::finiteEntries(extra, "CoupledZeroLength", getTag(), "force direction", 0, 2) ||
+        !RecordChecks::finiteEntries(extra, "CoupledZeroLength", getTag(), "initial state", 4))
+        return -1;
     fX = extra(0);
     fY = extra(1);
     delete[] d0;

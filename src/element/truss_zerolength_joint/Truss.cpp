@@ -394,11 +394,15 @@ int Truss::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBro
         errorStream << "WARNING Truss::recvSelf() - failed to receive Vector\n";
         return -1;
     }
+    double area, density;
+    if (!RecordChecks::storedDoubles(data, "Truss", tag, {{3, &area, "A"}, {6, &density, "rho"}}) ||
+        !RecordChecks::finiteEntries(data, "Truss", tag, "initial displacement", 8, 8 + dim))
+        return -1;
     setTag(tag);
     dimension = dim;
     numDOF = dofs;
-    A = data(3);
-    rho = data(6);
+    A = area;
+    rho = density;
     doRayleighDamping = damped ? 1 : 0;
     delete[] initialDisp;
     initialDisp = nullptr;

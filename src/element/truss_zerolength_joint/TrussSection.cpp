@@ -356,10 +356,14 @@ int TrussSection::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
         errorStream << "WARNING TrussSection::recvSelf() - failed to receive Vector\n";
         return -1;
     }
+    double density;
+    if (!RecordChecks::storedDoubles(data, "TrussSection", tag, {{3, &density, "rho"}}) ||
+        !RecordChecks::finiteEntries(data, "TrussSection", tag, "initial displacement", 6, 6 + dim))
+        return -1;
     setTag(tag);
     dimension = dim;
     numDOF = dofs;
-    rho = data(3);
+    rho = density;
     doRayleighDamping = damped ? 1 : 0;
     delete[] initialDisp;
     initialDisp = nullptr;

@@ -634,11 +634,15 @@ int ZeroLength::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
         errorStream << "ZeroLength::recvSelf -- failed to receive ID data\n";
         return res < 0 ? res : -1;
     }
-    res += theChannel.recvMatrix(getDbTag(), commitTag, transformation);
+    Matrix orientation(3, 3);
+    res += theChannel.recvMatrix(getDbTag(), commitTag, orientation);
     if (res < 0) {
         errorStream << "ZeroLength::recvSelf -- failed to receive transformation Matrix\n";
         return res;
     }
+    if (!RecordChecks::orthonormalRows(orientation, "ZeroLength", data(0), "orientation"))
+        return -1;
+    transformation = orientation;
     setTag(data(0));
     dimension = data(1);
     numDOF = data(2);
@@ -690,6 +694,8 @@ int ZeroLength::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
         errorStream << "ZeroLength::recvSelf -- failed to receive ID data\n";
         return res < 0 ? res : -1;
     }
+    if (!RecordChecks::finiteEntries(offsets, "ZeroLength", getTag(), "initial state", 2))
+        return -1;
     delete[] d0;
     delete[] v0;
     d0 = v0 = nullptr;

@@ -6,6 +6,7 @@
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/SensitivityAudit.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -164,6 +165,14 @@ void ZeroLengthND::computeStrain() {
     }
 }
 
+void ZeroLengthND::setMaterialStrains() {
+    computeStrain();
+    theNDMaterial->setTrialStrain(*v);
+    if (the1DMaterial != nullptr)
+        the1DMaterial->setTrialStrain(e, 0.0);
+    materialsCurrent = true;
+}
+
 // K = A_nd^T D A_nd + E a_z^T a_z. A symmetric D gives the lower triangle mirrored; a law whose
 // tangent is not symmetric (non-associative flow, the multi-yield soils) gets every entry, so
 // that K is the exact derivative of the resisting force: Newton keeps its quadratic rate and the
@@ -195,14 +204,8 @@ void ZeroLengthND::formStiffness(const Matrix &D, double E) {
 const Matrix &ZeroLengthND::getTangentStiff() {
     if (numDOF == 0)
         return work().K6;
-    computeStrain();
-    theNDMaterial->setTrialStrain(*v);
-    double E = 0.0;
-    if (the1DMaterial != nullptr) {
-        the1DMaterial->setTrialStrain(e, 0.0);
-        E = the1DMaterial->getTangent();
-    }
-    formStiffness(theNDMaterial->getTangent(), E);
+    setMaterialStrains();
+    formStiffness(theNDMaterial->getTangent(), the1DMaterial != nullptr ? the1DMaterial->getTangent() : 0.0);
     return *K;
 }
 
@@ -224,8 +227,7 @@ const Matrix &ZeroLengthND::getMass() { return getDampMatrix(); }
 const Vector &ZeroLengthND::getResistingForce() {
     if (numDOF == 0)
         return work().P6;
-    computeStrain();
-    theNDMaterial->setTrialStrain(*v);
+    setMaterialStrains();
     const Vector &s = theNDMaterial->getStress();
     Vector &p = *P;
     for (int a = 0; a < numDOF; a++) {
@@ -235,7 +237,6 @@ const Vector &ZeroLengthND::getResistingForce() {
         p(a) = sum;
     }
     if (the1DMaterial != nullptr) {
-        the1DMaterial->setTrialStrain(e, 0.0);
         const double sigma = the1DMaterial->getStress();
         for (int a = 0; a < numDOF; a++)
             p(a) += sigma * A(2, a);
@@ -244,6 +245,8 @@ const Vector &ZeroLengthND::getResistingForce() {
 }
 
 int ZeroLengthND::commitState() {
+    if (!materialsCurrent && numDOF != 0)
+        setMaterialStrains();
     int result = theNDMaterial->commitState();
     if (the1DMaterial != nullptr)
         result += the1DMaterial->commitState();
@@ -332,6 +335,8 @@ int ZeroLengthND::getResponse(int responseID, Information &info) {
         Vector &out = *info.theVector;
         if (responseID == 3)
             computeStrain();
+        else if (!materialsCurrent)
+            setMaterialStrains();
         const Vector &s = theNDMaterial->getStress();
         for (int i = 0; i < order && i < out.Size(); i++)
             out(i) = responseID == 2 ? s(i) : (*v)(i);
@@ -401,7 +406,8 @@ int ZeroLengthND::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
         errorStream << "ZeroLengtHND::recvSelf -- failed to receive ID data\n";
         return res;
     }
-    res += theChannel.recvMatrix(getDbTag(), commitTag, transformation);
+    Matrix orientation(3, 3);
+    res += theChannel.recvMatrix(getDbTag(), commitTag, orientation);
     if (res < 0) {
         errorStream << "zeroLengthND::revbSelf -- failed to receive transformation Matrix\n";
         return res;
@@ -417,6 +423,9 @@ int ZeroLengthND::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
         return -1;
     }
     valid = false;
+    if (!RecordChecks::orthonormalRows(orientation, "ZeroLengthND", idData(0), "orientation"))
+        return -1;
+    transformation = orientation;
     setTag(idData(0));
     dimension = idData(1);
     numDOF = idData(2);

@@ -43,7 +43,13 @@ class ZeroLengthND : public Element {
     int commitState() override;
     int revertToLastCommit() override;
     int revertToStart() override;
-    int update() override { return 0; }
+    // The strains reach the materials in the force and tangent requests; an update only notes that
+    // the materials no longer follow the nodes, so that a commit or a basic-force query made before
+    // the next request (after algorithm Linear's solve, say) gives them their strains first.
+    int update() override {
+        materialsCurrent = false;
+        return 0;
+    }
 
     const Matrix &getTangentStiff() override;
     const Matrix &getInitialStiff() override;
@@ -80,6 +86,8 @@ class ZeroLengthND : public Element {
   private:
     void setTransformation();
     void computeStrain();
+    // the strains of the nodes' trial displacements to the materials
+    void setMaterialStrains();
     void formStiffness(const Matrix &D, double E);
 
     ID connectedExternalNodes;
@@ -96,6 +104,7 @@ class ZeroLengthND : public Element {
     UniaxialMaterial *the1DMaterial;
     int order;
     bool valid;
+    bool materialsCurrent = false;  // the materials hold the strains of the nodes' trial displacements
 };
 
 #endif

@@ -11,6 +11,7 @@
 #include "core/ID.h"
 #include "core/SensitivityAudit.h"
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -160,7 +161,15 @@ void ZeroLengthSection::computeSectionDefs() {
     }
 }
 
+void ZeroLengthSection::setSectionDeformation() {
+    computeSectionDefs();
+    theSection->setTrialSectionDeformation(v);
+    sectionCurrent = true;
+}
+
 int ZeroLengthSection::commitState() {
+    if (!sectionCurrent && numDOF != 0 && theSection != nullptr)
+        setSectionDeformation();
     int retVal = Element::commitState();
     if (retVal != 0)
         errorStream << "ZeroLength::commitState () - failed in base class\n";
@@ -171,13 +180,18 @@ int ZeroLengthSection::revertToLastCommit() { return theSection != nullptr ? the
 
 int ZeroLengthSection::revertToStart() { return theSection != nullptr ? theSection->revertToStart() : 0; }
 
-int ZeroLengthSection::update() { return 0; }
+// The deformations reach the section in the force and tangent requests; an update only notes that
+// the section no longer follows the nodes, so that a commit or a section query made before the next
+// request (after algorithm Linear's solve, say) gives it its deformations first.
+int ZeroLengthSection::update() {
+    sectionCurrent = false;
+    return 0;
+}
 
 const Matrix &ZeroLengthSection::getTangentStiff() {
     if (numDOF == 0)
         return theMatrix;
-    computeSectionDefs();
-    theSection->setTrialSectionDeformation(v);
+    setSectionDeformation();
     theMatrix.addMatrixTripleProduct(0.0, A, theSection->getSectionTangent(), 1.0);
     return theMatrix;
 }
@@ -210,8 +224,7 @@ int ZeroLengthSection::addInertiaLoadToUnbalance(const Vector &) { return 0; }
 const Vector &ZeroLengthSection::getResistingForce() {
     if (numDOF == 0)
         return theVector;
-    computeSectionDefs();
-    theSection->setTrialSectionDeformation(v);
+    setSectionDeformation();
     theVector.addMatrixTransposeVector(0.0, A, theSection->getStressResultant(), 1.0);
     return theVector;
 }
@@ -275,6 +288,8 @@ int ZeroLengthSection::getResponse(int responseID, Information &info) {
     case 1:
         return info.setVector(getResistingForce());
     case 2:
+        if (!sectionCurrent)
+            setSectionDeformation();
         return info.setVector(theSection->getStressResultant());
     case 3:
         computeSectionDefs();
@@ -327,7 +342,8 @@ int ZeroLengthSection::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << "ZeroLengthSection::recvSelf -- failed to receive ID data\n";
         return res;
     }
-    res += theChannel.recvMatrix(getDbTag(), commitTag, transformation);
+    Matrix orientation(3, 3);
+    res += theChannel.recvMatrix(getDbTag(), commitTag, orientation);
     if (res < 0) {
         errorStream << "ZeroLengthSection::recvSelf -- failed to receive transformation Matrix\n";
         return res;
@@ -336,6 +352,9 @@ int ZeroLengthSection::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << "ZeroLengthSection::recvSelf -- failed to receive ID data\n";
         return -1;
     }
+    if (!RecordChecks::orthonormalRows(orientation, "ZeroLengthSection", data(0), "orientation"))
+        return -1;
+    transformation = orientation;
     setTag(data(0));
     dimension = data(1);
     numDOF = data(2);

@@ -73,6 +73,8 @@ class ZeroLengthSection : public Element {
     void setUp(const Vector &x, const Vector &yprime);
     void setTransformation();
     void computeSectionDefs();
+    // the deformations of the nodes' trial displacements to the section
+    void setSectionDeformation();
 
     ID connectedExternalNodes;
     int dimension;
@@ -87,6 +89,7 @@ class ZeroLengthSection : public Element {
     SectionForceDeformation *theSection;
     int order;
     bool valid;
+    bool sectionCurrent = false;  // the section holds the deformations of the nodes' trial displacements
     SectionForceGradients sectionGradients;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -515,9 +516,11 @@ int BrickUP::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theB
         recvPorousElementRecords(*this, materials, 8, 6, data, idData, nodeTags, commitTag, theChannel, theBroker);
     if (res < 0)
         return res;
+    if (!brickScalarsAcceptable(data, classTypeName(), getTag()) ||
+        !takeDampingFactorsFromRecord(data, 5, classTypeName(), getTag()))
+        return -1;
     readBrickScalars(data, fluidDensity, bodyForce, fluidBulk, perm);
     geometryChanged();
-    setDampingFactorsFromRecord(data(5), data(6), data(7), data(8));
     delete initialStiffness;
     initialStiffness = nullptr;
     return res;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -510,15 +511,22 @@ int FourNodeQuadUP::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         recvPorousElementRecords(*this, materials, 4, 3, data, idData, nodeTags, commitTag, theChannel, theBroker);
     if (res < 0)
         return res;
-    thickness = data(1);
-    fluidDensity = data(2);
-    bodyForce[0] = data(3);
-    bodyForce[1] = data(4);
-    pressure = data(5);
-    setDampingFactorsFromRecord(data(6), data(7), data(8), data(9));
-    fluidBulk = data(10);
-    kx = data(11);
-    ky = data(12);
+    // the ranges the command takes: a positive thickness and fluid bulk modulus, a fluid density
+    // and permeabilities not negative
+    const char *name = classTypeName();
+    using RecordChecks::nonNegative;
+    using RecordChecks::positive;
+    if (!RecordChecks::storedDoubles(data, name, getTag(),
+                                     {{1, &thickness, "thickness", positive},
+                                      {2, &fluidDensity, "fluid mass density", nonNegative},
+                                      {3, &bodyForce[0], "b1"},
+                                      {4, &bodyForce[1], "b2"},
+                                      {5, &pressure, "pressure"},
+                                      {10, &fluidBulk, "fluid bulk modulus", positive},
+                                      {11, &kx, "lateral permeability", nonNegative},
+                                      {12, &ky, "vertical permeability", nonNegative}}) ||
+        !takeDampingFactorsFromRecord(data, 6, name, getTag()))
+        return -1;
     geometryChanged();
     delete initialStiffness;
     initialStiffness = nullptr;

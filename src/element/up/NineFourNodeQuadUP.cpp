@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -578,14 +579,20 @@ int NineFourNodeQuadUP::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
         recvPorousElementRecords(*this, materials, 9, 3, data, idData, nodeTags, commitTag, theChannel, theBroker);
     if (res < 0)
         return res;
-    thickness = data(1);
-    fluidDensity = data(2);
-    bodyForce[0] = data(3);
-    bodyForce[1] = data(4);
-    setDampingFactorsFromRecord(data(6), data(7), data(8), data(9));
-    fluidBulk = data(10);
-    perm[0] = data(11);
-    perm[1] = data(12);
+    // the ranges the command takes: a positive thickness and fluid bulk modulus, a fluid density
+    // and permeabilities not negative
+    using RecordChecks::nonNegative;
+    using RecordChecks::positive;
+    if (!RecordChecks::storedDoubles(data, "NineFourNodeQuadUP", getTag(),
+                                     {{1, &thickness, "thickness", positive},
+                                      {2, &fluidDensity, "fluid mass density", nonNegative},
+                                      {3, &bodyForce[0], "b1"},
+                                      {4, &bodyForce[1], "b2"},
+                                      {10, &fluidBulk, "fluid bulk modulus", positive},
+                                      {11, &perm[0], "lateral permeability", nonNegative},
+                                      {12, &perm[1], "vertical permeability", nonNegative}}) ||
+        !takeDampingFactorsFromRecord(data, 6, "NineFourNodeQuadUP", getTag()))
+        return -1;
     geometryChanged();
     delete initialStiffness;
     initialStiffness = nullptr;

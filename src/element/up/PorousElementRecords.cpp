@@ -78,6 +78,19 @@ void writeBrickScalars(Vector &data, int tag, double fluidDensity, const double 
     data(9) = fluidBulk;
 }
 
+bool brickScalarsAcceptable(const Vector &data, const char *className, int tag) {
+    using RecordChecks::nonNegative;
+    return RecordChecks::storedDoubles(data, className, tag,
+                                       {{1, nullptr, "fluid mass density", nonNegative},
+                                        {2, nullptr, "b1"},
+                                        {3, nullptr, "b2"},
+                                        {4, nullptr, "b3"},
+                                        {9, nullptr, "fluid bulk modulus", RecordChecks::positive},
+                                        {10, nullptr, "permeability_x", nonNegative},
+                                        {11, nullptr, "permeability_y", nonNegative},
+                                        {12, nullptr, "permeability_z", nonNegative}});
+}
+
 void readBrickScalars(const Vector &data, double &fluidDensity, double bodyForce[3], double &fluidBulk, double perm[3]) {
     fluidDensity = data(1);
     for (int i = 0; i < 3; i++) {

@@ -32,6 +32,9 @@ int recvPorousElementRecords(Element &element, NDMaterial **&materials, int n, i
 // factors alphaM, betaK, betaK0, betaKc, fluid bulk modulus, permeabilities (3).
 void writeBrickScalars(Vector &data, int tag, double fluidDensity, const double bodyForce[3], const double rayleigh[4],
                        double fluidBulk, const double perm[3]);
+// Whether the brick scalars of a record are those the command takes (a fluid density and
+// permeabilities not negative, a positive bulk modulus, finite body forces); the first refused is named.
+bool brickScalarsAcceptable(const Vector &data, const char *className, int tag);
 // The same entries back, but for the tag and the Rayleigh factors (entries 5 to 8), which the
 // element takes itself.
 void readBrickScalars(const Vector &data, double &fluidDensity, double bodyForce[3], double &fluidBulk, double perm[3]);

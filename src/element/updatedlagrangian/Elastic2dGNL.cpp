@@ -19,6 +19,11 @@ Elastic2dGNL::Elastic2dGNL(int tag, double a, double e, double iz, int nd1, int 
     massDof = 0;
 }
 
+int Elastic2dGNL::update() {
+    getResistingForce();
+    return 0;
+}
+
 void Elastic2dGNL::getLocalStiff(Matrix &K) { fillElasticBeamStiffness(K, E * A, E * Iz, L_hist); }
 
 void Elastic2dGNL::Print(TVL_Stream &s, int) {

@@ -13,6 +13,13 @@ class Elastic2dGNL : public UpdatedLagrangianBeam2D {
     int sendSelf(int, Channel &) override;
     int recvSelf(int, Channel &, FEM_ObjectBroker &) override;
 
+    // The element force (the committed one plus the stiffness times the increment since the commit)
+    // follows every update, so that the commit, which keeps it as the start of the next step, and
+    // the force responses see that of the nodes' trial displacements even when no force request
+    // came after the update (algorithm Linear). The nodes commit before the elements, so the commit
+    // itself could not form it any more.
+    int update() override;
+
   protected:
     void getLocalStiff(Matrix &K) override;
     void getLocalMass(Matrix &M) override { M.Zero(); }

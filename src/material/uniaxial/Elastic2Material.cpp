@@ -18,10 +18,12 @@ Elastic2Material::Elastic2Material(int tag, double e, double et)
 
 Elastic2Material::Elastic2Material() : Elastic2Material(0, 0.0, 0.0) {}
 
-// Until a step is committed every trial measures from its own strain (the zero-stress strain is that
-// of the first committed step, whatever trials the step made).
+// The first strain the material is given is its zero-stress strain; every later trial measures
+// from it. The capture is trial state until the step that made it commits, so a trial reverted
+// before the first commit leaves nothing behind.
 void Elastic2Material::captureInitialStrain(double strain, double strainRate) {
-    initialStrain = committedInitialStrain == unsetStrain ? strain : committedInitialStrain;
+    if (initialStrain == unsetStrain)
+        initialStrain = strain;
     trialStrainRate = strainRate;
     trialStrain = strain - initialStrain;
 }

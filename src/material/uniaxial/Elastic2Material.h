@@ -3,8 +3,9 @@
 
 #include "material/uniaxial/UniaxialMaterial.h"
 
-// Linear elastic law measured from the strain of the first step the material commits:
+// Linear elastic law measured from the first strain the material is given:
 //   sigma = (1 - zeroE) E (eps - eps_first) + eta deps/dt.
+// The capture of eps_first is committed with the first step; reverting before that forgets it.
 // zeroE is one process-wide switch that removes the elastic part of every Elastic2Material.
 class Elastic2Material : public UniaxialMaterial {
   public:
@@ -43,7 +44,7 @@ class Elastic2Material : public UniaxialMaterial {
     double trialStrainRate;
     double E;
     double eta;
-    double initialStrain;           // the zero-stress strain of the trial
+    double initialStrain;           // the zero-stress strain of the trial (unsetStrain before the first call)
     double committedInitialStrain;  // and of the last commit (unsetStrain before the first)
 };
 

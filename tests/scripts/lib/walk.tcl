@@ -1,13 +1,16 @@
 # The keyword walk: for every type keyword of the model's families a small model that builds it
 # is run three times, each in a process of its own -
 #   whole    all the steps, never saved;
-#   save     the first steps, `save` to a file store, then the remaining steps;
+#   save     the first steps, `save` to a file store, then the remaining steps; then the rollback:
+#            `restore` in the same process (the model's objects receive their records in place),
+#            the analysis set up again and the remaining steps run again;
 #   restore  a fresh process that restores the store and runs the remaining steps -
 # and the rows printed after each step (the time or load factor, every node's displacements and
-# what the case adds, all with 17 digits, so equal text is equal bits) must agree: the restored
-# run and the saving run with the unbroken one. Where the case's element can stand alone in a
-# subdomain process (a static analysis), a fourth and fifth process run it there, served to an
-# outer model through a genericClient, whose rows must equal the unbroken run's node rows.
+# what the case adds, all with 17 digits, so equal text is equal bits) must agree: the saving
+# run, the rollback and the restored run with the unbroken one. Where the case's element can
+# stand alone in a subdomain process (a static analysis), a fourth and fifth process run it
+# there, served to an outer model through a genericClient, whose rows must equal the unbroken
+# run's node rows.
 #
 # A case table (tests/scripts/lib/walk/<family>.tcl) is Tcl that calls
 #   walkCase name covers ndm ndf model loads analysis ?option value ...?
@@ -26,10 +29,12 @@
 #                    the refusal is the listed class's
 #   walkRefused name covers reason refused ndm ndf model loads analysis ?option value ...?
 #     a keyword whose class cannot travel: `save` (refused = save) or the restore in a new
-#     process (refused = restore) must fail with a Tcl error; a run that travels fails the walk,
-#     so that the keyword is moved to the cases. With refused = lost the model saves and restores
-#     but the class does not come back: the node rows must go on bit for bit and the case's own
-#     values (its -row) must differ.
+#     process and the rollback (refused = restore) must fail with a Tcl error; a run that travels
+#     fails the walk, so that the keyword is moved to the cases. A case refused at save saves over
+#     a good model's save under the same commit tag: the refused save must leave the store's files
+#     byte for byte, and the good save must still restore and go on as it did. With refused =
+#     lost the model saves and restores but the class does not come back: the node rows must go
+#     on bit for bit (after the rollback too) and the case's own values (its -row) must differ.
 #   walkUnbuilt name covers reason ndm ndf command
 #     a keyword the parser refuses in this build (its routine is not part of the program): the
 #     command must fail; one that builds fails the walk, so that it is given a case.
@@ -134,15 +139,15 @@ proc walkBuild {c {withLoads 1}} {
     if {$withLoads} { uplevel #0 [dict get $c loads] }
 }
 
-# Runs steps first .. last-1, printing "ROW <row>" for each; with nodesOnly the case's own values
-# are left out.
-proc walkSteps {c first last {nodesOnly 0}} {
+# Runs steps first .. last-1, printing "<prefix> <row>" for each; with nodesOnly the case's own
+# values are left out.
+proc walkSteps {c first last {nodesOnly 0} {prefix ROW}} {
     for {set ::walkStep $first} {$::walkStep < $last} {incr ::walkStep} {
         set ok [uplevel #0 [dict get $c step]]
         if {$ok != 0} { puts "FAILED step $::walkStep did not converge ($ok)"; exit 3 }
         set row [walkFormat [walkNodeRow]]
         if {!$nodesOnly && [dict get $c row] ne ""} { append row " | " [walkFormat [uplevel #0 [dict get $c row]]] }
-        puts "ROW $row"
+        puts "$prefix $row"
     }
 }
 
@@ -177,6 +182,13 @@ proc walkChild {table name mode store {port 0}} {
             }
             puts SAVED
             walkSteps $c $before $all
+            # the rollback: the same process brought back to the save, the analysis set up again
+            if {[catch {restore 7} message]} {
+                puts "REFUSED rollback: [string trim $message]"
+                return
+            }
+            uplevel #0 [dict get $c analysis]
+            walkSteps $c $before $all 0 BACK
         }
         restore {
             model basic -ndm [dict get $c ndm] -ndf [dict get $c ndf]
@@ -252,10 +264,11 @@ proc walkExternalNodes {c e} {
 
 # --- running a case and a table -----------------------------------------------------------------
 
-proc walkRows {text} {
+proc walkRows {text {prefix ROW}} {
     set rows {}
+    set n [string length "$prefix "]
     foreach line [split $text \n] {
-        if {[string match "ROW *" $line]} { lappend rows [string range $line 4 end] }
+        if {[string match "$prefix *" $line]} { lappend rows [string range $line $n end] }
     }
     return $rows
 }
@@ -298,10 +311,11 @@ proc walkCompare {what got expected} {
 proc walkRunCase {table name index} {
     global walkCase
     set c $walkCase($name)
+    set refused [dict get $c refused]
     lassign [dict get $c steps] before after
     set store walk_$index
     foreach f [glob -nocomplain $store.*] { file delete $f }
-    if {[dict get $c refused] eq "unbuilt"} {
+    if {$refused eq "unbuilt"} {
         lassign [walkExec $table $name build $store] failed built
         set refusal [walkLine $built "REFUSED build:"]
         if {$failed || $refusal eq ""} {
@@ -321,57 +335,184 @@ proc walkRunCase {table name index} {
     }
     set tail [lrange $rows $before end]
 
+    # a case listed as refused at save saves over a good model's save under the same commit tag
+    if {$refused eq "save"} {
+        if {[catch {walkGoodSave $store} goodRows]} { return [list FAIL "the good model's save failed: $goodRows"] }
+        set goodStore [walkStoreBytes $store]
+    }
     lassign [walkExec $table $name save $store] failed saved
-    set refusal [walkLine $saved "REFUSED "]
     if {$failed} { return [list FAIL "the saving run failed:\n$saved"] }
-    set problem ""
-    if {$refusal eq ""} {
-        set problem [walkCompare "the steps after the save" [lrange [walkRows $saved] $before end] $tail]
-        if {$problem eq ""} {
-            lassign [walkExec $table $name restore $store] failed restored
-            if {$failed} {
-                set problem "the restoring run failed:\n$restored"
-            } else {
-                set refusal [walkLine $restored "REFUSED "]
-                if {$refusal eq "" && [dict get $c refused] eq "lost"} {
-                    set problem [walkCompare "the steps after the restore" [walkRows $restored] $tail]
-                    if {$problem eq ""} {
-                        set problem "listed as lost after a restore ([dict get $c reason]), but it travels: make it a case"
-                    } else {
-                        set problem [walkCompare "the node rows after the restore" \
-                                         [walkNodeColumns [walkRows $restored]] [walkNodeColumns $tail]]
-                        set refusal "REFUSED lost: $problem"
-                    }
-                } elseif {$refusal eq ""} {
-                    set problem [walkCompare "the steps after the restore" [walkRows $restored] $tail]
+    set refusal [walkLine $saved "REFUSED save:"]
+    if {$refusal ne ""} {
+        if {$refused ne "save"} {
+            foreach f [glob -nocomplain $store.*] { file delete $f }
+            if {$refused eq ""} { return [list FAIL $refusal] }
+            return [list FAIL "listed as refused at $refused, but: $refusal"]
+        }
+        set problem [walkStoreChange $goodStore [walkStoreBytes $store]]
+        if {$problem eq ""} { set problem [walkGoodRestore $store $goodRows] }
+        foreach f [glob -nocomplain $store.*] { file delete $f }
+        if {$problem ne ""} { return [list FAIL "refused at save, but $problem"] }
+        if {![string match [dict get $c says] $saved]} {
+            return [list FAIL "refused at save, but not as listed ([dict get $c says]):\n$saved"]
+        }
+        return [list REFUSED $refusal]
+    }
+    if {$refused eq "save"} {
+        foreach f [glob -nocomplain $store.*] { file delete $f }
+        return [list FAIL "listed as refused at save ([dict get $c reason]), but it travels: make it a case"]
+    }
+
+    # the saving run goes on past the save as the unbroken one, then rolls back to the save: a
+    # travelling case goes on again bit for bit; a case refused at restore is refused there too; a
+    # lost one keeps its node rows
+    set problem [walkCompare "the steps after the save" [lrange [walkRows $saved] $before end] $tail]
+    set back [walkLine $saved "REFUSED rollback:"]
+    if {$problem eq ""} {
+        switch -- $refused {
+            "" {
+                if {$back ne ""} {
+                    set problem $back
+                } else {
+                    set problem [walkCompare "the steps after the rollback" [walkRows $saved BACK] $tail]
                 }
+            }
+            restore {
+                if {$back eq ""} { set problem "listed as refused at restore, but the rollback restores it" }
+            }
+            lost {
+                if {$back ne ""} {
+                    set problem $back
+                } else {
+                    set problem [walkCompare "the node rows after the rollback" \
+                                     [walkNodeColumns [walkRows $saved BACK]] [walkNodeColumns $tail]]
+                }
+            }
+        }
+    }
+    set refusal ""
+    if {$problem eq ""} {
+        lassign [walkExec $table $name restore $store] failed restored
+        if {$failed} {
+            set problem "the restoring run failed:\n$restored"
+        } else {
+            set refusal [walkLine $restored "REFUSED "]
+            if {$refusal eq "" && $refused eq "lost"} {
+                set problem [walkCompare "the steps after the restore" [walkRows $restored] $tail]
+                if {$problem eq ""} {
+                    set problem "listed as lost after a restore ([dict get $c reason]), but it travels: make it a case"
+                } else {
+                    set problem [walkCompare "the node rows after the restore" \
+                                     [walkNodeColumns [walkRows $restored]] [walkNodeColumns $tail]]
+                    set refusal "REFUSED lost: $problem"
+                }
+            } elseif {$refusal eq ""} {
+                set problem [walkCompare "the steps after the restore" [walkRows $restored] $tail]
             }
         }
     }
     foreach f [glob -nocomplain $store.*] { file delete $f }
     if {$problem ne ""} { return [list FAIL $problem] }
 
-    set refused [dict get $c refused]
     if {$refused eq "lost"} { return [list REFUSED "restored without it, the node rows bit for bit"] }
-    if {$refused ne ""} {
+    if {$refused eq "restore"} {
         if {$refusal eq ""} {
-            return [list FAIL "listed as refused at $refused ([dict get $c reason]), but it travels: make it a case"]
+            return [list FAIL "listed as refused at restore ([dict get $c reason]), but it travels: make it a case"]
         }
-        if {![string match "REFUSED $refused:*" $refusal]} {
-            return [list FAIL "listed as refused at $refused, but: $refusal"]
+        if {![string match "REFUSED restore:*" $refusal]} {
+            return [list FAIL "listed as refused at restore, but: $refusal"]
         }
-        set said [expr {$refused eq "save" ? $saved : $restored}]
-        if {![string match [dict get $c says] $said]} {
-            return [list FAIL "refused at $refused, but not as listed ([dict get $c says]):\n$said"]
+        if {![string match [dict get $c says] $restored]} {
+            return [list FAIL "refused at restore, but not as listed ([dict get $c says]):\n$restored"]
         }
         return [list REFUSED $refusal]
     }
     if {$refusal ne ""} { return [list FAIL $refusal] }
 
-    if {[dict get $c remote] eq ""} { return [list PASS "restored"] }
+    if {[dict get $c remote] eq ""} { return [list PASS "restored, rolled back"] }
     set problem [walkRunRemote $table $name $store [walkRows $whole]]
     if {$problem ne ""} { return [list FAIL $problem] }
-    return [list PASS "restored, served"]
+    return [list PASS "restored, rolled back, served"]
+}
+
+# --- a good model's save beneath a refused one ----------------------------------------------------
+
+# A one-DOF spring that yields between the save and the end (run in the case runner's own process).
+proc walkGoodModel {} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 0.0; fix 1 1
+    uniaxialMaterial Steel01 1 1.0 10.0 0.1
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1.0 }
+}
+proc walkGoodAnalysis {} {
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 20 0
+    algorithm Newton; integrator DisplacementControl 2 1 0.05; analysis Static
+}
+proc walkGoodSteps {} {
+    set rows {}
+    for {set k 0} {$k < 2} {incr k} {
+        if {[analyze 1] != 0} { error "a step of the good model did not converge" }
+        lappend rows [walkFormat [concat [walkNodeRow] [eleResponse 1 force]]]
+    }
+    return $rows
+}
+
+# Saves the good model under commit tag 7 of the store after two steps; returns the rows of the
+# two steps after the save.
+proc walkGoodSave {store} {
+    walkGoodModel
+    walkGoodAnalysis
+    walkGoodSteps
+    database File $store
+    save 7
+    set rows [walkGoodSteps]
+    wipe
+    return $rows
+}
+
+# Restores the good model's save into a new model; "" when it goes on as the saving run did.
+proc walkGoodRestore {store rows} {
+    wipe
+    model basic -ndm 1 -ndf 1
+    database File $store
+    if {[catch {restore 7} message]} {
+        wipe
+        return "the good save under the same commit tag no longer restores: [string trim $message]"
+    }
+    walkGoodAnalysis
+    set failed [catch {walkGoodSteps} got]
+    wipe
+    if {$failed} { return "the good save restored does not run on: $got" }
+    return [walkCompare "the good save's steps after its restore" $got $rows]
+}
+
+# The store's files and their bytes.
+proc walkStoreBytes {store} {
+    set files {}
+    foreach f [lsort [glob -nocomplain $store.*]] {
+        set h [open $f rb]
+        dict set files [file tail $f] [read $h]
+        close $h
+    }
+    return $files
+}
+# "" when the store's files are as they were, else which ones differ.
+proc walkStoreChange {was now} {
+    set changed {}
+    foreach f [lsort -unique [concat [dict keys $was] [dict keys $now]]] {
+        if {![dict exists $now $f]} {
+            lappend changed "$f removed"
+        } elseif {![dict exists $was $f]} {
+            lappend changed "$f added"
+        } elseif {[dict get $was $f] ne [dict get $now $f]} {
+            lappend changed "$f rewritten"
+        }
+    }
+    if {[llength $changed] == 0} { return "" }
+    return "the refused save changed the store: [join $changed {, }]"
 }
 
 # The case with its element in a subdomain process: the outer run's rows against the unbroken
@@ -434,7 +575,7 @@ proc walkRun {tables} {
         if {$status eq "FAIL"} { lappend fails "$name: $message" }
         if {$status eq "PASS" && [string match "*served*" $message]} { incr served }
     }
-    puts "walk: [dict get $counts PASS] cases travel ($served of them also through a subdomain),\
+    puts "walk: [dict get $counts PASS] cases travel, restored and rolled back ($served of them also through a subdomain),\
         [dict get $counts REFUSED] refused as listed, [dict get $counts FAIL] fail"
     if {[llength $fails] > 0} { error "walk cases that fail:\n[join $fails \n]" }
 }

@@ -7,7 +7,8 @@ source [file join $env(TREMVALE_TEST_LIB) restart_table.tcl]
 foreach f [glob -nocomplain uniaxiallaws.*] { file delete $f }
 
 # name, the commands that define material 1, the displacement step (its sign is the first
-# direction of loading)
+# direction of loading), and optionally a dict that gives the elastic spring's stiffness (elastic)
+# or the steps before and after the save (before, after) in place of the cycle of that step
 set cases {
     {Hysteretic {uniaxialMaterial Hysteretic 1 10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.05 0.2} 0.006}
     {Hysteretic2pt {uniaxialMaterial Hysteretic 1 10 0.01 20 0.04 -10 -0.01 -20 -0.04 0.8 0.2 0.1 0.1 0.5} 0.006}
@@ -22,16 +23,19 @@ set cases {
     {TzSimple1 {uniaxialMaterial TzSimple1 1 2 100.0 0.01 0.0} 0.004}
     {QzSimple1 {uniaxialMaterial QzSimple1 1 1 100.0 0.01 0.3 0.0} 0.004}
     {pyZORV {uniaxialMaterial pyZORV 1 1 100.0 0.01 0.3} 0.004}
+    {pyZORV/sliding-back {uniaxialMaterial pyZORV 1 1 100.0 0.01 0.3} 0.005 {
+        elastic 10.0 before {0.005 0.005 0.005 0.005 0.005 0.005 -0.005 -0.005}
+        after {-0.005 -0.005 -0.005 -0.005 -0.005 -0.005 -0.005 -0.005 -0.005 -0.005 0.005 0.005}}}
     {Backbone {hystereticBackbone Trilinear 1 0.001 10 0.01 15 0.05 20; uniaxialMaterial Backbone 1 1} 0.004}
 }
 
-proc spring {materials} {
+proc spring {materials {elastic 1.0}} {
     wipe
     model basic -ndm 1 -ndf 1
     node 1 0.0; node 2 0.0
     fix 1 1
     eval $materials
-    uniaxialMaterial Elastic 99 1.0
+    uniaxialMaterial Elastic 99 $elastic
     element zeroLength 1 1 2 -mat 1 -dir 1
     element zeroLength 2 1 2 -mat 99 -dir 1
     timeSeries Linear 1
@@ -62,10 +66,12 @@ set child [list [list proc springAnalysis {} [info body springAnalysis]] [list p
 set expected {}
 set db 0
 foreach c $cases {
-    lassign $c name materials du
+    lassign $c name materials du given
     incr db
     lassign [history $du] before after
-    spring $materials
+    set given [dict merge [dict create elastic 1.0 before $before after $after] $given]
+    dict with given {}
+    spring $materials $elastic
     springAnalysis
     set start [cycle $before]
     restartTableCase $restart $name $db $start $after expected child

@@ -1,4 +1,4 @@
-# The nDMaterial walk cases (tests/scripts/lib/walk/nDMaterial.tcl) saved, restored in a new
-# process and served from a subdomain (tests/scripts/lib/walk.tcl).
+# The nDMaterial walk cases (tests/scripts/lib/walk/nDMaterial.tcl) saved, rolled back in the
+# saving process, restored in a new process and served from a subdomain (tests/scripts/lib/walk.tcl).
 source [file join $env(TREMVALE_TEST_LIB) walk.tcl]
 walkRun [list [file join $env(TREMVALE_TEST_LIB) walk nDMaterial.tcl]]

@@ -1,4 +1,4 @@
-# The section walk cases (tests/scripts/lib/walk/section.tcl) saved, restored in a new process and
-# served from a subdomain (tests/scripts/lib/walk.tcl).
+# The section walk cases (tests/scripts/lib/walk/section.tcl) saved, rolled back in the saving
+# process, restored in a new process and served from a subdomain (tests/scripts/lib/walk.tcl).
 source [file join $env(TREMVALE_TEST_LIB) walk.tcl]
 walkRun [list [file join $env(TREMVALE_TEST_LIB) walk section.tcl]]

@@ -4,8 +4,9 @@
 // The state a material commits must not depend on how many trials the step made. For every step
 // of a history, three fresh materials replay the steps before it with one trial each; the first
 // then reaches the step's strain in one trial, the second in two equal trials, the third after a
-// detour trial at another strain. All three must commit the same record (bit for bit) and give
-// the same stress at the next step's strain.
+// detour trial at another strain (reverted to the last commit before the step's trial when
+// revertDetour is set). All three must commit the same record (bit for bit) and give the same
+// stress at the next step's strain.
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,8 @@ void expectSameCommittedState(const std::function<Material *()> &make, const Str
                               const std::vector<Strain> &history,
                               const std::function<int(Material &, const Strain &)> &set,
                               const std::function<std::vector<double>(Material &)> &stress,
-                              const std::function<Strain(const Strain &committed, const Strain &target)> &detour) {
+                              const std::function<Strain(const Strain &committed, const Strain &target)> &detour,
+                              bool revertDetour = false) {
     ASSERT_GE(history.size(), 2u);
     for (size_t k = 0; k + 1 < history.size(); k++) {
         std::string records[3];
@@ -62,8 +64,11 @@ void expectSameCommittedState(const std::function<Material *()> &make, const Str
             const Strain &committed = k == 0 ? origin : history[k - 1];
             if (way == TwoEqualTrials)
                 ASSERT_EQ(set(*m, history[k]), 0);
-            if (way == DetourFirst)
+            if (way == DetourFirst) {
                 set(*m, detour(committed, history[k]));
+                if (revertDetour)
+                    ASSERT_EQ(m->revertToLastCommit(), 0);
+            }
             ASSERT_EQ(set(*m, history[k]), 0);
             ASSERT_EQ(m->commitState(), 0);
             records[way] = record(*m);

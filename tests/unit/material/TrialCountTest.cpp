@@ -65,8 +65,8 @@ StagedStrain turnBack(const StagedStrain &from, const StagedStrain &to) {
 
 }  // namespace
 
-// Elastic2Material measures from the strain of its first committed step, not from that of the first
-// trial it was given.
+// Elastic2Material measures from the first strain it is given; a first trial that is reverted
+// before the first commit does not fix it.
 TEST(TrialCount, Elastic2MaterialZeroStressStrain) {
     std::function<Elastic2Material *()> make = [] { return new Elastic2Material(1, 1000.0, 2.0); };
     std::function<int(Elastic2Material &, const double &)> set = [](Elastic2Material &m, const double &e) {
@@ -78,7 +78,7 @@ TEST(TrialCount, Elastic2MaterialZeroStressStrain) {
     std::function<double(const double &, const double &)> detour = [](const double &from, const double &to) {
         return 2.0 * to - from + 1e-3;
     };
-    trialcount::expectSameCommittedState(make, 0.0, {0.002, 0.004, 0.003, -0.001, 0.001}, set, stress, detour);
+    trialcount::expectSameCommittedState(make, 0.0, {0.002, 0.004, 0.003, -0.001, 0.001}, set, stress, detour, true);
 }
 
 // DruckerPrager: the first stage-1 step scales K and G by the pressure of its trial stress; every

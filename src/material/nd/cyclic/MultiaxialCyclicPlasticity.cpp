@@ -18,6 +18,9 @@
 #include "material/nd/cyclic/MultiaxialCyclicPlasticityPlaneStrain.h"
 
 namespace {
+// the incompressible stage 1 is reported once in a process
+bool incompressibleStageReported = false;
+
 int &stageValue() {
     static int stage = 2;
     return stage;
@@ -115,6 +118,10 @@ void MultiaxialCyclicPlasticity::setTangent(double bulk, double dev, double nn, 
                 }
 }
 
+// sigma = s_n + 2 G1 dev(d_eps) + (p_n + K1 tr(d_eps)) I. With KCoeff = 1 the at-rest Poisson ratio is
+// 1/2 and K1 = E / (3 (1 - 2 nu0)) is infinite: the stage is incompressible, an increment without
+// volume change (a zero one included) keeps the committed mean stress, and one with a volume change
+// has no finite stress.
 void MultiaxialCyclicPlasticity::elasticIntegrator() {
     Tensor d, de, sn;
     combine(strain, -1.0, strain_n, d);
@@ -122,9 +129,16 @@ void MultiaxialCyclicPlasticity::elasticIntegrator() {
     deviator(d, de);
     const double pn = trace(stress_n) / 3.0;
     deviator(stress_n, sn);
+    if (!std::isfinite(elasticStageBulk) && !incompressibleStageReported) {
+        incompressibleStageReported = true;
+        errorStream << "WARNING MultiaxialCyclicPlasticity " << getTag() << ": KCoeff " << KCoeff
+                    << " gives an at-rest Poisson ratio of 0.5, so stage 1 is incompressible: a strain"
+                    << " that changes the volume has no finite stress\n";
+    }
+    const double p = trD != 0.0 ? pn + elasticStageBulk * trD : pn;
     for (int i = 0; i < 3; i++)
         for (int j = 0; j < 3; j++)
-            stress[i][j] = sn[i][j] + 2.0 * elasticStageShear * de[i][j] + (i == j ? pn + elasticStageBulk * trD : 0.0);
+            stress[i][j] = sn[i][j] + 2.0 * elasticStageShear * de[i][j] + (i == j ? p : 0.0);
     setTangent(elasticStageBulk, 2.0 * elasticStageShear, 0.0, nullptr);
     plasticCallCount = 0;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "channel/Channel.h"
+#include "core/ModelReceive.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -66,6 +67,11 @@ void pyZORV::cap(double &p, double &k) const {
 }
 
 int pyZORV::setTrialStrain(double y, double) {
+    // while its model is received, the spring stands at its record's trial state: evaluating the
+    // received strain again from the committed offsets (themselves y - p/kel of the saved trial)
+    // would not give back the saved force and tangent to the last bit
+    if (heldFromRecord && ModelReceive::active() && y == strain)
+        return 0;
     strain = y;
     double p1, k1, p2, k2;
     plasticSpring(y, -1, yp1C, pmax1C, p1, k1, yp1, pmax1);
@@ -91,6 +97,7 @@ int pyZORV::setTrialStrain(double y, double) {
 }
 
 int pyZORV::commitState() {
+    heldFromRecord = false;
     yp1C = yp1;
     yp2C = yp2;
     ygapC = ygap;
@@ -115,6 +122,7 @@ int pyZORV::revertToLastCommit() {
 }
 
 int pyZORV::revertToStart() {
+    heldFromRecord = false;
     yp1 = yp2 = ygap = pmax1 = pmax2 = 0.0;
     yp1C = yp2C = ygapC = pmax1C = pmax2C = 0.0;
     strain = stress = 0.0;
@@ -195,5 +203,6 @@ int pyZORV::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     for (int i = 2; i < pyZORVRecordSize; i++)
         *fields[i - 2] = data(i);
     computeDerived();
+    heldFromRecord = true;
     return res;
 }

@@ -53,6 +53,8 @@ class pyZORV : public UniaxialMaterial {
     double yp1C = 0.0, yp2C = 0.0, ygapC = 0.0, pmax1C = 0.0, pmax2C = 0.0;
     double strain = 0.0, stress = 0.0, tangent = 0.0;
     double strainC = 0.0, stressC = 0.0, tangentC = 0.0;
+    // the state came from a record (no commit since)
+    bool heldFromRecord = false;
 };
 
 #endif

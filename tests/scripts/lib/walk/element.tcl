@@ -716,7 +716,9 @@ elementCase TPB1D 2 3 {
 # experimental control for the server elements); neither kind can be saved to a file store or
 # restored from one
 proc walkServe {} {
-    set f [open walk_served.tcl w]
+    # a script of this process's own: the cases run side by side in one directory
+    set script walk_served_[pid].tcl
+    set f [open $script w]
     puts $f {
         model basic -ndm 2 -ndf 3
         node 1 0.0 0.0; node 2 0.0 1.0
@@ -726,10 +728,14 @@ proc walkServe {} {
         serveSubdomain 0 -node 2
     }
     close $f
-    set ::walkServer [open "|$::env(TREMVALE) walk_served.tcl 2>@1" r]
+    set ::walkServer [open "|$::env(TREMVALE) $script 2>@1" r]
     while {[gets $::walkServer line] >= 0} {
-        if {[regexp {waiting for the client on port ([0-9]+)} $line -> port]} { return $port }
+        if {[regexp {waiting for the client on port ([0-9]+)} $line -> port]} {
+            file delete $script
+            return $port
+        }
     }
+    file delete $script
     error "the served subdomain reported no port"
 }
 proc walkControl {} {

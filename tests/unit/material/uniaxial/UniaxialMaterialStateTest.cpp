@@ -59,16 +59,20 @@ TEST(ElasticMaterials, LawsAndCopies) {
     Mat copy(el.getCopy());
     EXPECT_DOUBLE_EQ(copy->getStress(), 2.0);
 
-    // measured from the strain of the first committed step, whatever trials that step made
+    // measured from the first strain it is given; a trial reverted before the first commit is forgotten
     Elastic2Material e2(1, 100.0, 0.0);
     e2.setTrialStrain(0.001);
-    EXPECT_DOUBLE_EQ(e2.getStress(), 0.0);
+    e2.revertToLastCommit();
     e2.setTrialStrain(0.003);
     EXPECT_DOUBLE_EQ(e2.getStress(), 0.0);
-    e2.commitState();
     e2.setTrialStrain(0.004);
     EXPECT_NEAR(e2.getStress(), 0.1, 1e-12);
     EXPECT_NEAR(e2.getStrain(), 0.001, 1e-15);
+    e2.commitState();
+    e2.setTrialStrain(0.005);
+    e2.revertToLastCommit();  // the committed capture stays
+    e2.setTrialStrain(0.004);
+    EXPECT_NEAR(e2.getStress(), 0.1, 1e-12);
     Mat e2copy(e2.getCopy());  // captures its own first strain
     e2copy->setTrialStrain(0.01);
     EXPECT_DOUBLE_EQ(e2copy->getStress(), 0.0);

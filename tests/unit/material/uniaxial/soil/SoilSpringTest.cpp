@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "../../../core/AllocationCounter.h"
+#include "channel/ByteChannel.h"
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "core/ModelReceive.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
 #include "domain/Information.h"
@@ -212,6 +215,41 @@ TEST(SoilSpring, PyZorvRevertAndZero) {
     std::unique_ptr<UniaxialMaterial> copy(spring.getCopy());
     EXPECT_EQ(copy->getClassTag(), 49);
     EXPECT_DOUBLE_EQ(copy->getStress(), 0.0);
+}
+
+// pyZORV pushed out and unloaded, its slider sliding back: while its model is received, the update
+// at the saved strain keeps the record's force and tangent to the bit (evaluating the strain again
+// from the committed slider offset gives the slider's elastic tangent for its sliding one), and
+// once received it goes on as the sender.
+TEST(SoilSpring, PyZorvKeepsItsReceivedTrialAtTheSavedStrain) {
+    pyZORV sent(7, 1, 100.0, 0.01, 0.3);
+    double y = 0.0;
+    for (double dy : {0.005, 0.005, 0.005, 0.005, 0.005, 0.005, -0.005, -0.005}) {
+        y += dy;
+        ASSERT_EQ(sent.setTrialStrain(y), 0);
+        ASSERT_EQ(sent.commitState(), 0);
+    }
+    ByteChannel bytes;
+    ASSERT_EQ(sent.sendSelf(0, bytes), 0);
+    FEM_ObjectBrokerAllClasses broker;
+    pyZORV received;
+    ASSERT_EQ(received.recvSelf(0, bytes, broker), 0);
+    {
+        ModelReceive::Scope receiving;
+        for (int twice = 0; twice < 2; twice++) {
+            ASSERT_EQ(received.setTrialStrain(sent.getStrain()), 0);
+            EXPECT_EQ(received.getStress(), sent.getStress()) << twice;
+            EXPECT_EQ(received.getTangent(), sent.getTangent()) << twice;
+        }
+    }
+    for (double next : {y, y - 0.005, y - 0.01}) {
+        ASSERT_EQ(sent.setTrialStrain(next), 0);
+        ASSERT_EQ(received.setTrialStrain(next), 0);
+        EXPECT_EQ(received.getStress(), sent.getStress()) << next;
+        EXPECT_EQ(received.getTangent(), sent.getTangent()) << next;
+        sent.commitState();
+        received.commitState();
+    }
 }
 
 // PyLiq1, series form (type 1, pult 100, y50 0.01, pRes 10): p' from 100 to 0 caps ru at 0.9;
