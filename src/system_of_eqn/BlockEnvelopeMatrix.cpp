@@ -522,7 +522,8 @@ int BlockEnvelopeMatrix::pfefct(int block, Scratch &ws)
 
 // Runs the pieces of one loop: on the team when there is one and the work is worth waking it for,
 // else one after the other on this thread. The pieces are the same either way.
-template <class Item> void BlockEnvelopeMatrix::forItems(Scratch &ws, int count, double work, const Item &item)
+template <class Item>
+void BlockEnvelopeMatrix::forItems(Scratch &ws, int count, double work, const Item &item)
 {
     if (team != nullptr && team->size() > 1 && count > 1 && work >= teamWork) {
         team->run(count, [&](int i, int member) { item(i, threadScratch[member]); });
@@ -896,8 +897,8 @@ int BlockEnvelopeMatrix::denseLDL(double *A, int n, int ld, int s, int first, Sc
             for (int c = 0; c < n1; c++)
                 stripL[(size_t)j * n1 + c] = A21[(size_t)c * ld + c0 + j] * inv[c];
         double one = 1.0, minusOne = -1.0;
-        dgemm_("N", "N", &rows, &cols, &n1, &minusOne, A21 + r0, &ld, stripL, &n1, &one, A22 + (size_t)c0 * ld + r0,
-               &ld, 1, 1);
+        double *tile = A22 + (size_t)c0 * ld + r0;
+        dgemm_("N", "N", &rows, &cols, &n1, &minusOne, A21 + r0, &ld, stripL, &n1, &one, tile, &ld, 1, 1);
     });
     forItems(ws, (n1 + copyRows - 1) / copyRows, (double)n1 * n2, [&](int t, Scratch &) {
         for (int c = t * copyRows; c < std::min(n1, (t + 1) * copyRows); c++) {

@@ -38,8 +38,7 @@ ThreadTeam::ThreadTeam(int members)
 ThreadTeam::~ThreadTeam()
 {
     ending.store(true);
-    generation = (generation + 1) & 0xffffff;
-    cursor.store(pack(generation, 0, 0));
+    cursor.store(pack(nextGeneration(), 0, 0));
     {
         std::lock_guard<std::mutex> guard(lock);
     }
@@ -48,9 +47,8 @@ ThreadTeam::~ThreadTeam()
         t.join();
 }
 
-bool ThreadTeam::takeItems(int member)
+void ThreadTeam::takeItems(int member)
 {
-    bool took = false;
     std::uint64_t c = cursor.load(std::memory_order_acquire);
     while (nextOf(c) < countOf(c)) {
         if (!cursor.compare_exchange_weak(c, c + 1, std::memory_order_acq_rel, std::memory_order_acquire))
@@ -58,10 +56,8 @@ bool ThreadTeam::takeItems(int member)
         // the item is this member's: the loop cannot end (nor its body change) before it is done
         (*body)(nextOf(c), member);
         finished.fetch_add(1, std::memory_order_release);
-        took = true;
         c = cursor.load(std::memory_order_acquire);
     }
-    return took;
 }
 
 void ThreadTeam::memberLoop(int member)
@@ -77,7 +73,11 @@ void ThreadTeam::memberLoop(int member)
         }
         auto until = std::chrono::steady_clock::now() + spinTime;
         int spins = 0;
-        while (generationOf(cursor.load(std::memory_order_acquire)) == seen && !ending.load(std::memory_order_acquire)) {
+        auto waiting = [&] {
+            return generationOf(cursor.load(std::memory_order_acquire)) == seen &&
+                   !ending.load(std::memory_order_acquire);
+        };
+        while (waiting()) {
             relax();
             if (++spins % 64 == 0 && std::chrono::steady_clock::now() > until) {
                 // asleep until the next loop: the loop's start either sees this sleeper or is
@@ -110,10 +110,7 @@ void ThreadTeam::run(int count, const std::function<void(int, int)> &items)
             shifted = [&items, first](int i, int m) { items(first + i, m); };
         body = first > 0 ? &shifted : &items;
         finished.store(0, std::memory_order_relaxed);
-        generation = (generation + 1) & 0xffffff;
-        if (generation == 0)
-            generation = 1;
-        cursor.store(pack(generation, (std::uint64_t)part, 0));
+        cursor.store(pack(nextGeneration(), (std::uint64_t)part, 0));
         if (sleepers.load() > 0) {
             {
                 std::lock_guard<std::mutex> guard(lock);

@@ -45,8 +45,16 @@ class ThreadTeam {
     static int countOf(std::uint64_t c) { return (int)((c >> 20) & maxItems); }
     static int nextOf(std::uint64_t c) { return (int)(c & maxItems); }
 
-    // takes and runs items of the current loop until none is left; false when none was left
-    bool takeItems(int member);
+    // takes and runs items of the current loop until none is left
+    void takeItems(int member);
+    // the generation of the next loop (24 bits; never 0, the members' start)
+    std::uint32_t nextGeneration()
+    {
+        generation = (generation + 1) & 0xffffff;
+        if (generation == 0)
+            generation = 1;
+        return generation;
+    }
     void memberLoop(int member);
 
     std::vector<std::thread> threads;
