@@ -541,9 +541,9 @@ void BlockEnvelopeMatrix::forItems(Scratch &ws, int count, double work, const It
 // first one that a row of G holds are left out, as they meet zeros of L_G.
 //
 // prepareReduction finds G, H and the columns (false: no row of k reaches J); gatherColumns gathers
-// W where the segments into J are packed; reduceRows forms rows of L_G and their d_g; reduceStrip
-// forms one strip of the products, applies it, and then puts l into the segments of its own rows of
-// G, whose columns of W no other strip reads.
+// W where the segments into J are packed; reduceRows forms rows of L_G and their d_g; reduceTile
+// forms and applies one tile of the products (the rows g of a chunk of G against the rows p of a
+// strip); copyBackRows then puts l = w D_J^-1 into the segments of G, once no tile reads their w.
 bool BlockEnvelopeMatrix::prepareReduction(int k, int J, Reduction &r)
 {
     int s = blockStart[k], e = blockStart[k + 1];
@@ -624,13 +624,16 @@ void BlockEnvelopeMatrix::reduceRows(Reduction &r, int g0, int g1)
     }
 }
 
-void BlockEnvelopeMatrix::copyBackRows(const Reduction &r, int g0, int g1)
+// The segments into J of the rows g0 .. g1 - 1 of G (from entry a of J's list) take l = w / d, the
+// products of reduceRows again
+void BlockEnvelopeMatrix::copyBackRows(int J, int a, int g0, int g1)
 {
-    const std::vector<int> &list = blockColumnList[r.J];
+    const std::vector<int> &list = blockColumnList[J];
     for (int g = g0; g < g1; g++) {
-        Segment &seg = segments[list[r.a + g]];
-        const double *l = &r.denseL[(size_t)g * r.width + (seg.firstColumn - r.cmin)];
-        std::copy(l, l + seg.length, seg.values);
+        Segment &seg = segments[list[a + g]];
+        const double *d = &diag[seg.firstColumn];
+        for (int c = 0; c < seg.length; c++)
+            seg.values[c] = seg.values[c] * (1.0 / d[c]);
     }
 }
 
@@ -639,24 +642,45 @@ int BlockEnvelopeMatrix::numStrips(const Reduction &r) const
     return r.nAll > 1 ? (r.nAll - 1 + productStrip - 1) / productStrip : 0;
 }
 
-// Ct(g, p) = l_g . w_p for g < p over the rows p of one strip (one matrix product, kept small
-// enough to stay in cache), then a(h, g) -= Ct(g, h) on the envelope of the rows of k and the
-// segments into k of the later rows.
-void BlockEnvelopeMatrix::reduceStrip(int k, const Reduction &r, int strip, Scratch &own)
+int BlockEnvelopeMatrix::numTiles(const Reduction &r) const
 {
+    int tiles = 0;
+    for (int strip = 0, strips = numStrips(r); strip < strips; strip++) {
+        int p1 = std::min(1 + (strip + 1) * productStrip, r.nAll);
+        tiles += (std::min(p1 - 1, r.nG) + productRows - 1) / productRows;
+    }
+    return tiles;
+}
+
+// Ct(g, p) = l_g . w_p for the rows g of one chunk of G below the rows p of one strip (one matrix
+// product, kept small enough to stay in cache), then a(h, g) -= Ct(g, h) on the envelope of the
+// rows of k and the segments into k of the later rows. Tile t in the order of the strips, and
+// within a strip of the chunks.
+void BlockEnvelopeMatrix::reduceTile(int k, const Reduction &r, int t, Scratch &own)
+{
+    int strip = 0, p0, p1, rows;
+    while (true) {
+        p0 = 1 + strip * productStrip;
+        p1 = std::min(p0 + productStrip, r.nAll);
+        rows = std::min(p1 - 1, r.nG);
+        int chunks = (rows + productRows - 1) / productRows;
+        if (t < chunks)
+            break;
+        t -= chunks;
+        strip++;
+    }
     const std::vector<int> &list = blockColumnList[r.J];
-    int p0 = 1 + strip * productStrip;
-    int p1 = std::min(p0 + productStrip, r.nAll);
-    int rows = std::min(p1 - 1, r.nG), cols = p1 - p0;
+    int g0 = t * productRows, g1 = std::min(g0 + productRows, rows);
+    int m = g1 - g0, cols = p1 - p0;
     const char *T = "T", *N = "N";
     double one = 1.0, zero = 0.0;
-    growTo(own.denseC, (size_t)rows * cols);
-    dgemm_(T, N, &rows, &cols, &r.width, &one, r.denseL.data(), &r.width, r.Wt + (size_t)p0 * r.ldW, &r.ldW,
-           &zero, own.denseC.data(), &rows, 1, 1);
-    for (int p = p0; p < p1; p++) {
+    growTo(own.denseC, (size_t)m * cols);
+    dgemm_(T, N, &m, &cols, &r.width, &one, r.denseL.data() + (size_t)g0 * r.width, &r.width,
+           r.Wt + (size_t)p0 * r.ldW, &r.ldW, &zero, own.denseC.data(), &m, 1, 1);
+    for (int p = std::max(p0, g0 + 1); p < p1; p++) {
         const Segment &h = segments[list[r.a + p]];
-        const double *update = &own.denseC[(size_t)(p - p0) * rows];
-        int gEnd = std::min(p, r.nG);
+        const double *update = &own.denseC[(size_t)(p - p0) * m];  // Ct(g, p) at update[g - g0]
+        int gEnd = std::min(std::min(p, r.nG), g1);
         double *base;
         int firstCol;
         if (p < r.nG) {
@@ -671,27 +695,25 @@ void BlockEnvelopeMatrix::reduceStrip(int k, const Reduction &r, int strip, Scra
         }
         // the symbolic set-up holds every such entry (fill included); the rows of G come in
         // runs of consecutive rows, each a contiguous stretch of the target
-        int g = 0;
+        int g = g0;
         while (g < gEnd && r.rowsG[g] < firstCol)
             g++;
-        for (size_t q = 0; q + 1 < r.runsG.size() && g < gEnd; q++) {
+        std::size_t q = std::upper_bound(r.runsG.begin(), r.runsG.end(), g) - r.runsG.begin() - 1;
+        for (; q + 1 < r.runsG.size() && g < gEnd; q++) {
             int gb = std::min(r.runsG[q + 1], gEnd);
-            if (g >= gb)
-                continue;
             double *t = base + (r.rowsG[r.runsG[q]] - r.runsG[q]);
             for (int i = g; i < gb; i++)
-                t[i] -= update[i];
+                t[i] -= update[i - g0];
             g = gb;
         }
     }
-    // the strip's own rows of G (the first strip also row 0, which no strip reads) take l
-    copyBackRows(r, strip == 0 ? 0 : std::min(p0, r.nG), std::min(p1, r.nG));
 }
 
 // Block k's rows reduced by every earlier block they reach, in increasing order of the blocks. On
-// the team the strips of one block's products run beside the rows of L_G (and the gathering) of
-// the next block: those read the segments into the next block and write its own work arrays and
-// the d_g, which no strip touches. The arithmetic is that of one block after the other.
+// the team the tiles of one block's products run beside the rows of L_G (and the gathering) of the
+// next block, which read the segments into the next block and write its own work arrays and the
+// d_g, which no tile touches, and beside the l of the block before, whose w no tile reads any more.
+// The arithmetic is that of one block after the other.
 void BlockEnvelopeMatrix::reduceBlock(int k, Scratch &ws)
 {
     const std::vector<int> &reached = ws.blocksReached;
@@ -703,11 +725,9 @@ void BlockEnvelopeMatrix::reduceBlock(int k, Scratch &ws)
             if (!panelled[J])
                 gatherColumns(r, 0, r.nAll);
             reduceRows(r, 0, r.nG);
-            int strips = numStrips(r);
-            for (int t = 0; t < strips; t++)
-                reduceStrip(k, r, t, ws);
-            if (strips == 0)
-                copyBackRows(r, 0, r.nG);
+            for (int t = 0, tiles = numTiles(r); t < tiles; t++)
+                reduceTile(k, r, t, ws);
+            copyBackRows(J, r.a, 0, r.nG);
         }
         return;
     }
@@ -733,35 +753,45 @@ void BlockEnvelopeMatrix::reduceBlock(int k, Scratch &ws)
             }
         });
     }
+    // the block whose segments of G still hold w (none at first)
+    int doneJ = -1, doneA = 0, doneG = 0;
     while (haveCurrent) {
         bool haveNext = prepareNext(*next);
-        int strips = numStrips(*current);
-        int stripItems = strips > 0 ? strips : 1;  // without strips, one piece gives G its l
+        int tiles = numTiles(*current);
         int rowItems = haveNext ? pieces(next->nG) : 0;
         int gatherItems = haveNext && !panelled[next->J] ? pieces(next->nAll) : 0;
+        int copyItems = pieces(doneG);
         double work = (double)current->nG * current->nAll * current->width;
         if (haveNext)
             work += 3.0 * next->nAll * next->width;
-        forItems(ws, stripItems + rowItems + gatherItems, work, [&](int i, Scratch &own) {
-            if (i < stripItems) {
-                // the strips of most work (the last) first
-                if (strips > 0)
-                    reduceStrip(k, *current, strips - 1 - i, own);
-                else
-                    copyBackRows(*current, 0, current->nG);
+        forItems(ws, tiles + rowItems + gatherItems + copyItems, work, [&](int i, Scratch &own) {
+            if (i < tiles) {
+                reduceTile(k, *current, tiles - 1 - i, own);  // the tiles of the widest strips first
                 return;
             }
-            i -= stripItems;
+            i -= tiles;
             if (i < rowItems) {
                 reduceRows(*next, i * copyRows, std::min((i + 1) * copyRows, next->nG));
                 return;
             }
             i -= rowItems;
-            gatherColumns(*next, i * copyRows, std::min((i + 1) * copyRows, next->nAll));
+            if (i < gatherItems) {
+                gatherColumns(*next, i * copyRows, std::min((i + 1) * copyRows, next->nAll));
+                return;
+            }
+            i -= gatherItems;
+            copyBackRows(doneJ, doneA, i * copyRows, std::min((i + 1) * copyRows, doneG));
         });
+        doneJ = current->J;
+        doneA = current->a;
+        doneG = current->nG;
         std::swap(current, next);
         haveCurrent = haveNext;
     }
+    if (doneJ >= 0)
+        forItems(ws, pieces(doneG), (double)doneG * blockStart[doneJ + 1], [&](int i, Scratch &) {
+            copyBackRows(doneJ, doneA, i * copyRows, std::min((i + 1) * copyRows, doneG));
+        });
 }
 
 // Every segment of the later rows into block k becomes w = a L_k^-T, L_k the unit lower
@@ -1010,10 +1040,11 @@ int BlockEnvelopeMatrix::pfsfct(int threads)
 // work is split (its root becomes a task of one block, its children subtrees) while it holds more
 // than 1/(2 threads) of the whole work and has children; each subtree left is a task, the range of
 // blocks from its first descendant to its root (a postorder keeps a subtree together). A block is
-// a task once the tasks of its children are done. Blocks whose subtree holds more than half of the
-// work have nothing to run beside them: they come last, in order, each on every thread. The
-// work of a block: the squares of its columns' stored lengths (the diagonal included), about the
-// operations of eliminating them.
+// a task once the tasks of its children are done. Blocks whose subtree holds more than a quarter of
+// the work (the top separators: each has nothing, or one other such block, to run beside it) come
+// last, in order, each by all the threads together, which factor it faster than one thread each
+// would factor two side by side. The work of a block: the squares of its columns' stored lengths
+// (the diagonal included), about the operations of eliminating them.
 void BlockEnvelopeMatrix::scheduleSubtrees(int threads)
 {
     int nb = numBlocks();
@@ -1091,7 +1122,7 @@ void BlockEnvelopeMatrix::scheduleSubtrees(int threads)
         taskLast.push_back(b);
     }
     for (int b : split) {
-        if (2.0 * subtreeWork[b] > total) {
+        if (subtreeWork[b] > lastShare * total) {
             lastBlocks.push_back(b);
             continue;
         }

@@ -23,9 +23,9 @@ class ThreadTeam;
 // elimination tree and writes only its own rows and the segments into its own columns. Blocks of
 // disjoint subtrees are therefore independent: on several threads the subtrees below the top
 // separators, then the separators as their children are done, are factored side by side (each on
-// one thread), and the top separators, which have nothing beside them, last in order, each by all
-// the threads together: their products, triangular solves and copies are cut into pieces of fixed
-// size (strips of columns, tiles, chunks of rows), and the threads share the pieces.
+// one thread), and the top separators last, in order, each by all the threads together: their
+// products, triangular solves and copies are cut into pieces of fixed size (tiles, chunks of rows),
+// and the threads share the pieces.
 //
 // Every block does the same operations in the same order whatever the thread count: the pieces
 // depend on the shapes alone, every BLAS call is made on one thread (the library's own threads
@@ -137,9 +137,10 @@ class BlockEnvelopeMatrix {
     bool prepareReduction(int k, int J, Reduction &r);
     void gatherColumns(Reduction &r, int p0, int p1);
     void reduceRows(Reduction &r, int g0, int g1);
-    void copyBackRows(const Reduction &r, int g0, int g1);
+    void copyBackRows(int J, int a, int g0, int g1);
     int numStrips(const Reduction &r) const;
-    void reduceStrip(int k, const Reduction &r, int strip, Scratch &own);
+    int numTiles(const Reduction &r) const;
+    void reduceTile(int k, const Reduction &r, int t, Scratch &own);
     void forwardSolveSegments(int k, Scratch &ws);
     int denseBlockFactor(int block, Scratch &ws);
     void copyDenseRows(int s, int m, double *A, bool toDense, int i0);
@@ -187,11 +188,12 @@ class BlockEnvelopeMatrix {
     // the team that factors the last blocks (null: every piece on the calling thread)
     ThreadTeam *team = nullptr;
     int lastThreads = 1;
-    // The pieces, fixed by the shapes alone. Column strips of the block products (their results
-    // stay in cache); tiles of the trailing updates of the dense blocks (strips of columns, cut
-    // into rows); rows of the dense blocks' triangular solves and right-hand sides of the forward
-    // solves; rows of the other loops over a block (no arithmetic depends on how they are cut).
+    // The pieces, fixed by the shapes alone. Tiles of the block products (strips of columns, whose
+    // results stay in cache, cut into rows) and of the trailing updates of the dense blocks; rows
+    // of the dense blocks' triangular solves and right-hand sides of the forward solves; rows of
+    // the other loops over a block (no arithmetic depends on how they are cut).
     static constexpr int productStrip = 128;
+    static constexpr int productRows = 64;
     static constexpr int trailingStrip = 256;
     static constexpr int trailingTile = 256;
     static constexpr int solveRows = 128;
@@ -199,6 +201,8 @@ class BlockEnvelopeMatrix {
     static constexpr int copyRows = 32;
     // below this work (operations) a loop is not worth waking the team for
     static constexpr double teamWork = 2.0e5;
+    // the share of the work above which a block's subtree makes it one of the last blocks
+    static constexpr double lastShare = 0.25;
     // equations from which the two orderings may run on two threads, and values (8 MB) from which
     // a factor's pages are first touched on the factorisation's threads
     static constexpr int sideBySideOrderings = 10000;

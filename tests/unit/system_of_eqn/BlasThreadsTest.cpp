@@ -168,10 +168,10 @@ TEST(BlasThreadsTest, AskedCountAndBusyCores)
 
 // A 3-D pattern of more than 10^4 equations whose factorisations are large enough for threads (so
 // that SparseSYM also orders on two threads, touches its factor's pages on several, and factors
-// its two top separators on all of them together: one of 276 rows with the 552 rows of the other
-// to forward-solve, then that one, a dense block). On exactly 1, 2, 4 and 8 threads SparseSYM
-// gives the same solution bit for bit; UmfPack, whose BLAS threads block their products by their
-// count, the same to round-off.
+// its three top separators on all of them together: two of 276 and 264 rows, each with the 552
+// rows of the third to forward-solve, then that one, a dense block). On exactly 1, 2, 4 and 8
+// threads SparseSYM gives the same solution bit for bit; UmfPack, whose BLAS threads block their
+// products by their count, the same to round-off.
 TEST(BlasThreadsTest, SparseSymSameBitsOnAnyThreadCount)
 {
     AssembledProblem p = brickGrid(24, 24, 23);
