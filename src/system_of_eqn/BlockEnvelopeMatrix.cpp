@@ -624,16 +624,16 @@ void BlockEnvelopeMatrix::reduceRows(Reduction &r, int g0, int g1)
     }
 }
 
-// The segments into J of the rows g0 .. g1 - 1 of G (from entry a of J's list) take l = w / d, the
-// products of reduceRows again
-void BlockEnvelopeMatrix::copyBackRows(int J, int a, int g0, int g1)
+// The segments into J of the rows g0 .. g1 - 1 of G (from entry a of J's list) take l = w d^-1,
+// the products of reduceRows again (inv: the 1 / d of the columns of J from cmin)
+void BlockEnvelopeMatrix::copyBackRows(int J, int a, int cmin, const double *inv, int g0, int g1)
 {
     const std::vector<int> &list = blockColumnList[J];
     for (int g = g0; g < g1; g++) {
         Segment &seg = segments[list[a + g]];
-        const double *d = &diag[seg.firstColumn];
+        const double *d = inv + (seg.firstColumn - cmin);
         for (int c = 0; c < seg.length; c++)
-            seg.values[c] = seg.values[c] * (1.0 / d[c]);
+            seg.values[c] = seg.values[c] * d[c];
     }
 }
 
@@ -727,7 +727,7 @@ void BlockEnvelopeMatrix::reduceBlock(int k, Scratch &ws)
             reduceRows(r, 0, r.nG);
             for (int t = 0, tiles = numTiles(r); t < tiles; t++)
                 reduceTile(k, r, t, ws);
-            copyBackRows(J, r.a, 0, r.nG);
+            copyBackRows(J, r.a, r.cmin, r.invDiag.data(), 0, r.nG);
         }
         return;
     }
@@ -753,8 +753,12 @@ void BlockEnvelopeMatrix::reduceBlock(int k, Scratch &ws)
             }
         });
     }
-    // the block whose segments of G still hold w (none at first)
-    int doneJ = -1, doneA = 0, doneG = 0;
+    // the block whose segments of G still hold w (none at first), and its 1 / d
+    int doneJ = -1, doneA = 0, doneG = 0, doneCmin = 0;
+    std::vector<double> &doneInv = ws.pivotInverse;
+    auto copyDone = [&](int i) {
+        copyBackRows(doneJ, doneA, doneCmin, doneInv.data(), i * copyRows, std::min((i + 1) * copyRows, doneG));
+    };
     while (haveCurrent) {
         bool haveNext = prepareNext(*next);
         int tiles = numTiles(*current);
@@ -779,19 +783,20 @@ void BlockEnvelopeMatrix::reduceBlock(int k, Scratch &ws)
                 gatherColumns(*next, i * copyRows, std::min((i + 1) * copyRows, next->nAll));
                 return;
             }
-            i -= gatherItems;
-            copyBackRows(doneJ, doneA, i * copyRows, std::min((i + 1) * copyRows, doneG));
+            copyDone(i - gatherItems);
         });
         doneJ = current->J;
         doneA = current->a;
         doneG = current->nG;
+        doneCmin = current->cmin;
+        growTo(doneInv, current->width);
+        std::copy(current->invDiag.begin(), current->invDiag.begin() + current->width, doneInv.begin());
         std::swap(current, next);
         haveCurrent = haveNext;
     }
     if (doneJ >= 0)
-        forItems(ws, pieces(doneG), (double)doneG * blockStart[doneJ + 1], [&](int i, Scratch &) {
-            copyBackRows(doneJ, doneA, i * copyRows, std::min((i + 1) * copyRows, doneG));
-        });
+        forItems(ws, pieces(doneG), (double)doneG * (blockStart[doneJ + 1] - doneCmin),
+                 [&](int i, Scratch &) { copyDone(i); });
 }
 
 // Every segment of the later rows into block k becomes w = a L_k^-T, L_k the unit lower

@@ -125,7 +125,9 @@ class BlockEnvelopeMatrix {
         // [0]: the block being reduced; [1], on a team: the next one, made ready beside it. The
         // dense block and the transposed triangle of the forward solve reuse [0]'s denseL.
         Reduction reduction[2];
-        std::vector<double> pivotInverse;  // the dense factor's 1 / d of the half being applied
+        // the dense factor's 1 / d of the half being applied; on a team, the 1 / d of the block
+        // reduced before the current one
+        std::vector<double> pivotInverse;
         std::vector<double> denseC;        // a piece's own: product strip, strip of L, right-hand sides
         char message[96] = "";  // the zero-pivot message of the block that failed
         int failedBlock = 0;    // on a thread of the subtrees: its earliest failed block
@@ -137,7 +139,7 @@ class BlockEnvelopeMatrix {
     bool prepareReduction(int k, int J, Reduction &r);
     void gatherColumns(Reduction &r, int p0, int p1);
     void reduceRows(Reduction &r, int g0, int g1);
-    void copyBackRows(int J, int a, int g0, int g1);
+    void copyBackRows(int J, int a, int cmin, const double *inv, int g0, int g1);
     int numStrips(const Reduction &r) const;
     int numTiles(const Reduction &r) const;
     void reduceTile(int k, const Reduction &r, int t, Scratch &own);
