@@ -195,7 +195,7 @@ class BlockEnvelopeMatrix {
     // of the dense blocks' triangular solves and right-hand sides of the forward solves; rows of
     // the other loops over a block (no arithmetic depends on how they are cut).
     static constexpr int productStrip = 128;
-    static constexpr int productRows = 64;
+    static constexpr int productRows = 128;
     static constexpr int trailingStrip = 256;
     static constexpr int trailingTile = 256;
     static constexpr int solveRows = 128;
