@@ -53,7 +53,7 @@ for {set i 1} {$i <= $nSt} {incr i} {
 
 # --- periods: modes 1-2 by ARPACK (band system), then all three by the dense LAPACK solver. An eigen
 # system, once made, stays with the analysis (later solver words are ignored), so wipeAnalysis first.
-# `eigen` returns the eigenvalues with 7 significant digits (%.6e).
+# `eigen` returns the eigenvalues in full (each reads back as the double the solver gave).
 set wClosed {}; set closedPeriods {}
 for {set j 1} {$j <= $nSt} {incr j} {
     set w [expr {2.0*sqrt($k/$m)*sin((2*$j-1)*$pi/(2.0*(2*$nSt+1)))}]

@@ -29,7 +29,7 @@ bool AnalysisModel::addFE_Element(FE_Element *theElement) {
     if (tag < 0)
         return false;
     if (tag < static_cast<int>(theFEs.size()) && theFEs[tag] != nullptr) {
-        errorStream << "AnalysisModel::addFE_Element - element with tag " << tag << "already exists in model\n";
+        errorStream << "AnalysisModel::addFE_Element - element with tag " << tag << " already exists in model\n";
         return false;
     }
     if (tag >= static_cast<int>(theFEs.size()))
@@ -47,7 +47,7 @@ bool AnalysisModel::addDOF_Group(DOF_Group *theGroup) {
     if (tag < 0)
         return false;
     if (tag < static_cast<int>(theDOFs.size()) && theDOFs[tag] != nullptr) {
-        errorStream << "AnalysisModel::addDOF_Group - group with tag " << tag << "already exists in model\n";
+        errorStream << "AnalysisModel::addDOF_Group - group with tag " << tag << " already exists in model\n";
         return false;
     }
     if (tag >= static_cast<int>(theDOFs.size()))

@@ -45,7 +45,23 @@ class Channel {
     // 1 for the first channel built in the process, 2 for the second, whatever their kinds.
     int getSerialNumber() const { return serialNumber; }
 
+    // An object whose record cannot be sent on this channel says so here, and its sendSelf returns
+    // the result (-1): its family (the command that makes it: "uniaxialMaterial", "element", ...),
+    // its tag, its class and why. Its holders return -1 in turn, so the first refusal of a send is
+    // the innermost object that refused. The base writes "WARNING <class>::sendSelf() - <family>
+    // <tag> cannot be sent: <reason>\n"; a channel that checks a model before a save keeps it to
+    // name the object beside its holder. The second form is for an object without a tag.
+    int refuseRecord(const char *family, int tag, const char *className, const char *reason) {
+        return noteRefusal(family, tag, true, className, reason);
+    }
+    int refuseRecord(const char *family, const char *className, const char *reason) {
+        return noteRefusal(family, 0, false, className, reason);
+    }
+
   protected:
+    // The refusal of refuseRecord (tagged: the object has a tag); -1.
+    virtual int noteRefusal(const char *family, int tag, bool tagged, const char *className, const char *reason);
+
     // A new serial number from the process-wide counter: to the objects that send less to a
     // channel they have sent to before, the channel is then a new one, and they send all again
     // (a datastore whose save was refused has lost what they sent to it).

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <stdio_ext.h>
 #include <iostream>
-#include <sstream>
 #include <unistd.h>
 
 #include "core/Vector.h"
@@ -16,14 +15,62 @@ StandardStream errorStream __attribute__((init_priority(101)))(2);
 
 static void (*theOutputFlush)() = nullptr;
 
-std::string *StandardStream::capture = nullptr;
+ErrorStreamCapture *StandardStream::capture = nullptr;
 
-ErrorStreamCapture::ErrorStreamCapture() : outer(StandardStream::capture) { StandardStream::capture = &captured; }
+ErrorStreamCapture::ErrorStreamCapture() : ErrorStreamCapture(0) {}
+
+ErrorStreamCapture::ErrorStreamCapture(size_t bound) : whole(bound), own(bound), outer(StandardStream::capture) {
+    StandardStream::capture = this;
+}
 
 ErrorStreamCapture::~ErrorStreamCapture() {
     StandardStream::capture = outer;
-    if (outer != nullptr)
-        outer->append(captured);
+    if (outer != nullptr) {
+        const std::string &kept = whole.text();
+        outer->whole.append(kept.data(), kept.size());
+    }
+}
+
+void ErrorStreamCapture::append(const char *s, size_t n) {
+    whole.append(s, n);
+    own.append(s, n);
+}
+
+// The head fills up to the bound; later text goes to the tail, which is cut back to its last
+// `bound` bytes whenever it has grown to twice that (so each byte is moved at most once).
+void ErrorStreamCapture::Kept::append(const char *s, size_t n) {
+    if (n == 0)
+        return;
+    joined.clear();
+    if (bound == 0 || head.size() + n <= bound) {
+        head.append(s, n);
+        return;
+    }
+    if (head.size() < bound) {
+        const size_t fits = bound - head.size();
+        head.append(s, fits);
+        s += fits;
+        n -= fits;
+    }
+    tail.append(s, n);
+    if (tail.size() >= 2 * bound) {
+        const size_t cut = tail.size() - bound;
+        tail.erase(0, cut);
+        leftOut += cut;
+    }
+}
+
+const std::string &ErrorStreamCapture::Kept::text() const {
+    if (tail.empty())
+        return head;
+    if (joined.empty()) {
+        size_t cut = tail.size() > bound ? tail.size() - bound : 0;
+        joined = head;
+        if (leftOut + cut > 0)
+            joined += "\n... (" + std::to_string(leftOut + cut) + " bytes left out) ...\n";
+        joined.append(tail, cut, std::string::npos);
+    }
+    return joined;
 }
 
 void StandardStream::setOutputFlush(void (*flush)()) { theOutputFlush = flush; }
@@ -202,10 +249,11 @@ TVL_Stream &StandardStream::operator<<(double d) {
     if (fileOpen)
         echoFile << d;
     if (capture != nullptr) {
-        std::ostringstream number;
-        number.copyfmt(std::cerr);
-        number << d;
-        capture->append(number.str());
+        // as the console shows it (every command runs under a capture: no stream is made here)
+        rowText.clear();
+        appendNumber(rowText, d, static_cast<int>(std::cerr.precision()), (std::cerr.flags() & std::ios::fixed) != 0,
+                     (std::cerr.flags() & std::ios::scientific) != 0);
+        capture->append(rowText);
     }
     return *this;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include "core/TVL_Stream.h"
 
+class ErrorStreamCapture;
+
 // Console stream: everything inserted goes to the standard error channel and, once an echo
 // file is set (the logFile command), to that file as well. Every StandardStream shares the one
 // console channel and its number format.
@@ -54,7 +56,7 @@ class StandardStream : public TVL_Stream {
 
   private:
     friend class ErrorStreamCapture;
-    static std::string *capture;  // the innermost ErrorStreamCapture's text, or null
+    static ErrorStreamCapture *capture;  // the innermost ErrorStreamCapture, or null
     static void flushOutput();
     void indent();
     void text(const char *s, size_t n, bool flush);
@@ -74,18 +76,41 @@ extern StandardStream errorStream;
 
 // Keeps a copy of what the console streams (the error stream among them) write while it lives,
 // beside the console and the echo file: a command hands the messages of its refusal to its caller
-// this way. Captures nest; an inner one passes what it kept on to the outer one.
+// this way. Captures nest; an inner one passes what it kept on to the outer one. Beside the whole
+// text a capture keeps its own: what was written while it was the innermost capture, without what
+// inner captures passed on. A capture made with a bound keeps, of each text, the first and the last
+// `bound` bytes and says how many it left out between them, so that a long run under one capture
+// holds no more than that.
 class ErrorStreamCapture {
   public:
     ErrorStreamCapture();
+    explicit ErrorStreamCapture(size_t bound);
     ~ErrorStreamCapture();
     ErrorStreamCapture(const ErrorStreamCapture &) = delete;
     ErrorStreamCapture &operator=(const ErrorStreamCapture &) = delete;
-    const std::string &text() const { return captured; }
+    const std::string &text() const { return whole.text(); }
+    const std::string &ownText() const { return own.text(); }
 
   private:
-    std::string captured;
-    std::string *outer;
+    friend class StandardStream;
+    // One kept text: all of it while it fits the bound (0: no bound), else its head and its tail.
+    class Kept {
+      public:
+        explicit Kept(size_t bound) : bound(bound) {}
+        void append(const char *s, size_t n);
+        const std::string &text() const;
+
+      private:
+        size_t bound;
+        std::string head, tail;
+        size_t leftOut = 0;
+        mutable std::string joined;
+    };
+    void append(const char *s, size_t n);
+    void append(const std::string &s) { append(s.data(), s.size()); }
+
+    Kept whole, own;
+    ErrorStreamCapture *outer;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "domain/Beam2dTempLoad.h"
 
+#include "channel/Channel.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 
@@ -30,7 +31,10 @@ const Vector &Beam2dTempLoad::getData(int &type) {
     return data;
 }
 
-int Beam2dTempLoad::sendSelf(int, Channel &) { return -1; }
+// No record: the load cannot be sent, nor rebuilt on the other side.
+int Beam2dTempLoad::sendSelf(int, Channel &theChannel) {
+    return theChannel.refuseRecord("elemental load", getTag(), "Beam2dTempLoad", "it has no record");
+}
 
 int Beam2dTempLoad::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
 

@@ -1,5 +1,6 @@
 #include "domain/BrickSelfWeight.h"
 
+#include "channel/Channel.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 
@@ -17,7 +18,10 @@ const Vector &BrickSelfWeight::getData(int &type) {
     return data;
 }
 
-int BrickSelfWeight::sendSelf(int, Channel &) { return -1; }
+// No record: the load cannot be sent, nor rebuilt on the other side.
+int BrickSelfWeight::sendSelf(int, Channel &theChannel) {
+    return theChannel.refuseRecord("elemental load", getTag(), "BrickSelfWeight", "it has no record");
+}
 
 int BrickSelfWeight::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
 

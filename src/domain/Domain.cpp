@@ -117,11 +117,11 @@ bool Domain::addElement(Element *element) {
     }
     int eleTag = element->getTag();
     if (theElements->find(eleTag) != nullptr) {
-        errorStream << "Domain::addElement - element with tag " << eleTag << "already exists in model\n";
+        errorStream << "Domain::addElement - element with tag " << eleTag << " already exists in model\n";
         return false;
     }
     if (!theElements->addComponent(element)) {
-        errorStream << "Domain::addElement - element " << eleTag << "could not be added to container\n";
+        errorStream << "Domain::addElement - element " << eleTag << " could not be added to container\n";
         return false;
     }
     element->setDomain(this);
@@ -133,11 +133,11 @@ bool Domain::addElement(Element *element) {
 bool Domain::addNode(Node *node) {
     int nodTag = node->getTag();
     if (theNodes->find(nodTag) != nullptr) {
-        errorStream << "Domain::addNode - node with tag " << nodTag << "already exists in model\n";
+        errorStream << "Domain::addNode - node with tag " << nodTag << " already exists in model\n";
         return false;
     }
     if (!theNodes->addComponent(node)) {
-        errorStream << "Domain::addNode - node with tag " << nodTag << "could not be added to container\n";
+        errorStream << "Domain::addNode - node with tag " << nodTag << " could not be added to container\n";
         return false;
     }
     node->setDomain(this);
@@ -181,13 +181,13 @@ static bool checkConstrainedDof(Domain &theDomain, SP_Constraint *sp) {
 bool Domain::addSP_Constraint(SP_Constraint *spConstraint) {
     int tag = spConstraint->getTag();
     if (theSPs->find(tag) != nullptr) {
-        errorStream << "Domain::addSP_Constraint - cannot add as constraint with tag" << tag
-                    << "already exists in model\n";
+        errorStream << "Domain::addSP_Constraint - cannot add as constraint with tag " << tag
+                    << " already exists in model\n";
         return false;
     }
     if (!checkConstrainedDof(*this, spConstraint)) return false;
     if (!theSPs->addComponent(spConstraint)) {
-        errorStream << "Domain::addSP_Constraint - cannot add constraint with tag" << tag
+        errorStream << "Domain::addSP_Constraint - cannot add constraint with tag " << tag
                     << "to the container\n";
         return false;
     }
@@ -239,8 +239,8 @@ int Domain::addSP_ConstraintsAtCoordinate(int axis, double value, const ID &fixi
 bool Domain::addMP_Constraint(MP_Constraint *mpConstraint) {
     int tag = mpConstraint->getTag();
     if (theMPs->find(tag) != nullptr) {
-        errorStream << "Domain::addMP_Constraint - cannot add as constraint with tag" << tag
-                    << "already exists in model";
+        errorStream << "Domain::addMP_Constraint - cannot add as constraint with tag " << tag
+                    << " already exists in model\n";
         return false;
     }
     int nodes[2] = {mpConstraint->getConstrainedNode(), mpConstraint->getRetainedNode()};
@@ -251,7 +251,7 @@ bool Domain::addMP_Constraint(MP_Constraint *mpConstraint) {
             return false;
         }
     if (!theMPs->addComponent(mpConstraint)) {
-        errorStream << "Domain::addMP_Constraint - cannot add constraint with tag" << tag
+        errorStream << "Domain::addMP_Constraint - cannot add constraint with tag " << tag
                     << "to the container\n";
         return false;
     }
@@ -263,12 +263,12 @@ bool Domain::addMP_Constraint(MP_Constraint *mpConstraint) {
 bool Domain::addLoadPattern(LoadPattern *load) {
     int tag = load->getTag();
     if (theLoadPatterns->find(tag) != nullptr) {
-        errorStream << "Domain::addLoadPattern - cannot add as LoadPattern with tag" << tag
-                    << "already exists in model\n";
+        errorStream << "Domain::addLoadPattern - cannot add as LoadPattern with tag " << tag
+                    << " already exists in model\n";
         return false;
     }
     if (!theLoadPatterns->addComponent(load)) {
-        errorStream << "Domain::addLoadPattern - cannot add LoadPattern with tag" << tag
+        errorStream << "Domain::addLoadPattern - cannot add LoadPattern with tag " << tag
                     << "to the container\n";
         return false;
     }
@@ -281,11 +281,11 @@ bool Domain::addParameter(Parameter *theParam) {
     int paramTag = theParam->getTag();
     if (theParameters->find(paramTag) != nullptr) {
         errorStream << "Domain::addParameter - parameter with tag " << paramTag
-                    << "already exists in model\n";
+                    << " already exists in model\n";
         return false;
     }
     if (!theParameters->addComponent(theParam)) {
-        errorStream << "Domain::addParameter - parameter " << paramTag << "could not be added to container\n";
+        errorStream << "Domain::addParameter - parameter " << paramTag << " could not be added to container\n";
         theParam->setDomain(this);
         return false;
     }
@@ -308,8 +308,8 @@ bool Domain::addParameter(Parameter *theParam) {
 bool Domain::addNodalLoad(NodalLoad *load, int pattern) {
     int nodTag = load->getNodeTag();
     if (getNode(nodTag) == nullptr) {
-        errorStream << "Domain::addNodalLoad() HI - no node with tag " << nodTag
-                    << "exits in  the model, not adding the nodal load";
+        errorStream << "Domain::addNodalLoad() - no node with tag " << nodTag
+                    << " exists in the model, not adding the nodal load\n";
         load->Print(errorStream, 0);
         errorStream << "\n";
         return false;
@@ -324,14 +324,14 @@ bool Domain::addNodalLoad(NodalLoad *load, int pattern) {
     }
     LoadPattern *thePattern = getLoadPattern(pattern);
     if (thePattern == nullptr) {
-        errorStream << "Domain::addNodalLoad() - no pattern with tag" << pattern
-                    << "in  the model, not adding the nodal load";
+        errorStream << "Domain::addNodalLoad() - no pattern with tag " << pattern
+                    << " in the model, not adding the nodal load\n";
         load->Print(errorStream, 0);
         errorStream << "\n";
         return false;
     }
     if (!thePattern->addNodalLoad(load)) {
-        errorStream << "Domain::addNodalLoad() - pattern with tag" << pattern << "could not add the load";
+        errorStream << "Domain::addNodalLoad() - pattern with tag " << pattern << " could not add the load ";
         load->Print(errorStream, 0);
         errorStream << "\n";
         return false;
@@ -345,7 +345,7 @@ bool Domain::addElementalLoad(ElementalLoad *load, int pattern) {
     int eleTag = load->getElementTag();
     if (getElement(eleTag) == nullptr) {
         errorStream << "Domain::addElementalLoad() - no element with tag " << eleTag
-                    << " in the model, not adding the elemental load";
+                    << " in the model, not adding the elemental load\n";
         load->Print(errorStream, 0);
         errorStream << "\n";
         return false;
@@ -353,14 +353,14 @@ bool Domain::addElementalLoad(ElementalLoad *load, int pattern) {
     LoadPattern *thePattern = getLoadPattern(pattern);
     if (thePattern == nullptr) {
         errorStream << "Domain::addElementalLoad() - no pattern with tag " << pattern
-                    << " in the model, not adding the elemental load";
+                    << " in the model, not adding the elemental load\n";
         load->Print(errorStream, 0);
         errorStream << "\n";
         return false;
     }
     if (!thePattern->addElementalLoad(load)) {
         errorStream << "Domain::addElementalLoad() - pattern with tag " << pattern
-                    << " could not add the elemental load";
+                    << " could not add the elemental load\n";
         load->Print(errorStream, 0);
         errorStream << "\n";
         return false;

@@ -1,5 +1,6 @@
 #include "domain/SelfWeight.h"
 
+#include "channel/Channel.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 
@@ -17,7 +18,10 @@ const Vector &SelfWeight::getData(int &type) {
     return data;
 }
 
-int SelfWeight::sendSelf(int, Channel &) { return -1; }
+// No record: the load cannot be sent, nor rebuilt on the other side.
+int SelfWeight::sendSelf(int, Channel &theChannel) {
+    return theChannel.refuseRecord("elemental load", getTag(), "SelfWeight", "it has no record");
+}
 
 int SelfWeight::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
 

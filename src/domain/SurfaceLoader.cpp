@@ -1,5 +1,6 @@
 #include "domain/SurfaceLoader.h"
 
+#include "channel/Channel.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 
@@ -17,7 +18,10 @@ const Vector &SurfaceLoader::getData(int &type) {
     return data;
 }
 
-int SurfaceLoader::sendSelf(int, Channel &) { return -1; }
+// No record: the load cannot be sent, nor rebuilt on the other side.
+int SurfaceLoader::sendSelf(int, Channel &theChannel) {
+    return theChannel.refuseRecord("elemental load", getTag(), "SurfaceLoader", "it has no record");
+}
 
 int SurfaceLoader::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
 

@@ -20,6 +20,8 @@
 #include "interpreter/analysis/AnalysisTeardown.h"
 #include "interpreter/SecretWords.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/SkippedWords.h"
+#include "interpreter/ResultFormat.h"
 
 // Writes the message to the error stream and makes it the command's error result.
 static int fail(Tcl_Interp *interp, const char *message) {
@@ -75,11 +77,13 @@ int TclCommand_exit(ClientData, Tcl_Interp *interp, int argc, const char **argv)
         errorStream << "WARNING: TremvaleExit - failed to read return code\n";
         code = 0;
     }
+    SkippedWords::warnRest(argv[0], "", argc, argv, 2);
     Tcl_Exit(code);
     return TCL_OK;
 }
 
-int TclCommand_version(ClientData, Tcl_Interp *interp, int, const char **) {
+int TclCommand_version(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    SkippedWords::warnRest("version", "", argc, argv, 1);
     char text[32];
     snprintf(text, sizeof text, "%s", TREMVALE_VERSION);
     Tcl_SetResult(interp, text, TCL_VOLATILE);
@@ -87,13 +91,15 @@ int TclCommand_version(ClientData, Tcl_Interp *interp, int, const char **) {
 }
 
 // Marks the model as changed, so that the next analysis step sets the analysis up again.
-int TclCommand_domainChange(ClientData, Tcl_Interp *, int, const char **) {
+int TclCommand_domainChange(ClientData, Tcl_Interp *, int argc, const char **argv) {
+    SkippedWords::warnRest("domainChange", "", argc, argv, 1);
     theDomain.domainChange();
     return TCL_OK;
 }
 
 // Every recorder records once.
-int TclCommand_record(ClientData, Tcl_Interp *, int, const char **) {
+int TclCommand_record(ClientData, Tcl_Interp *, int argc, const char **argv) {
+    SkippedWords::warnRest("record", "", argc, argv, 1);
     theDomain.record();
     return TCL_OK;
 }
@@ -141,6 +147,7 @@ int TclCommand_metaData(ClientData, Tcl_Interp *interp, int argc, const char **a
             (info.*op)(argv[i + 1]);
             i += 2;
         } else {
+            SkippedWords::warn("metaData", "", w, "has no value");
             break;  // an option without its value changes nothing
         }
     }
@@ -252,6 +259,7 @@ int TclCommand_defaultUnits(ClientData, Tcl_Interp *interp, int argc, const char
     }
     Tcl_ResetResult(interp);
 
+    SkippedWords::warnRest("defaultUnits", "", argc, argv, 7);
     int code = theSimulationInfo.setLengthUnit(length) + theSimulationInfo.setTimeUnit(time) +
                theSimulationInfo.setForceUnit(force);
     return code == 0 ? TCL_OK : TCL_ERROR;
@@ -264,6 +272,7 @@ int TclCommand_convertBinaryToText(ClientData, Tcl_Interp *interp, int argc, con
         Tcl_SetResult(interp, const_cast<char *>("convertBinaryToText failed"), TCL_STATIC);
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("convertBinaryToText", "", argc, argv, 3);
     return TCL_OK;
 }
 
@@ -274,21 +283,28 @@ int TclCommand_convertTextToBinary(ClientData, Tcl_Interp *interp, int argc, con
         Tcl_SetResult(interp, const_cast<char *>("convertTextToBinary failed"), TCL_STATIC);
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("convertTextToBinary", "", argc, argv, 3);
     return TCL_OK;
 }
 
-// Counters of the solution algorithm: an error without a message while there is no algorithm.
-static int cpuResult(Tcl_Interp *interp, double (EquiSolnAlgo::*counter)()) {
-    if (theAlgorithm == nullptr)
+// Counters of the solution algorithm: an error while there is no algorithm.
+static bool haveAlgorithm(const char *command) {
+    if (theAlgorithm != nullptr)
+        return true;
+    errorStream << "WARNING " << command << " - no solution algorithm has been defined\n";
+    return false;
+}
+
+static int cpuResult(Tcl_Interp *interp, const char *command, double (EquiSolnAlgo::*counter)()) {
+    if (!haveAlgorithm(command))
         return TCL_ERROR;
-    char text[64];
-    snprintf(text, sizeof text, "%f", (theAlgorithm->*counter)());
-    Tcl_SetResult(interp, text, TCL_VOLATILE);
+    const std::string text = numberText((theAlgorithm->*counter)());
+    Tcl_SetObjResult(interp, Tcl_NewStringObj(text.data(), static_cast<int>(text.size())));
     return TCL_OK;
 }
 
-static int countResult(Tcl_Interp *interp, int (EquiSolnAlgo::*counter)()) {
-    if (theAlgorithm == nullptr)
+static int countResult(Tcl_Interp *interp, const char *command, int (EquiSolnAlgo::*counter)()) {
+    if (!haveAlgorithm(command))
         return TCL_ERROR;
     char text[32];
     snprintf(text, sizeof text, "%d", (theAlgorithm->*counter)());
@@ -296,20 +312,25 @@ static int countResult(Tcl_Interp *interp, int (EquiSolnAlgo::*counter)()) {
     return TCL_OK;
 }
 
-int TclCommand_totalCPU(ClientData, Tcl_Interp *interp, int, const char **) {
-    return cpuResult(interp, &EquiSolnAlgo::getTotalTimeCPU);
+int TclCommand_totalCPU(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    SkippedWords::warnRest("totalCPU", "", argc, argv, 1);
+    return cpuResult(interp, "totalCPU", &EquiSolnAlgo::getTotalTimeCPU);
 }
-int TclCommand_solveCPU(ClientData, Tcl_Interp *interp, int, const char **) {
-    return cpuResult(interp, &EquiSolnAlgo::getSolveTimeCPU);
+int TclCommand_solveCPU(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    SkippedWords::warnRest("solveCPU", "", argc, argv, 1);
+    return cpuResult(interp, "solveCPU", &EquiSolnAlgo::getSolveTimeCPU);
 }
-int TclCommand_accelCPU(ClientData, Tcl_Interp *interp, int, const char **) {
-    return cpuResult(interp, &EquiSolnAlgo::getAccelTimeCPU);
+int TclCommand_accelCPU(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    SkippedWords::warnRest("accelCPU", "", argc, argv, 1);
+    return cpuResult(interp, "accelCPU", &EquiSolnAlgo::getAccelTimeCPU);
 }
-int TclCommand_numFact(ClientData, Tcl_Interp *interp, int, const char **) {
-    return countResult(interp, &EquiSolnAlgo::getNumFactorizations);
+int TclCommand_numFact(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    SkippedWords::warnRest("numFact", "", argc, argv, 1);
+    return countResult(interp, "numFact", &EquiSolnAlgo::getNumFactorizations);
 }
-int TclCommand_numIter(ClientData, Tcl_Interp *interp, int, const char **) {
-    return countResult(interp, &EquiSolnAlgo::getNumIterations);
+int TclCommand_numIter(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    SkippedWords::warnRest("numIter", "", argc, argv, 1);
+    return countResult(interp, "numIter", &EquiSolnAlgo::getNumIterations);
 }
 
 // Fails the command with the message, logging the command's words into the error trace with the
@@ -335,7 +356,7 @@ int TclCommand_nivraUpload(ClientData, Tcl_Interp *interp, int argc, const char 
             addSecretWord(argv[i + 1]);
     if (argc < 9)
         return failUpload(interp, argc, argv,
-                          "WARNING nivraUpload -user isername? -pass passwd? -proj projID? -exp expID?\n");
+                          "WARNING nivraUpload -user userName? -pass passwd? -proj projID? -exp expID?\n");
     std::string user, password;
     int projectID = 0, experimentID = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -379,9 +400,14 @@ int TclCommand_searchVeskHVT(ClientData, Tcl_Interp *interp, int argc, const cha
     }
     int maxRecords = RecordSearch::defaultMaxRecords;
     for (int i = 1; i + 1 < argc; i += 2) {
+        bool known = strcmp(argv[i], "-maxRecords") == 0;
         for (const Option &o : options)
-            if (strcmp(argv[i], o.word) == 0)
+            if (strcmp(argv[i], o.word) == 0) {
                 *o.value = argv[i + 1];
+                known = true;
+            }
+        if (!known)  // other pairs are skipped
+            SkippedWords::warn("searchVeskHVT", "", argv[i]);
         if (strcmp(argv[i], "-maxRecords") == 0 &&
             (Tcl_GetInt(nullptr, argv[i + 1], &maxRecords) != TCL_OK || maxRecords < 1 ||
              maxRecords > RecordSearch::largestMaxRecords)) {

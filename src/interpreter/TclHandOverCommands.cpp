@@ -4,6 +4,7 @@
 #include <string>
 
 #include "interpreter/PluginServices.h"
+#include "interpreter/SkippedWords.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
@@ -39,7 +40,7 @@ int TclModelBuilder_setElementRayleighFactors(ClientData, Tcl_Interp *interp, in
     if (argc < 6) {
         errorStream << "WARNING insufficient arguments\n";
         printCommand(argc, argv);
-        errorStream << "Want: setElementRayleighFactors elementTag?  alphaM? $betaK? $betaKinit? $betaKcomm? \n";
+        errorStream << "Want: setElementRayleighFactors elementTag?  alphaM? betaK? betaKinit? betaKcomm? \n";
         return TCL_ERROR;
     }
     int eleTag;
@@ -65,6 +66,7 @@ int TclModelBuilder_setElementRayleighFactors(ClientData, Tcl_Interp *interp, in
                     << "\n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("setElementRayleighFactors", eleTag, argc, argv, 6);
     return TCL_OK;
 }
 
@@ -72,7 +74,7 @@ int TclModelBuilder_setElementRayleighFactors(ClientData, Tcl_Interp *interp, in
 // wrong word count.
 static int springGenerator(const char *name, int) {
     errorStream << "WARNING " << name << " file1? file2? file3? file4? file5? <file6?>"
-                << "Must have either 5 or 6 arguments." << "\n";
+                << " - Must have either 5 or 6 arguments." << "\n";
     return TCL_ERROR;
 }
 
@@ -105,7 +107,7 @@ int TclModelBuilder_TzSimple1Gen(ClientData, Tcl_Interp *, int argc, const char 
 int TclModelBuilder_ShallowFoundationGen(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     if (argc != 5) {
         errorStream << "WARNING ShallowFoundationGen FoundationID? ConnectingNode? InputDataFile? FoundationMatType?"
-                    << "Must have 4 arguments." << "\n";
+                    << " - Must have 4 arguments." << "\n";
         return TCL_ERROR;
     }
     static const char *USAGE = ". ShallowFoundationGen FoundationID? ConnectingNode? InputDataFile? FoundationMatType? ";

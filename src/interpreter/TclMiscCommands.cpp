@@ -15,6 +15,7 @@
 #include "interpreter/GlobalCommands.h"
 #include "interpreter/ResultFormat.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/SkippedWords.h"
 
 #include "core/Timer.h"
 
@@ -35,6 +36,7 @@ int TclCommand_rayleigh(ClientData, Tcl_Interp *interp, int argc, const char **a
             return TCL_ERROR;
         }
     theDomain.setRayleighDampingFactors(f[0], f[1], f[2], f[3]);
+    SkippedWords::warnRest("rayleigh", "", argc, argv, 5);
     return TCL_OK;
 }
 
@@ -62,17 +64,20 @@ int TclCommand_setElementRayleighDampingFactors(ClientData, Tcl_Interp *interp, 
         return TCL_ERROR;
     }
     element->setRayleighDampingFactors(f[0], f[1], f[2], f[3]);
+    SkippedWords::warnRest(argv[0], eleTag, argc, argv, 6);
     return TCL_OK;
 }
 
-int TclCommand_start(ClientData, Tcl_Interp *, int, const char **) {
+int TclCommand_start(ClientData, Tcl_Interp *, int argc, const char **argv) {
+    SkippedWords::warnRest("start", "", argc, argv, 1);
     if (theTimer == nullptr)
         theTimer = new Timer();
     theTimer->start();
     return TCL_OK;
 }
 
-int TclCommand_stop(ClientData, Tcl_Interp *, int, const char **) {
+int TclCommand_stop(ClientData, Tcl_Interp *, int argc, const char **argv) {
+    SkippedWords::warnRest("stop", "", argc, argv, 1);
     if (theTimer != nullptr) {
         theTimer->stop();
         errorStream << *theTimer;
@@ -99,20 +104,24 @@ int TclCommand_setPrecision(ClientData, Tcl_Interp *interp, int argc, const char
         return TCL_ERROR;
     }
     errorStream.setPrecision(precision);
+    SkippedWords::warnRest("setPrecision", "", argc, argv, 2);
     return TCL_OK;
 }
 
-int TclCommand_getPID(ClientData, Tcl_Interp *interp, int, const char **) {
+int TclCommand_getPID(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    SkippedWords::warnRest("getPID", "", argc, argv, 1);
     Tcl_SetResult(interp, const_cast<char *>("0"), TCL_STATIC);
     return TCL_OK;
 }
 
-int TclCommand_getNP(ClientData, Tcl_Interp *interp, int, const char **) {
+int TclCommand_getNP(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    SkippedWords::warnRest("getNP", "", argc, argv, 1);
     Tcl_SetResult(interp, const_cast<char *>("1"), TCL_STATIC);
     return TCL_OK;
 }
 
-int TclCommand_getEleTags(ClientData, Tcl_Interp *interp, int, const char **) {
+int TclCommand_getEleTags(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    SkippedWords::warnRest("getEleTags", "", argc, argv, 1);
     std::string text;
     ElementIter &iter = theDomain.getElements();
     Element *e;
@@ -122,7 +131,8 @@ int TclCommand_getEleTags(ClientData, Tcl_Interp *interp, int, const char **) {
     return TCL_OK;
 }
 
-int TclCommand_getNodeTags(ClientData, Tcl_Interp *interp, int, const char **) {
+int TclCommand_getNodeTags(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    SkippedWords::warnRest("getNodeTags", "", argc, argv, 1);
     std::string text;
     NodeIter &iter = theDomain.getNodes();
     Node *n;
@@ -132,7 +142,8 @@ int TclCommand_getNodeTags(ClientData, Tcl_Interp *interp, int, const char **) {
     return TCL_OK;
 }
 
-int TclCommand_getParamTags(ClientData, Tcl_Interp *interp, int, const char **) {
+int TclCommand_getParamTags(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    SkippedWords::warnRest("getParamTags", "", argc, argv, 1);
     std::string text;
     ParameterIter &iter = theDomain.getParameters();
     Parameter *p;
@@ -157,8 +168,9 @@ int TclCommand_getParamValue(ClientData, Tcl_Interp *interp, int argc, const cha
         errorStream << "WARNING getParamValue -- no parameter with tag " << tag << "\n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("getParamValue", tag, argc, argv, 2);
     std::string text;
-    appendFormatted(text, "%f", param->getValue());
+    appendNumber(text, param->getValue());
     setResult(interp, text);
     return TCL_OK;
 }
@@ -237,6 +249,11 @@ int TclCommand_setParameter(ClientData, Tcl_Interp *interp, int argc, const char
                 chosen.push_back(e);
         words = argv + 6;
         numWords = argc - 6;
+    } else {
+        // no element is chosen: the command sets nothing
+        SkippedWords::warn("setParameter", "", select,
+                           "is not an option of setParameter (-ele, -eles, -element or -eleRange choose the elements), "
+                           "and no element is set");
     }
 
     int count = 0;
@@ -264,12 +281,14 @@ int TclCommand_InitialStateAnalysis(ClientData, Tcl_Interp *, int argc, const ch
     if (strcmp(argv[1], "on") == 0) {
         errorStream << "InitialStateAnalysis ON\n";
         theInitialStateAnalysisFlag = true;
+        SkippedWords::warnRest("InitialStateAnalysis", "", argc, argv, 2);
         return TCL_OK;
     }
     if (strcmp(argv[1], "off") == 0) {
         errorStream << "InitialStateAnalysis OFF\n";
         theDomain.revertToStart();
         theInitialStateAnalysisFlag = false;
+        SkippedWords::warnRest("InitialStateAnalysis", "", argc, argv, 2);
         return TCL_OK;
     }
     errorStream << "WARNING: Incorrect arguments - want InitialStateAnalysis on, or InitialStateAnalysis off\n";

@@ -6,6 +6,7 @@
 #include "interpreter/ModelCommands.h"
 #include "interpreter/ModelRegistries.h"
 #include "interpreter/material/uniaxial/limitcurve/LimitCurveCommands.h"
+#include "interpreter/ReasonedCommand.h"
 
 TclModelBuilder *activeModelBuilder = nullptr;
 Domain *activeDomain = nullptr;
@@ -32,7 +33,7 @@ TclModelBuilder::TclModelBuilder(Domain &theDomain, Tcl_Interp *interp, int numD
     theCycModels = new ArrayOfTaggedObjects(32);
 
     for (int i = 0; i < modelCommandCount; i++)
-        Tcl_CreateCommand(interp, modelCommandTable[i].name, modelCommandTable[i].proc, nullptr, nullptr);
+        ReasonedCommand::create(interp, modelCommandTable[i].name, modelCommandTable[i].proc);
 
     activeModelBuilder = this;
     activeDomain = &theDomain;

@@ -11,6 +11,7 @@
 #include "interpreter/KeywordTables.h"
 #include "interpreter/ParserCursor.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 
 #include "interpreter/material/section/TclSectionTester.h"
@@ -65,10 +66,14 @@ int TclCommand_model(ClientData clientData, Tcl_Interp *interp, int argc, const 
         for (int i = 2; i < argc; i++) {
             bool isNdm = strcmp(argv[i], "-ndm") == 0 || strcmp(argv[i], "-NDM") == 0;
             bool isNdf = strcmp(argv[i], "-ndf") == 0 || strcmp(argv[i], "-NDF") == 0;
-            if (!isNdm && !isNdf)
+            if (!isNdm && !isNdf) {
+                i = SkippedWords::warnOption(SkippedWords::commandName(argv, 2), "", argc, argv, i);
                 continue;
-            if (i + 1 >= argc)
+            }
+            if (i + 1 >= argc) {
+                SkippedWords::warn(SkippedWords::commandName(argv, 2), "", argv[i], "has no value");
                 break;
+            }
             int value;
             if (Tcl_GetInt(interp, argv[i + 1], &value) != TCL_OK) {
                 errorStream << (isNdm ? "WARNING error reading ndm: " : "WARNING error reading ndf: ") << argv[i + 1]
@@ -122,6 +127,9 @@ int TclCommand_model(ClientData clientData, Tcl_Interp *interp, int argc, const 
         int interval = 1;
         if (argc == 3 && Tcl_GetInt(interp, argv[2], &interval) != TCL_OK)
             return TCL_ERROR;
+        // the commit interval is read only when it is the one word after the type
+        SkippedWords::warnRest(SkippedWords::commandName(argv, 2), "", argc, argv, argc == 3 ? 3 : 2,
+                               "not read: the commit interval must be the only word after the type");
         if (uniaxial) {
             replaceBuilder(nullptr);
             theModelBuilder = new TclUniaxialMaterialTester(theDomain, interp, interval);

@@ -4,6 +4,7 @@
 #include "reliability/domain/ReliabilityDomain.h"
 #include "interpreter/visualization/VideoCommands.h"
 #include <cstring>
+#include <unistd.h>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "domain/pattern/TimeSeries.h"
 #include "interpreter/GlobalCommands.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/sensitivity/SensitivityShell.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/analysis/AnalysisTeardown.h"
@@ -33,16 +35,19 @@
 #include "interpreter/database/TclDatabaseCommands.h"
 #include "core/SimulationInformation.h"
 
-int TclCommand_wipeAnalysis(ClientData, Tcl_Interp *, int, const char **) {
+int TclCommand_wipeAnalysis(ClientData, Tcl_Interp *, int argc, const char **argv) {
+    SkippedWords::warnRest("wipeAnalysis", "", argc, argv, 1);
     clearAnalysisPieces();
     return TCL_OK;
 }
 
-int TclCommand_wipe(ClientData, Tcl_Interp *, int, const char **) {
+int TclCommand_wipe(ClientData, Tcl_Interp *, int argc, const char **argv) {
+    SkippedWords::warnRest("wipe", "", argc, argv, 1);
     if (ReliabilityCommandSet *reliability = ReliabilityCommandSet::current())
         reliability->releaseRandomVibration();
     clearAnalysisPieces();
     theDomain.clearAll();
+    forgetRemovedSensitivityAlgorithm();
     deleteCurrentDatastore();
     deleteVideoPlayer();
     // The patterns are gone with the model: the builder no longer has a current one.
@@ -72,13 +77,19 @@ int TclCommand_remove(ClientData, Tcl_Interp *interp, int argc, const char **arg
     }
     const char *type = argv[1];
     int tag;
+    // the words after those a form reads are passed over
+    const std::string command = SkippedWords::commandName(argv, 2);
+    auto done = [&](int unread) {
+        SkippedWords::warnRest(command, "", argc, argv, unread);
+        return TCL_OK;
+    };
 
     if (strcmp(type, "element") == 0 || strcmp(type, "ele") == 0) {
         if (!readRemoveTag(interp, argc, argv, "WARNING want - remove element eleTag?\n",
                            "WARNING remove element tag? failed to read tag: ", tag))
             return TCL_ERROR;
         delete theDomain.removeElement(tag);
-        return TCL_OK;
+        return done(3);
     }
     if (strcmp(type, "loadPattern") == 0) {
         if (!readRemoveTag(interp, argc, argv, "WARNING want - remove loadPattern patternTag?\n",
@@ -93,21 +104,26 @@ int TclCommand_remove(ClientData, Tcl_Interp *interp, int argc, const char **arg
             pattern->clearAll();
             delete pattern;
         }
-        return TCL_OK;
+        return done(3);
     }
     if (strcmp(type, "parameter") == 0) {
         if (!readRemoveTag(interp, argc, argv, "WARNING want - remove parameter paramTag?\n",
                            "WARNING remove parameter tag? failed to read tag: ", tag))
             return TCL_ERROR;
-        delete theDomain.removeParameter(tag);
-        return TCL_OK;
+        Parameter *parameter = theDomain.removeParameter(tag);
+        if (parameter == nullptr) {
+            errorStream << "WARNING remove parameter " << tag << " - no parameter with that tag\n";
+            return TCL_ERROR;
+        }
+        delete parameter;
+        return done(3);
     }
     if (strcmp(type, "node") == 0) {
         if (!readRemoveTag(interp, argc, argv, "WARNING want - remove node nodeTag?\n",
                            "WARNING remove node tag? failed to read tag: ", tag))
             return TCL_ERROR;
         if (theDomain.getNode(tag) == nullptr)
-            return TCL_OK;
+            return done(3);
         Node *node = theDomain.removeNode(tag);
         if (node == nullptr) {
             errorStream << "WARNING remove node " << tag
@@ -115,11 +131,11 @@ int TclCommand_remove(ClientData, Tcl_Interp *interp, int argc, const char **arg
             return TCL_ERROR;
         }
         delete node;
-        return TCL_OK;
+        return done(3);
     }
     if (strcmp(type, "recorders") == 0) {
         theDomain.removeRecorders();
-        return TCL_OK;
+        return done(2);
     }
     if (strcmp(type, "recorder") == 0) {
         if (!readRemoveTag(interp, argc, argv, "WARNING want - remove recorder recorderTag?\n",
@@ -129,14 +145,14 @@ int TclCommand_remove(ClientData, Tcl_Interp *interp, int argc, const char **arg
             errorStream << "WARNING remove recorder " << tag << " - no recorder with that tag\n";
             return TCL_ERROR;
         }
-        return TCL_OK;
+        return done(3);
     }
     if (strcmp(type, "timeSeries") == 0) {
-        if (!readRemoveTag(interp, argc, argv, "WARNING want - remove timeSeries $tag\n",
+        if (!readRemoveTag(interp, argc, argv, "WARNING want - remove timeSeries tag?\n",
                            "WARNING remove timeSeries tag? failed to read tag: ", tag))
             return TCL_ERROR;
         removeTimeSeries(tag);
-        return TCL_OK;
+        return done(3);
     }
     if (strcmp(type, "SPconstraint") == 0 || strcmp(type, "sp") == 0) {
         if (argc < 3) {
@@ -165,7 +181,8 @@ int TclCommand_remove(ClientData, Tcl_Interp *interp, int argc, const char **arg
             return TCL_ERROR;
         }
         theDomain.removeSP_ConstraintAtDOF(nodeTag, indexFromOneBased(dof), patternTag);
-        return TCL_OK;
+        // the pattern tag is read only when it is the last word
+        return done(argc == 5 ? 5 : 4);
     }
     if (strcmp(type, "MPconstraint") == 0 || strcmp(type, "mp") == 0) {
         if (argc < 3) {
@@ -178,7 +195,11 @@ int TclCommand_remove(ClientData, Tcl_Interp *interp, int argc, const char **arg
                 return TCL_ERROR;
             }
             theDomain.removeMP_Constraints(tag);
+            return TCL_OK;
         }
+        // more than the node tag: nothing is read and nothing removed
+        SkippedWords::warnRest(command, "", argc, argv, 2, "not read: remove " + std::string(type) +
+                                                               " takes one node tag, and nothing is removed");
         return TCL_OK;
     }
     if (strcmp(type, "randomVariable") == 0 || strcmp(type, "performanceFunction") == 0 ||
@@ -204,11 +225,11 @@ int TclCommand_remove(ClientData, Tcl_Interp *interp, int argc, const char **arg
             errorStream << "WARNING remove " << type << " - no component with tag " << tag << "\n";
             return TCL_ERROR;
         }
-        return TCL_OK;
+        return done(3);
     }
     if (strcmp(type, "sensitivityAlgorithm") == 0) {
         removeSensitivityAlgorithm();
-        return TCL_OK;
+        return done(2);
     }
     errorStream << "WARNING remove " << type << " not supported" << "\n";
     return TCL_ERROR;
@@ -268,6 +289,7 @@ static int printAnalysisPiece(Tcl_Interp *interp, int nWords, const char **words
                     << " failed to get integer flag: \n" << words[0] << "\n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest(algorithm ? "print algorithm" : "print integrator", "", nWords, words, 1);
     return printAnalysisPieceWithFlag(output, algorithm, flag);
 }
 
@@ -323,6 +345,7 @@ int TclCommand_logFile(ClientData, Tcl_Interp *interp, int argc, const char **ar
     }
     if (theSimulationInfoPtr != nullptr)
         theSimulationInfoPtr->addOutputFile(argv[1], getInterpWorkingDirectory(interp));
+    SkippedWords::warnRest("logFile", argv[1], argc, argv, 2 + appendMode);
     return TCL_OK;
 }
 
@@ -347,7 +370,11 @@ int TclCommand_source(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const o
         theSimulationInfoPtr->addInputFile(Tcl_GetString(fileName), dir != nullptr ? dir : ".");
         Tcl_DStringFree(&cwd);
     }
-    return Tcl_FSEvalFileEx(interp, fileName, encoding);
+    const int code = Tcl_FSEvalFileEx(interp, fileName, encoding);
+    // a file that cannot be read is this command's refusal (an error inside the script is the script's)
+    if (code == TCL_ERROR && Tcl_FSAccess(fileName, R_OK) != 0)
+        errorStream << "WARNING source - cannot read the file " << Tcl_GetString(fileName) << "\n";
+    return code;
 }
 
 int TclCommand_stripXML(ClientData, Tcl_Interp *, int argc, const char **argv) {
@@ -387,5 +414,6 @@ int TclCommand_stripXML(ClientData, Tcl_Interp *, int argc, const char **argv) {
             header << line << "\n";
         }
     }
+    SkippedWords::warnRest("stripXML", "", argc, argv, 4);
     return TCL_OK;
 }

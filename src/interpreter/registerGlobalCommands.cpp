@@ -9,6 +9,7 @@
 #include "interpreter/reliability/OptimizationCommandSet.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 #include "interpreter/KeywordTables.h"
+#include "interpreter/ReasonedCommand.h"
 
 namespace {
 
@@ -113,9 +114,9 @@ const GlobalCommandEntry laterCommandTable[] = {
 // Registers the global commands in their fixed order; `model` comes last.
 int registerGlobalCommands(Tcl_Interp *interp) {
     theSimulationInfoPtr = &theSimulationInfo;
-    Tcl_CreateObjCommand(interp, "source", TclCommand_source, nullptr, nullptr);
+    ReasonedCommand::create(interp, "source", TclCommand_source);
     for (const GlobalCommandEntry &entry : globalCommandTable)
-        Tcl_CreateCommand(interp, entry.name, entry.proc, nullptr, nullptr);
+        ReasonedCommand::create(interp, entry.name, entry.proc);
     registerSensitivityCommands(interp);
     // a fresh shell: no analysis pieces yet
     theAnalysisModel = nullptr;
@@ -130,7 +131,7 @@ int registerGlobalCommands(Tcl_Interp *interp) {
     theVariableTimeStepAnalysis = nullptr;
     theTest = nullptr;
     for (const GlobalCommandEntry &entry : laterCommandTable)
-        Tcl_CreateCommand(interp, entry.name, entry.proc, nullptr, nullptr);
+        ReasonedCommand::create(interp, entry.name, entry.proc);
     return 0;
 }
 

@@ -144,7 +144,7 @@ NodeRecorder::NodeRecorder(const ID &dofs, const ID *theNodes, int gradient, con
     responseCode = responseCodeOf(responseWord);
     if (responseCode < 0) {
         errorStream << "NodeRecorder::NodeRecorder - dataToStore " << responseWord
-                    << "not recognized (disp, vel, accel, incrDisp, incrDeltaDisp)\n";
+                    << " not recognized (disp, vel, accel, incrDisp, incrDeltaDisp)\n";
         responseCode = AllModesCode;
     }
 }

@@ -19,6 +19,7 @@ void enterSSPClasses(FEM_ObjectBrokerAllClasses &broker);  // stabilized single-
 void enterPorousClasses(FEM_ObjectBrokerAllClasses &broker);  // porous-media (u-p) elements
 void enterBearingClasses(FEM_ObjectBrokerAllClasses &broker);  // bearing elements and friction models
 void enterContactClasses(FEM_ObjectBrokerAllClasses &broker);  // contact elements
+void enterHybridClasses(FEM_ObjectBrokerAllClasses &broker);  // hybrid-simulation elements
 void enterUniaxialMaterialClasses(FEM_ObjectBrokerAllClasses &broker);  // uniaxial materials
 void enterNDMaterialClasses(FEM_ObjectBrokerAllClasses &broker);  // multi-dimensional materials
 void enterSectionClasses(FEM_ObjectBrokerAllClasses &broker);  // sections and fibers

@@ -6,7 +6,9 @@
 
 // One family of the object broker: class tag -> a function that makes a new, empty object of
 // that class. A class tag names one class of its family in every file and on every wire, so a
-// tag can be entered only once.
+// tag can be entered only once. A class may be named by its tag where it gives no name of its own,
+// so that a refusal to make it (one whose record cannot rebuild it) or a refusal to save it says
+// which class is meant.
 template <class T> class BrokerTable {
   public:
     typedef T *(*Creator)();
@@ -33,9 +35,17 @@ template <class T> class BrokerTable {
     }
     const char *familyName() const { return family; }
 
+    // The class (or classes) of a tag; null for a tag not named.
+    void nameClass(int classTag, const char *className) { names[classTag] = className; }
+    const char *className(int classTag) const {
+        auto it = names.find(classTag);
+        return it == names.end() ? nullptr : it->second;
+    }
+
   private:
     const char *family;
     std::map<int, Creator> entries;
+    std::map<int, const char *> names;
 };
 
 #endif

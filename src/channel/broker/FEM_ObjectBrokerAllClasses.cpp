@@ -16,14 +16,18 @@
 
 namespace {
 
-// The unknown-tag message: lead text, kind text, the tag, a line end.
-void unknown(const char *lead, const char *kind, int classTag) {
-    errorStream << lead << kind << classTag << "\n";
+// The unknown-tag message: lead text, kind text, the tag, the class of that tag where the family
+// names it, a line end.
+void unknown(const char *lead, const char *kind, int classTag, const char *className = nullptr) {
+    errorStream << lead << kind << classTag;
+    if (className != nullptr)
+        errorStream << " (" << className << ")";
+    errorStream << "\n";
 }
 
 template <class T> T *make(const BrokerTable<T> &table, int classTag, const char *lead, const char *kind) {
     if (!table.knows(classTag)) {
-        unknown(lead, kind, classTag);
+        unknown(lead, kind, classTag, table.className(classTag));
         return nullptr;
     }
     return table.create(classTag);
@@ -48,6 +52,7 @@ FEM_ObjectBrokerAllClasses::FEM_ObjectBrokerAllClasses() {
     enterPorousClasses(*this);
     enterBearingClasses(*this);
     enterContactClasses(*this);
+    enterHybridClasses(*this);
     enterUniaxialMaterialClasses(*this);
     enterNDMaterialClasses(*this);
     enterSectionClasses(*this);
@@ -122,7 +127,7 @@ UniaxialMaterial *FEM_ObjectBrokerAllClasses::getNewUniaxialMaterial(int classTa
         if (it->classTag == classTag && it->creator != nullptr)
             return it->creator();
     unknown("FEM_ObjectBrokerAllClasses::getNewUniaxialMaterial - ", " - no UniaxialMaterial type exists for class tag ",
-            classTag);
+            classTag, uniaxialMaterials.className(classTag));
     return nullptr;
 }
 

@@ -31,6 +31,12 @@ struct FileDatastore::Texts {
 };
 
 namespace {
+// The manifest's formats. 1 names every record file by its own name, whose records are there (or
+// in its .new file while a save brings its new generation to the names); a save writes it. 2,
+// written by earlier builds, named the generation that holds each file (the file or its side
+// file), and is still read: the first save into such a store brings every file to its name.
+constexpr int namedByOwnName = 1;
+constexpr int namedByGeneration = 2;
 const char *const infix[3] = {".IDs.", ".VECs.", ".MATs."};
 constexpr int initialDoubles = 1024;
 }
@@ -38,7 +44,8 @@ constexpr int initialDoubles = 1024;
 const char *const FileDatastore::replacementSuffix = ".new";
 
 FileDatastore::FileDatastore(const char *name, Domain &theDomain, FEM_ObjectBroker &theBroker)
-    : FE_Datastore(theDomain, theBroker), manifestFormat(2), manifestRead(false), inRestore(false), lockFd(-1),
+    : FE_Datastore(theDomain, theBroker), manifestFormat(namedByOwnName), manifestRead(false), namesSettled(false),
+      inRestore(false), lockFd(-1),
       dataBase(name != nullptr ? name : ""), currentCommitTag(-1), inSave(false), bufferBytes(0) {
     growBuffer(4 + 8 * static_cast<int64_t>(initialDoubles));
 }
@@ -203,10 +210,10 @@ bool writeAll(int fd, const char *data, size_t bytes) {
 }
 }  // namespace
 
-// A save writes a file the manifest does not list under its own name and a listed one into its
-// other generation, from the start: the bytes there are overwritten, not cut first, and the
-// file is cut to its new length when it closes (a file emptied and refilled costs the file
-// system far more than one overwritten). The file is opened when its first bytes go out.
+// A save writes a file the manifest does not list under its own name and a listed one beside it
+// (its .new file; a store of the second format that holds a file there gets it under its name),
+// from the start: bytes a stopped save left there are overwritten, not cut first, and the file
+// is cut to its new length when it closes. The file is opened when its first bytes go out.
 int FileDatastore::beginSaveFile(Family family, int n, int commitTag, FileEntry &entry) {
     const size_t recordSize = recordBytes(family, n);
     const std::string name = recordName(family, n, commitTag);
@@ -787,11 +794,15 @@ int FileDatastore::copyUnwritten(Family family, const EntryKey &key, FileEntry &
 }
 
 // A save that completed its records becomes the store's by one rename of the manifest, which
-// names the generation of every file that holds it. A save that did not leaves the store as it
+// names every file by its own name with its length and CRC-32; the files the save wrote beside
+// their names then take them (bringToNames). A save that did not complete leaves the store as it
 // was: every file it wrote is removed, and every object that sent less because it had sent
 // before sends all again, to what is now a new channel.
 int FileDatastore::finishSave(int result, int commitTag) {
     bool ok = result == commitTag;
+    std::vector<std::string> &toRename = renameScratch, &toRemove = removeScratch;
+    toRename.clear();
+    toRemove.clear();
     for (auto &file : saveFiles) {
         if (!ok)
             break;
@@ -813,13 +824,27 @@ int FileDatastore::finishSave(int result, int commitTag) {
         manifestChanged = true;
         for (auto &file : saveFiles) {
             FileEntry &entry = theFiles[file.first][file.second];
-            const std::string name = recordName(file.first, file.second.first, file.second.second);
+            std::string name = recordName(file.first, file.second.first, file.second.second);
             auto listed = storedFiles.find(name);
+            const bool listedBeside = listed != storedFiles.end() && listed->second.side;
+            StoredFile named = entry.written;
+            named.side = false;  // named by its own name from now on
             if (listed != storedFiles.end())
-                listed->second = entry.written;
+                listed->second = named;
             else
-                storedFiles.emplace(name, entry.written);
+                storedFiles.emplace(name, named);
+            if (entry.side)
+                toRename.push_back(std::move(name));
+            else if (listedBeside)  // a store of the second format held it beside its name
+                toRemove.push_back(std::move(name));
         }
+        // a store of the second format: the files this save did not write that it held beside
+        // their names take them too
+        for (auto &kv : storedFiles)
+            if (kv.second.side) {
+                kv.second.side = false;
+                toRename.push_back(kv.first);
+            }
         storedCommits.insert(commitTag);
         if (writeManifest() < 0)
             ok = false;
@@ -847,6 +872,8 @@ int FileDatastore::finishSave(int result, int commitTag) {
     saveFiles.clear();
     for (LastEntry &last : lastEntry)
         last = LastEntry();
+    if (ok)
+        bringToNames(toRename, toRemove);
     if (!ok) {
         if (manifestChanged) {
             manifestRead = false;
@@ -860,10 +887,43 @@ int FileDatastore::finishSave(int result, int commitTag) {
     return result;
 }
 
-// In a store of the first format, a save interrupted after its manifest was written but before
-// a rebuilt file took its listed name left that file as <name>.new: it is renamed now. A .new
-// file that does not match the manifest is what a save interrupted before its manifest left,
-// and is removed. Every listed file then holds its records under its own name.
+// After the manifest's switch, each file the save wrote beside its name (<file>.new) is renamed
+// over the file of that name, which held the earlier save; the side files of a store of the
+// second format that the save replaced under their own names are removed. A kill between these
+// steps leaves files of both saves under the names, and the manifest's sums tell which: a restore
+// reads a file whose own sum is not the manifest's from its .new file, and the next save settles
+// them. A rename that fails leaves the save complete, with the same state.
+void FileDatastore::bringToNames(const std::vector<std::string> &toRename, const std::vector<std::string> &toRemove) {
+    bool settled = true;
+    std::string name;
+    for (const std::string &file : toRename) {
+        name = pathOf(file, false);
+        if (!replaceFile(pathOf(file, true), name)) {
+            errorStream << "FileDatastore - " << dataBase.c_str() << ": could not rename file " << name.c_str()
+                        << replacementSuffix << " to " << name.c_str() << "; the next save completes it\n";
+            settled = false;
+        }
+    }
+    for (const std::string &file : toRemove)
+        if (remove(pathOf(file, true).c_str()) != 0 && errno != ENOENT)
+            settled = false;
+    namesSettled = settled;
+}
+
+// The file of the earlier save is removed first: a rename over an existing file makes some file
+// systems write the new one out at once (ext4), which would cost a save far more than its own
+// writes. A kill between the two leaves the name empty and the new records beside it, which the
+// manifest's sums find.
+bool FileDatastore::replaceFile(const std::string &from, const std::string &to) {
+    if (unlink(to.c_str()) != 0 && errno != ENOENT)
+        return false;
+    return rename(from.c_str(), to.c_str()) == 0;
+}
+
+// A save interrupted after its manifest was written but before a rebuilt file took its name left
+// that file as <name>.new: it is renamed now. A .new file that does not match the manifest is what
+// a save interrupted before its manifest left, and is removed. Every listed file then holds its
+// records under its own name.
 int FileDatastore::settleReplacements() {
     std::string side;
     for (const auto &kv : storedFiles) {
@@ -876,12 +936,13 @@ int FileDatastore::settleReplacements() {
         const std::string name = side.substr(0, side.size() - strlen(replacementSuffix));
         StoredFile sum{0, 0};
         const bool current = checksumFile(side, sum) && sum == kv.second;
-        if (current ? rename(side.c_str(), name.c_str()) != 0 : remove(side.c_str()) != 0) {
+        if (current ? !replaceFile(side, name) : remove(side.c_str()) != 0) {
             errorStream << "FileDatastore - " << dataBase.c_str() << ": could not replace file " << name.c_str()
                         << " by " << side.c_str() << "\n";
             return -1;
         }
     }
+    namesSettled = true;
     return 0;
 }
 
@@ -889,7 +950,8 @@ int FileDatastore::commitState(int commitTag) {
     if (lockStore(true) < 0)
         return -1;
     // another process may have saved since: start from the store as it is now
-    if (closeFiles() < 0 || readManifest(false) < 0 || (manifestFormat == 1 && settleReplacements() < 0)) {
+    if (closeFiles() < 0 || readManifest(false) < 0 ||
+        (manifestFormat == namedByOwnName && !namesSettled && settleReplacements() < 0)) {
         unlockStore();
         return -1;
     }
@@ -935,9 +997,6 @@ std::string_view FileDatastore::shortName(const std::string &name) const {
 
 namespace {
 const char *const manifestMagic = "tremvale-file-datastore";
-// 2 names the generation of each file; 1 named every file by its own name (its records there,
-// or in its .new file where a save stopped before its renames), and is still read
-constexpr int manifestVersion = 2;
 
 // A name the manifest may list: IDs., VECs. or MATs., a size and a commit tag, nothing else (a
 // save renames and removes files by these names, so none may lead out of the store).
@@ -1034,7 +1093,7 @@ int FileDatastore::readManifest(bool mustExist, bool quiet) {
         storedFiles.clear();
         storedCommits.clear();
         manifestRead = false;
-        manifestFormat = manifestVersion;
+        manifestFormat = namedByOwnName;
         if (absent && !mustExist)
             return 0;
         if (!quiet) {
@@ -1098,7 +1157,7 @@ int FileDatastore::parseManifest(const std::string &text, bool quiet) {
             }
         }
     }
-    if (got != 5 || magic != manifestMagic || (version != 1 && version != manifestVersion) ||
+    if (got != 5 || magic != manifestMagic || (version != namedByOwnName && version != namedByGeneration) ||
         order != hostByteOrder() || intSize != 4 || doubleSize != 8) {
         if (!quiet) {
             if (got < 1 || magic != manifestMagic)
@@ -1114,6 +1173,7 @@ int FileDatastore::parseManifest(const std::string &text, bool quiet) {
         return -1;
     }
     manifestFormat = static_cast<int>(version);
+    namesSettled = false;  // a manifest this datastore did not write: a save may have stopped after it
     const size_t sideLength = strlen(replacementSuffix);
     std::string word, file;
     bool damaged = false, ended = false;
@@ -1132,7 +1192,7 @@ int FileDatastore::parseManifest(const std::string &text, bool quiet) {
                 break;
             }
             // the second generation is named by the present format only
-            const bool side = manifestFormat >= 2 && file.size() > sideLength &&
+            const bool side = manifestFormat == namedByGeneration && file.size() > sideLength &&
                               file.compare(file.size() - sideLength, sideLength, replacementSuffix) == 0;
             if (side)
                 file.resize(file.size() - sideLength);
@@ -1164,7 +1224,7 @@ int FileDatastore::writeManifest() {
     text.clear();
     text += manifestMagic;
     text += ' ';
-    appendNumber(text, manifestVersion);
+    appendNumber(text, namedByOwnName);
     text += "\nbyte-order ";
     text += hostByteOrder();
     text += " int 4 double 8\n";
@@ -1176,8 +1236,6 @@ int FileDatastore::writeManifest() {
     for (const auto &kv : storedFiles) {
         text += "file ";
         text += kv.first;
-        if (kv.second.side)
-            text += replacementSuffix;
         text += ' ';
         appendNumber(text, kv.second.length);
         text += ' ';
@@ -1202,7 +1260,7 @@ int FileDatastore::writeManifest() {
     }
     manifestText.swap(text);
     manifestRead = true;
-    manifestFormat = manifestVersion;
+    manifestFormat = namedByOwnName;
     return 0;
 }
 
@@ -1240,7 +1298,7 @@ std::string FileDatastore::verifiedFile(const std::string &name) {
     StoredFile sum{0, 0};
     std::string named = name;
     if (it != storedFiles.end()) {
-        if (manifestFormat >= 2) {
+        if (manifestFormat == namedByGeneration) {
             if (it->second.side)
                 named += replacementSuffix;
             if (checksumFile(named, sum) && sum == it->second)

@@ -22,9 +22,9 @@
 // reads in the order its sendSelf wrote finds each record without a search, and a tag above the
 // file's largest is appended without one.
 //
-// A record file that a save writes again has two generations, the file itself and its side
-// file <file>.new; the manifest names the one that holds the store's records, and a save writes
-// the other.
+// A save never writes into a file the manifest names: a record file it writes again goes to the
+// side file <file>.new, which takes the file's name once the manifest names the new save. After a
+// completed save every file under its own name holds that save, and no side file remains.
 class FileDatastore : public FE_Datastore {
   public:
     FileDatastore(const char *dataBase, Domain &theDomain, FEM_ObjectBroker &theBroker);
@@ -44,22 +44,22 @@ class FileDatastore : public FE_Datastore {
     // is written once: a second write of one key fails the transfer (and so the save), since
     // it would silently replace a record another object already owns. The save holds an
     // exclusive lock on <name>.LOCK. It never writes into a file the manifest names: a file
-    // the manifest does not list is written under its own name, a listed one into its other
-    // generation (this save's records, then the records of the listed file it did not write),
-    // overwritten from its start and cut to its new length. The records go out through a
-    // buffer of each file, and the CRC-32 of each file is summed as its bytes go out. Only once
-    // every file is out does the save replace <name>.MANIFEST (written to a temporary file,
-    // synced, then renamed): the format, the byte order, the completed commit tags and the
-    // name, length and CRC-32 of every record file. A save interrupted at any point leaves the
-    // files the last completed save named whole; a save that fails removes every file it
-    // wrote, and its objects send everything again to the next save.
+    // the manifest does not list is written under its own name, a listed one as <file>.new
+    // (this save's records, then the records of the listed file it did not write). The records
+    // go out through a buffer of each file, and the CRC-32 of each file is summed as its bytes
+    // go out. Only once every file is out does the save replace <name>.MANIFEST (written to a
+    // temporary file, synced, then renamed): the format, the byte order, the completed commit
+    // tags and the name, length and CRC-32 of every record file; then each .new file is renamed
+    // over its name. A save interrupted at any point leaves the last completed save or this one
+    // whole; a save that fails removes every file it wrote, and its objects send everything
+    // again to the next save. A save first completes the renames of one that stopped among them.
     int commitState(int commitTag) override;
     // Under a shared lock: refuses a commit tag the manifest does not list, opens record files
     // read-only (creating none) and refuses any whose length or CRC-32 differs from the
-    // manifest, before the model is touched. A store of the first format (whose manifest names
-    // each file by its own name) is read as it was written: a listed file that differs while
-    // its .new file matches (a save interrupted between its manifest and its renames) is read
-    // from there; the next save into it completes those renames and writes the present format.
+    // manifest, before the model is touched. A listed file that differs while its .new file
+    // matches (a save stopped between its manifest and its renames) is read from there. A store
+    // of the second format (whose manifest names the generation of each file) is read as it was
+    // written; the next save into it brings every file to its own name.
     int restoreState(int commitTag) override;
 
     // Text tables <name>.<table>: a line of column names, then one line per row; every field
@@ -70,6 +70,11 @@ class FileDatastore : public FE_Datastore {
     // A table name may not leave the data base's directory nor name one of its own files: not
     // empty, no '/' or "..", not MANIFEST or LOCK, not starting IDs., VECs. or MATs.
     static bool isTableName(const char *tableName);
+
+  protected:
+    // Renames a file over another (the new generation of a record file over its name); false when
+    // it could not. A test stops a save here.
+    virtual bool replaceFile(const std::string &from, const std::string &to);
 
   public:
     struct Texts;  // the messages of one record operation
@@ -186,6 +191,7 @@ class FileDatastore : public FE_Datastore {
     bool checkWriteInSave(FileEntry &entry, Family family, int n, int dbTag);
     int copyUnwritten(Family family, const EntryKey &key, FileEntry &entry);
     int finishSave(int result, int commitTag);
+    void bringToNames(const std::vector<std::string> &toRename, const std::vector<std::string> &toRemove);
     int settleReplacements();
 
     int resizeInt(int n);     // room for n ints after the tag
@@ -211,9 +217,11 @@ class FileDatastore : public FE_Datastore {
     std::set<int> storedCommits;
     int manifestFormat;           // of the manifest read: 1 names each file by its own name
     bool manifestRead;            // storedFiles holds what the manifest on disk holds
+    bool namesSettled;            // no listed file's records are in its .new file (this datastore's own save)
     std::string manifestText;     // the bytes of that manifest
     std::string manifestScratch;  // a manifest being read or written
     std::string pathScratch;
+    std::vector<std::string> renameScratch, removeScratch;  // the files a save brings to their names
     struct LastEntry {  // the entry of a family the save wrote last
         int n = 0;
         int commitTag = 0;

@@ -1,8 +1,10 @@
 #include "channel/datastore/SaveCheck.h"
 
 #include <cstring>
+#include <string>
 
 #include "channel/Channel.h"
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "core/MovableObject.h"
 #include "core/StandardStream.h"
 #include "core/TaggedObject.h"
@@ -11,8 +13,8 @@
 #include "domain/ElementIter.h"
 #include "domain/ElementalLoad.h"
 #include "domain/ElementalLoadIter.h"
-#include "domain/MP_Constraint.h"
 #include "domain/LoadPatternIter.h"
+#include "domain/MP_Constraint.h"
 #include "domain/MP_ConstraintIter.h"
 #include "domain/NodalLoad.h"
 #include "domain/NodalLoadIter.h"
@@ -23,7 +25,8 @@
 namespace {
 
 // A datastore that keeps nothing: every send succeeds and is dropped, no database tag is handed out
-// (an object keeps the tags it has), and nothing can be received.
+// (an object keeps the tags it has), and nothing can be received. It keeps the first refusal of
+// the send under way.
 class DryRunChannel : public Channel {
   public:
     char *getAddressText() override { return nullptr; }
@@ -45,35 +48,69 @@ class DryRunChannel : public Channel {
     int recvVector(int, int, Vector &, ChannelAddress *) override { return -1; }
     int sendID(int, int, const ID &, ChannelAddress *) override { return 0; }
     int recvID(int, int, ID &, ChannelAddress *) override { return -1; }
+
+    // the innermost refusal of the last send, if there was one
+    struct Refusal {
+        bool given = false;
+        std::string family, className, reason;
+        int tag = 0;
+        bool tagged = false;
+    } refusal;
+
+  protected:
+    int noteRefusal(const char *family, int tag, bool tagged, const char *className, const char *reason) override {
+        if (!refusal.given)
+            refusal = Refusal{true, family, className, reason, tag, tagged};
+        return -1;
+    }
 };
 
-// The component's class as its record names it, or its class tag where it gives no name.
-void nameClass(MovableObject &object) {
+// The component's class as it names itself, else as the broker names its tag, else its class tag.
+template <class Table> std::string classOf(MovableObject &object, const Table &table) {
     const char *name = object.classTypeName();
-    if (std::strcmp(name, "UnknownMovableObject") == 0)
-        errorStream << "class tag " << object.getClassTag();
-    else
-        errorStream << name;
+    if (std::strcmp(name, "UnknownMovableObject") != 0)
+        return name;
+    if (const char *named = table.className(object.getClassTag()))
+        return named;
+    return "class tag " + std::to_string(object.getClassTag());
 }
 
-int refuse(const char *kind, TaggedObject &component, MovableObject &object) {
-    errorStream << "WARNING save - " << kind << " " << component.getTag() << " (";
-    nameClass(object);
-    errorStream << ") cannot be saved: its record cannot be sent; nothing was written\n";
+// The refusal of a component of the given class, naming the innermost object that refused first
+// when that is not the component itself.
+int refuse(const char *kind, TaggedObject &component, const std::string &className,
+           const DryRunChannel::Refusal &inner, const char *reason) {
+    const bool itself = inner.given && inner.family == kind && inner.tagged && inner.tag == component.getTag();
+    errorStream << "WARNING save - ";
+    if (inner.given && !itself) {
+        errorStream << inner.family.c_str();
+        if (inner.tagged)
+            errorStream << " " << inner.tag;
+        errorStream << " (" << inner.className.c_str() << ") of ";
+    }
+    errorStream << kind << " " << component.getTag() << " (" << (itself ? inner.className : className).c_str()
+                << ") cannot be saved: " << (inner.given ? inner.reason.c_str() : reason) << "; nothing was written\n";
     return -1;
 }
 
-template <class Iter, class T> int checkAll(Iter &iter, const char *kind, DryRunChannel &dry) {
+const char *const unmadeClass = "a restore cannot make its class from a record";
+
+// Each component sent dry; its class must be one the broker makes.
+template <class Iter, class T, class Table>
+int checkAll(Iter &iter, const char *kind, const Table &table, DryRunChannel &dry) {
     T *component;
-    while ((component = iter()) != nullptr)
+    while ((component = iter()) != nullptr) {
+        dry.refusal = DryRunChannel::Refusal();
         if (component->sendSelf(0, dry) < 0)
-            return refuse(kind, *component, *component);
+            return refuse(kind, *component, classOf(*component, table), dry.refusal, "its record cannot be sent");
+        if (!table.knows(component->getClassTag()))
+            return refuse(kind, *component, classOf(*component, table), dry.refusal, unmadeClass);
+    }
     return 0;
 }
 
 }  // namespace
 
-int checkDomainCanBeSaved(Domain &theDomain) {
+int checkDomainCanBeSaved(Domain &theDomain, const FEM_ObjectBrokerAllClasses &broker) {
     static DryRunChannel dry;
     // The classes a model holds change only when its components do, which gives it a new change
     // stamp: a model that passed at its present stamp is not walked again.
@@ -83,18 +120,22 @@ int checkDomainCanBeSaved(Domain &theDomain) {
     if (passedDomain == &theDomain && passedStamp == stamp)
         return 0;
     passedDomain = nullptr;
-    if (checkAll<ElementIter, Element>(theDomain.getElements(), "element", dry) < 0 ||
-        checkAll<SP_ConstraintIter, SP_Constraint>(theDomain.getSPs(), "SP_Constraint", dry) < 0 ||
-        checkAll<MP_ConstraintIter, MP_Constraint>(theDomain.getMPs(), "MP_Constraint", dry) < 0)
+    if (checkAll<ElementIter, Element>(theDomain.getElements(), "element", broker.elements, dry) < 0 ||
+        checkAll<SP_ConstraintIter, SP_Constraint>(theDomain.getSPs(), "SP_Constraint", broker.spConstraints, dry) < 0 ||
+        checkAll<MP_ConstraintIter, MP_Constraint>(theDomain.getMPs(), "MP_Constraint", broker.mpConstraints, dry) < 0)
         return -1;
     LoadPatternIter &patterns = theDomain.getLoadPatterns();
     LoadPattern *pattern;
     while ((pattern = patterns()) != nullptr) {
-        if (checkAll<NodalLoadIter, NodalLoad>(pattern->getNodalLoads(), "nodal load", dry) < 0 ||
-            checkAll<ElementalLoadIter, ElementalLoad>(pattern->getElementalLoads(), "elemental load", dry) < 0 ||
-            checkAll<SP_ConstraintIter, SP_Constraint>(pattern->getSPs(), "SP_Constraint", dry) < 0)
+        if (checkAll<NodalLoadIter, NodalLoad>(pattern->getNodalLoads(), "nodal load", broker.nodalLoads, dry) < 0 ||
+            checkAll<ElementalLoadIter, ElementalLoad>(pattern->getElementalLoads(), "elemental load",
+                                                       broker.elementalLoads, dry) < 0 ||
+            checkAll<SP_ConstraintIter, SP_Constraint>(pattern->getSPs(), "SP_Constraint", broker.spConstraints, dry) < 0)
             return -1;
     }
+    // then each pattern whole: its series, ground motions and own record (its loads again)
+    if (checkAll<LoadPatternIter, LoadPattern>(theDomain.getLoadPatterns(), "pattern", broker.loadPatterns, dry) < 0)
+        return -1;
     passedDomain = &theDomain;
     passedStamp = stamp;
     return 0;

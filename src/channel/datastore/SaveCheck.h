@@ -2,21 +2,26 @@
 #define SaveCheck_h
 
 class Domain;
+class FEM_ObjectBrokerAllClasses;
 
-// Whether a save of the Domain can be written whole: every element, constraint, and load of a load
-// pattern is sent in a dry pass to a channel that keeps nothing and hands out no database tags
-// (it answers as a datastore, so that the classes a datastore cannot hold say so). Nodes always
-// have a record. The load patterns themselves, their time series and ground motions are not in the
-// pass: they note the channel they last sent to, which a dry pass would change; a save that one of
-// them refuses is refused by the datastore as a whole.
+// Whether a save of the Domain can be written whole and read back: every element, constraint,
+// load pattern and load of a pattern is sent in a dry pass to a channel that keeps nothing and
+// hands out no database tags (it answers as a datastore, so that the classes a datastore cannot
+// hold say so), and the class of each must be one the broker can make again from its record.
+// Nodes always have a record. An object that refuses says so to the channel (Channel::refuseRecord),
+// and the first refusal of a component's send, the innermost object that refused, is named
+// beside the component that holds it.
 //
-// A model that passed is not walked again until its change stamp moves (a component added or
-// removed); what a cached pass could miss, a record that refuses in some states only, the datastore
-// refuses as a whole.
+// A load pattern, its series and their path values note the channel they last sent to and send
+// everything again to another: after a dry pass their next save sends them whole, which costs a
+// save nothing in correctness and happens only when the model has changed. A model that passed is
+// not walked again until its change stamp moves (a component added or removed); what a cached pass
+// could miss, a record that refuses in some states only, the datastore refuses as a whole.
 //
-// Returns 0, or -1 for the first component whose record cannot be sent, after the component's own
-// message and "WARNING save - <kind> <tag> (<class>) cannot be saved: its record cannot be sent;
-// nothing was written\n". Nothing is written to any store and no component changes.
-int checkDomainCanBeSaved(Domain &theDomain);
+// Returns 0, or -1 for the first component that cannot be saved, after the messages of its send and
+//   "WARNING save - <family> <tag> (<class>) of <kind> <tag> (<class>) cannot be saved: <reason>; nothing was written\n"
+// (the first part only when the innermost refusing object is not the component itself; a class
+// without a name of its own is named by its class tag). Nothing is written to any store.
+int checkDomainCanBeSaved(Domain &theDomain, const FEM_ObjectBrokerAllClasses &theBroker);
 
 #endif

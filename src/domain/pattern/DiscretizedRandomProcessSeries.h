@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "channel/Channel.h"
 #include "domain/pattern/TimeSeries.h"
 
 class ModulatingFunction;
@@ -33,8 +34,11 @@ class DiscretizedRandomProcessSeries : public TimeSeries {
     bool givesSensitivity(int parameterID) override { return parameterID > 0; }
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
-    int sendSelf(int, Channel &) override { return 0; }
-    int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return 0; }
+    // No record: the series draws on the reliability model, and cannot be rebuilt on the other side.
+    int sendSelf(int, Channel &theChannel) override {
+        return theChannel.refuseRecord("timeSeries", getTag(), "DiscretizedRandomProcessSeries", "a random-process series has no record");
+    }
+    int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return -1; }
 
     int getNumRandomVariables() const { return static_cast<int>(randomVariables.size()); }
     int getNumKickInTimes() const { return static_cast<int>(kickInTimes.size()); }

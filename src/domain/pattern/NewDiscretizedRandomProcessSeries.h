@@ -4,6 +4,7 @@
 #include <fstream>
 #include <vector>
 
+#include "channel/Channel.h"
 #include "domain/pattern/TimeSeries.h"
 
 class ModulatingFunction;
@@ -41,8 +42,11 @@ class NewDiscretizedRandomProcessSeries : public TimeSeries {
     bool givesSensitivity(int parameterID) override { return parameterID > 0; }
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
-    int sendSelf(int, Channel &) override { return 0; }
-    int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return 0; }
+    // No record: the series draws on the reliability model, and cannot be rebuilt on the other side.
+    int sendSelf(int, Channel &theChannel) override {
+        return theChannel.refuseRecord("timeSeries", getTag(), "NewDiscretizedRandomProcessSeries", "a random-process series has no record");
+    }
+    int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return -1; }
 
     // Pulses by registration index, from 0.
     int getNumPulses() const { return static_cast<int>(kickInTimes.size()); }

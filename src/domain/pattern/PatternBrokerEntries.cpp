@@ -37,4 +37,11 @@ void enterPatternClasses(FEM_ObjectBrokerAllClasses &broker) {
     // record, and differ only in how they fetch their values): a series of the received values
     broker.timeSeries.add(11, []() -> TimeSeries * { return new VeskMotion(0, nullptr, 0.0, 1.0); });
     broker.timeSeriesIntegrators.add(1, []() -> TimeSeriesIntegrator * { return new TrapezoidalTimeSeriesIntegrator(); });
+    // the patterns by name, and the series and patterns without a record of their own
+    broker.loadPatterns.nameClass(1, "LoadPattern");
+    broker.loadPatterns.nameClass(2, "UniformExcitation");
+    broker.loadPatterns.nameClass(3, "MultiSupportPattern");
+    broker.timeSeries.nameClass(7, "DiscretizedRandomProcessSeries or NewDiscretizedRandomProcessSeries");
+    broker.timeSeries.nameClass(8, "SimulatedRandomProcessSeries");
+    broker.loadPatterns.nameClass(11, "DRMLoadPattern");
 }

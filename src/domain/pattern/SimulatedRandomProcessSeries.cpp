@@ -43,10 +43,13 @@ void SimulatedRandomProcessSeries::forgetAllSpectra() {
         s->forgetSpectrum();
 }
 
-TimeSeries *SimulatedRandomProcessSeries::getCopy() {
-    errorStream << "SimulatedRandomProcessSeries::getCopy(void) - not yet implemented\n";
-    return nullptr;
+SimulatedRandomProcessSeries::SimulatedRandomProcessSeries(const SimulatedRandomProcessSeries &other)
+    : TimeSeries(other.getTag(), 8), spectrum(other.spectrum), numFreqIntervals(other.numFreqIntervals),
+      mean(other.mean), deltaOmega(other.deltaOmega), phases(other.phases), amplitudes(other.amplitudes) {
+    liveSeries().push_back(this);
 }
+
+TimeSeries *SimulatedRandomProcessSeries::getCopy() { return new SimulatedRandomProcessSeries(*this); }
 
 double SimulatedRandomProcessSeries::getFactor(double t) {
     if (t == 0.0)

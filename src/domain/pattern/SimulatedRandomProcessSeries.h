@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "channel/Channel.h"
 #include "domain/pattern/TimeSeries.h"
 
 class RandomNumberGenerator;
@@ -26,8 +27,11 @@ class SimulatedRandomProcessSeries : public TimeSeries {
     double getDuration() override { return 0.0; }
     double getPeakFactor() override { return 0.0; }
     double getTimeIncrement(double) override { return 1.0; }
-    int sendSelf(int, Channel &) override { return 0; }
-    int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return 0; }
+    // No record: the series draws on the reliability model, and cannot be rebuilt on the other side.
+    int sendSelf(int, Channel &theChannel) override {
+        return theChannel.refuseRecord("timeSeries", getTag(), "SimulatedRandomProcessSeries", "a random-process series has no record");
+    }
+    int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return -1; }
 
     double getAmplitude(int i) const { return amplitudes[i]; }
     double getPhase(int i) const { return phases[i]; }
@@ -37,6 +41,10 @@ class SimulatedRandomProcessSeries : public TimeSeries {
     static void forgetAllSpectra();
 
   private:
+    // A copy holds the same sample (the same phases and amplitudes), so every pattern that takes
+    // the series by tag sees one process.
+    SimulatedRandomProcessSeries(const SimulatedRandomProcessSeries &other);
+
     Spectrum *spectrum;
     int numFreqIntervals;
     double mean;

@@ -23,7 +23,7 @@ int BeamSectionRecords::send(const char *className, SectionForceDeformation *con
     }
     for (int i = 0; i < numSections; i++)
         if (sections[i]->sendSelf(commitTag, theChannel) < 0) {
-            errorStream << className << "::sendSelf() - section " << i << "failed to send itself\n";
+            errorStream << className << "::sendSelf() - section " << i << " failed to send itself\n";
             return -1;
         }
     return 0;

@@ -468,7 +468,7 @@ int DispBeamColumn2dInt::sendSelf(int commitTag, Channel &theChannel) {
     }
     for (int i = 0; i < numSections; i++)
         if (sections[i]->sendSelf(commitTag, theChannel) < 0) {
-            errorStream << "DispBeamColumn2dInt::sendSelf() - section " << i << "failed to send itself\n";
+            errorStream << "DispBeamColumn2dInt::sendSelf() - section " << i << " failed to send itself\n";
             return -1;
         }
     state(0) = C1;

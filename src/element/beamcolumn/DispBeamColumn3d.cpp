@@ -370,7 +370,7 @@ Response *DispBeamColumn3d::setResponse(const char **argv, int argc, TVL_Stream 
         types({"Px_1", "Py_1", "Pz_1", "Mx_1", "My_1", "Mz_1", "Px_2", "Py_2", "Pz_2", "Mx_2", "My_2", "Mz_2"});
         theResponse = new ElementResponse(this, 1, Vector(12));
     } else if (is("localForce") || is("localForces")) {
-        types({"N_1", "Vy_1", "Vz_1", "T_1", "My_1", "Mz_1", "N_2", "Vy_2", "Vz_2", "T_2", "My_2", "Mz_2"});
+        types({"N_ 1", "Vy_1", "Vz_1", "T_1", "My_1", "Tz_1", "N_2", "Py_2", "Pz_2", "T_2", "My_2", "Mz_2"});
         theResponse = new ElementResponse(this, 2, Vector(12));
     } else if (is("basicForce") || is("basicForces")) {
         types({"N", "Mz_1", "Mz_2", "My_1", "My_2", "T"});

@@ -58,7 +58,7 @@ struct DispBeamColumnRecords {
                 return -1;
             }
         }
-        if (BeamPartRecords::send(className, "crdTranf", "beamInt", e.crdTransf, e.beamInt, commitTag, theChannel) < 0)
+        if (BeamPartRecords::send(className, "its coordinate transformation", "its beam integration rule", e.crdTransf, e.beamInt, commitTag, theChannel) < 0)
             return -1;
         ID sectionData(2);
         if (BeamSectionRecords::send(className, e.sections, e.numSections, dbTag, commitTag, theChannel,

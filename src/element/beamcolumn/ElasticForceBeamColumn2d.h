@@ -1,6 +1,7 @@
 #ifndef ElasticForceBeamColumn2d_h
 #define ElasticForceBeamColumn2d_h
 
+#include "channel/Channel.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
@@ -48,7 +49,10 @@ class ElasticForceBeamColumn2d : public Element {
     const Vector &getResistingForce() override;
     const Vector &getResistingForceIncInertia() override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
+    // No record: the element cannot be sent, nor rebuilt on the other side.
+    int sendSelf(int commitTag, Channel &theChannel) override {
+        return theChannel.refuseRecord("element", getTag(), classTypeName(), "it has no record");
+    }
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
     void Print(TVL_Stream &s, int flag = 0) override;
     int drawSelf(Renderer &theRenderer, int displayMode, float fact) override;

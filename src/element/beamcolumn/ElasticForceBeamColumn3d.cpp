@@ -1,4 +1,5 @@
 #include "element/beamcolumn/ElasticForceBeamColumn3d.h"
+#include "channel/Channel.h"
 #include "element/LineElementDrawing.h"
 #include "element/beamcolumn/BeamInertiaForces.h"
 #include "element/beamcolumn/BeamSectionResponses.h"
@@ -584,7 +585,10 @@ int ElasticForceBeamColumn3d::activateParameter(int parameterID) {
     return 0;
 }
 
-int ElasticForceBeamColumn3d::sendSelf(int, Channel &) { return -1; }
+// No record: the element cannot be sent, nor rebuilt on the other side.
+int ElasticForceBeamColumn3d::sendSelf(int, Channel &theChannel) {
+    return theChannel.refuseRecord("element", getTag(), classTypeName(), "it has no record");
+}
 
 int ElasticForceBeamColumn3d::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
 

@@ -653,7 +653,7 @@ int ForceBeamColumn2d::sendSelf(int commitTag, Channel &theChannel) {
         errorStream << "ForceBeamColumn2d::sendSelf() - failed to send ID data\n";
         return -1;
     }
-    if (BeamPartRecords::send("ForceBeamColumn2d", "crdTrans", "beamIntegr", crdTransf, beamIntegr, commitTag,
+    if (BeamPartRecords::send("ForceBeamColumn2d", "its coordinate transformation", "its beam integration rule", crdTransf, beamIntegr, commitTag,
                               theChannel) < 0)
         return -1;
     static ID sectionData(2);

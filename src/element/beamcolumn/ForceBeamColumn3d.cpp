@@ -667,7 +667,7 @@ int ForceBeamColumn3d::sendSelf(int commitTag, Channel &theChannel) {
         errorStream << "ForceBeamColumn3d::sendSelf() - failed to send ID data\n";
         return -1;
     }
-    if (BeamPartRecords::send("ForceBeamColumn3d", "crdTrans", "beamIntegr", crdTransf, beamIntegr, commitTag,
+    if (BeamPartRecords::send("ForceBeamColumn3d", "its coordinate transformation", "its beam integration rule", crdTransf, beamIntegr, commitTag,
                               theChannel) < 0)
         return -1;
     static ID sectionData(2);

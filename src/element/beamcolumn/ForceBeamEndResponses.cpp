@@ -23,7 +23,7 @@ Response *forceBeamEndResponse(Element *element, int ndm, const char *word, TVL_
     }
     if (is("localForce") || is("localForces")) {
         if (threeD)
-            types({"N_1", "Vy_1", "Vz_1", "T_1", "My_1", "Mz_1", "N_2", "Vy_2", "Vz_2", "T_2", "My_2", "Mz_2"});
+            types({"N_ 1", "Vy_1", "Vz_1", "T_1", "My_1", "Tz_1", "N_2", "Py_2", "Pz_2", "T_2", "My_2", "Mz_2"});
         else
             types({"N_1", "V_1", "M_1", "N_2", "V_2", "M_2"});
         return new ElementResponse(element, 2, Vector(threeD ? 12 : 6));

@@ -1,6 +1,7 @@
 #ifndef FixedLocationBeamIntegration_h
 #define FixedLocationBeamIntegration_h
 
+#include "channel/Channel.h"
 #include "core/Vector.h"
 #include "element/beamintegration/BeamIntegration.h"
 
@@ -13,7 +14,9 @@ class FixedLocationBeamIntegration : public BeamIntegration {
     void getLocations(int numSections, double L, double *xi) override;
     void getWeights(int numSections, double L, double *wt) override;
     BeamIntegration *getCopy() override;
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override {
+        return theChannel.refuseRecord("beamIntegration", "FixedLocationBeamIntegration", "a rule of given points and weights has no record");
+    }
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
     int activateParameter(int id) override;
     void Print(TVL_Stream &s, int flag = 0) override;

@@ -1,6 +1,7 @@
 #ifndef LowOrderBeamIntegration_h
 #define LowOrderBeamIntegration_h
 
+#include "channel/Channel.h"
 #include "core/Vector.h"
 #include "element/beamintegration/BeamIntegration.h"
 
@@ -15,7 +16,9 @@ class LowOrderBeamIntegration : public BeamIntegration {
     void getLocations(int numSections, double L, double *xi) override;
     void getWeights(int numSections, double L, double *wt) override;
     BeamIntegration *getCopy() override;
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override {
+        return theChannel.refuseRecord("beamIntegration", "LowOrderBeamIntegration", "a rule of given points and weights has no record");
+    }
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
     int setParameter(const char **argv, int argc, Parameter &param) override;
     int updateParameter(int parameterID, Information &info) override;

@@ -1,5 +1,6 @@
 #include "element/beamintegration/MidDistanceBeamIntegration.h"
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 
 MidDistanceBeamIntegration::MidDistanceBeamIntegration(int nIP, const Vector &pt)
@@ -59,7 +60,9 @@ void MidDistanceBeamIntegration::getWeights(int numSections, double, double *wt)
 
 BeamIntegration *MidDistanceBeamIntegration::getCopy() { return new MidDistanceBeamIntegration(pts.Size(), pts); }
 
-int MidDistanceBeamIntegration::sendSelf(int, Channel &) { return -1; }
+int MidDistanceBeamIntegration::sendSelf(int, Channel &theChannel) {
+    return theChannel.refuseRecord("beamIntegration", "MidDistanceBeamIntegration", "a rule of given points and weights has no record");
+}
 
 int MidDistanceBeamIntegration::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
 

@@ -1,5 +1,6 @@
 #include "element/beamintegration/UserDefinedBeamIntegration.h"
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 
 namespace {
@@ -42,7 +43,9 @@ BeamIntegration *UserDefinedBeamIntegration::getCopy() {
     return new UserDefinedBeamIntegration(pts.Size(), pts, wts);
 }
 
-int UserDefinedBeamIntegration::sendSelf(int, Channel &) { return -1; }
+int UserDefinedBeamIntegration::sendSelf(int, Channel &theChannel) {
+    return theChannel.refuseRecord("beamIntegration", "UserDefinedBeamIntegration", "a rule of given points and weights has no record");
+}
 
 int UserDefinedBeamIntegration::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
 

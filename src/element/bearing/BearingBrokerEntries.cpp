@@ -29,4 +29,7 @@ void enterBearingClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.elements.add(9904, makeElement<ElastomericBearing3d>);
     broker.elements.add(9905, makeElement<ElastomericBearing2d>);
     broker.elements.add(9906, makeElement<TwoNodeLink>);
+    // the triple pendulum bearings have no record
+    broker.elements.nameClass(20, "TFP_Bearing");
+    broker.elements.nameClass(21, "TFP_Bearing2d");
 }

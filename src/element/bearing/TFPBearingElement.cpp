@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -130,12 +131,12 @@ const Vector &TFPBearingElement::getResistingForce() {
     return *theVector;
 }
 
-// This program has no channel layer: nothing can be sent or received.
-// The triple pendulum bearings have no record: they send and receive nothing (a model holding one
-// saves, and the object broker cannot rebuild one elsewhere).
-int TFPBearingElement::sendSelf(int, Channel &) { return 0; }
+// The triple pendulum bearings have no record: they cannot be sent, nor rebuilt on the other side.
+int TFPBearingElement::sendSelf(int, Channel &theChannel) {
+    return theChannel.refuseRecord("element", getTag(), formName(), "it has no record");
+}
 
-int TFPBearingElement::recvSelf(int, Channel &, FEM_ObjectBroker &) { return 0; }
+int TFPBearingElement::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
 
 void TFPBearingElement::Print(TVL_Stream &s, int) {
     s << "Element: " << getTag() << " type: " << formName() << "  iNode: " << connectedExternalNodes(0)

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -154,9 +155,9 @@ int TPB1D::addLoad(ElementalLoad *, double) {
     return -1;
 }
 
-int TPB1D::sendSelf(int, Channel &) {
-    errorStream << " TPB1D::sendSelf -- failed to send\n";
-    return -1;
+// No record: the element cannot be sent, nor rebuilt on the other side.
+int TPB1D::sendSelf(int, Channel &theChannel) {
+    return theChannel.refuseRecord("element", getTag(), classTypeName(), "it has no record");
 }
 
 int TPB1D::recvSelf(int, Channel &, FEM_ObjectBroker &) {

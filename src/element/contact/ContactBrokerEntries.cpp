@@ -32,4 +32,5 @@ void enterContactClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.elements.add(5004, make<ZeroLengthContact3D>);
     broker.elements.add(5005, make<ZeroLengthContactNTS2D>);
     broker.elements.add(5006, make<ZeroLengthInterface2D>);
+    broker.elements.nameClass(2105, "PY_Macro2D");  // no record
 }

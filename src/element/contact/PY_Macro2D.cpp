@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -232,7 +233,10 @@ int PY_Macro2D::getResponse(int responseID, Information &eleInfo) {
 }
 
 // No record: a send carries nothing and succeeds; a receive is refused.
-int PY_Macro2D::sendSelf(int, Channel &) { return 1; }
+// No record: the element cannot be sent, nor rebuilt on the other side.
+int PY_Macro2D::sendSelf(int, Channel &theChannel) {
+    return theChannel.refuseRecord("element", getTag(), classTypeName(), "it has no record");
+}
 
 void PY_Macro2D::Print(TVL_Stream &s, int) {
     s << "Element: " << getTag() << " type: PY_Macro2D  iNode: " << nodeTags(0) << " jNode: " << nodeTags(1) << "\n";

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "channel/Message.h"
 #include "channel/socket/TCP_Socket.h"
 #include "channel/socket/UDP_Socket.h"
@@ -294,10 +295,8 @@ void GenericClient::Print(TVL_Stream &s, int flag) {
 // tags, the DOF-list lengths, each DOF list, the address text. It cannot be restored from a
 // datastore (the remote state is not saved with it).
 int GenericClient::sendSelf(int commitTag, Channel &theChannel) {
-    if (theChannel.isDatastore()) {
-        errorStream << "GenericClient::sendSelf() - a hybrid element cannot be saved to a database\n";
-        return -1;
-    }
+    if (theChannel.isDatastore())
+        return theChannel.refuseRecord("element", getTag(), classTypeName(), "a hybrid element's state is its peer's, which no database holds");
     ID head(7);
     head(0) = getTag();
     head(1) = numNodes;

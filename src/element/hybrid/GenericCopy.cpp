@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
@@ -13,7 +14,7 @@
 #include "recorder/ElementResponse.h"
 
 GenericCopy::GenericCopy(int tag, const ID &nodes, int source)
-    : Element(tag, 2104), nodeTags(nodes), numNodes(nodes.Size()), numDOF(0), srcTag(source), theSource(nullptr),
+    : Element(tag, 2104), nodeTags(nodes), numNodes(nodes.Size()), numDOF(0), srcTag(source), nodesDbTag(0), theSource(nullptr),
       initStiffFetched(false), massFetched(false), theNodes(static_cast<size_t>(nodes.Size()), nullptr) {}
 
 void GenericCopy::setDomain(Domain *theDomain) {
@@ -170,35 +171,56 @@ void GenericCopy::Print(TVL_Stream &s, int flag) {
         s << "  resisting force: " << getResistingForce() << "\n";
 }
 
+// The copy has no state: its record is [tag, numNodes, srcTag, database tag of the node list],
+// then the node tags (a list of three would share the first record's key). A model is received
+// element after element by tag, and the copy finds its source when it joins the model: a source
+// of a higher tag would not be there yet, and such a copy is refused.
 int GenericCopy::sendSelf(int commitTag, Channel &theChannel) {
-    if (theChannel.isDatastore()) {
-        errorStream << "GenericCopy::sendSelf() - a hybrid element cannot be saved to a database\n";
-        return -1;
+    if (theChannel.isDatastore() && srcTag > getTag()) {
+        const std::string reason = "its source, element " + std::to_string(srcTag) +
+                                   ", has a higher tag and is restored after it: give the copy a tag above its source's";
+        return theChannel.refuseRecord("element", getTag(), classTypeName(), reason.c_str());
     }
-    ID head(3);
+    if (nodesDbTag == 0)
+        nodesDbTag = theChannel.getDbTag();
+    ID head(4);
     head(0) = getTag();
     head(1) = numNodes;
     head(2) = srcTag;
-    if (theChannel.sendID(getDbTag(), commitTag, head) < 0 || theChannel.sendID(getDbTag(), commitTag, nodeTags) < 0)
+    head(3) = nodesDbTag;
+    if (theChannel.sendID(getDbTag(), commitTag, head) < 0 || theChannel.sendID(nodesDbTag, commitTag, nodeTags) < 0) {
+        errorStream << "GenericCopy::sendSelf() - element " << getTag() << " failed to send its record\n";
         return -1;
+    }
     return 0;
 }
 
+// Received into a copy that joins its model afterwards (its node pointers and source are found
+// then), or into the copy as it stands (a rollback), which keeps them when its nodes and source
+// are the same.
 int GenericCopy::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
-    if (theChannel.isDatastore()) {
-        errorStream << "GenericCopy::recvSelf() - a hybrid element cannot be restored from a database\n";
+    ID head(4);
+    if (theChannel.recvID(getDbTag(), commitTag, head) < 0 || head(1) < 0 || head(1) > (1 << 20) || head(3) < 0) {
+        errorStream << "GenericCopy::recvSelf() - failed to receive its record\n";
         return -1;
     }
-    ID head(3);
-    if (theChannel.recvID(getDbTag(), commitTag, head) < 0) return -1;
-    if (head(1) < 0 || head(1) > (1 << 20)) return -1;
     ID nodes(head(1));
-    if (theChannel.recvID(getDbTag(), commitTag, nodes) < 0) return -1;
+    if (theChannel.recvID(head(3), commitTag, nodes) < 0) {
+        errorStream << "GenericCopy::recvSelf() - failed to receive its node tags\n";
+        return -1;
+    }
+    bool same = head(1) == numNodes && head(2) == srcTag;
+    for (int i = 0; same && i < numNodes; i++)
+        same = nodes(i) == nodeTags(i);
     setTag(head(0));
     numNodes = head(1);
     srcTag = head(2);
+    nodesDbTag = head(3);
     nodeTags = nodes;
-    theNodes.assign(static_cast<size_t>(numNodes), nullptr);
+    if (!same) {
+        theNodes.assign(static_cast<size_t>(numNodes), nullptr);
+        theSource = nullptr;
+    }
     return 0;
 }
 

@@ -57,6 +57,7 @@ class GenericCopy : public Element {
     ID nodeTags;
     int numNodes, numDOF;
     int srcTag;
+    int nodesDbTag;  // of the record of the node tags
     Element *theSource;
     bool initStiffFetched, massFetched;
     Matrix theTangent, theInitStiff, theMass;

@@ -1,6 +1,7 @@
 #ifndef BeamColumnJoint2d_h
 #define BeamColumnJoint2d_h
 
+#include "channel/Channel.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
@@ -53,7 +54,10 @@ class BeamColumnJoint2d : public Element {
     Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
     int getResponse(int responseID, Information &eleInfo) override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
+    // No record: the element cannot be sent, nor rebuilt on the other side.
+    int sendSelf(int commitTag, Channel &theChannel) override {
+        return theChannel.refuseRecord("element", getTag(), classTypeName(), "it has no record");
+    }
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
     int setParameter(const char **argv, int argc, Parameter &param) override { return -1; }
     int updateParameter(int parameterID, Information &info) override { return -1; }

@@ -354,6 +354,12 @@ int Joint2D::setParameter(const char **argv, int argc, Parameter &param) {
 // in position order. The damage models are not sent: a joint from the broker has none, and a joint
 // that receives in place keeps its own.
 int Joint2D::sendSelf(int commitTag, Channel &theChannel) {
+    // the record holds no damage models: a joint with one would come back without it
+    for (DamageModel *damage : damageModels)
+        if (damage != nullptr && damage->sendSelf(commitTag, theChannel) < 0) {
+            errorStream << "WARNING Joint2D::sendSelf() - " << getTag() << " cannot send its damage models\n";
+            return -1;
+        }
     static ID data(19);
     if (nodeDbTag == 0)
         nodeDbTag = theChannel.getDbTag();

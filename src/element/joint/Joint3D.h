@@ -1,6 +1,7 @@
 #ifndef Joint3D_h
 #define Joint3D_h
 
+#include "channel/Channel.h"
 #include "core/ID.h"
 #include "domain/Element.h"
 #include "element/joint/JointInternals.h"
@@ -53,9 +54,11 @@ class Joint3D : public Element {
     Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
     int getResponse(int responseID, Information &eleInfo) override;
 
-    // No record: nothing is sent or received (the object broker cannot rebuild one elsewhere).
-    int sendSelf(int, Channel &) override { return 0; }
-    int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return 0; }
+    // No record: the joint cannot be sent, nor rebuilt on the other side.
+    int sendSelf(int, Channel &theChannel) override {
+        return theChannel.refuseRecord("element", getTag(), classTypeName(), "it has no record");
+    }
+    int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return -1; }
     void Print(TVL_Stream &s, int flag = 0) override;
     int drawSelf(Renderer &theRenderer, int displayMode, float fact) override;
 

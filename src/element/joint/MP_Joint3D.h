@@ -1,6 +1,7 @@
 #ifndef MP_Joint3D_h
 #define MP_Joint3D_h
 
+#include "channel/Channel.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "domain/MP_Constraint.h"
@@ -33,9 +34,11 @@ class MP_Joint3D : public MP_Constraint {
 
     void setDomain(Domain *theDomain) override;
     void Print(TVL_Stream &s, int flag = 0) override;
-    // No record: nothing is sent or received (the object broker cannot rebuild one elsewhere).
-    int sendSelf(int, Channel &) override { return 0; }
-    int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return 0; }
+    // No record: the constraint cannot be sent, nor rebuilt on the other side.
+    int sendSelf(int, Channel &theChannel) override {
+        return theChannel.refuseRecord("MP_Constraint", getTag(), "MP_Joint3D", "it has no record");
+    }
+    int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return -1; }
 
   private:
     void fillMatrix(const double d[3]);

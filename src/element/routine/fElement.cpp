@@ -1,5 +1,6 @@
 #include "element/routine/fElement.h"
 
+#include "channel/Channel.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
@@ -362,9 +363,9 @@ int fElement::revertToLastCommit() {
     return 0;
 }
 
-int fElement::sendSelf(int, Channel &) {
-    errorStream << "fElement::sendSelf() - not yet implemented\n";
-    return -1;
+// No record: the element cannot be sent, nor rebuilt on the other side.
+int fElement::sendSelf(int, Channel &theChannel) {
+    return theChannel.refuseRecord("element", getTag(), "fElement", "a routine element has no record");
 }
 
 int fElement::recvSelf(int, Channel &, FEM_ObjectBroker &) {

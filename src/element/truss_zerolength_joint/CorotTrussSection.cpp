@@ -1,4 +1,5 @@
 #include "element/truss_zerolength_joint/CorotTrussSection.h"
+#include "channel/Channel.h"
 #include "element/LineElementDrawing.h"
 #include "renderer/Renderer.h"
 #include "element/truss_zerolength_joint/BarElementSupport.h"
@@ -216,7 +217,10 @@ const Vector &CorotTrussSection::getResistingForceIncInertia() {
     return P;
 }
 
-int CorotTrussSection::sendSelf(int, Channel &) { return -1; }
+// No record: the element cannot be sent, nor rebuilt on the other side.
+int CorotTrussSection::sendSelf(int, Channel &theChannel) {
+    return theChannel.refuseRecord("element", getTag(), classTypeName(), "it has no record");
+}
 
 int CorotTrussSection::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
 

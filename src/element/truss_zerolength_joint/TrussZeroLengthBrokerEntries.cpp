@@ -29,4 +29,7 @@ void enterTrussZeroLengthClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.elements.add(9902, make<Joint2D>);
     // the constraints with which a plane joint ties its external nodes to its internal node
     broker.mpConstraints.add(5, [] { return static_cast<MP_Constraint *>(new MP_Joint2D()); });
+    // the spatial joint has no record, nor its constraints
+    broker.elements.nameClass(9903, "Joint3D");
+    broker.mpConstraints.nameClass(7, "MP_Joint3D");
 }

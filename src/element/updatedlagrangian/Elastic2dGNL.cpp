@@ -1,5 +1,6 @@
 #include "element/updatedlagrangian/Elastic2dGNL.h"
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 
 void fillElasticBeamStiffness(Matrix &K, double EA, double EI, double l) {
@@ -31,10 +32,9 @@ void Elastic2dGNL::Print(TVL_Stream &s, int) {
       << " jNode: " << connectedNodes(1) << (isLinear ? "(1st-Order):\n" : "(2nd-Order):\n");
 }
 
-int Elastic2dGNL::sendSelf(int, Channel &) {
-    errorStream << "WARNING (W_C_10) - Elastic2dGNL::sendSelf(..) [" << getTag() << "]\n"
-                << "method not implemented\n";
-    return -1;
+// No record: the element cannot be sent, nor rebuilt on the other side.
+int Elastic2dGNL::sendSelf(int, Channel &theChannel) {
+    return theChannel.refuseRecord("element", getTag(), classTypeName(), "it has no record");
 }
 
 int Elastic2dGNL::recvSelf(int, Channel &, FEM_ObjectBroker &) {

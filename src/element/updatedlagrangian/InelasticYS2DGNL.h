@@ -1,6 +1,7 @@
 #ifndef InelasticYS2DGNL_h
 #define InelasticYS2DGNL_h
 
+#include "channel/Channel.h"
 #include "element/updatedlagrangian/UpdatedLagrangianBeam2D.h"
 
 class YieldSurface_BC;
@@ -33,7 +34,10 @@ class InelasticYS2DGNL : public UpdatedLagrangianBeam2D {
     const Vector &getResistingForce() override;
     Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
     int getResponse(int responseID, Information &info) override;
-    int sendSelf(int, Channel &) override { return -1; }
+    // No record: the element cannot be sent, nor rebuilt on the other side.
+    int sendSelf(int, Channel &theChannel) override {
+        return theChannel.refuseRecord("element", getTag(), classTypeName(), "a yield-surface beam has no record, nor have its surfaces, evolution models and hardening laws");
+    }
     int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return -1; }
 
     YieldSurface_BC *getSurface(int end) { return end == 1 ? ys1 : ys2; }

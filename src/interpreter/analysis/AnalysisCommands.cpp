@@ -35,6 +35,7 @@
 #include "interpreter/ModelBuilder.h"
 #include "interpreter/ResultFormat.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/sensitivity/SensitivityShell.h"
 #include "system_of_eqn/ArpackSOE.h"
 #include "system_of_eqn/BandGenLinLapackSolver.h"
@@ -188,8 +189,12 @@ int TclCommand_analysis(ClientData, Tcl_Interp *interp, int argc, const char **a
     bool isTransient = type == "Transient";
     bool isVariable =
         type == "VariableTimeStepTransient" || type == "TransientWithVariableTimeStep" || type == "VariableTransient";
-    if (type == "ReliabilityStatic" || type == "ReliabilityTransient")
-        return buildReliabilityAnalysis(type == "ReliabilityStatic");
+    if (type == "ReliabilityStatic" || type == "ReliabilityTransient") {
+        int result = buildReliabilityAnalysis(type == "ReliabilityStatic");
+        if (result == TCL_OK)
+            SkippedWords::warnRest(SkippedWords::commandName(argv, 2), "", argc, argv, 2);
+        return result;
+    }
     if (!isStatic && !isTransient && !isVariable) {
         errorStream << "WARNING No Analysis type exists (Static Transient only) \n";
         return TCL_ERROR;
@@ -221,6 +226,7 @@ int TclCommand_analysis(ClientData, Tcl_Interp *interp, int argc, const char **a
             theTest);
         theTransientAnalysis = theVariableTimeStepAnalysis;
     }
+    SkippedWords::warnRest(SkippedWords::commandName(argv, 2), "", argc, argv, 2);
 
     if (theEigenSOE != nullptr) {
         if (theStaticAnalysis != nullptr)
@@ -251,6 +257,7 @@ int TclCommand_analyze(ClientData, Tcl_Interp *interp, int argc, const char **ar
         int numIncr;
         if (Tcl_GetInt(interp, argv[1], &numIncr) != TCL_OK)
             return TCL_ERROR;
+        SkippedWords::warnRest("analyze", "", argc, argv, 2, "beyond the last value of a static analyze");
         result = theStaticAnalysis->analyze(numIncr);
     } else {
         if (argc < 3) {
@@ -284,6 +291,8 @@ int TclCommand_analyze(ClientData, Tcl_Interp *interp, int argc, const char **ar
             ops_Dt = dT;
             result = theVariableTimeStepAnalysis->analyze(numIncr, dT, dtMin, dtMax, Jd);
         } else {
+            SkippedWords::warnRest("analyze", "", argc, argv, 3,
+                                   "beyond the last value of a transient analyze (dtMin, dtMax and Jd come together)");
             ops_Dt = dT;
             result = theTransientAnalysis->analyze(numIncr, dT);
         }
@@ -419,13 +428,16 @@ int TclCommand_eigen(ClientData, Tcl_Interp *interp, int argc, const char **argv
     const Vector &eigenvalues = theDomain.getEigenvalues();
     std::string text;
     int count = numModes < eigenvalues.Size() ? numModes : eigenvalues.Size();
-    for (int i = 0; i < count; i++)
-        appendFormatted(text, "%.6e  ", eigenvalues(i));
+    for (int i = 0; i < count; i++) {
+        appendNumber(text, eigenvalues(i));
+        text += "  ";
+    }
     Tcl_SetResult(interp, const_cast<char *>(text.c_str()), TCL_VOLATILE);
     return TCL_OK;
 }
 
-int TclCommand_build(ClientData, Tcl_Interp *, int, const char **) {
+int TclCommand_build(ClientData, Tcl_Interp *, int argc, const char **argv) {
+    SkippedWords::warnRest("build", "", argc, argv, 1);
     if (theModelBuilder == nullptr) {
         errorStream << "WARNING No ModelBuilder type has been specified \n";
         return TCL_ERROR;
@@ -438,7 +450,8 @@ int TclCommand_build(ClientData, Tcl_Interp *, int, const char **) {
     return theModelBuilder->buildModel();
 }
 
-int TclCommand_initialize(ClientData, Tcl_Interp *, int, const char **) {
+int TclCommand_initialize(ClientData, Tcl_Interp *, int argc, const char **argv) {
+    SkippedWords::warnRest("initialize", "", argc, argv, 1);
     if (theTransientAnalysis != nullptr)
         theTransientAnalysis->initialize();
     else if (theStaticAnalysis != nullptr)
@@ -447,24 +460,32 @@ int TclCommand_initialize(ClientData, Tcl_Interp *, int, const char **) {
     return TCL_OK;
 }
 
-int TclCommand_reset(ClientData, Tcl_Interp *, int, const char **) {
+int TclCommand_reset(ClientData, Tcl_Interp *, int argc, const char **argv) {
+    SkippedWords::warnRest("reset", "", argc, argv, 1);
     theDomain.revertToStart();
     if (theTransientIntegrator != nullptr)
         theTransientIntegrator->revertToStart();
     return TCL_OK;
 }
 
+// The time is read before the loads are made constant, so that a refused command changes nothing.
 int TclCommand_loadConst(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    const bool newTimeGiven = argc == 3 && std::string(argv[1]) == "-time";
+    double newTime = 0.0;
+    if (newTimeGiven && Tcl_GetDouble(interp, argv[2], &newTime) != TCL_OK) {
+        errorStream << "WARNING reading value - loadConst -time value \n";
+        return TCL_ERROR;
+    }
     theDomain.makeLoadsConstant();
-    if (argc == 3 && std::string(argv[1]) == "-time") {
-        double newTime;
-        if (Tcl_GetDouble(interp, argv[2], &newTime) != TCL_OK) {
-            errorStream << "WARNING readingvalue - loadConst -time value \n";
-            return TCL_ERROR;
-        }
+    if (newTimeGiven) {
         theDomain.setCurrentTime(newTime);
         theDomain.setCommittedTime(newTime);
+        return TCL_OK;
     }
+    if (argc == 2 && std::string(argv[1]) == "-time")
+        SkippedWords::warn("loadConst", "", argv[1], "has no value (the time stays)");
+    else
+        SkippedWords::warnRest("loadConst", "", argc, argv, 1);
     return TCL_OK;
 }
 
@@ -478,14 +499,16 @@ int TclCommand_setTime(ClientData, Tcl_Interp *interp, int argc, const char **ar
         errorStream << "WARNING reading time value - time pseudoTime? \n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("setTime", "", argc, argv, 2);
     theDomain.setCurrentTime(newTime);
     theDomain.setCommittedTime(newTime);
     return TCL_OK;
 }
 
-int TclCommand_getTime(ClientData, Tcl_Interp *interp, int, const char **) {
+int TclCommand_getTime(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    SkippedWords::warnRest("getTime", "", argc, argv, 1);
     std::string text;
-    appendFormatted(text, "%f", theDomain.getCurrentTime());
+    appendNumber(text, theDomain.getCurrentTime());
     Tcl_SetResult(interp, const_cast<char *>(text.c_str()), TCL_VOLATILE);
     return TCL_OK;
 }
@@ -505,8 +528,9 @@ int TclCommand_getLoadFactor(ClientData, Tcl_Interp *interp, int argc, const cha
         errorStream << "ERROR load pattern with tag " << pattern << " not found in domain -- getLoadFactor\n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("getLoadFactor", pattern, argc, argv, 2);
     std::string text;
-    appendFormatted(text, "%f", thePattern->getLoadFactor());
+    appendNumber(text, thePattern->getLoadFactor());
     Tcl_SetResult(interp, const_cast<char *>(text.c_str()), TCL_VOLATILE);
     return TCL_OK;
 }

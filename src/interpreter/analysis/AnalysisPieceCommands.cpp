@@ -52,6 +52,7 @@
 #include "interpreter/ParserCursor.h"
 #include "interpreter/ResultFormat.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/analysis/AnalysisTeardown.h"
 #include "interpreter/sensitivity/SensitivityShell.h"
 #include "interpreter/WordRanges.h"
@@ -144,6 +145,8 @@ int TclCommand_system(ClientData clientData, Tcl_Interp *interp, int argc, const
         return TCL_ERROR;
     }
     std::string type = argv[1];
+    const std::string command = SkippedWords::commandName(argv, 2);
+    int unread = 2;  // the first word a type without options leaves unread
     LinearSOE *theNewSOE = nullptr;
     if (type == "BandGeneral" || type == "BandGEN" || type == "BandGen") {
         theNewSOE = new BandGenLinSOE(*new BandGenLinLapackSolver());
@@ -164,8 +167,11 @@ int TclCommand_system(ClientData clientData, Tcl_Interp *interp, int argc, const
                 if (i + 1 >= argc || Tcl_GetInt(interp, argv[i + 1], &np) != TCL_OK)
                     return TCL_ERROR;
                 i++;
+            } else {
+                i = SkippedWords::warnOption(command, "", argc, argv, i);
             }
         }
+        unread = argc;
         theNewSOE = new SparseGenColLinSOE(*new SuperLU(0, 0.0, 6, 6, symmetric));
     } else if (type == "SparseSPD" || type == "SparseSYM") {
         int ordering = 1;
@@ -176,6 +182,7 @@ int TclCommand_system(ClientData clientData, Tcl_Interp *interp, int argc, const
                 errorStream << "WARNING system " << argv[1] << " - the ordering must be 1 or more\n";
                 return TCL_ERROR;
             }
+            unread = 3;
         }
         theNewSOE = new SymSparseLinSOE(*new SymSparseLinSolver(), ordering);
     } else if (type == "UmfPack" || type == "Umfpack") {
@@ -197,8 +204,11 @@ int TclCommand_system(ClientData clientData, Tcl_Interp *interp, int argc, const
                 factorOnce = 1;
             } else if (w == "-printTime" || w == "-time") {
                 printTime = 1;
+            } else {
+                i = SkippedWords::warnOption(command, "", argc, argv, i);
             }
         }
+        unread = argc;
         theNewSOE = new UmfpackGenLinSOE(*new UmfpackGenLinSolver(), lValueFact, factorOnce, printTime);
     } else if (type == "FullGeneral") {
         theNewSOE = new FullGenLinSOE(*new FullGenLinLapackSolver());
@@ -208,7 +218,9 @@ int TclCommand_system(ClientData clientData, Tcl_Interp *interp, int argc, const
             errorStream << "WARNING system " << argv[1] << " - no such system of equations\n";
             return TCL_ERROR;
         }
+        unread = argc;  // the routine's own words
     }
+    SkippedWords::warnRest(command, "", argc, argv, unread);
 
     releaseReliabilityAnalyses(theSOE);
     if (!anyAnalysis())
@@ -239,6 +251,7 @@ int TclCommand_numberer(ClientData, Tcl_Interp *, int argc, const char **argv) {
         errorStream << "WARNING No Numberer type exists (Plain, RCM only) \n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest(SkippedWords::commandName(argv, 2), "", argc, argv, 2);
     releaseReliabilityAnalyses(theNumberer);
     if (!driverHolds(theNumberer))
         delete theNumberer;
@@ -253,6 +266,7 @@ int TclCommand_constraints(ClientData, Tcl_Interp *interp, int argc, const char 
     }
     std::string type = argv[1];
     ConstraintHandler *theNewHandler = nullptr;
+    int unread = 2;
     if (type == "Plain") {
         theNewHandler = new PlainHandler();
     } else if (type == "Penalty") {
@@ -266,6 +280,7 @@ int TclCommand_constraints(ClientData, Tcl_Interp *interp, int argc, const char 
         if (Tcl_GetDouble(interp, argv[3], &alpha2) != TCL_OK)
             return TCL_ERROR;
         theNewHandler = new PenaltyConstraintHandler(alpha1, alpha2);
+        unread = 4;
     } else if (type == "Lagrange") {
         double alpha1 = 1.0, alpha2 = 1.0;
         if (argc == 4) {
@@ -273,6 +288,7 @@ int TclCommand_constraints(ClientData, Tcl_Interp *interp, int argc, const char 
                 return TCL_ERROR;
             if (Tcl_GetDouble(interp, argv[3], &alpha2) != TCL_OK)
                 return TCL_ERROR;
+            unread = 4;
         }
         theNewHandler = new LagrangeConstraintHandler(alpha1, alpha2);
     } else if (type == "Transformation") {
@@ -282,6 +298,7 @@ int TclCommand_constraints(ClientData, Tcl_Interp *interp, int argc, const char 
                     << " Lagrange, Transformation) only\n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest(SkippedWords::commandName(argv, 2), "", argc, argv, unread);
     releaseReliabilityAnalyses(theHandler);
     if (!driverHolds(theHandler))
         delete theHandler;
@@ -289,8 +306,9 @@ int TclCommand_constraints(ClientData, Tcl_Interp *interp, int argc, const char 
     return TCL_OK;
 }
 
-// Tangent words of the accelerated algorithms: current 0, initial 1, noTangent 4.
-static void tangentWord(const char *word, int &tangent) {
+// Tangent words of the accelerated algorithms: current 0, initial 1, noTangent 4; any other word
+// leaves the tangent as it was (and is reported as passed over).
+static void tangentWord(const std::string &command, const char *option, const char *word, int &tangent) {
     std::string w = word;
     if (w == "current")
         tangent = CURRENT_TANGENT;
@@ -298,11 +316,15 @@ static void tangentWord(const char *word, int &tangent) {
         tangent = INITIAL_TANGENT;
     else if (w == "noTangent")
         tangent = NO_TANGENT;
+    else
+        SkippedWords::warn(command, "", word,
+                           std::string("is not a tangent of ") + option + " (current, initial, noTangent)");
 }
 
 static EquiSolnAlgo *buildAlgorithm(Tcl_Interp *interp, int argc, const char **argv, bool &failed) {
     failed = false;
     std::string type = argv[1];
+    const std::string command = SkippedWords::commandName(argv, 2);
     auto needTest = [&]() {
         if (theTest == nullptr) {
             errorStream << "ERROR: No ConvergenceTest yet specified\n";
@@ -322,11 +344,13 @@ static EquiSolnAlgo *buildAlgorithm(Tcl_Interp *interp, int argc, const char **a
                 tangent = INITIAL_TANGENT;
             else if (w == "-factorOnce" || w == "-FactorOnce")
                 factorOnce = 1;
+            else
+                i = SkippedWords::warnOption(command, "", argc, argv, i);
         }
         return new Linear(tangent, factorOnce);
     }
     if (type == "Newton") {
-        int tangent = 0;
+        int tangent = 0, unread = 2;
         if (argc > 2) {
             std::string w = argv[2];
             if (w == "-secant")
@@ -335,9 +359,11 @@ static EquiSolnAlgo *buildAlgorithm(Tcl_Interp *interp, int argc, const char **a
                 tangent = INITIAL_TANGENT;
             else if (w == "-initialThenCurrent" || w == "-initialCurrent")
                 tangent = INITIAL_THEN_CURRENT_TANGENT;
+            unread = tangent != 0 ? 3 : 2;
         }
         if (!needTest())
             return nullptr;
+        SkippedWords::warnRest(command, "", argc, argv, unread);
         return new NewtonRaphson(*theTest, tangent);
     }
     if (type == "KrylovNewton" || type == "RaphsonNewton" || type == "MillerNewton" || type == "SecantNewton" ||
@@ -345,17 +371,26 @@ static EquiSolnAlgo *buildAlgorithm(Tcl_Interp *interp, int argc, const char **a
         int incrementTangent = 0, iterateTangent = 0, maxDim = 3;
         for (int i = 2; i < argc; i++) {
             std::string w = argv[i];
-            if (i + 1 >= argc)
+            if (i + 1 >= argc) {  // an option as the last word has no value
+                SkippedWords::warn(command, "", argv[i],
+                                   w == "-iterate" || w == "-increment" || w == "-maxDim"
+                                       ? std::string("has no value")
+                                       : "is not an option of " + command);
                 break;
+            }
             if (w == "-iterate") {
-                tangentWord(argv[++i], iterateTangent);
+                const char *option = argv[i];
+                tangentWord(command, option, argv[++i], iterateTangent);
             } else if (w == "-increment") {
-                tangentWord(argv[++i], incrementTangent);
+                const char *option = argv[i];
+                tangentWord(command, option, argv[++i], incrementTangent);
             } else if (w == "-maxDim" && type != "RaphsonNewton") {
                 if (!readPositiveInt(interp, "algorithm", "-maxDim", argv[++i], maxDim)) {
                     failed = true;
                     return nullptr;
                 }
+            } else {
+                i = SkippedWords::warnOption(command, "", argc, argv, i);
             }
         }
         if (!needTest())
@@ -392,6 +427,12 @@ static EquiSolnAlgo *buildAlgorithm(Tcl_Interp *interp, int argc, const char **a
                         failed = true;
                         return nullptr;
                     }
+                } else {
+                    // an unknown word takes the word after it along
+                    SkippedWords::warn(command, "", argv[i],
+                                       i + 1 < argc ? "is not an option of " + command + " (the word " + argv[i + 1] +
+                                                          " after it goes with it)"
+                                                    : std::string(""));
                 }
                 i++;
             }
@@ -413,6 +454,7 @@ static EquiSolnAlgo *buildAlgorithm(Tcl_Interp *interp, int argc, const char **a
         }
         if (!needTest())
             return nullptr;
+        SkippedWords::warnRest(command, "", argc, argv, tangent != 0 ? 3 : 2);
         return new ModifiedNewton(*theTest, tangent);
     }
     if (type == "NewtonLineSearch") {
@@ -425,8 +467,10 @@ static EquiSolnAlgo *buildAlgorithm(Tcl_Interp *interp, int argc, const char **a
             std::string w = argv[i];
             bool isOption = w == "-tol" || w == "-maxIter" || w == "-pFlag" || w == "-minEta" || w == "-maxEta" ||
                             w == "-type";
-            if (!isOption)
+            if (!isOption) {
+                i = SkippedWords::warnOption(command, "", argc, argv, i);
                 continue;
+            }
             if (i + 1 >= argc) {
                 errorStream << "WARNING algorithm NewtonLineSearch " << argv[i] << " needs a value\n";
                 failed = true;
@@ -449,6 +493,10 @@ static EquiSolnAlgo *buildAlgorithm(Tcl_Interp *interp, int argc, const char **a
                 if (v == "Bisection" || v == "Secant" || v == "RegulaFalsi" || v == "LinearInterpolated" ||
                     v == "InitialInterpolated")
                     lsType = v;
+                else
+                    SkippedWords::warn(command, "", value,
+                                       "is not a line search of -type (Bisection, Secant, RegulaFalsi, "
+                                       "LinearInterpolated, InitialInterpolated)");
             }
             if (ok != TCL_OK) {
                 failed = true;
@@ -505,21 +553,52 @@ int TclCommand_test(ClientData, Tcl_Interp *interp, int argc, const char **argv)
     int numIter = 0, printIt = 0, normType = 2;
     bool two = type == "NormDispAndUnbalance" || type == "NormDispOrUnbalance";
     bool fixed = type == "FixedNumIter";
+    static const char *const knownTypes[] = {"NormUnbalance",      "NormDispIncr",         "NormDispAndUnbalance",
+                                             "NormDispOrUnbalance", "EnergyIncr",          "RelativeNormUnbalance",
+                                             "RelativeNormDispIncr", "RelativeEnergyIncr", "RelativeTotalNormDispIncr",
+                                             "FixedNumIter"};
+    bool known = false;
+    for (const char *k : knownTypes)
+        known = known || type == k;
+    if (!known) {
+        errorStream << "WARNING No ConvergenceTest type " << argv[1] << " (NormUnbalance, NormDispIncr, EnergyIncr, \n";
+        errorStream << "RelativeNormUnbalance, RelativeNormDispIncr, RelativeEnergyIncr, \n";
+        errorStream << "RelativeTotalNormDispIncr, FixedNumIter)\n";
+        return TCL_ERROR;
+    }
+    const char *want = fixed ? "numIter? <printFlag?> <normType?>"
+                       : two ? "tolIncr? tolR? numIter? <printFlag?> <normType?>"
+                             : "tol? numIter? <printFlag?> <normType?>";
     int first = fixed ? 3 : two ? 5 : 4;
-    if (argc < first || argc > first + 2) {
+    if (argc < first) {
         errorStream << "ERROR: no numIter specified in test command\n";
         return TCL_ERROR;
     }
+    if (argc > first + 2) {
+        errorStream << "ERROR: test " << argv[1] << " takes at most " << first << " numbers: the word "
+                    << argv[first + 2] << " is one too many (want: test " << argv[1] << " " << want << ")\n";
+        return TCL_ERROR;
+    }
+    // the words in their order; a word that is no number is named
+    static const char *const names[] = {"tol", "tolR", "numIter", "printFlag", "normType"};
     int w = 2;
-    if (!fixed && Tcl_GetDouble(interp, argv[w++], &tol) != TCL_OK)
+    auto readNumber = [&](const char *name, double *d, int *i) {
+        const int ok = d != nullptr ? Tcl_GetDouble(interp, argv[w], d) : Tcl_GetInt(interp, argv[w], i);
+        if (ok != TCL_OK)
+            errorStream << "ERROR: test " << argv[1] << " - invalid " << name << " " << argv[w] << " (want: test "
+                        << argv[1] << " " << want << ")\n";
+        w++;
+        return ok == TCL_OK;
+    };
+    if (!fixed && !readNumber(names[0], &tol, nullptr))
         return TCL_ERROR;
-    if (two && Tcl_GetDouble(interp, argv[w++], &tol2) != TCL_OK)
+    if (two && !readNumber(names[1], &tol2, nullptr))
         return TCL_ERROR;
-    if (Tcl_GetInt(interp, argv[w++], &numIter) != TCL_OK)
+    if (!readNumber(names[2], nullptr, &numIter))
         return TCL_ERROR;
-    if (argc > first && Tcl_GetInt(interp, argv[w++], &printIt) != TCL_OK)
+    if (argc > first && !readNumber(names[3], nullptr, &printIt))
         return TCL_ERROR;
-    if (argc > first + 1 && Tcl_GetInt(interp, argv[w++], &normType) != TCL_OK)
+    if (argc > first + 1 && !readNumber(names[4], nullptr, &normType))
         return TCL_ERROR;
     if (numIter == 0) {
         errorStream << "ERROR: no numIter specified in test command\n";
@@ -585,24 +664,26 @@ int TclCommand_test(ClientData, Tcl_Interp *interp, int argc, const char **argv)
     return TCL_OK;
 }
 
-int TclCommand_testNorms(ClientData, Tcl_Interp *interp, int, const char **) {
+int TclCommand_testNorms(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     if (theTest == nullptr) {
         errorStream << "ERROR testNorms - no convergence test!\n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("testNorms", "", argc, argv, 1);
     const Vector &data = theTest->getNormHistory();
     std::string text;
     for (int i = 0; i < data.Size(); i++)
-        appendFormatted(text, "%35.20e", data(i));
+        appendListNumber(text, data(i));
     Tcl_SetResult(interp, const_cast<char *>(text.c_str()), TCL_VOLATILE);
     return TCL_OK;
 }
 
-int TclCommand_testIter(ClientData, Tcl_Interp *interp, int, const char **) {
+int TclCommand_testIter(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     if (theTest == nullptr) {
         errorStream << "ERROR testIter - no convergence test!\n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("testIter", "", argc, argv, 1);
     std::string text;
     appendFormatted(text, "%d", theTest->getIterationCount());
     Tcl_SetResult(interp, const_cast<char *>(text.c_str()), TCL_VOLATILE);

@@ -1,6 +1,6 @@
 #include "interpreter/database/TclDatabaseCommands.h"
+#include "interpreter/SkippedWords.h"
 
-#include <cctype>
 #include <cstring>
 #include <new>
 #include <string>
@@ -16,6 +16,7 @@
 #include "domain/ParameterIter.h"
 #include "interpreter/KeywordTables.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/ReasonedCommand.h"
 
 namespace {
 FE_Datastore *theDatastore = nullptr;
@@ -42,6 +43,7 @@ bool readCommitTag(Tcl_Interp *interp, int argc, const char **argv, const char *
         return false;
     }
     if (Tcl_GetInt(interp, argv[1], &commitTag) != TCL_OK) {
+        Tcl_ResetResult(interp);  // the warning quotes the word already
         errorStream << "WARNING - " << command << " could not read commitTag " << argv[1] << "\n";
         return false;
     }
@@ -87,7 +89,7 @@ int TclDatabaseCommand(ClientData clientData, Tcl_Interp *interp, int argc, cons
                        FEM_ObjectBroker *broker) {
     if (!saveAndRestoreRegistered) {
         for (const StoreCommand &c : storeCommands)
-            Tcl_CreateCommand(interp, c.name, c.proc, nullptr, nullptr);
+            ReasonedCommand::create(interp, c.name, c.proc);
         saveAndRestoreRegistered = true;
     }
     if (argc < 2) {
@@ -106,6 +108,7 @@ int TclDatabaseCommand(ClientData clientData, Tcl_Interp *interp, int argc, cons
             errorStream << "WARNING ran out of memory - database File " << argv[2] << "\n";
             return TCL_ERROR;
         }
+        SkippedWords::warnRest("database File", argv[2], argc, argv, 3);
         return TCL_OK;
     }
 
@@ -123,41 +126,25 @@ int TclDatabaseCommand(ClientData clientData, Tcl_Interp *interp, int argc, cons
         commands.push_back({type, theFunction});
         return theFunction(clientData, interp, argc, argv, domain, broker, &theDatastore);
     }
-    errorStream << "WARNING No database type exists " << "for database of type:" << type
-                << "valid database type File\n";
+    errorStream << "WARNING No database type exists " << "for database of type: " << type
+                << "; valid database type File\n";
     return TCL_ERROR;
 }
 
 namespace {
-// A refused save or restore is a Tcl error whose result is what the refusal wrote on the error
-// stream (the reason first, then the command's own warning), so that `catch` sees why.
-int withReasonInResult(Tcl_Interp *interp, int (*command)(Tcl_Interp *, int, const char **), int argc,
-                       const char **argv) {
-    ErrorStreamCapture capture;
-    int result = command(interp, argc, argv);
-    if (result == TCL_ERROR) {
-        std::string reason = capture.text();
-        while (!reason.empty() && isspace(static_cast<unsigned char>(reason.back())))
-            reason.pop_back();
-        const size_t longest = 4096;
-        if (reason.size() > longest)
-            reason = reason.substr(0, longest) + " ...";
-        Tcl_SetObjResult(interp, Tcl_NewStringObj(reason.c_str(), static_cast<int>(reason.size())));
-    }
-    return result;
-}
-
 int save(Tcl_Interp *interp, int argc, const char **argv) {
     int commitTag;
     if (!readCommitTag(interp, argc, argv, "save", commitTag))
         return TCL_ERROR;
-    // a model holding a class that cannot be sent is refused before anything is written
-    if (checkDomainCanBeSaved(theDomain) < 0)
+    // a model holding a class that cannot be sent, or made again from its record, is refused
+    // before anything is written
+    if (checkDomainCanBeSaved(theDomain, FEM_ObjectBrokerAllClasses::instance()) < 0)
         return TCL_ERROR;
     if (theDatastore->commitState(commitTag) < 0) {
         errorStream << "WARNING - database failed to commitState \n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("save", commitTag, argc, argv, 2);
     return TCL_OK;
 }
 
@@ -180,14 +167,13 @@ int restore(Tcl_Interp *interp, int argc, const char **argv) {
         errorStream << "WARNING - database failed to restoreState \n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("restore", commitTag, argc, argv, 2);
     return TCL_OK;
 }
 }  // namespace
 
-int TclSaveCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
-    return withReasonInResult(interp, save, argc, argv);
-}
+int TclSaveCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) { return save(interp, argc, argv); }
 
 int TclRestoreCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
-    return withReasonInResult(interp, restore, argc, argv);
+    return restore(interp, argc, argv);
 }

@@ -15,7 +15,9 @@
 #include "domain/pattern/LoadPattern.h"
 #include "interpreter/ModelCommands.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
+#include "core/SensitivityAudit.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 #include "interpreter/sensitivity/SensitivityShell.h"
 #include "reliability/domain/RVParameter.h"
@@ -41,6 +43,33 @@ int addToDomain(Tcl_Interp *interp, Domain &theDomain, Parameter *theParameter, 
     return TCL_OK;
 }
 
+// Reads an integer or a real word of a parameter command; a word that is no number is named in a
+// warning (after Tcl's own conversion message, which stays in the result).
+bool readTag(Tcl_Interp *interp, const char *command, const char *what, const char *word, int &value) {
+    if (Tcl_GetInt(interp, word, &value) == TCL_OK)
+        return true;
+    errorStream << "WARNING " << command << " -- invalid " << what << " " << word << "\n";
+    return false;
+}
+
+bool readValue(Tcl_Interp *interp, const char *command, int paramTag, const char *word, double &value) {
+    if (Tcl_GetDouble(interp, word, &value) == TCL_OK)
+        return true;
+    errorStream << "WARNING " << command << " " << paramTag << " -- invalid parameter value " << word << "\n";
+    return false;
+}
+
+// A parameter offered to an object registers a target with it when the object knows the words;
+// one that registered nothing would hold a value no update reaches and a derivative of zero.
+void reportNoTarget(const char *command, int paramTag, DomainComponent *theObject, const char **words, int numWords,
+                    const char *consequence) {
+    errorStream << "WARNING " << command << " " << paramTag << " -- " << SensitivityAudit::name(theObject).c_str()
+                << " has nothing that answers to \"";
+    for (int i = 0; i < numWords; i++)
+        errorStream << (i > 0 ? " " : "") << words[i];
+    errorStream << "\"; " << consequence << "\n";
+}
+
 int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
     Domain &theDomain = commandDomain();
     if (argc < 2) {
@@ -50,8 +79,9 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
                "arguments\n";
         return TCL_ERROR;
     }
+    const char *command = argv[0];
     int paramTag;
-    if (Tcl_GetInt(interp, argv[1], &paramTag) != TCL_OK) return TCL_ERROR;
+    if (!readTag(interp, command, "parameter tag", argv[1], paramTag)) return TCL_ERROR;
     Parameter *theParameter = theDomain.getParameter(paramTag);
     bool isParameter = std::strcmp(argv[0], "parameter") == 0;
     bool isAddTo = std::strcmp(argv[0], "addToParameter") == 0;
@@ -60,7 +90,7 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
     // parameter tag [value]
     if (isParameter && (argc == 2 || argc == 3)) {
         double value = 0.0;
-        if (argc == 3 && Tcl_GetDouble(interp, argv[2], &value) != TCL_OK) return TCL_ERROR;
+        if (argc == 3 && !readValue(interp, command, paramTag, argv[2], value)) return TCL_ERROR;
         Parameter *newParameter = new Parameter(paramTag, nullptr, nullptr, 0);
         if (argc == 3) newParameter->setValue(value);
         return addToDomain(interp, theDomain, newParameter, paramTag);
@@ -69,8 +99,8 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
     // parameter tag node nodeTag disp dof
     if (isParameter && argc >= 6 && std::strcmp(argv[2], "node") == 0 && std::strcmp(argv[4], "disp") == 0) {
         int nodeTag, dof;
-        if (Tcl_GetInt(interp, argv[3], &nodeTag) != TCL_OK) return TCL_ERROR;
-        if (Tcl_GetInt(interp, argv[5], &dof) != TCL_OK) return TCL_ERROR;
+        if (!readTag(interp, command, "node tag", argv[3], nodeTag)) return TCL_ERROR;
+        if (!readTag(interp, command, "dof", argv[5], dof)) return TCL_ERROR;
         Node *theNode = theDomain.getNode(nodeTag);
         if (theNode == nullptr) {
             errorStream << "WARNING parameter -- node with tag " << nodeTag << " not found in domain\n";
@@ -80,6 +110,7 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
             errorStream << "WARNING parameter -- invalid dof " << dof << " for node " << nodeTag << "\n";
             return TCL_ERROR;
         }
+        SkippedWords::warnRest("parameter", paramTag, argc, argv, 6);
         return addToDomain(interp, theDomain, new NodeResponseParameter(paramTag, theNode, 1, dof), paramTag);
     }
 
@@ -95,6 +126,7 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
             return TCL_ERROR;
         }
         theParameter->update(newValue);
+        SkippedWords::warnRest("updateParameter", paramTag, argc, argv, 3);
         return TCL_OK;
     }
 
@@ -113,7 +145,7 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
                         << paramTag << "\n";
             return TCL_ERROR;
         }
-        if (Tcl_GetInt(interp, argv[3], &rvTag) != TCL_OK) return TCL_ERROR;
+        if (!readTag(interp, command, "random variable tag", argv[3], rvTag)) return TCL_ERROR;
         ReliabilityCommandSet *reliability = ReliabilityCommandSet::current();
         if (reliability == nullptr) {
             errorStream << "ERROR parameter " << paramTag << " -- reliability domain has not been created"
@@ -147,9 +179,9 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
                         << paramTag << "\n";
             return TCL_ERROR;
         }
+        static const char *what[] = {"", "element", "node", "load pattern"};
         int objectTag;
         if (Tcl_GetInt(interp, argv[k + 1], &objectTag) != TCL_OK) {
-            static const char *what[] = {"", "element", "node", "load pattern"};
             errorStream << "WARNING parameter -- invalid " << what[kind] << " tag\n";
             return TCL_ERROR;
         }
@@ -159,6 +191,12 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
             theObject = theDomain.getNode(objectTag);
         else
             theObject = theDomain.getLoadPattern(objectTag);
+        // a parameter of an object the model does not hold would reach nothing
+        if (theObject == nullptr) {
+            errorStream << "WARNING " << command << " " << paramTag << " -- " << what[kind] << " with tag "
+                        << objectTag << " not found in domain\n";
+            return TCL_ERROR;
+        }
         words = argv + k + 2;
         numWords = argc - (k + 2);
         // A pulse of a random-process series needs its kick-in time, as a number.
@@ -170,13 +208,9 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
                             << paramTag << "\n";
                 return TCL_ERROR;
             }
-            if (theObject == nullptr) {
-                errorStream << "WARNING parameter -- load pattern " << argv[k + 1] << " not found for parameter "
-                            << paramTag << "\n";
-                return TCL_ERROR;
-            }
         }
     }
+    const bool pulse = numWords > 0 && std::strstr(words[0], "randomProcessDiscretizer") != nullptr;
 
     if (isParameter) {
         if (theParameter != nullptr) {
@@ -186,15 +220,18 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
         }
         Parameter *newParameter = numWords > 0 ? new Parameter(paramTag, theObject, words, numWords)
                                                : new Parameter(paramTag, nullptr, nullptr, 0);
-        if (numWords > 0 && std::strstr(words[0], "randomProcessDiscretizer") != nullptr &&
-            newParameter->getNumTargets() == 0) {
-            errorStream << "WARNING parameter -- load pattern " << argv[k + 1]
-                        << " has no random-process series to take the pulse of parameter " << paramTag << "\n";
+        const bool reachesNothing = numWords > 0 && newParameter->getNumTargets() == 0;
+        if (theRV != nullptr) newParameter = new RVParameter(paramTag, theRV, newParameter);
+        if (refuseUndifferentiable(*newParameter, "parameter")) {
             delete newParameter;
             return TCL_ERROR;
         }
-        if (theRV != nullptr) newParameter = new RVParameter(paramTag, theRV, newParameter);
-        if (refuseUndifferentiable(*newParameter, "parameter")) {
+        if (reachesNothing) {
+            if (pulse)
+                errorStream << "WARNING parameter -- load pattern " << argv[k + 1]
+                            << " has no random-process series to take the pulse of parameter " << paramTag << "\n";
+            else
+                reportNoTarget(command, paramTag, theObject, words, numWords, "no parameter is made");
             delete newParameter;
             return TCL_ERROR;
         }
@@ -218,10 +255,14 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
         theParameter->withdrawTo(before);
         return TCL_ERROR;
     }
-    // A pulse the pattern's series did not take would leave the parameter silently without it.
-    if (added < 0 && numWords > 0 && std::strstr(words[0], "randomProcessDiscretizer") != nullptr) {
-        errorStream << "WARNING addToParameter -- load pattern " << argv[k + 1]
-                    << " has no random-process series to take the pulse of parameter " << paramTag << "\n";
+    // an object that took none of the words leaves the parameter as it was
+    if (added < 0) {
+        theParameter->withdrawTo(before);
+        if (pulse)
+            errorStream << "WARNING addToParameter -- load pattern " << argv[k + 1]
+                        << " has no random-process series to take the pulse of parameter " << paramTag << "\n";
+        else
+            reportNoTarget(command, paramTag, theObject, words, numWords, "nothing is added");
         return TCL_ERROR;
     }
     return TCL_OK;
@@ -293,5 +334,7 @@ int TclModelBuilder_updateMaterials(ClientData, Tcl_Interp *interp, int argc, co
                     << " = " << argv[4] << "\n";
         return TCL_ERROR;
     }
+    const bool parameterGiven = argc > 5 && std::strcmp(argv[5], "-parameter") == 0;
+    SkippedWords::warnRest("updateMaterials", materialTag, argc, argv, parameterGiven ? 7 : 5);
     return TCL_OK;
 }

@@ -14,6 +14,7 @@
 #include "domain/NodeIter.h"
 #include "interpreter/GlobalCommands.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/SkippedWords.h"
 
 namespace {
 
@@ -85,7 +86,10 @@ int TclCommand_region(ClientData, Tcl_Interp *interp, int argc, const char **arg
                 loc++;
             }
             Tcl_ResetResult(interp);
-            if (loc == argc - 1) loc++;  // a last word that is no tag is ignored
+            if (loc == argc - 1) {  // a last word that is no tag is ignored
+                SkippedWords::warn("region", tag, argv[loc]);
+                loc++;
+            }
         } else if (isEleRange || isNodeRange) {
             if (loc + 2 >= argc) {
                 errorStream
@@ -130,8 +134,7 @@ int TclCommand_region(ClientData, Tcl_Interp *interp, int argc, const char **arg
                 }
             loc += 5;
         } else {
-            errorStream << "WARNING region " << tag << " - unknown option " << option << " ignored\n";
-            loc++;
+            loc = SkippedWords::warnOption("region", tag, argc, argv, loc) + 1;
         }
     }
     Tcl_ResetResult(interp);

@@ -14,6 +14,7 @@
 #include "domain/RigidDiaphragm.h"
 #include "domain/RigidRod.h"
 #include "interpreter/ModelCommands.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/WordRanges.h"
 
@@ -22,7 +23,7 @@ static const char *EQUAL_DOF_USAGE = " equalDOF RnodeID? CnodeID? DOF1? DOF2? ..
 // equalDOF: u_c[dof_k] = u_r[dof_k] for each listed dof, C = identity.
 int TclModelBuilder_equalDOF(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     if (argc < 4) {
-        errorStream << "WARNING bad command - want: equalDOF RnodeID? CnodeID? DOF1? DOF2? ...";
+        errorStream << "WARNING bad command - want: equalDOF RnodeID? CnodeID? DOF1? DOF2? ...\n";
         printCommand(argc, argv);
         return TCL_ERROR;
     }
@@ -75,7 +76,7 @@ int TclModelBuilder_equalDOF(ClientData, Tcl_Interp *interp, int argc, const cha
     }
     MP_Constraint *mp = new MP_Constraint(rNode, cNode, C, dofs, dofs);
     if (!activeDomain->addMP_Constraint(mp)) {
-        errorStream << "WARNING could not add equalDOF MP_Constraint to domain ";
+        errorStream << "WARNING could not add equalDOF MP_Constraint to domain\n";
         printCommand(argc, argv);
         delete mp;
         return TCL_ERROR;
@@ -137,6 +138,7 @@ int TclModelBuilder_rigidLink(ClientData, Tcl_Interp *interp, int argc, const ch
                     << " - the constraint could not be added\n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest(SkippedWords::commandName(argv, 2), rNode, argc, argv, 4);
     return TCL_OK;
 }
 

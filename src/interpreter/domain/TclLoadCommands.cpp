@@ -1,5 +1,6 @@
 // Model commands that put loads into load patterns: load, eleLoad and imposedMotion.
 #include <cstring>
+#include <string>
 #include "interpreter/KeywordTables.h"
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "domain/SurfaceLoader.h"
 #include "domain/pattern/LoadPattern.h"
 #include "interpreter/ModelCommands.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/WordRanges.h"
 
@@ -81,6 +83,8 @@ int TclModelBuilder_load(ClientData, Tcl_Interp *interp, int argc, const char **
             }
             userPattern = true;
             i++;
+        } else {
+            i = SkippedWords::warnOption("load", nodeTag, argc, argv, i);
         }
     }
     if (!userPattern) {
@@ -164,12 +168,16 @@ ElementalLoad *makeEleLoad(const EleLoadValues &val, int ndm, int tag, int eleTa
     return nullptr;
 }
 
-// Reads the type word at argv[at] and its values.
-bool readEleLoadType(Tcl_Interp *interp, int argc, const char **argv, int at, int ndm, EleLoadValues &val) {
+// Reads the type word at argv[at] and its values; `end` is set to the position after the last word
+// the type can read (its optional values included).
+bool readEleLoadType(Tcl_Interp *interp, int argc, const char **argv, int at, int ndm, EleLoadValues &val,
+                     int &end) {
     const char *type = argv[at];
     int p = at + 1;
+    end = p;
     if (strcmp(type, "-beamUniform") == 0 || strcmp(type, "beamUniform") == 0) {
         val.kind = BEAM_UNIFORM;
+        end = p + (ndm == 2 ? 2 : 3);
         if (ndm == 2)
             return readRequired(interp, argc, argv, p, val.v[0], "WARNING eleLoad - invalid wt for beamUniform \n") &&
                    readOptional(interp, argc, argv, p + 1, val.v[1], "WARNING eleLoad - invalid wa for beamUniform \n");
@@ -182,6 +190,7 @@ bool readEleLoadType(Tcl_Interp *interp, int argc, const char **argv, int at, in
     }
     if (strcmp(type, "-beamPoint") == 0 || strcmp(type, "beamPoint") == 0) {
         val.kind = BEAM_POINT;
+        end = p + (ndm == 2 ? 3 : 4);
         double xDivL;
         if (ndm == 2) {
             if (!readRequired(interp, argc, argv, p, val.v[0], "WARNING eleLoad - invalid P for beamPoint\n") ||
@@ -240,6 +249,7 @@ bool readEleLoadType(Tcl_Interp *interp, int argc, const char **argv, int at, in
                 return false;
             }
         val.count = n;
+        end = argc;
         return true;
     }
     errorStream << "WARNING eleLoad - unknown load type " << type
@@ -310,7 +320,8 @@ int TclModelBuilder_eleLoad(ClientData, Tcl_Interp *interp, int argc, const char
         return TCL_ERROR;
     }
     EleLoadValues values;
-    if (!readEleLoadType(interp, argc, argv, i, ndm, values))
+    int unread;
+    if (!readEleLoadType(interp, argc, argv, i, ndm, values, unread))
         return TCL_ERROR;
 
     // Every element named must exist before any load is made.
@@ -336,6 +347,8 @@ int TclModelBuilder_eleLoad(ClientData, Tcl_Interp *interp, int argc, const char
         added.push_back(elementalLoadCounter);
         elementalLoadCounter++;
     }
+    // words after the values of the type are ignored
+    SkippedWords::warnRest("eleLoad", "", argc, argv, unread, std::string("beyond the values of ") + argv[i]);
     return TCL_OK;
 }
 
@@ -385,10 +398,11 @@ int TclModelBuilder_imposedMotion(ClientData, Tcl_Interp *interp, int argc, cons
     else
         sp = new ImposedMotionSP(nodeTag, dof, pattern->getTag(), gMotionTag);
     if (!pattern->addSP_Constraint(sp)) {
-        errorStream << "WARNING could not add SP_Constraint to pattern ";
+        errorStream << "WARNING could not add SP_Constraint to pattern\n";
         printCommand(argc, argv);
         delete sp;
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("imposedMotion", nodeTag, argc, argv, alternative ? 5 : 4);
     return TCL_OK;
 }

@@ -3,6 +3,7 @@
 // model as it was.
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/ID.h"
@@ -15,6 +16,7 @@
 #include "domain/SP_Constraint.h"
 #include "domain/pattern/LoadPattern.h"
 #include "interpreter/ModelCommands.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/WordRanges.h"
 
@@ -85,15 +87,30 @@ int TclModelBuilder_node(ClientData, Tcl_Interp *interp, int argc, const char **
                                       "WARNING invalid nodal vel term\n"};
     int optionAt[3] = {-1, -1, -1};
     for (int i = ndm + 2; i < argc; i++) {
-        for (int o = 0; o < 3; o++) {
-            if (strcmp(argv[i], optionNames[o]) != 0)
-                continue;
-            if (!readNodeOption(interp, argc, argv, i, ndf, tag, countMsg[o], valueMsg[o], nullptr))
-                return TCL_ERROR;
-            optionAt[o] = i;  // a later occurrence overrides an earlier one
-            i += ndf;
-            break;
+        int o = 0;
+        while (o < 3 && strcmp(argv[i], optionNames[o]) != 0)
+            o++;
+        if (o == 3) {
+            // any other word is passed over: numbers right after the coordinates are coordinates
+            // the dimension has no room for, anything else a misspelt option (with its values)
+            if (i == ndm + 2 && isNumberWord(argv[i])) {
+                int last = i;
+                while (last + 1 < argc && isNumberWord(argv[last + 1]))
+                    last++;
+                std::string dimension = std::to_string(ndm);
+                SkippedWords::warnRest("node", tag, last + 1, argv, i,
+                                       "beyond the " + dimension + (ndm == 1 ? " coordinate" : " coordinates") +
+                                           " of a " + dimension + "-D node");
+                i = last;
+            } else {
+                i = SkippedWords::warnOption("node", tag, argc, argv, i);
+            }
+            continue;
         }
+        if (!readNodeOption(interp, argc, argv, i, ndf, tag, countMsg[o], valueMsg[o], nullptr))
+            return TCL_ERROR;
+        optionAt[o] = i;  // a later occurrence overrides an earlier one
+        i += ndf;
     }
 
     Node *node = nullptr;
@@ -171,6 +188,7 @@ int TclModelBuilder_mass(ClientData, Tcl_Interp *interp, int argc, const char **
         errorStream << "WARNING failed to set mass at node " << tag << "\n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("mass", tag, argc, argv, ndf + 2);
     return TCL_OK;
 }
 
@@ -178,7 +196,7 @@ int TclModelBuilder_fix(ClientData, Tcl_Interp *interp, int argc, const char **a
     Node *node;
     int ndf = dofCountOfNode(argc, argv, node);
     if (argc < ndf + 2) {
-        errorStream << "WARNING bad command - want: fix nodeId " << ndf << " [0,1] conditions";
+        errorStream << "WARNING bad command - want: fix nodeId " << ndf << " [0,1] conditions\n";
         printCommand(argc, argv);
         return TCL_ERROR;
     }
@@ -213,7 +231,7 @@ int TclModelBuilder_fix(ClientData, Tcl_Interp *interp, int argc, const char **a
             continue;
         SP_Constraint *sp = new SP_Constraint(tag, i, 0.0, true);
         if (!activeDomain->addSP_Constraint(sp)) {
-            errorStream << "WARNING could not add SP_Constraint to domain - fix" << tag << " " << ndf
+            errorStream << "WARNING could not add SP_Constraint to domain - fix " << tag << " " << ndf
                         << " [0,1] conditions\n";
             delete sp;
             for (int spTag : added)
@@ -222,6 +240,7 @@ int TclModelBuilder_fix(ClientData, Tcl_Interp *interp, int argc, const char **a
         }
         added.push_back(sp->getTag());
     }
+    SkippedWords::warnRest("fix", tag, argc, argv, ndf + 2);
     return TCL_OK;
 }
 
@@ -234,7 +253,7 @@ static int fixAtCoordinate(Tcl_Interp *interp, int argc, const char **argv, int 
     int ndf = activeModelBuilder->getNDF();
     if (argc < ndf + 2) {
         errorStream << "WARNING bad command - want: " << command[axis] << " " << loc[axis] << " " << ndf
-                    << " [0,1] conditions";
+                    << " [0,1] conditions\n";
         printCommand(argc, argv);
         return TCL_ERROR;
     }
@@ -260,11 +279,13 @@ static int fixAtCoordinate(Tcl_Interp *interp, int argc, const char **argv, int 
         return TCL_ERROR;
     }
     double tol = 1e-10;
+    int unread = ndf + 2;  // the first word the command does not read
     if (argc >= ndf + 4 && strcmp(argv[ndf + 2], "-tol") == 0) {
         if (Tcl_GetDouble(interp, argv[ndf + 3], &tol) != TCL_OK) {
             errorStream << "WARNING invalid tol specified - " << command[axis] << " " << value << "\n";
             return TCL_ERROR;
         }
+        unread = ndf + 4;
     }
     // every node on the plane takes one fixity per dof: a node of another dof count (made under
     // another builder) refuses the command before any constraint is added
@@ -282,6 +303,10 @@ static int fixAtCoordinate(Tcl_Interp *interp, int argc, const char **argv, int 
         return TCL_ERROR;
     }
     activeDomain->addSP_ConstraintsAtCoordinate(axis, value, fixity, tol);
+    if (unread == argc - 1 && strcmp(argv[unread], "-tol") == 0)
+        SkippedWords::warn(command[axis], argv[1], argv[unread], "has no value (the tolerance stays 1e-10)");
+    else
+        SkippedWords::warnRest(command[axis], argv[1], argc, argv, unread);
     return TCL_OK;
 }
 
@@ -299,7 +324,7 @@ int TclModelBuilder_fixZ(ClientData, Tcl_Interp *interp, int argc, const char **
 
 int TclModelBuilder_sp(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     if (argc < 4) {
-        errorStream << "WARNING bad command - want: sp nodeId dofID value";
+        errorStream << "WARNING bad command - want: sp nodeId dofID value\n";
         printCommand(argc, argv);
         return TCL_ERROR;
     }
@@ -331,6 +356,8 @@ int TclModelBuilder_sp(ClientData, Tcl_Interp *interp, int argc, const char **ar
             }
             userPattern = true;
             i++;
+        } else {
+            i = SkippedWords::warnOption("sp", tag, argc, argv, i);
         }
     }
     if (!userPattern) {
@@ -352,7 +379,7 @@ int TclModelBuilder_sp(ClientData, Tcl_Interp *interp, int argc, const char **ar
     }
     SP_Constraint *sp = new SP_Constraint(tag, dof, value, isConstant);
     if (!activeDomain->addSP_Constraint(sp, patternTag)) {
-        errorStream << "WARNING could not add SP_Constraint to domain ";
+        errorStream << "WARNING could not add SP_Constraint to domain\n";
         printCommand(argc, argv);
         delete sp;
         return TCL_ERROR;

@@ -12,6 +12,7 @@
 #include "interpreter/GlobalCommands.h"
 #include "interpreter/ResultFormat.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/SkippedWords.h"
 
 static void setResult(Tcl_Interp *interp, const std::string &text) {
     Tcl_SetObjResult(interp, Tcl_NewStringObj(text.data(), static_cast<int>(text.size())));
@@ -19,7 +20,7 @@ static void setResult(Tcl_Interp *interp, const std::string &text) {
 
 static void appendAll(std::string &text, const Vector &values) {
     for (int i = 0; i < values.Size(); i++)
-        appendFormatted(text, "%35.20f", values(i));
+        appendListNumber(text, values(i));
 }
 
 // nodeDisp, nodeVel, nodeAccel and nodeReaction: one shape, differing in the response kind, the
@@ -46,16 +47,24 @@ static int nodeResponseQuery(const NodeQuery &q, Tcl_Interp *interp, int argc, c
         return TCL_ERROR;
     }
     const Vector *values = theDomain.getNodeResponse(tag, q.kind);
-    if (values == nullptr)
+    if (values == nullptr) {
+        errorStream << "WARNING " << q.name << " - no node with tag " << tag << " in the domain\n";
         return TCL_ERROR;
+    }
+    SkippedWords::warnRest(q.name, tag, argc, argv, 3);
     std::string text;
     if (dof <= 0) {
         appendAll(text, *values);
     } else if (dof <= values->Size()) {
-        appendFormatted(text, q.reportTooLarge ? "%35.20f " : "%35.20f", (*values)(dof - 1));
+        appendNumber(text, (*values)(dof - 1));
+        if (q.reportTooLarge)
+            text += ' ';
     } else {
         if (q.reportTooLarge)
             errorStream << "WARNING " << q.name << " nodeTag? dof? - dofTag? too large\n";
+        else
+            errorStream << "WARNING " << q.name << " " << tag << " " << dof << " - node " << tag << " has "
+                        << values->Size() << " dofs\n";
         return TCL_ERROR;
     }
     setResult(interp, text);
@@ -101,10 +110,19 @@ int TclCommand_nodeResponse(ClientData, Tcl_Interp *interp, int argc, const char
         return TCL_ERROR;
     }
     const Vector *values = theDomain.getNodeResponse(tag, responseID);
-    if (values == nullptr || dof < 1 || dof > values->Size())
+    if (values == nullptr) {
+        errorStream << "WARNING nodeResponse " << tag << " " << dof << " " << responseID
+                    << " - no node with tag " << tag << ", or no response " << responseID << " of it\n";
         return TCL_ERROR;
+    }
+    if (dof < 1 || dof > values->Size()) {
+        errorStream << "WARNING nodeResponse " << tag << " " << dof << " " << responseID << " - dof " << dof
+                    << " outside 1 to " << values->Size() << "\n";
+        return TCL_ERROR;
+    }
+    SkippedWords::warnRest("nodeResponse", tag, argc, argv, 4);
     std::string text;
-    appendFormatted(text, "%35.20f", (*values)(dof - 1));
+    appendNumber(text, (*values)(dof - 1));
     setResult(interp, text);
     return TCL_OK;
 }
@@ -128,8 +146,10 @@ int TclCommand_nodeEigenvector(ClientData, Tcl_Interp *interp, int argc, const c
         return TCL_ERROR;
     }
     Node *node = theDomain.getNode(tag);
-    if (node == nullptr)
+    if (node == nullptr) {
+        errorStream << "WARNING nodeEigenvector - no node with tag " << tag << " in the domain\n";
         return TCL_ERROR;
+    }
     // Before an eigen analysis has stored eigenvectors the query fails instead of ending the run.
     if (!node->hasEigenvectors()) {
         errorStream << "WARNING nodeEigenvector " << tag << " - no eigenvectors have been computed: run eigen first\n";
@@ -140,12 +160,14 @@ int TclCommand_nodeEigenvector(ClientData, Tcl_Interp *interp, int argc, const c
         errorStream << "WARNING nodeEigenvector nodeTag? dof? - eigenvecor too large\n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("nodeEigenvector", tag, argc, argv, 4);
     std::string text;
     if (dof <= 0) {
         for (int i = 0; i < vectors.noRows(); i++)
-            appendFormatted(text, "%35.20f", vectors(i, eigenvector - 1));
+            appendListNumber(text, vectors(i, eigenvector - 1));
     } else if (dof <= vectors.noRows()) {
-        appendFormatted(text, "%35.20f ", vectors(dof - 1, eigenvector - 1));
+        appendNumber(text, vectors(dof - 1, eigenvector - 1));
+        text += ' ';
     } else {
         errorStream << "WARNING nodeEigenvector nodeTag? dof? - dofTag? too large\n";
         return TCL_ERROR;
@@ -179,16 +201,21 @@ int TclCommand_nodeCoord(ClientData, Tcl_Interp *interp, int argc, const char **
         }
     }
     Node *node = theDomain.getNode(tag);
-    if (node == nullptr)
+    if (node == nullptr) {
+        errorStream << "WARNING nodeCoord - no node with tag " << tag << " in the domain\n";
         return TCL_ERROR;
+    }
+    SkippedWords::warnRest("nodeCoord", tag, argc, argv, 3);
     const Vector &crd = node->getCoordinates();
     std::string text;
     if (dim < 0)
         appendAll(text, crd);
     else if (dim < crd.Size())
-        appendFormatted(text, "%35.20f", crd(dim));
-    else
+        appendNumber(text, crd(dim));
+    else {
+        errorStream << "WARNING nodeCoord " << tag << " - the node has " << crd.Size() << " coordinates\n";
         return TCL_ERROR;
+    }
     setResult(interp, text);
     return TCL_OK;
 }
@@ -212,18 +239,22 @@ int TclCommand_nodeMass(ClientData, Tcl_Interp *interp, int argc, const char **a
         errorStream << "WARNING nodeMass dof " << dof << " not in range" << "\n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("nodeMass", tag, argc, argv, 3);
     const Matrix &mass = node->getMass();
     std::string text;
-    appendFormatted(text, "%f", mass(dof - 1, dof - 1));
+    appendNumber(text, mass(dof - 1, dof - 1));
     setResult(interp, text);
     return TCL_OK;
 }
 
-int TclCommand_nodeBounds(ClientData, Tcl_Interp *interp, int, const char **) {
+int TclCommand_nodeBounds(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    SkippedWords::warnRest("nodeBounds", "", argc, argv, 1);
     const Vector &bounds = theDomain.getBounds();
     std::string text;
-    for (int i = 0; i < 6; i++)
-        appendFormatted(text, "%.6e  ", bounds(i));
+    for (int i = 0; i < 6; i++) {
+        appendNumber(text, bounds(i));
+        text += "  ";
+    }
     setResult(interp, text);
     return TCL_OK;
 }
@@ -231,5 +262,6 @@ int TclCommand_nodeBounds(ClientData, Tcl_Interp *interp, int, const char **) {
 int TclCommand_reactions(ClientData, Tcl_Interp *, int argc, const char **argv) {
     int flag = argc == 2 && strcmp(argv[1], "-incIneria") == 0 ? 1 : 0;
     theDomain.computeNodalReactions(flag);
+    SkippedWords::warnRest("reactions", "", argc, argv, 1 + flag);
     return TCL_OK;
 }

@@ -40,6 +40,7 @@
 #include "interpreter/KeywordTables.h"
 #include "interpreter/ModelCommands.h"
 #include "interpreter/ParserCursor.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 
 // An argument-cursor parser reads its words through the cursor and returns a new element or none.
@@ -160,7 +161,9 @@ std::vector<LoadedElementEntry> &loadedElements() {
     return list;
 }
 
-int addParsedElement(Element *element, const char *type, Domain *domain) {
+// A built-in argument-cursor parser leaves the cursor after the last word it read: the words after
+// it are passed over.
+int addParsedElement(Element *element, const char *type, Domain *domain, int argc, const char **argv) {
     if (element == nullptr) {
         errorStream << "TclElementCommand -- unable to create element of type : " << type << "\n";
         return TCL_ERROR;
@@ -171,6 +174,7 @@ int addParsedElement(Element *element, const char *type, Domain *domain) {
         delete element;
         return TCL_ERROR;
     }
+    SkippedWords::warnTypedRest(argc, argv, theParserCursor.position);
     return TCL_OK;
 }
 
@@ -205,7 +209,7 @@ int TclElementCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
         Element *element = row.parser();
         if (element == nullptr && row.fallback != nullptr)
             element = row.fallback();
-        return addParsedElement(element, type, domain);
+        return addParsedElement(element, type, domain, argc, argv);
     }
 
     const int numCommandRows = sizeof(commandRows) / sizeof(commandRows[0]);

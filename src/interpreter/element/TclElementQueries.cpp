@@ -4,6 +4,7 @@
 
 #include "core/DummyStream.h"
 #include "core/ID.h"
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -12,10 +13,25 @@
 #include "interpreter/GlobalCommands.h"
 #include "interpreter/ResultFormat.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/SkippedWords.h"
 #include "recorder/Response.h"
 
 static void setResult(Tcl_Interp *interp, const std::string &text) {
     Tcl_SetObjResult(interp, Tcl_NewStringObj(text.data(), static_cast<int>(text.size())));
+}
+
+// The element of a query, or null with a warning that names the command and the tag.
+static Element *queriedElement(const char *command, int tag) {
+    Element *element = theDomain.getElement(tag);
+    if (element == nullptr)
+        errorStream << "WARNING " << command << " - no element with tag " << tag << " in the domain\n";
+    return element;
+}
+
+// The response words as the warning quotes them.
+static void writeWords(int argc, const char **argv) {
+    for (int i = 0; i < argc; i++)
+        errorStream << (i > 0 ? " " : "") << argv[i];
 }
 
 int TclCommand_eleForce(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
@@ -32,17 +48,20 @@ int TclCommand_eleForce(ClientData, Tcl_Interp *interp, int argc, const char **a
         errorStream << "WARNING eleForce eleTag? dof? - could not read dof? \n";
         return TCL_ERROR;
     }
-    Element *element = theDomain.getElement(tag);
+    Element *element = queriedElement("eleForce", tag);
     if (element == nullptr)
         return TCL_ERROR;
+    SkippedWords::warnRest("eleForce", tag, argc, argv, 3);
     const Vector &force = element->getResistingForce();
     std::string text;
     if (dof <= 0) {
         for (int i = 0; i < force.Size(); i++)
-            appendFormatted(text, "%35.20f", force(i));
+            appendListNumber(text, force(i));
     } else if (dof <= force.Size()) {
-        appendFormatted(text, "%35.20f", force(dof - 1));
+        appendNumber(text, force(dof - 1));
     } else {
+        errorStream << "WARNING eleForce " << tag << " " << dof << " - the element has " << force.Size()
+                    << " force entries\n";
         return TCL_ERROR;
     }
     setResult(interp, text);
@@ -59,21 +78,30 @@ int TclCommand_eleResponse(ClientData, Tcl_Interp *interp, int argc, const char 
         errorStream << "WARNING eleResponse eleTag? eleArgs... - could not read eleTag? \n";
         return TCL_ERROR;
     }
-    Element *element = theDomain.getElement(tag);
+    Element *element = queriedElement("eleResponse", tag);
     if (element == nullptr)
         return TCL_ERROR;
     DummyStream dummy;
     Response *response = element->setResponse(argv + 2, argc - 2, dummy);
-    if (response == nullptr)
+    if (response == nullptr) {
+        errorStream << "WARNING eleResponse " << tag << " - " << SensitivityAudit::name(element).c_str()
+                    << " has no response \"";
+        writeWords(argc - 2, argv + 2);
+        errorStream << "\"\n";
         return TCL_ERROR;
+    }
     if (response->getResponse() < 0) {
+        errorStream << "WARNING eleResponse " << tag << " - " << SensitivityAudit::name(element).c_str()
+                    << " could not evaluate its response \"";
+        writeWords(argc - 2, argv + 2);
+        errorStream << "\"\n";
         delete response;
         return TCL_ERROR;
     }
     const Vector &data = response->getInformation().getData();
     std::string text;
     for (int i = 0; i < data.Size(); i++)
-        appendFormatted(text, "%35.20f", data(i));
+        appendListNumber(text, data(i));
     delete response;
     setResult(interp, text);
     return TCL_OK;
@@ -90,6 +118,7 @@ int TclCommand_eleNodes(ClientData, Tcl_Interp *interp, int argc, const char **a
         return TCL_ERROR;
     }
     Element *element = theDomain.getElement(tag);
+    SkippedWords::warnRest("eleNodes", tag, argc, argv, 2);
     std::string text;
     if (element != nullptr) {
         const ID &nodes = element->getNodeTags();
@@ -101,7 +130,7 @@ int TclCommand_eleNodes(ClientData, Tcl_Interp *interp, int argc, const char **a
 }
 
 // sectionForce, sectionDeformation, sectionLocation and sectionWeight: ask the element for a
-// section response and return one entry of it ("%12.8f"); "0.0" when the element has none.
+// section response and return one entry of it; "0.0" when the element has none.
 struct SectionQuery {
     const char *name;
     const char *word;  // the response word
@@ -135,6 +164,7 @@ static int sectionQuery(const SectionQuery &q, Tcl_Interp *interp, int argc, con
         errorStream << "WARNING " << q.name << " element with tag " << tag << " not found in domain \n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest(q.name, tag, argc, argv, needed);
     DummyStream dummy;
     Response *response = nullptr;
     if (q.withDof) {
@@ -160,7 +190,7 @@ static int sectionQuery(const SectionQuery &q, Tcl_Interp *interp, int argc, con
         return TCL_ERROR;
     }
     std::string text;
-    appendFormatted(text, "%12.8f", data(index - 1));
+    appendNumber(text, data(index - 1));
     delete response;
     setResult(interp, text);
     return TCL_OK;

@@ -1,6 +1,7 @@
 #include "interpreter/recorder/DisplayRecorderCommand.h"
 
 #include "core/StandardStream.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/visualization/ViewerCommands.h"
 #include "renderer/FeViewer.h"
 
@@ -33,5 +34,10 @@ Recorder *parseDisplayRecorder(Tcl_Interp *interp, int argc, const char **argv, 
         return nullptr;
     }
     registerViewerCommands(interp);
+    // eight words: the last sets the wipe flag when it is "-wipe"; nine: word 8 stands for "-file"
+    if (argc == 8 && std::strcmp(argv[7], "-wipe") != 0)
+        SkippedWords::warn("recorder display", argv[2], argv[7]);
+    else if (argc == 9 && std::strcmp(argv[7], "-file") != 0)
+        SkippedWords::warn("recorder display", argv[2], argv[7], "stands where -file belongs and is not read");
     return viewer;
 }

@@ -1,6 +1,7 @@
 #include "interpreter/recorder/IncrementsRecorderCommand.h"
 
 #include "core/StandardStream.h"
+#include "interpreter/SkippedWords.h"
 #include "recorder/AlgorithmIncrements.h"
 
 #include <tcl.h>
@@ -20,9 +21,14 @@ Recorder *parseIncrementsRecorder(Tcl_Interp *interp, int argc, const char **arg
     bool display = false;
     for (int i = 7; i < argc; i++) {
         if (std::strcmp(argv[i], "-file") == 0) {
-            if (i + 1 < argc) fileName = argv[++i];
+            if (i + 1 < argc)
+                fileName = argv[++i];
+            else
+                SkippedWords::warn("recorder increments", argv[2], argv[i], "has no value");
         } else if (std::strcmp(argv[i], "-display") == 0) {
             display = true;
+        } else {
+            i = SkippedWords::warnOption("recorder increments", argv[2], argc, argv, i);
         }
     }
     std::unique_ptr<AlgorithmIncrements> r(

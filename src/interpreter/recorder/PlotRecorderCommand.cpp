@@ -2,11 +2,13 @@
 
 #include "core/ID.h"
 #include "core/StandardStream.h"
+#include "interpreter/SkippedWords.h"
 #include "recorder/FilePlotter.h"
 
 #include <tcl.h>
 
 #include <cstring>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -46,6 +48,8 @@ Recorder *parsePlotRecorder(Tcl_Interp *interp, int argc, const char **argv) {
                 return nullptr;
             }
             i += 1;
+        } else {
+            i = SkippedWords::warnOption(std::string("recorder ") + argv[1], argv[first], argc, argv, i);
         }
     }
     if (cols.empty()) {

@@ -7,6 +7,7 @@
 #include "core/DataFileStream.h"
 #include "core/ID.h"
 #include "core/StandardStream.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/recorder/RecorderFileNames.h"
 #include "material/damage/DamageModelLibrary.h"
 #include "recorder/DamageRecorder.h"
@@ -100,6 +101,8 @@ Recorder *parseDamageRecorder(Tcl_Interp *interp, int argc, const char **argv, D
     } else {
         stream = new StandardStream(2);
     }
+    // the words after the damage model's tag are ignored
+    SkippedWords::warnRest(std::string("recorder ") + argv[1], eleTag, argc, argv, pos + 2);
     ID sectionTags(static_cast<int>(sections.size()));
     for (size_t i = 0; i < sections.size(); i++)
         sectionTags(static_cast<int>(i)) = sections[i];

@@ -35,6 +35,7 @@
 #include "interpreter/GlobalCommands.h"
 #include "interpreter/ParserCursor.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/domain/pattern/TclTimeSeriesCommand.h"
 #include "interpreter/WordRanges.h"
 #include "interpreter/recorder/TclDamageRecorderCommand.h"
@@ -341,8 +342,16 @@ Recorder *parseNodeRecorder(ClientData clientData, Tcl_Interp *interp, int argc,
 
     int code = NodeRecorder::responseCodeOf(responseWord);
     if (code < 0 || (envelope && code == NodeRecorder::AllModesCode)) {
+        // a word like an option that is none ends the options, and would be read as the response
+        if (code < 0 && responseWord[0] == '-') {
+            errorStream << "WARNING recorder " << type << " - unknown option " << responseWord
+                        << " (the options are -file, -xml, -binary, -csv, -fileCSV, -headings, -database, -nivra, "
+                           "-time, -load, -dT, -timeSeries, -precision, -node, -nodes, -nodeRange, -region, -dof, "
+                           "-sensitivity; the response comes after them)\n";
+            return fail();
+        }
         errorStream << "NodeRecorder::NodeRecorder - dataToStore " << responseWord
-                    << "not recognized (disp, vel, accel, incrDisp, incrDeltaDisp)\n";
+                    << " not recognized (disp, vel, accel, incrDisp, incrDeltaDisp)\n";
         errorStream << "WARNING recorder " << type << " - unknown response " << responseWord << "\n";
         return fail();
     }
@@ -389,6 +398,10 @@ Recorder *parseNodeRecorder(ClientData clientData, Tcl_Interp *interp, int argc,
 
     TVL_Stream *theStream = makeStream(interp, type, stream, true, precision);
     if (theStream == nullptr) return fail();
+    // the words after the response word are ignored
+    if (responseWord != nullptr)
+        SkippedWords::warnRest(SkippedWords::commandName(argv, 2), "", argc, argv, pos + 1,
+                               std::string("beyond the response ") + responseWord);
     ID dofID = toID(dofs), nodeID = toID(nodes);
     const ID *nodeList = haveNodeList ? &nodeID : nullptr;
     if (!envelope)
@@ -532,7 +545,10 @@ Recorder *parseDriftRecorder(Tcl_Interp *interp, int argc, const char **argv) {
     while (pos < argc) {
         const char *w = argv[pos];
         if (std::strcmp(w, "-TCP") == 0 || std::strcmp(w, "-tcp") == 0 || std::strcmp(w, "-csv") == 0) {
-            pos++;  // not options of the drift types: skipped
+            // not options of the drift types: skipped
+            SkippedWords::warn(SkippedWords::commandName(argv, 2), "", w,
+                               "is a stream option recorder " + std::string(type) + " does not take");
+            pos++;
             continue;
         }
         int used = readStreamOption(type, argc, argv, pos, stream);
@@ -556,7 +572,7 @@ Recorder *parseDriftRecorder(Tcl_Interp *interp, int argc, const char **argv) {
             echoTime = true;
             pos++;
         } else {
-            pos++;
+            pos = SkippedWords::warnOption(SkippedWords::commandName(argv, 2), "", argc, argv, pos) + 1;
         }
     }
     if (iNodes.size() != jNodes.size()) {
@@ -634,6 +650,7 @@ Recorder *parsePatternRecorder(int argc, const char **argv) {
         delete theRecorder;
         return nullptr;
     }
+    SkippedWords::warnRest("recorder Pattern", "", argc, argv, pos + 1);
     return theRecorder;
 }
 
@@ -935,12 +952,11 @@ std::vector<std::string> recorderKeywords() {
 
 namespace {
 
-// The result of a refused command is "-1", or the refusal of a file name that names the word.
+// The result of a refused command is the refusal of a file name, which names the word; any other
+// refusal leaves its reason on the error stream, which the command layer makes the result.
 int refuse(Tcl_Interp *interp) {
     const std::string refusal = takeFileNameRefusal();
-    if (refusal.empty())
-        Tcl_SetResult(interp, const_cast<char *>("-1"), TCL_STATIC);
-    else
+    if (!refusal.empty())
         Tcl_SetObjResult(interp, Tcl_NewStringObj(refusal.c_str(), -1));
     return TCL_ERROR;
 }
@@ -964,7 +980,12 @@ int TclCommand_recorder(ClientData clientData, Tcl_Interp *interp, int argc, con
 }
 
 int TclCommand_algorithmRecorder(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv) {
-    if (theAlgorithm == nullptr) return TCL_OK;
+    if (theAlgorithm == nullptr) {
+        // the command does nothing then; its words are not read
+        errorStream << "WARNING algorithmRecorder" << (argc > 1 ? " " : "") << (argc > 1 ? argv[1] : "")
+                    << ": no solution algorithm has been defined yet, no recorder is made\n";
+        return TCL_OK;
+    }
     Recorder *theRecorder = createRecorder(clientData, interp, argc, argv, theAlgorithm);
     if (theRecorder == nullptr) return refuse(interp);
     if (theAlgorithm->addRecorder(*theRecorder) < 0) {

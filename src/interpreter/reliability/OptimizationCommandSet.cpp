@@ -20,6 +20,7 @@
 #include "reliability/optimization/DesignVariablePositioner.h"
 #include "reliability/optimization/ObjectiveFunction.h"
 #include "reliability/optimization/OptimizationDomain.h"
+#include "interpreter/ReasonedCommand.h"
 
 namespace {
 
@@ -222,7 +223,7 @@ int objectiveFunctionCommand(ClientData cd, Tcl_Interp *interp, int argc, const 
     OptimizationCommandSet &set = setOf(cd);
     if (argc < 7) {
         errorStream << "command: objectiveFunction 1  -name F  -GradientName G  -tclFile objective.tcl  ; # "
-                       "-lowerBound -1.e20 -upperBound 1.e20 - multiplier $E -state 0 -linearAdd A"
+                       "-lowerBound -1.e20 -upperBound 1.e20 -multiplier E -state 0 -linearAdd A"
                     << "\n";
         return TCL_ERROR;
     }
@@ -303,6 +304,7 @@ int objectiveFunctionCommand(ClientData cd, Tcl_Interp *interp, int argc, const 
         return TCL_ERROR;
     }
     f.release();
+    Tcl_ResetResult(interp);  // the probes for the arrays' ends leave Tcl's "can't read" behind
     return TCL_OK;
 }
 
@@ -418,6 +420,7 @@ int constraintFunctionCommand(ClientData cd, Tcl_Interp *interp, int argc, const
         return TCL_ERROR;
     }
     f.release();
+    Tcl_ResetResult(interp);  // the probes for the arrays' ends leave Tcl's "can't read" behind
     return TCL_OK;
 }
 
@@ -482,15 +485,17 @@ OptimizationCommandSet::OptimizationCommandSet(Domain &structuralDomain, Tcl_Int
     : theStructuralDomain(&structuralDomain), theOptimizationDomain(new OptimizationDomain()),
       host(new TclScriptHost(interp)) {
     for (const CommandEntry &entry : commandTable)
-        Tcl_CreateCommand(interp, entry.name, entry.proc, this, nullptr);
+        ReasonedCommand::create(interp, entry.name, entry.proc, this);
 }
 
 OptimizationCommandSet::~OptimizationCommandSet() = default;
 
 // optimization: creates the command set once; it lives until the process ends.
 int TclCommand_optimization(ClientData, Tcl_Interp *interp, int, const char **) {
-    if (theOptimizationCommands != nullptr)
+    if (theOptimizationCommands != nullptr) {
+        errorStream << "WARNING optimization - the optimization commands exist already\n";
         return TCL_ERROR;
+    }
     theOptimizationCommands = new OptimizationCommandSet(theDomain, interp);
     return TCL_OK;
 }

@@ -1,5 +1,6 @@
 #include "domain/pattern/DiscretizedRandomProcessSeries.h"
 #include "interpreter/KeywordTables.h"
+#include "interpreter/SkippedWords.h"
 #include "domain/pattern/NewDiscretizedRandomProcessSeries.h"
 #include "domain/pattern/SimulatedRandomProcessSeries.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
@@ -53,6 +54,7 @@
 #include "reliability/analysis/StepSizeRule.h"
 #include "reliability/domain/RVParameter.h"
 #include "reliability/transformation/AllIndependentTransformation.h"
+#include "interpreter/ReasonedCommand.h"
 
 namespace {
 
@@ -215,6 +217,10 @@ int modulatingFunctionCommand(ClientData cd, Tcl_Interp *interp, int argc, const
         return TCL_ERROR;
     }
     m.release();
+    const int unread = !std::strcmp(type, "gamma") ? 7 : !std::strcmp(type, "constant") ? 5
+                       : !std::strcmp(type, "Koo")   ? 6
+                                                     : 9;
+    SkippedWords::warnRest(SkippedWords::commandName(argv, 1) + " " + type, tag, argc, argv, unread);
     return TCL_OK;
 }
 
@@ -266,6 +272,8 @@ int spectrumCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **ar
         return TCL_ERROR;
     }
     s.release();
+    const int unread = !std::strcmp(type, "jonswap") ? 8 : !std::strcmp(type, "narrowband") ? 6 : argc;
+    SkippedWords::warnRest(std::string("spectrum ") + type, tag, argc, argv, unread);
     return TCL_OK;
 }
 
@@ -278,6 +286,7 @@ int randomNumberGeneratorCommand(ClientData cd, Tcl_Interp *, int argc, const ch
         return TCL_ERROR;
     }
     set->setRandomNumberGenerator(new CStdLibRandGenerator());
+    SkippedWords::warnRest("randomNumberGenerator CStdLib", "", argc, argv, 2);
     return TCL_OK;
 }
 
@@ -367,7 +376,7 @@ ReliabilityCommandSet::ReliabilityCommandSet(Domain &structuralDomain, Tcl_Inter
       theReliabilityDomain(new ReliabilityDomain(&structuralDomain)),
       theScriptHost(new TclScriptHost(theInterp)) {
     for (const CommandEntry &entry : commandTable)
-        Tcl_CreateCommand(interp, entry.name, entry.proc, this, nullptr);
+        ReasonedCommand::create(interp, entry.name, entry.proc, this);
 }
 
 // The parameters that stand for random variables leave the model before the variables go.
@@ -439,14 +448,18 @@ void ReliabilityCommandSet::setRandomNumberGenerator(RandomNumberGenerator *g) {
 ReliabilityCommandSet *ReliabilityCommandSet::current() { return theReliabilityCommands; }
 
 // reliability: creates the command set; a second one fails until wipeReliability.
-int TclCommand_reliability(ClientData, Tcl_Interp *interp, int, const char **) {
-    if (theReliabilityCommands != nullptr)
+int TclCommand_reliability(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    if (theReliabilityCommands != nullptr) {
+        errorStream << "WARNING reliability - the reliability commands exist already (wipeReliability removes them)\n";
         return TCL_ERROR;
+    }
+    SkippedWords::warnRest("reliability", "", argc, argv, 1);
     theReliabilityCommands = new ReliabilityCommandSet(theDomain, interp);
     return TCL_OK;
 }
 
-int TclCommand_wipeReliability(ClientData, Tcl_Interp *, int, const char **) {
+int TclCommand_wipeReliability(ClientData, Tcl_Interp *, int argc, const char **argv) {
+    SkippedWords::warnRest("wipeReliability", "", argc, argv, 1);
     delete theReliabilityCommands;
     theReliabilityCommands = nullptr;
     return TCL_OK;

@@ -15,8 +15,10 @@
 #include "core/TaggedObjectIter.h"
 #include "core/Vector.h"
 #include "interpreter/reliability/OptionWords.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 #include "interpreter/reliability/ReliabilityCommands.h"
+#include "interpreter/ResultFormat.h"
 #include "reliability/analysis/FunctionEvaluator.h"
 #include "reliability/distribution/BetaRV.h"
 #include "reliability/distribution/ChiSquareRV.h"
@@ -53,9 +55,8 @@ using OptionWords::readDouble;
 using OptionWords::readInt;
 
 void setDoubleResult(Tcl_Interp *interp, double value) {
-    char buffer[512];
-    std::snprintf(buffer, sizeof(buffer), "%35.20f", value);
-    Tcl_SetResult(interp, buffer, TCL_VOLATILE);
+    const std::string text = numberText(value);
+    Tcl_SetResult(interp, const_cast<char *>(text.c_str()), TCL_VOLATILE);
 }
 
 struct DistributionEntry {
@@ -193,6 +194,8 @@ int randomVariableCommand(ClientData cd, Tcl_Interp *interp, int argc, const cha
                             << "\n";
                 return TCL_ERROR;
             }
+        } else {
+            i = SkippedWords::warnOption("randomVariable", tag, argc, argv, i);
         }
     }
     if (type == "userdefined") {
@@ -304,6 +307,7 @@ int correlateGroupCommand(ClientData, Tcl_Interp *interp, int argc, const char *
         errorStream << "ERROR: invalid input: correlationValue \n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("correlateGroup", "", argc, argv, 4);
     for (int i = first; i <= last; i++)
         for (int j = i + 1; j <= last; j++)
             evalCorrelate(interp, i, j, rho);
@@ -355,6 +359,7 @@ int correlationStructureCommand(ClientData, Tcl_Interp *interp, int argc, const 
         errorStream << "ERROR: Invalid type of correlation structure. " << "\n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("correlationStructure", "", argc, argv, 5);
     for (int i = first; i <= last; i++)
         for (int j = i + 1; j <= last; j++) {
             double d = j - i;
@@ -475,6 +480,9 @@ int probabilityTransformationCommand(ClientData cd, Tcl_Interp *interp, int argc
                               : "ERROR: invalid input: printFlag to AllIndependent transformation \n");
         return TCL_ERROR;
     }
+    // two words that are not "-print" and its flag are passed over
+    if (argc == 4 && std::strcmp(argv[2], "-print") != 0)
+        SkippedWords::warnRest(SkippedWords::commandName(argv, 2), "", argc, argv, 2);
     if (nataf)
         set.theProbabilityTransformation =
             std::make_shared<NatafProbabilityTransformation>(set.getReliabilityDomain(), printFlag);
@@ -497,6 +505,7 @@ int startPointCommand(ClientData cd, Tcl_Interp *, int argc, const char **argv) 
             RandomVariable *rv = rd->getRandomVariablePtrFromIndex(i);
             rv->setStartValue(mean ? rv->getMean() : 0.0);
         }
+        SkippedWords::warnRest("startPoint", "", argc, argv, 2);
         return TCL_OK;
     }
     if (!std::strcmp(argv[1], "-file")) {
@@ -520,6 +529,7 @@ int startPointCommand(ClientData cd, Tcl_Interp *, int argc, const char **argv) 
         }
         for (int i = 0; i < n; i++)
             rd->getRandomVariablePtrFromIndex(i)->setStartValue(v[i]);
+        SkippedWords::warnRest("startPoint", "", argc, argv, 3);
         return TCL_OK;
     }
     errorStream << "ERROR: Invalid type of start point is given. " << "\n";
@@ -540,6 +550,7 @@ int momentQuery(ClientData cd, Tcl_Interp *interp, int argc, const char **argv, 
         errorStream << "ERROR: Invalid tag number to " << name << " command. " << "\n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest(name, tag, argc, argv, 2);
     setDoubleResult(interp, mean ? rv->getMean() : rv->getStdv());
     return TCL_OK;
 }
@@ -570,6 +581,7 @@ int distributionQuery(ClientData cd, Tcl_Interp *interp, int argc, const char **
         errorStream << "WARNING " << name << " -- p must lie between 0 and 1\n";
         return TCL_ERROR;
     }
+    SkippedWords::warnRest(argv[0], tag, argc, argv, 3);
     double v = which == 0 ? rv->getPDFvalue(x) : which == 1 ? rv->getCDFvalue(x) : rv->getInverseCDFvalue(x);
     setDoubleResult(interp, v);
     return TCL_OK;
@@ -667,10 +679,12 @@ int getCDFCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv
 int getInverseCDFCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
     return distributionQuery(cd, interp, argc, argv, 2);
 }
-int getRVTagsCommand(ClientData cd, Tcl_Interp *interp, int, const char **) {
+int getRVTagsCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
+    SkippedWords::warnRest("getRVTags", "", argc, argv, 1);
     return tagList(interp, domainOf(cd)->getRandomVariables());
 }
-int getLSFTagsCommand(ClientData cd, Tcl_Interp *interp, int, const char **) {
+int getLSFTagsCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
+    SkippedWords::warnRest("getLSFTags", "", argc, argv, 1);
     return tagList(interp, domainOf(cd)->getLimitStateFunctions());
 }
 int transformXtoUCommand(ClientData cd, Tcl_Interp *, int argc, const char **argv) {
@@ -687,7 +701,8 @@ int printReliabilityCommand(ClientData cd, Tcl_Interp *, int argc, const char **
     return TCL_OK;
 }
 
-int inputCheckCommand(ClientData cd, Tcl_Interp *, int, const char **) {
+int inputCheckCommand(ClientData cd, Tcl_Interp *, int argc, const char **argv) {
+    SkippedWords::warnRest("inputCheck", "", argc, argv, 1);
     ReliabilityDomain *rd = domainOf(cd);
     for (int k = 1; k <= rd->getNumberOfFilters(); k++)
         if (rd->getFilterPtr(k) == nullptr) {

@@ -36,6 +36,7 @@
 #include "reliability/analysis/HLRFSearchDirection.h"
 #include "reliability/analysis/ImplicitGradient.h"
 #include "interpreter/sensitivity/SensitivityShell.h"
+#include "interpreter/ResultFormat.h"
 #include "reliability/analysis/OptimalityConditionReliabilityConvergenceCheck.h"
 #include "reliability/analysis/SearchWithStepSizeAndStepDirection.h"
 #include "reliability/analysis/StandardReliabilityConvergenceCheck.h"
@@ -865,9 +866,8 @@ int formResult(ClientData cd, Tcl_Interp *interp, int argc, const char **argv, c
         Tcl_SetResult(interp, const_cast<char *>("no FORM result for that limit-state function"), TCL_STATIC);
         return TCL_ERROR;
     }
-    char buffer[512];
-    std::snprintf(buffer, sizeof(buffer), "%35.20f", value);
-    Tcl_SetResult(interp, buffer, TCL_VOLATILE);
+    const std::string text = numberText(value);
+    Tcl_SetResult(interp, const_cast<char *>(text.c_str()), TCL_VOLATILE);
     return TCL_OK;
 }
 

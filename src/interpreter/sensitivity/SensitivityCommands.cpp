@@ -24,10 +24,12 @@
 #include "domain/Parameter.h"
 #include "domain/ParameterIter.h"
 #include "interpreter/ResultFormat.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/ShellState.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 #include "interpreter/sensitivity/SensitivityShell.h"
 #include "recorder/Response.h"
+#include "interpreter/ReasonedCommand.h"
 
 SensitivityAlgorithm *theSensitivityAlgorithm = nullptr;
 SensitivityIntegrator *theSensitivityIntegrator = nullptr;
@@ -47,9 +49,36 @@ static void detachSensitivityAlgorithm() {
         theReliabilityTransientAnalysis->setSensitivityAlgorithm(nullptr);
 }
 
+// Where the model stood when the last sensitivity algorithm was removed with none made since: the
+// derivatives the nodes and elements hold are those of that state, and stale once it has moved on.
+namespace {
+struct RemovedAlgorithm {
+    bool removed = false;
+    int commitTag = 0;
+    double time = 0.0;
+};
+RemovedAlgorithm removedAlgorithm;
+}  // namespace
+
+void forgetRemovedSensitivityAlgorithm() { removedAlgorithm.removed = false; }
+
+// The derivatives the model holds belong to its current state unless an algorithm was removed
+// and the model has committed or moved in time since; then a query is refused.
+static bool staleDerivatives(const char *command) {
+    if (theSensitivityAlgorithm != nullptr || !removedAlgorithm.removed)
+        return false;
+    if (theDomain.getCommitTag() == removedAlgorithm.commitTag && theDomain.getCurrentTime() == removedAlgorithm.time)
+        return false;
+    errorStream << "WARNING " << command << " -- the sensitivity algorithm was removed at time " << removedAlgorithm.time
+                << ": the derivatives the model holds are those of that state, not of the current one (time "
+                << theDomain.getCurrentTime() << ")\n";
+    return true;
+}
+
 void removeSensitivityAlgorithm() {
     if (theSensitivityAlgorithm == nullptr)
         return;
+    removedAlgorithm = {true, theDomain.getCommitTag(), theDomain.getCurrentTime()};
     detachSensitivityAlgorithm();
     delete theSensitivityAlgorithm;
     theSensitivityAlgorithm = nullptr;
@@ -119,6 +148,7 @@ static int TclCommand_sensitivityIntegrator(ClientData, Tcl_Interp *, int argc, 
         // an existing algorithm follows the new integrator, never the deleted one
         if (theSensitivityAlgorithm != nullptr)
             theSensitivityAlgorithm->setLinks(theAlgorithm, theSensitivityIntegrator);
+        SkippedWords::warnRest("sensitivityIntegrator", "", argc, argv, 2);
         return TCL_OK;
     }
     if (argc >= 2 && std::strcmp(argv[1], "-definedAbove") == 0) {
@@ -130,6 +160,7 @@ static int TclCommand_sensitivityIntegrator(ClientData, Tcl_Interp *, int argc, 
         if (theSensitivityAlgorithm != nullptr)
             theSensitivityAlgorithm->setLinks(theAlgorithm, defined);
         theSensitivityIntegrator = defined;
+        SkippedWords::warnRest("sensitivityIntegrator", "", argc, argv, 2);
         return TCL_OK;
     }
     errorStream << "WARNING: Invalid type of sensitivity integrator." << "\n";
@@ -170,6 +201,7 @@ static int TclCommand_sensitivityAlgorithm(ClientData, Tcl_Interp *, int argc, c
     removeSensitivityAlgorithm();
     theSensitivityAlgorithm =
         new SensitivityAlgorithm(&theDomain, theAlgorithm, theSensitivityIntegrator, analysisType);
+    forgetRemovedSensitivityAlgorithm();
     keepFactorsForSensitivity();
     if (analysisType == 1) {
         if (theStaticAnalysis != nullptr)
@@ -179,11 +211,13 @@ static int TclCommand_sensitivityAlgorithm(ClientData, Tcl_Interp *, int argc, c
         else if (theVariableTimeStepAnalysis != nullptr)
             theVariableTimeStepAnalysis->setSensitivityAlgorithm(theSensitivityAlgorithm);
     }
+    SkippedWords::warnRest("sensitivityAlgorithm", "", argc, argv, 2);
     return TCL_OK;
 }
 
 // A failed computation (its message already written) is a Tcl error; none defined is a success.
-static int TclCommand_computeGradients(ClientData, Tcl_Interp *interp, int, const char **) {
+static int TclCommand_computeGradients(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    SkippedWords::warnRest("computeGradients", "", argc, argv, 1);
     if (theSensitivityAlgorithm == nullptr)
         return TCL_OK;
     if (theSensitivityAlgorithm->computeSensitivities() < 0) {
@@ -195,8 +229,7 @@ static int TclCommand_computeGradients(ClientData, Tcl_Interp *interp, int, cons
 }
 
 static void setFormattedResult(Tcl_Interp *interp, double value) {
-    std::string text;
-    appendFormatted(text, "%35.20f", value);
+    const std::string text = numberText(value);
     Tcl_SetResult(interp, const_cast<char *>(text.c_str()), TCL_VOLATILE);
 }
 
@@ -223,6 +256,8 @@ static int nodeSensitivityQuery(Tcl_Interp *interp, int argc, const char **argv,
         errorStream << name << ": node " << values[0] << " not found" << "\n";
         return TCL_ERROR;
     }
+    if (staleDerivatives(name))
+        return TCL_ERROR;
     if (values[1] < 1 || values[1] > theNode->getDofCount()) {
         errorStream << name << ": dof " << values[1] << " out of range for node " << values[0] << "\n";
         return TCL_ERROR;
@@ -245,6 +280,7 @@ static int nodeSensitivityQuery(Tcl_Interp *interp, int argc, const char **argv,
         value = theNode->getAccelSensitivity(values[1], gradIndex);
         break;
     }
+    SkippedWords::warnRest(name, values[0], argc, argv, 4);
     setFormattedResult(interp, value);
     return TCL_OK;
 }
@@ -289,6 +325,8 @@ static int TclCommand_sensSectionForce(ClientData, Tcl_Interp *interp, int argc,
         errorStream << "sensSectionForce: parameter " << values[3] << " not found" << "\n";
         return TCL_ERROR;
     }
+    if (staleDerivatives("sensSectionForce"))
+        return TCL_ERROR;
     activateOnly(theDomain, *theParam);
     int gradIndex = theParam->getGradIndex();
 
@@ -317,6 +355,7 @@ static int TclCommand_sensSectionForce(ClientData, Tcl_Interp *interp, int argc,
     }
     double value = data(values[2] - 1);
     delete theResponse;
+    SkippedWords::warnRest("sensSectionForce", values[0], argc, argv, 5);
     setFormattedResult(interp, value);
     return TCL_OK;
 }
@@ -374,10 +413,13 @@ static int TclCommand_sensEleForce(ClientData, Tcl_Interp *interp, int argc, con
         errorStream << "sensEleForce: parameter " << values[2] << " cannot be differentiated: " << why.c_str() << "\n";
         return TCL_ERROR;
     }
+    if (staleDerivatives("sensEleForce"))
+        return TCL_ERROR;
     activateOnly(theDomain, *theParam);
     Vector dP;
     theElement->getResistingForceTotalSensitivity(theParam->getGradIndex(), dP);
     theParam->activate(false);
+    SkippedWords::warnRest("sensEleForce", values[0], argc, argv, 4);
     setFormattedResult(interp, dP(values[1] - 1));
     return TCL_OK;
 }
@@ -408,7 +450,7 @@ std::vector<std::string> sensitivityCommandNames() {
 
 void registerSensitivityCommands(Tcl_Interp *interp) {
     for (const SensitivityCommandEntry &entry : sensitivityCommandTable)
-        Tcl_CreateCommand(interp, entry.name, entry.proc, nullptr, nullptr);
+        ReasonedCommand::create(interp, entry.name, entry.proc);
     theSensitivityAlgorithm = nullptr;
     theSensitivityIntegrator = nullptr;
 }

@@ -37,8 +37,11 @@ void renewSensitivityLinks();
 // algorithm and the shell's sensitivity integrator.
 void dropSensitivityObjects();
 
-// `remove sensitivityAlgorithm`: detach it from the analyses and delete it.
+// `remove sensitivityAlgorithm`: detach it from the analyses and delete it. The derivatives it
+// left in the model answer the sensitivity queries only until the model moves on.
 void removeSensitivityAlgorithm();
+// `wipe`: the model whose derivatives the removed algorithm left is gone.
+void forgetRemovedSensitivityAlgorithm();
 
 // For the length of one reliability command: the analyses run without the sensitivity
 // algorithm, which stays defined; resuming hands it back to the analyses that take it.

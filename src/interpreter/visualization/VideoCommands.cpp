@@ -1,7 +1,9 @@
 #include "interpreter/visualization/VideoCommands.h"
 
 #include "core/StandardStream.h"
+#include "interpreter/SkippedWords.h"
 #include "renderer/VideoPlayer.h"
+#include "interpreter/ReasonedCommand.h"
 
 #include <tcl.h>
 
@@ -15,7 +17,8 @@ std::unique_ptr<VideoPlayer> &currentPlayer() {
     return player;
 }
 
-int playCommand(ClientData, Tcl_Interp *, int, const char **) {
+int playCommand(ClientData, Tcl_Interp *, int argc, const char **argv) {
+    SkippedWords::warnRest("play", "", argc, argv, 1);
     VideoPlayer *p = currentPlayer().get();
     if (p == nullptr) return TCL_OK;
     return p->play() == 0 ? TCL_OK : TCL_ERROR;
@@ -45,11 +48,14 @@ int TclCommand_video(ClientData, Tcl_Interp *interp, int argc, const char **argv
         }
         *slot = argv[i + 1];
     }
-    if (window == nullptr || file == nullptr) return TCL_ERROR;
+    if (window == nullptr || file == nullptr) {
+        errorStream << "WARNING video - both -window and -file are needed: " << want;
+        return TCL_ERROR;
+    }
     currentPlayer().reset();
     std::unique_ptr<VideoPlayer> p(new VideoPlayer(window, file, image, offset, 1.0));
     if (!p->isValid()) return TCL_ERROR;
     currentPlayer() = std::move(p);
-    Tcl_CreateCommand(interp, "play", playCommand, nullptr, nullptr);
+    ReasonedCommand::create(interp, "play", playCommand);
     return TCL_OK;
 }

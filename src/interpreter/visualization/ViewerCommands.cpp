@@ -1,8 +1,10 @@
 #include "interpreter/visualization/ViewerCommands.h"
 #include "interpreter/KeywordTables.h"
+#include "interpreter/SkippedWords.h"
 
 #include "core/StandardStream.h"
 #include "renderer/FeViewer.h"
+#include "interpreter/ReasonedCommand.h"
 
 #include <tcl.h>
 
@@ -34,6 +36,7 @@ int threeNumbers(Tcl_Interp *interp, int argc, const char **argv, const char *ar
     double x[3];
     if (!readNumbers(interp, argv, 3, names, usage, x)) return TCL_ERROR;
     (v->*set)(static_cast<float>(x[0]), static_cast<float>(x[1]), static_cast<float>(x[2]));
+    SkippedWords::warnRest(argv[0], "", argc, argv, 4);
     return TCL_OK;
 }
 
@@ -73,6 +76,7 @@ int fourNumbers(Tcl_Interp *interp, int argc, const char **argv, int (FeViewer::
     if ((v->*set)(static_cast<float>(x[0]), static_cast<float>(x[1]), static_cast<float>(x[2]),
                   static_cast<float>(x[3])) != 0)
         return TCL_ERROR;
+    SkippedWords::warnRest(argv[0], "", argc, argv, 5);
     return TCL_OK;
 }
 
@@ -94,7 +98,18 @@ int planeCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     static const char *const names[] = {"near", "far"};
     double x[2];
     if (!readNumbers(interp, argv, 2, names, "vup near far", x)) return TCL_ERROR;
+    SkippedWords::warnRest("plane", "", argc, argv, 3);
     return v->setPlaneDist(static_cast<float>(x[0]), static_cast<float>(x[1])) == 0 ? TCL_OK : TCL_ERROR;
+}
+
+// A mode word none of `modes` (null-ended) changes nothing; the words after it are not read.
+void warnModeWords(int argc, const char **argv, const char *const *modes, const char *reason) {
+    bool known = false;
+    for (const char *const *m = modes; *m != nullptr; m++)
+        known = known || std::strcmp(argv[1], *m) == 0;
+    if (!known)
+        SkippedWords::warn(argv[0], "", argv[1], reason);
+    SkippedWords::warnRest(argv[0], "", argc, argv, 2);
 }
 
 int projectionCommand(ClientData, Tcl_Interp *, int argc, const char **argv) {
@@ -105,6 +120,8 @@ int projectionCommand(ClientData, Tcl_Interp *, int argc, const char **argv) {
         return TCL_ERROR;
     }
     v->setProjectionMode(argv[1]);
+    static const char *const modes[] = {"parallel", "Parallel", "perspective", "Perspective", nullptr};
+    warnModeWords(argc, argv, modes, "is not a projection mode (parallel, perspective)");
     return TCL_OK;
 }
 
@@ -116,6 +133,8 @@ int fillCommand(ClientData, Tcl_Interp *, int argc, const char **argv) {
         return TCL_ERROR;
     }
     v->setFillMode(argv[1]);
+    static const char *const modes[] = {"wire", "Wire", "fill", "Fill", nullptr};
+    warnModeWords(argc, argv, modes, "is not a fill mode (wire, fill)");
     return TCL_OK;
 }
 
@@ -149,7 +168,8 @@ int displayCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) 
     return v->displayModel(eleMode, nodeMode, static_cast<float>(fact)) == 0 ? TCL_OK : TCL_ERROR;
 }
 
-int clearImageCommand(ClientData, Tcl_Interp *, int, const char **) {
+int clearImageCommand(ClientData, Tcl_Interp *, int argc, const char **argv) {
+    SkippedWords::warnRest("clearImage", "", argc, argv, 1);
     FeViewer *v = FeViewer::current();
     if (v != nullptr) v->clearImage();
     return TCL_OK;
@@ -197,7 +217,7 @@ const struct {
 }  // namespace
 
 void registerViewerCommands(Tcl_Interp *interp) {
-    for (const auto &c : viewerCommands) Tcl_CreateCommand(interp, c.name, c.proc, nullptr, nullptr);
+    for (const auto &c : viewerCommands) ReasonedCommand::create(interp, c.name, c.proc);
 }
 
 // The viewer's commands, then `play`, which the first `video` adds (visualization/VideoCommands.cpp).

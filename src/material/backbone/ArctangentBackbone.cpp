@@ -70,7 +70,10 @@ int ArctangentBackbone::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
         return res;
     }
     int tag = 0;
-    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::finite(data)) {
+    if (!MaterialRecordChecks::integer(data, 0, tag) ||
+        !MaterialRecordChecks::stored(data, "ArctangentBackbone", tag,
+                                      {{1, "K1"}, {2, "gammaY", RecordChecks::positive},
+                                       {3, "alpha", RecordChecks::nonNegative}, {4, "a"}})) {
         errorStream << "ArctangentBackbone::recvSelf -- the record is not one of an ArctangentBackbone (a tag that is no "
                        "integer or a value that is no number)\n";
         return -1;
@@ -84,5 +87,6 @@ int ArctangentBackbone::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
     setTag(tag);
     for (int i = 0; i < 4; i++)
         *fields[i] = data(1 + i);
+    a = std::tan(alpha) / gammaY;  // as the constructor derives it
     return res;
 }

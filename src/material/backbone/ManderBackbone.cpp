@@ -72,7 +72,12 @@ int ManderBackbone::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         return res;
     }
     int tag = 0;
-    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::finite(data)) {
+    if (!MaterialRecordChecks::integer(data, 0, tag) ||
+        !MaterialRecordChecks::stored(data, "ManderBackbone", tag,
+                                      {{1, "fpc", RecordChecks::nonNegative}, {2, "epsc", RecordChecks::positive},
+                                       {3, "Ec", RecordChecks::nonNegative}}) ||
+        // above the secant modulus to the peak
+        !RecordChecks::checkedDouble(data(3), "ManderBackbone", tag, "Ec", RecordChecks::above(data(1) / data(2)))) {
         errorStream << "ManderBackbone::recvSelf -- the record is not one of a ManderBackbone (a tag that is no "
                        "integer or a value that is no number)\n";
         return -1;

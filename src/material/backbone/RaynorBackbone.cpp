@@ -114,7 +114,10 @@ int RaynorBackbone::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         return res;
     }
     int tag = 0;
-    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::finite(data)) {
+    if (!MaterialRecordChecks::integer(data, 0, tag) ||
+        !MaterialRecordChecks::stored(data, "RaynorBackbone", tag,
+                                      {MaterialRecordChecks::nonZero(1, "Es"), {2, "fy"}, {3, "fsu"}, {4, "Epsilonsh"},
+                                       {5, "Epsilonsm"}, {6, "C1", RecordChecks::nonNegative}, {7, "Ey"}})) {
         errorStream << "RaynorBackbone::recvSelf -- the record is not one of a RaynorBackbone (a tag that is no "
                        "integer or a value that is no number)\n";
         return -1;

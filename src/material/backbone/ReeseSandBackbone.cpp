@@ -99,7 +99,10 @@ int ReeseSandBackbone::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         return res;
     }
     int tag = 0;
-    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::finite(data)) {
+    if (!MaterialRecordChecks::integer(data, 0, tag) ||
+        !MaterialRecordChecks::stored(data, "ReeseSandBackbone", tag,
+                                      {{1, "kx"}, {2, "ym", RecordChecks::positive}, {3, "pm"},
+                                       MaterialRecordChecks::except(4, "yu", data(2)), {5, "pu"}})) {
         errorStream << "ReeseSandBackbone::recvSelf -- the record is not one of a ReeseSandBackbone (a tag that is no "
                        "integer or a value that is no number)\n";
         return -1;

@@ -78,7 +78,10 @@ int ReeseSoftClayBackbone::recvSelf(int commitTag, Channel &theChannel, FEM_Obje
         return res;
     }
     int tag = 0;
-    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::finite(data)) {
+    if (!MaterialRecordChecks::integer(data, 0, tag) ||
+        !MaterialRecordChecks::stored(data, "ReeseSoftClayBackbone", tag,
+                                      {{1, "pu"}, {2, "y50", RecordChecks::positive},
+                                       {3, "n", RecordChecks::positive}})) {
         errorStream << "ReeseSoftClayBackbone::recvSelf -- the record is not one of a ReeseSoftClayBackbone (a tag that is no "
                        "integer or a value that is no number)\n";
         return -1;

@@ -94,7 +94,10 @@ int ReeseStiffClayBelowWS::recvSelf(int commitTag, Channel &theChannel, FEM_Obje
         return res;
     }
     int tag = 0;
-    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::finite(data)) {
+    if (!MaterialRecordChecks::integer(data, 0, tag) ||
+        !MaterialRecordChecks::stored(data, "ReeseStiffClayBelowWS", tag,
+                                      {MaterialRecordChecks::nonZero(1, "Esi"), MaterialRecordChecks::nonZero(2, "y50"),
+                                       MaterialRecordChecks::nonZero(3, "As"), {4, "Pc"}})) {
         errorStream << "ReeseStiffClayBelowWS::recvSelf -- the record is not one of a ReeseStiffClayBelowWS (a tag that is no "
                        "integer or a value that is no number)\n";
         return -1;

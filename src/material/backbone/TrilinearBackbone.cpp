@@ -113,6 +113,21 @@ int TrilinearBackbone::sendSelf(int commitTag, Channel &theChannel) {
     return res;
 }
 
+// The slopes a record keeps are those its break points give: E1 = s1/e1 and the slopes between
+// the points, or (a backbone of two points, its middle point halfway) one slope from the first
+// point to the last.
+bool TrilinearBackbone::slopesMatch(const Vector &data, int tag) {
+    const double e1 = data(1), e2 = data(2), e3 = data(3), s1 = data(4), s2 = data(5), s3 = data(6);
+    const char *name = "TrilinearBackbone";
+    if (!MaterialRecordChecks::derivedMatches(data(7), s1 / e1, name, tag, "E1"))
+        return false;
+    const double twoPoint = (s3 - s1) / (e3 - e1);
+    if (data(8) == twoPoint && data(9) == twoPoint)
+        return true;
+    return MaterialRecordChecks::derivedMatches(data(8), (s2 - s1) / (e2 - e1), name, tag, "E2") &&
+           MaterialRecordChecks::derivedMatches(data(9), (s3 - s2) / (e3 - e2), name, tag, "E3");
+}
+
 int TrilinearBackbone::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     static Vector data(10);
     const int res = theChannel.recvVector(getDbTag(), commitTag, data);
@@ -121,7 +136,13 @@ int TrilinearBackbone::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         return res;
     }
     int tag = 0;
-    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::finite(data)) {
+    if (!MaterialRecordChecks::integer(data, 0, tag) ||
+        !MaterialRecordChecks::stored(data, "TrilinearBackbone", tag,
+                                      {{1, "e1", RecordChecks::positive},
+                                       MaterialRecordChecks::except(2, "e2", data(1)),
+                                       MaterialRecordChecks::except(3, "e3", data(2)), {4, "s1"}, {5, "s2"},
+                                       {6, "s3"}}) ||
+        !slopesMatch(data, tag)) {
         errorStream << "TrilinearBackbone::recvSelf -- the record is not one of a TrilinearBackbone (a tag that is no "
                        "integer or a value that is no number)\n";
         return -1;

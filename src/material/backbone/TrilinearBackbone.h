@@ -3,6 +3,8 @@
 
 #include "material/backbone/HystereticBackbone.h"
 
+class Vector;
+
 // Three straight segments from the origin through (e1, s1), (e2, s2), (e3, s3), then flat at s3.
 // Every strain below e1, negative ones included, lies on the first segment. The two-segment form
 // (e1, s1, e2, s2) takes the given second point as the third and puts the middle one halfway.
@@ -31,6 +33,7 @@ class TrilinearBackbone : public HystereticBackbone {
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
+    static bool slopesMatch(const Vector &data, int tag);
     void checkOrder();
 
     double E1, E2, E3;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -193,7 +194,10 @@ int HystereticEnergy::getResponse(int responseID, Information &info) {
     return -1;
 }
 
-int HystereticEnergy::sendSelf(int, Channel &) { return -1; }
+// No record: the model cannot be sent, nor rebuilt on the other side.
+int HystereticEnergy::sendSelf(int, Channel &theChannel) {
+    return theChannel.refuseRecord("damageModel", getTag(), classTypeName(), "a damage model has no record");
+}
 int HystereticEnergy::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
 
 void HystereticEnergy::Print(TVL_Stream &s, int) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -182,8 +183,11 @@ int Kratzig::getResponse(int responseID, Information &info) {
     }
 }
 
-int Kratzig::sendSelf(int, Channel &) { return 0; }
-int Kratzig::recvSelf(int, Channel &, FEM_ObjectBroker &) { return 0; }
+// No record: the model cannot be sent, nor rebuilt on the other side.
+int Kratzig::sendSelf(int, Channel &theChannel) {
+    return theChannel.refuseRecord("damageModel", getTag(), classTypeName(), "a damage model has no record");
+}
+int Kratzig::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
 
 void Kratzig::Print(TVL_Stream &s, int) {
     s << "CumulativePeak tag: " << getTag() << "\n";

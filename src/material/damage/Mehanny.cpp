@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -204,8 +205,11 @@ int Mehanny::getResponse(int responseID, Information &info) {
     }
 }
 
-int Mehanny::sendSelf(int, Channel &) { return 0; }
-int Mehanny::recvSelf(int, Channel &, FEM_ObjectBroker &) { return 0; }
+// No record: the model cannot be sent, nor rebuilt on the other side.
+int Mehanny::sendSelf(int, Channel &theChannel) {
+    return theChannel.refuseRecord("damageModel", getTag(), classTypeName(), "a damage model has no record");
+}
+int Mehanny::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
 
 void Mehanny::Print(TVL_Stream &s, int) {
     s << "CumulativePeak tag: " << getTag() << "\n";

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 
@@ -110,8 +111,11 @@ DamageModel *NormalizedPeak::getCopy() {
     return copy;
 }
 
-int NormalizedPeak::sendSelf(int, Channel &) { return 0; }
-int NormalizedPeak::recvSelf(int, Channel &, FEM_ObjectBroker &) { return 0; }
+// No record: the model cannot be sent, nor rebuilt on the other side.
+int NormalizedPeak::sendSelf(int, Channel &theChannel) {
+    return theChannel.refuseRecord("damageModel", getTag(), classTypeName(), "a damage model has no record");
+}
+int NormalizedPeak::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
 
 void NormalizedPeak::Print(TVL_Stream &s, int) {
     s << "NormalizedPeak tag: " << getTag() << "\n";

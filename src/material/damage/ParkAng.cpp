@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -115,8 +116,11 @@ int ParkAng::getResponse(int responseID, Information &info) {
     }
 }
 
-int ParkAng::sendSelf(int, Channel &) { return 0; }
-int ParkAng::recvSelf(int, Channel &, FEM_ObjectBroker &) { return 0; }
+// No record: the model cannot be sent, nor rebuilt on the other side.
+int ParkAng::sendSelf(int, Channel &theChannel) {
+    return theChannel.refuseRecord("damageModel", getTag(), classTypeName(), "a damage model has no record");
+}
+int ParkAng::recvSelf(int, Channel &, FEM_ObjectBroker &) { return -1; }
 
 void ParkAng::Print(TVL_Stream &s, int) {
     s << "ParkAng tag: " << getTag() << "\n";

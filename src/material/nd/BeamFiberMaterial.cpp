@@ -7,6 +7,7 @@
 #include "core/TVL_Stream.h"
 #include "material/WrappedMaterialRecord.h"
 #include "material/nd/StaticCondensation.h"
+#include "material/MaterialRecordChecks.h"
 
 static const condensation::Split &split() {
     static const condensation::Split sp = {3, {0, 3, 5}, 3, {1, 2, 4}};
@@ -141,6 +142,8 @@ int BeamFiberMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << recordTexts().recvMaterial;
         return -1;
     }
+    if (!RecordChecks::finiteEntries(values, "BeamFiberMaterial", getTag(), "condensed strain"))
+        return -1;
     trialCond[0] = commitCond[0] = values(0);
     trialCond[1] = commitCond[1] = values(1);
     trialCond[2] = commitCond[2] = values(2);

@@ -4,6 +4,7 @@
 
 #include "channel/Channel.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 
@@ -158,6 +159,12 @@ int ConcreteS::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) 
         errorStream << "ConcreteS::recvSelf -- could not recv Vector\n";
         return -1;
     }
+    if (!MaterialRecordChecks::stored(data, "ConcreteS", stored0,
+                                      {{1, "E", RecordChecks::positive}, {2, "nu", RecordChecks::open(-1.0, 1.0)},
+                                       {3, "fc", RecordChecks::nonNegative}, {4, "ft", RecordChecks::positive},
+                                       {5, "Es", RecordChecks::nonNegative}, {6, "committedKappa"}}) ||
+        !RecordChecks::finiteEntries(data, "ConcreteS", stored0, "committed state", 7, 13))
+        return -1;
     setTag(stored0);
     E = data(1);
     nu = data(2);

@@ -7,6 +7,7 @@
 #include "channel/Channel.h"
 #include "core/IntegerConversion.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -209,6 +210,14 @@ int ContactMaterial3D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << "ContactMaterial3D::recvSelf - failed to recv vector from channel\n";
         return -1;
     }
+    // G divides the slip multiplier: positive, as the command takes it (and so the stiffness the
+    // material's stage holds, entry 16)
+    if (!MaterialRecordChecks::stored(data, "ContactMaterial3D", stored0,
+                                      {{1, "mu"}, {2, "G", RecordChecks::positive}, {3, "c"}, {4, "t"},
+                                       {5, "committedSlip 0"}, {6, "committedSlip 1"}, {7, "savedMu"},
+                                       {8, "savedC"}, {9, "savedT"}, {11, "g 0 0"}, {12, "g 1 0"}, {13, "g 0 1"},
+                                       {14, "g 1 1"}, {15, "stage mu"}, {16, "stage G", RecordChecks::positive}}))
+        return -1;
     setTag(stored0);
     mu = data(1);
     G = data(2);

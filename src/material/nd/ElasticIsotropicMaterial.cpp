@@ -4,6 +4,7 @@
 
 #include "core/Matrix.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -162,6 +163,12 @@ int ElasticIsotropicMaterial::sendSelf(int commitTag, Channel &theChannel) {
     return res;
 }
 
+bool ElasticIsotropicMaterial::storedValuesAccepted(const Vector &data, int tag, const char *className, int first) {
+    return MaterialRecordChecks::stored(data, className, tag,
+                                        {{1, "E"}, {2, "v", RecordChecks::open(-1.0, 0.5)}, {3, "rho"}}) &&
+           RecordChecks::finiteEntries(data, className, tag, "committed strain", first, data.Size());
+}
+
 int ElasticIsotropicMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     static Vector data(4);
     int res = theChannel.recvVector(getDbTag(), commitTag, data);
@@ -175,6 +182,8 @@ int ElasticIsotropicMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_O
         errorStream << "ElasticIsotropicMaterial::recvSelf -- could not recv Vector\n";
         return -1;
     }
+    if (!storedValuesAccepted(data, stored0, "ElasticIsotropicMaterial"))
+        return -1;
     setTag(stored0);
     E = data(1);
     v = data(2);

@@ -3,6 +3,8 @@
 
 #include "material/nd/NDMaterial.h"
 
+class Vector;
+
 class Parameter;
 
 // Linear isotropic elasticity (E, v, rho). This general form is the prototype the nDMaterial command
@@ -50,6 +52,10 @@ class ElasticIsotropicMaterial : public NDMaterial {
     double getNu() const { return v; }
 
   protected:
+    // Whether a record's E, v and rho (entries 1 to 3) are ones the command takes (v in (-1, 0.5))
+    // and its entries from first on (a committed strain) are finite, the first refused value
+    // named as className's.
+    static bool storedValuesAccepted(const Vector &data, int tag, const char *className, int first = 4);
     // Derivatives of the Lame constants lambda = E v / ((1+v)(1-2v)) and mu = E / (2(1+v)) by the
     // active constant: by E they are lambda/E and mu/E; by v
     //   dlambda/dv = E (1 + 2v^2) / ((1+v)(1-2v))^2,  dmu/dv = -E / (2 (1+v)^2).

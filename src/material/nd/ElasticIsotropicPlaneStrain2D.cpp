@@ -4,6 +4,7 @@
 
 #include "core/Matrix.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
 #include "channel/Channel.h"
@@ -152,6 +153,8 @@ int ElasticIsotropicPlaneStrain2D::recvSelf(int commitTag, Channel &theChannel, 
         errorStream << "ElasticIsotropicPlaneStrain2D::recvSelf -- could not recv Vector\n";
         return -1;
     }
+    if (!storedValuesAccepted(data, stored0, "ElasticIsotropicPlaneStrain2D"))
+        return -1;
     setTag(stored0);
     E = data(1);
     v = data(2);

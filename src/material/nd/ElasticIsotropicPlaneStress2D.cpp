@@ -4,6 +4,7 @@
 
 #include "core/Matrix.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
 #include "channel/Channel.h"
@@ -136,6 +137,8 @@ int ElasticIsotropicPlaneStress2D::recvSelf(int commitTag, Channel &theChannel, 
         errorStream << "ElasticIsotropicPlaneStress2D::recvSelf -- could not recv Vector\n";
         return -1;
     }
+    if (!storedValuesAccepted(data, stored0, "ElasticIsotropicPlaneStress2D"))
+        return -1;
     setTag(stored0);
     E = data(1);
     v = data(2);

@@ -4,6 +4,7 @@
 
 #include "core/Matrix.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
 #include "channel/Channel.h"
@@ -134,6 +135,8 @@ int ElasticIsotropicThreeDimensional::recvSelf(int commitTag, Channel &theChanne
         errorStream << "ElasticIsotropicThreeDimensional::recvSelf -- could not recv Vector\n";
         return -1;
     }
+    if (!storedValuesAccepted(data, stored0, "ElasticIsotropicThreeDimensional"))
+        return -1;
     setTag(stored0);
     E = data(1);
     v = data(2);

@@ -5,6 +5,7 @@
 
 #include "core/Matrix.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/StepState.h"
@@ -314,6 +315,15 @@ int J2Plasticity::sendSelf(int commitTag, Channel &theChannel) {
     return sendTrialState(commitTag, theChannel);
 }
 
+bool J2Plasticity::storedValuesAccepted(const Vector &data, int tag, const char *className) {
+    using RecordChecks::positive;
+    return MaterialRecordChecks::stored(data, className, tag,
+                                        {{1, "K", positive}, {2, "G", positive}, {3, "sig0"}, {4, "sigInf"},
+                                         {5, "delta"}, {6, "H"}, {7, "eta", RecordChecks::nonNegative}, {8, "rho"},
+                                         {9, "eqPlasticStrain"}}) &&
+           RecordChecks::finiteEntries(data, className, tag, "state entry", 10, data.Size());
+}
+
 int J2Plasticity::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     static Vector data(19);
     if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
@@ -326,6 +336,8 @@ int J2Plasticity::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
         errorStream << "J2Plasticity::recvSelf - failed to recv vector from channel\n";
         return -1;
     }
+    if (!storedValuesAccepted(data, stored0, "J2Plasticity"))
+        return -1;
     setTag(stored0);
     K = data(1), G = data(2), sigma0 = data(3), sigmaInf = data(4), delta = data(5), H = data(6), eta = data(7);
     rho = data(8);
@@ -354,6 +366,8 @@ int J2Plasticity::recvTrialState(int commitTag, Channel &theChannel) {
         errorStream << "J2Plasticity::recvSelf - failed to recv vector from channel\n";
         return -1;
     }
+    if (!RecordChecks::finiteEntries(state, "J2Plasticity", getTag(), "trial state entry"))
+        return -1;
     std::memcpy(&strain[0][0], &state(0), sizeof(strain));
     std::memcpy(&stress[0][0], &state(9), sizeof(stress));
     std::memcpy(&tangent[0][0][0][0], &state(18), sizeof(tangent));

@@ -3,6 +3,8 @@
 
 #include "material/nd/NDMaterial.h"
 
+class Vector;
+
 class Parameter;
 
 // Small-strain von Mises plasticity with isotropic elasticity (K, G), saturation-plus-linear hardening
@@ -37,6 +39,10 @@ class J2Plasticity : public NDMaterial {
     double getEquivalentPlasticStrain() const { return trialEqPlasticStrain; }
 
   protected:
+    // Whether a record's K, G, ..., rho and equivalent plastic strain (entries 1 to 9) are ones the
+    // command takes (K and G positive, eta not negative) and its state from entry 10 on finite,
+    // the first refused value named as className's.
+    static bool storedValuesAccepted(const Vector &data, int tag, const char *className);
     void plasticIntegrator();
     void zeroState();
     void fillInitialTangent();

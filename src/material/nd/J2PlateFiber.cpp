@@ -5,6 +5,7 @@
 
 #include "core/Matrix.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "channel/Channel.h"
@@ -132,6 +133,8 @@ int J2PlateFiber::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
         errorStream << "J2Plasticity::recvSelf - failed to recv vector from channel\n";
         return -1;
     }
+    if (!storedValuesAccepted(data, stored0, "J2Plasticity"))
+        return -1;
     setTag(stored0);
     K = data(1), G = data(2), sigma0 = data(3), sigmaInf = data(4), delta = data(5), H = data(6), eta = data(7);
     rho = data(8);

@@ -7,6 +7,7 @@
 #include "core/TVL_Stream.h"
 #include "material/WrappedMaterialRecord.h"
 #include "material/nd/StaticCondensation.h"
+#include "material/MaterialRecordChecks.h"
 
 static const condensation::Split &split() {
     static const condensation::Split sp = {5, {0, 1, 3, 4, 5}, 1, {2}};
@@ -132,6 +133,8 @@ int PlateFiberMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
         errorStream << recordTexts().recvMaterial;
         return -1;
     }
+    if (!RecordChecks::finiteEntries(values, "PlateFiberMaterial", getTag(), "condensed strain"))
+        return -1;
     trialCond[0] = commitCond[0] = values(0);
     const Vector &e = theMaterial->getStrain();
     if (e.Size() == 6)

@@ -4,6 +4,7 @@
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "material/WrappedMaterialRecord.h"
+#include "material/MaterialRecordChecks.h"
 
 namespace {
 Vector &stressWork() {
@@ -112,6 +113,10 @@ int PlateFromPlaneStressMaterial::recvSelf(int commitTag, Channel &theChannel, F
         errorStream << recordTexts().recvMaterial;
         return -1;
     }
+    const char *name = "PlateFromPlaneStressMaterial";
+    if (failed == 0 && (!MaterialRecordChecks::stored(values, name, getTag(), {{0, "gmod"}}) ||
+                        !RecordChecks::finiteEntries(values, name, getTag(), "strain", 1, 6)))
+        return -1;
     gmod = values(0);
     for (int i = 0; i < 5; i++)
         strain(i) = values(1 + i);

@@ -6,6 +6,7 @@
 #include "core/TVL_Stream.h"
 #include "material/WrappedMaterialRecord.h"
 #include "material/uniaxial/UniaxialMaterial.h"
+#include "material/MaterialRecordChecks.h"
 
 namespace {
 const double degree = 0.0174532925;
@@ -102,6 +103,9 @@ int PlateRebarMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
         WrappedMaterialRecord::recv(*this, material, &values, commitTag, theChannel, theBroker, recordTexts(), result);
     if (failed != 0 && failed != 4)
         return result;
+    if (failed == 0 && (!MaterialRecordChecks::stored(values, "PlateRebarMaterial", getTag(), {{0, "angle"}}) ||
+                        !RecordChecks::finiteEntries(values, "PlateRebarMaterial", getTag(), "strain", 1, 6)))
+        return -1;
     angle = values(0);
     c = std::cos(angle * degree);
     s = std::sin(angle * degree);

@@ -8,6 +8,7 @@
 #include "core/TVL_Stream.h"
 #include "domain/StepState.h"
 #include "material/uniaxial/QuarnRoutines.h"
+#include "material/MaterialRecordChecks.h"
 
 namespace {
 
@@ -262,6 +263,45 @@ int QuarnMaterial::sendSelf(int commitTag, Channel &theChannel) {
 
 // The counts are fixed by the class: a record whose counts or formulation this material cannot
 // hold is refused before anything is read into it.
+// The received record (history, parameters, strain, density) finite, and the parameters of the
+// routine as its command takes them: E positive and nu in (-1, 0.5) (1001); K and G positive,
+// and a relaxation time lamK or lamG positive where its viscosity muK or muG is (1002); K and G
+// positive and sigY not negative (1003).
+bool QuarnMaterial::storedValuesAccepted(int tag) const {
+    const int p = historyCount;
+    const char *name = getClassTag() == 1001 ? "QuarnMaterial01" : getClassTag() == 1002 ? "QuarnMaterial02"
+                       : getClassTag() == 1003 ? "QuarnMaterial03" : "QuarnMaterial";
+    using RecordChecks::positive;
+    bool accepted = RecordChecks::finiteEntries(record, name, tag, "history", 0, p);
+    switch (getClassTag()) {
+    case 1001:
+        accepted = accepted && MaterialRecordChecks::stored(record, name, tag,
+                                                            {{p, "E", positive},
+                                                             {p + 1, "nu", RecordChecks::open(-1.0, 0.5)}});
+        break;
+    case 1002:
+        accepted = accepted &&
+                   MaterialRecordChecks::stored(record, name, tag,
+                                                {{p, "K", positive}, {p + 1, "G", positive}, {p + 2, "muK"},
+                                                 {p + 3, "muG"}, {p + 4, "lamK"}, {p + 5, "lamG"}, {p + 6, "theta"}}) &&
+                   (!(record(p + 2) > 0.0) ||
+                    RecordChecks::checkedDouble(record(p + 4), name, tag, "lamK", positive)) &&
+                   (!(record(p + 3) > 0.0) ||
+                    RecordChecks::checkedDouble(record(p + 5), name, tag, "lamG", positive));
+        break;
+    case 1003:
+        accepted = accepted && MaterialRecordChecks::stored(record, name, tag,
+                                                            {{p, "K", positive}, {p + 1, "G", positive},
+                                                             {p + 2, "sigY", RecordChecks::nonNegative},
+                                                             {p + 3, "Hiso"}});
+        break;
+    default: break;
+    }
+    return accepted && RecordChecks::finiteEntries(record, name, tag, "parameter", p, p + parameterCount) &&
+           RecordChecks::finiteEntries(record, name, tag, "strain", p + parameterCount, p + parameterCount + 6) &&
+           MaterialRecordChecks::stored(record, name, tag, {{p + parameterCount + 6, "density"}});
+}
+
 int QuarnMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     static ID data(4);
     int res = theChannel.recvID(getDbTag(), commitTag, data);
@@ -279,6 +319,8 @@ int QuarnMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
         errorStream << "QuarnMaterial::recvSelf() - failed to receive Vector data\n";
         return res;
     }
+    if (!storedValuesAccepted(data(0)))
+        return -1;
     setTag(data(0));
     if (data(3) != formulation)
         setFormulation(data(3));

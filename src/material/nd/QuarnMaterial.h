@@ -48,6 +48,7 @@ class QuarnMaterial : public NDMaterial {
     double *parameters;
 
   private:
+    bool storedValuesAccepted(int tag) const;  // of the record just received
     void setFormulation(int formulation);
     int compute();  // the routine at the current strain into the full-size results
     void project();  // the full-size results in the layout of the formulation

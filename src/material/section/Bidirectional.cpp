@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
@@ -170,6 +171,10 @@ int Bidirectional::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
         setTag(0);
         return -1;
     }
+    if (!MaterialRecordChecks::stored(data, "Bidirectional", stored0,
+                                      {{1, "E"}, {2, "sigY"}, {3, "Hiso"}, {4, "Hkin"}}) ||
+        !RecordChecks::finiteEntries(data, "Bidirectional", stored0, "committed state", 5, 10))
+        return -1;
     setTag(stored0);
     E = data(1), sigY = data(2), Hiso = data(3), Hkin = data(4);
     epCommit[0] = data(5), epCommit[1] = data(6), qCommit[0] = data(7), qCommit[1] = data(8), aCommit = data(9);

@@ -5,6 +5,7 @@
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -148,6 +149,10 @@ int ElasticSection2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
         errorStream << "ElasticSection2d::recvSelf -- failed to receive data\n";
         return -1;
     }
+    if (!MaterialRecordChecks::stored(data, "ElasticSection2d", stored0,
+                                      {{1, "E"}, {2, "A"}, {3, "Iz"}, {4, "committed deformation 0"},
+                                       {5, "committed deformation 1"}}))
+        return -1;
     setTag(stored0);
     E = data(1);
     A = data(2);

@@ -5,6 +5,7 @@
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -194,6 +195,10 @@ int ElasticSection3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
         errorStream << "ElasticSection3d::recvSelf -- failed to receive data\n";
         return -1;
     }
+    if (!MaterialRecordChecks::stored(data, "ElasticSection3d", stored0,
+                                      {{1, "E"}, {2, "A"}, {3, "Iz"}, {4, "Iy"}, {5, "G"}, {6, "J"}}) ||
+        !RecordChecks::finiteEntries(data, "ElasticSection3d", stored0, "committed deformation", 7, 11))
+        return -1;
     setTag(stored0);
     E = data(1);
     A = data(2);

@@ -5,6 +5,7 @@
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -175,6 +176,11 @@ int ElasticShearSection2d::recvSelf(int commitTag, Channel &theChannel, FEM_Obje
         errorStream << "ElasticShearSection2d::recvSelf -- failed to receive data\n";
         return -1;
     }
+    if (!MaterialRecordChecks::stored(data, "ElasticShearSection2d", stored0,
+                                      {{1, "E"}, {2, "A"}, {3, "Iz"}, {4, "G", RecordChecks::positive},
+                                       {5, "alpha", RecordChecks::positive}}) ||
+        !RecordChecks::finiteEntries(data, "ElasticShearSection2d", stored0, "committed deformation", 6, 9))
+        return -1;
     setTag(stored0);
     E = data(1);
     A = data(2);

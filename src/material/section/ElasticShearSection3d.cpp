@@ -5,6 +5,7 @@
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -221,6 +222,11 @@ int ElasticShearSection3d::recvSelf(int commitTag, Channel &theChannel, FEM_Obje
         errorStream << "ElasticShearSection3d::recvSelf -- failed to receive data\n";
         return -1;
     }
+    if (!MaterialRecordChecks::stored(data, "ElasticShearSection3d", stored0,
+                                      {{1, "E"}, {2, "A"}, {3, "Iz"}, {4, "Iy"}, {5, "G"}, {6, "J"},
+                                       {7, "alpha", RecordChecks::positive}}) ||
+        !RecordChecks::finiteEntries(data, "ElasticShearSection3d", stored0, "committed deformation", 8, 14))
+        return -1;
     setTag(stored0);
     E = data(1);
     A = data(2);

@@ -5,6 +5,7 @@
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -170,6 +171,14 @@ int ElasticTubeSection3d::recvSelf(int commitTag, Channel &theChannel, FEM_Objec
         errorStream << "ElasticTubeSection3d::recvSelf -- failed to receive data\n";
         return -1;
     }
+    if (!MaterialRecordChecks::stored(data, "ElasticTubeSection3d", stored0,
+                                      {{1, "E"}, {2, "d"}, {3, "tw"}, {4, "G"}}) ||
+        !RecordChecks::finiteEntries(data, "ElasticTubeSection3d", stored0, "committed deformation", 5, 9) ||
+        // the wall no thicker than the radius
+        (data(2) > 0.0 &&
+         !RecordChecks::checkedDouble(data(3), "ElasticTubeSection3d", stored0, "tw",
+                                      RecordChecks::ValueRange{-RecordChecks::inf, 0.5 * data(2), true, false})))
+        return -1;
     setTag(stored0);
     E = data(1);
     d = data(2);

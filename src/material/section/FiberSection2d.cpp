@@ -16,6 +16,7 @@
 #include "material/section/FiberMaterialRecords.h"
 #include "material/section/SectionIntegration.h"
 #include "material/uniaxial/UniaxialMaterial.h"
+#include "material/MaterialRecordChecks.h"
 
 static const ID &fiber2dCode() {
     static ID code = [] {
@@ -525,6 +526,8 @@ int FiberSection2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         return r;
     }
     res += r;
+    if (!RecordChecks::finiteEntries(fiberData, "FiberSection2d", data(0), "fiber location or area"))
+        return -1;
     for (int i = 0; i < n; i++) {
         yLoc[i] = fiberData(2 * i);
         area[i] = fiberData(2 * i + 1);

@@ -15,6 +15,7 @@
 #include "material/section/Fiber.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "recorder/MaterialResponse.h"
+#include "material/MaterialRecordChecks.h"
 
 namespace {
 const double EPS = 2.220446049250313e-16;
@@ -1016,9 +1017,8 @@ int FiberSection2dInt::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     if (nS < 1 || nS > MAX_STRIPS || n1 < 0 || n2 < 0 || n3 < 0 || n1 + n2 + n3 != nS || nH < 0 ||
         static_cast<long>(nH) * nS > 1000000L || lTag < 0 || sTag < 0)
         return refuse("the record's strip or horizontal fiber counts are not those of a section");
-    for (int i = 0; i < 2 * nF; i++)
-        if (!std::isfinite(fibers[i]))
-            return refuse("the record's fiber locations or areas are not finite");
+    if (!RecordChecks::finiteEntries(fiberRecord, "FiberSection2dInt", head(0), "fiber location or area"))
+        return refuse("the record's fiber locations or areas are not finite");
 
     // every material arrives in a new object; all are dropped when any fails
     std::vector<UniaxialMaterial *> made;
@@ -1082,14 +1082,16 @@ int FiberSection2dInt::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << "FiberSection2dInt::recvSelf - failed to recv its strip state\n";
         return -1;
     }
-    for (double v : state)
-        if (!std::isfinite(v)) {
-            dropMade();
-            return refuse("the record's strip state is not finite");
-        }
-    if (!(state[0] > 0.0 && state[1] > 0.0 && state[2] > 0.0)) {
+    // the strip thicknesses t1, t2, t3 as the command takes them, then the rest of the state
+    if (!MaterialRecordChecks::stored(stateRecord, "FiberSection2dInt", head(0),
+                                      {{0, "t1", RecordChecks::positive}, {1, "t2", RecordChecks::positive},
+                                       {2, "t3", RecordChecks::positive}})) {
         dropMade();
         return refuse("the record's strip thicknesses are not positive");
+    }
+    if (!RecordChecks::finiteEntries(stateRecord, "FiberSection2dInt", head(0), "strip state entry")) {
+        dropMade();
+        return refuse("the record's strip state is not finite");
     }
 
     for (UniaxialMaterial *m : theMaterials)

@@ -16,6 +16,7 @@
 #include "material/section/FiberMaterialRecords.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "recorder/MaterialResponse.h"
+#include "material/MaterialRecordChecks.h"
 
 static const ID &fiber3dCode() {
     static ID code = [] {
@@ -489,6 +490,8 @@ int FiberSection3d::recvFibers(const char *className, int n, int dbTag, int comm
         return r;
     }
     res += r;
+    if (!RecordChecks::finiteEntries(fiberData, className, getTag(), "fiber location or area"))
+        return -1;
     for (int i = 0; i < n; i++) {
         yLoc[i] = -fiberData(3 * i);
         zLoc[i] = fiberData(3 * i + 1);

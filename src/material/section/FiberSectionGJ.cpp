@@ -7,6 +7,7 @@
 #include "channel/Channel.h"
 #include "core/ID.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "material/section/FiberSection3d.h"
@@ -209,6 +210,8 @@ int FiberSectionGJ::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         errorStream << "FiberSectionGJ::recvSelf -- failed to allocate Material pointers\n";
         return -1;
     }
+    if (!MaterialRecordChecks::stored(data, "FiberSectionGJ", tag, {{2, "GJ"}}))
+        return -1;
     setTag(tag);
     bending->setTag(getTag());
     GJ = data(2);

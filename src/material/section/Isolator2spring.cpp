@@ -4,6 +4,7 @@
 
 #include "channel/Channel.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 
@@ -251,6 +252,17 @@ int Isolator2spring::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
         setTag(0);
         return -1;
     }
+    // the post-yield stiffness below the elastic one and kv not zero, as the command takes them;
+    // the kinematic hardening and the root sqrt(k2 Pe h) (entries 11, 12) are derived again
+    const char *name = "Isolator2spring";
+    if (!MaterialRecordChecks::stored(data, name, stored0,
+                                      {{1, "tol"}, {2, "k1"}, {3, "Fy"}, {4, "k2"},
+                                       MaterialRecordChecks::nonZero(5, "kv"),
+                                       {6, "hb"}, {7, "Pe"}, {8, "Po"}, {9, "up"}, {10, "qb"}, {11, "Hkin"}}) ||
+        !RecordChecks::checkedDouble(data(4), name, stored0, "k2",
+                                     RecordChecks::ValueRange{-RecordChecks::inf, data(2), true, true}) ||
+        !RecordChecks::finiteEntries(data, name, stored0, "state entry", 13, 33))
+        return -1;
     setTag(stored0);
     double *fields[12] = {&tol, &k1, &Fy, &k2, &kv, &h, &Pe, &Po, &upCommit, &qbCommit, &Hkin, &derivedRoot};
     for (int i = 0; i < 12; i++)
@@ -263,6 +275,8 @@ int Isolator2spring::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
         for (int j = 0; j < 3; j++)
             tangent(i, j) = data(24 + 3 * j + i);
     }
+    Hkin = k1 * k2 / (k1 - k2);
+    derivedRoot = std::sqrt(k2 * Pe * h);
     revertToLastCommit();
     return res;
 }

@@ -10,6 +10,7 @@
 #include "core/Vector.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
+#include "material/MaterialRecordChecks.h"
 
 RCSectionIntegration::RCSectionIntegration(double d_, double b_, double Atop_, double Abottom_, double Aside_,
                                            double cover_, int Nfcore_, int Nfcover_, int Nfs_)
@@ -204,9 +205,10 @@ int RCSectionIntegration::recvSelf(int commitTag, Channel &theChannel, FEM_Objec
         errorStream << "RCSectionIntegration::recvSelf() - failed to receive Vector data\n";
         return -1;
     }
-    bool finite = true;
-    for (int i : {0, 1, 2, 3, 4, 8})
-        finite = finite && std::isfinite(data(i));
+    // a rule has no tag of its own: its refusals name its database tag
+    const bool finite = MaterialRecordChecks::stored(data, "RCSectionIntegration", getDbTag(),
+                                                     {{0, "d"}, {1, "b"}, {2, "Atop"}, {3, "Aside"}, {4, "cover"},
+                                                      {8, "Abottom"}});
     int core, coverStrips, steel;
     const int most = 1000000;
     if (!finite || !IntegerConversion::truncate(data(5), core, 0, most) ||

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "channel/Channel.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
@@ -32,7 +33,9 @@ class SoilFootingSection2d : public SectionForceDeformation {
     int getOrder() const override { return 3; }
 
     const char *classTypeName() const override { return "SoilFootingSection2d"; }
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
+    int sendSelf(int commitTag, Channel &theChannel) override {
+        return theChannel.refuseRecord("section", getTag(), classTypeName(), "it has no record");
+    }
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
 
     int getNumIntervals() const { return nIntervals; }

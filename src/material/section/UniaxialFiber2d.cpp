@@ -14,6 +14,7 @@
 #include "domain/Parameter.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "recorder/FiberResponse.h"
+#include "material/MaterialRecordChecks.h"
 
 static Vector &fiber2dForce() {
     static Vector v(2);
@@ -179,6 +180,8 @@ int UniaxialFiber2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
         return r;
     }
     res += r;
+    if (!MaterialRecordChecks::stored(dData, "UniaxialFiber2d", idData(0), {{0, "area"}, {1, "yLoc"}}))
+        return -1;
     area = dData(0);
     as1 = dData(1);
     if (theMaterial != nullptr && theMaterial->getClassTag() != idData(1)) {

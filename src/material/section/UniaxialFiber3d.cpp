@@ -13,6 +13,7 @@
 #include "domain/Information.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "recorder/FiberResponse.h"
+#include "material/MaterialRecordChecks.h"
 
 static Vector &fiber3dForce() {
     static Vector v(3);
@@ -162,6 +163,8 @@ int UniaxialFiber3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
         errorStream << "UniaxialFiber3d::recvSelf() -  failed to recv Vector data\n";
         return -2;
     }
+    if (!MaterialRecordChecks::stored(dData, "UniaxialFiber3d", idData(0), {{0, "area"}, {1, "yLoc"}, {2, "zLoc"}}))
+        return -5;
     area = dData(0);
     as[0] = dData(1);
     as[1] = dData(2);

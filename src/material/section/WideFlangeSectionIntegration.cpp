@@ -10,6 +10,7 @@
 #include "core/Vector.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
+#include "material/MaterialRecordChecks.h"
 
 WideFlangeSectionIntegration::WideFlangeSectionIntegration(double d_, double tw_, double bf_, double tf_, int Nfdw_,
                                                            int Nftf_)
@@ -150,9 +151,9 @@ int WideFlangeSectionIntegration::recvSelf(int commitTag, Channel &theChannel, F
         errorStream << "WideFlangeSectionIntegration::recvSelf() - failed to receive Vector data\n";
         return -1;
     }
-    bool finite = true;
-    for (int i = 0; i < 4; i++)
-        finite = finite && std::isfinite(data(i));
+    // a rule has no tag of its own: its refusals name its database tag
+    const bool finite = MaterialRecordChecks::stored(data, "WideFlangeSectionIntegration", getDbTag(),
+                                                     {{0, "d"}, {1, "tw"}, {2, "bf"}, {3, "tf"}});
     int web, flange;
     const int most = 1000000;
     if (!finite || !IntegerConversion::truncate(data(4), web, 0, most) ||

@@ -1,6 +1,7 @@
 #ifndef Bond_SP01_h
 #define Bond_SP01_h
 
+#include "channel/Channel.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
 // Strain-penetration bond-slip of a bar anchored in concrete: slip in, bar stress out (ksi, in.).
@@ -28,7 +29,10 @@ class Bond_SP01 : public UniaxialMaterial {
 
     UniaxialMaterial *getCopy() override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
+    // No record: the law cannot be sent, nor rebuilt on the other side.
+    int sendSelf(int commitTag, Channel &theChannel) override {
+        return theChannel.refuseRecord("uniaxialMaterial", getTag(), classTypeName(), "it has no record");
+    }
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
     void Print(TVL_Stream &s, int flag = 0) override;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
@@ -105,6 +106,10 @@ int CableMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
         setTag(0);
         return -1;
     }
+    if (!MaterialRecordChecks::stored(data, "CableMaterial", stored0,
+                                      {{1, "Prestress"}, {2, "E", RecordChecks::positive}, {3, "effUnitWeight"},
+                                       {4, "L_element"}}))
+        return -1;
     setTag(stored0);
     Prestress = data(1), E = data(2), effUnitWeight = data(3), L_element = data(4);
     return res;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
@@ -146,13 +147,26 @@ int CastFuse::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &the
         setTag(0);
         return -1;
     }
+    // the parameters as the command takes them, the committed state; the stiffness and strength
+    // (entries 26, 27) are derived again from the parameters
+    using RecordChecks::positive;
+    if (!MaterialRecordChecks::stored(data, "CastFuse", stored0,
+                                      {{1, "NLegs", positive}, {2, "bo", positive}, {3, "h", positive},
+                                       {4, "Fy", positive}, {5, "E", positive}, {6, "L", positive},
+                                       {7, "b", RecordChecks::ValueRange{-RecordChecks::inf, 1.0, true, true}},
+                                       {8, "R0"}, {9, "cR1"}, {10, "cR2"}, {11, "a1"}, {12, "a2"}, {13, "a3"},
+                                       {14, "a4"}, {15, "epsMin"}, {16, "epsMax"}, {17, "epsRef"}, {18, "epsS0"},
+                                       {19, "sigS0"}, {20, "epsR"}, {21, "sigR"}, {23, "eps"}, {24, "sig"},
+                                       {25, "e"}, {26, "Py"}, {27, "K0"}}))
+        return -1;
     setTag(stored0);
     NLegs = data(1), bo = data(2), h = data(3), Fy = data(4), E = data(5), L = data(6), b = data(7);
     R0 = data(8), cR1 = data(9), cR2 = data(10), a1 = data(11), a2 = data(12), a3 = data(13), a4 = data(14);
     C.epsMin = data(15), C.epsMax = data(16), C.epsRef = data(17), C.epsS0 = data(18), C.sigS0 = data(19);
     C.epsR = data(20), C.sigR = data(21), C.branch = stored22;
     C.eps = data(23), C.sig = data(24), C.e = data(25);
-    Py = data(26), K0 = data(27);
+    K0 = (h / L) * (h / L) * (h / L) * NLegs * bo * E / 6.0;
+    Py = h * h * NLegs * bo * Fy / (4.0 * L);
     // the received state is a committed one; a response asked for before the next trial is its
     T = C;
     return res;

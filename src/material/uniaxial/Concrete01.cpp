@@ -5,6 +5,7 @@
 
 #include "channel/Channel.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "core/Matrix.h"
@@ -354,6 +355,13 @@ int Concrete01::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &)
         setTag(0);
         return -1;
     }
+    using RecordChecks::negative;
+    using RecordChecks::nonPositive;
+    if (!MaterialRecordChecks::stored(data, "Concrete01", stored0,
+                                      {{1, "fpc", negative}, {2, "epsc0", negative}, {3, "fpcu", nonPositive},
+                                       {4, "epscu", nonPositive}, {5, "CminStrain"}, {6, "CunloadSlope"},
+                                       {7, "CendStrain"}, {8, "Cstrain"}, {9, "Cstress"}, {10, "Ctangent"}}))
+        return -1;
     setTag(stored0);
     double *fields[10] = {&fpc, &epsc0, &fpcu, &epscu, &CminStrain, &CunloadSlope, &CendStrain, &Cstrain, &Cstress,
                           &Ctangent};

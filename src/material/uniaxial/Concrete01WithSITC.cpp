@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
@@ -200,6 +201,14 @@ int Concrete01WithSITC::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
         setTag(0);
         return -1;
     }
+    using RecordChecks::negative;
+    using RecordChecks::nonPositive;
+    if (!MaterialRecordChecks::stored(data, "Concrete01WithSITC", stored0,
+                                      {{1, "fpc", negative}, {2, "epsc0", negative}, {3, "fpcu", nonPositive},
+                                       {4, "epscu", nonPositive}, {5, "minStrain"}, {6, "unloadSlope"},
+                                       {7, "endStrain"}, {8, "strain"}, {9, "stress"}, {10, "tangent"},
+                                       {12, "crackSlope"}, {13, "endStrainSITC", RecordChecks::positive}}))
+        return -1;
     setTag(stored0);
     fpc = data(1), epsc0 = data(2), fpcu = data(3), epscu = data(4);
     C.minStrain = data(5), C.unloadSlope = data(6), C.endStrain = data(7);

@@ -5,6 +5,7 @@
 
 #include "channel/Channel.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "core/TVL_Stream.h"
@@ -205,6 +206,14 @@ int Concrete02::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &)
         errorStream << "Concrete02::recvSelf() - failed to recvSelf\n";
         return -1;
     }
+    using RecordChecks::negative;
+    using RecordChecks::nonPositive;
+    if (!MaterialRecordChecks::stored(data, "Concrete02", stored12,
+                                      {{0, "fpc", negative}, {1, "epsc0", negative}, {2, "fpcu", nonPositive},
+                                       {3, "epscu", nonPositive}, MaterialRecordChecks::except(4, "rat", 1.0),
+                                       {5, "ft", RecordChecks::nonNegative}, {6, "Ets", RecordChecks::positive},
+                                       {7, "ecminP"}, {8, "deptP"}, {9, "epsP"}, {10, "sigP"}, {11, "eP"}}))
+        return -1;
     double *fields[12] = {&fc, &epsc0, &fcu, &epscu, &rat, &ft, &Ets, &ecminP, &deptP, &epsP, &sigP, &eP};
     for (int i = 0; i < 12; i++) *fields[i] = data(i);
     setTag(stored12);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
@@ -238,6 +239,19 @@ int Concrete04::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
         setTag(0);
         return -1;
     }
+    using RecordChecks::negative;
+    if (!MaterialRecordChecks::stored(data, "Concrete04", stored0,
+                                      {{1, "fpc", negative}, {2, "epsc0", negative},
+                                       {3, "epscu", RecordChecks::nonPositive}, {4, "Ec0", RecordChecks::positive},
+                                       {5, "ft", RecordChecks::nonNegative}, {6, "CminStrain"}, {7, "CUnloadSlope"},
+                                       {8, "CendStrain"}, {9, "CcompStrain"}, {10, "CmaxStrain"}, {11, "Cstrain"},
+                                       {12, "Cstress"}, {13, "Ctangent"}, {14, "etu"},
+                                       {15, "beta", RecordChecks::unitClosed}}))
+        return -1;
+    // a tensile branch ends beyond its cracking strain ft/Ec0
+    if (data(5) > 0.0 &&
+        !RecordChecks::checkedDouble(data(14), "Concrete04", stored0, "etu", RecordChecks::above(data(5) / data(4))))
+        return -1;
     setTag(stored0);
     fpc = data(1), epsc0 = data(2), epscu = data(3), Ec0 = data(4), fct = data(5);
     CminStrain = data(6), CUnloadSlope = data(7), CendStrain = data(8), CcompStrain = data(9);

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/ModelReceive.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "channel/Channel.h"
@@ -76,6 +78,11 @@ void Concrete06::compPartial(double s) {
 
 int Concrete06::setTrialStrain(double x, double strainRate) {
     revertToLastCommit();
+    // while its model is received, the law stands at its record's state: a trial at the committed
+    // strain integrated again from the committed values lands on another branch (another tangent)
+    // than the one the saved model stood on
+    if (heldFromRecord && ModelReceive::active() && x == C[11])
+        return 0;
     T[11] = x;
     if (T[0] >= x - machineEps) {
         T[0] = x;
@@ -116,6 +123,7 @@ int Concrete06::setTrialStrain(double x, double strainRate) {
 }
 
 int Concrete06::commitState() {
+    heldFromRecord = false;
     for (int i = 0; i < 14; i++)
         C[i] = T[i];
     return 0;
@@ -128,6 +136,7 @@ int Concrete06::revertToLastCommit() {
 }
 
 int Concrete06::revertToStart() {
+    heldFromRecord = false;
     Ec = (fc / eo) * r / (r - 1.0);
     Et = fcr / ecr;
     C[0] = -1.0e-8;
@@ -202,6 +211,13 @@ int Concrete06::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
         setTag(0);
         return -1;
     }
+    if (!MaterialRecordChecks::stored(data, "Concrete06", stored0,
+                                      {{1, "fc", RecordChecks::negative}, {2, "eo", RecordChecks::negative},
+                                       {3, "r", RecordChecks::above(1.0)}, {4, "k"},
+                                       {5, "ecr", RecordChecks::positive}, {6, "fcr", RecordChecks::nonNegative},
+                                       {7, "b"}, {8, "alphaC"}, {9, "alphaT"}}) ||
+        !RecordChecks::finiteEntries(data, "Concrete06", stored0, "committed state", 10, 24))
+        return -1;
     setTag(stored0);
     fc = data(1), eo = data(2), r = data(3), k = data(4), ecr = data(5), fcr = data(6), b = data(7);
     alphaC = data(8), alphaT = data(9);
@@ -211,5 +227,6 @@ int Concrete06::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
     Et = fcr / ecr;
     for (int i = 11; i < 14; i++)
         T[i] = C[i];
+    heldFromRecord = true;
     return res;
 }

@@ -40,6 +40,7 @@ class Concrete06 : public UniaxialMaterial {
     double fc, eo, r, k, alphaC, fcr, ecr, b, alphaT;
     double Ec, Et;
     double C[14], T[14];
+    bool heldFromRecord = false;  // received, not yet committed: the trial is the record's state
 };
 
 #endif

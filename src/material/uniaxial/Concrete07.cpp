@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
@@ -21,6 +22,11 @@ Concrete07::Concrete07(int tag, double FPC, double EPSC0, double EC, double FPT,
                        double XCRN, double R)
     : UniaxialMaterial(tag, 37), fpc(FPC), epsc0(EPSC0), Ec(EC), fpt(FPT), epst0(EPST0), xcrp(XCRP), xcrn(XCRN),
       r(R) {
+    deriveConstants();
+    revertToStart();
+}
+
+void Concrete07::deriveConstants() {
     nn = Ec * epsc0 / fpc;
     np = Ec * epst0 / fpt;
     double y, z;
@@ -28,7 +34,6 @@ Concrete07::Concrete07(int tag, double FPC, double EPSC0, double EC, double FPT,
     xsp = xcrn - y / (nn * z);
     D(xcrp, np, y, z);
     xcrk = xcrp - y / (np * z);
-    revertToStart();
 }
 
 // y(x; n) and z(x; n); for r = 1 the limit x ln x -> 0 gives D = 1 at x = 0
@@ -535,20 +540,33 @@ int Concrete07::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
     }
     // the integers of the record, as the class writes them
     int stored0, stored23, stored25;
+    bool cracked;
     if (!RecordChecks::storedInt(data, 0, stored0) ||
         !RecordChecks::storedInt(data, 23, stored23, -1, 1) ||
-        !RecordChecks::storedInt(data, 25, stored25)) {
+        !RecordChecks::storedInt(data, 25, stored25) || !RecordChecks::storedFlag(data, 24, cracked)) {
         errorStream << "Concrete07::recvSelf() - failed to recieve data\n";
         setTag(0);
         return -1;
     }
+    // the parameters as the command takes them and the committed state; nn, np, xsp and xcrk
+    // (entries 10, 11, 7 and 9) are derived again from the parameters
+    using RecordChecks::positive;
+    if (!MaterialRecordChecks::stored(data, "Concrete07", stored0,
+                                      {{1, "fpc", RecordChecks::negative}, {2, "epsc0", RecordChecks::negative},
+                                       {3, "Ec", positive}, {4, "fpt", positive}, {5, "epst0", positive},
+                                       {6, "xcrn", positive}, {7, "xsp"}, {8, "xcrp", positive}, {9, "xcrk"},
+                                       {10, "nn"}, {11, "np"}, {12, "r", positive}, {26, "strain"}, {27, "stress"},
+                                       {28, "tangent"}, {29, "H 10"}, {30, "H 11"}, {31, "H 12"}}) ||
+        !RecordChecks::finiteEntries(data, "Concrete07", stored0, "H", 13, 23))
+        return -1;
     setTag(stored0);
     fpc = data(1), epsc0 = data(2), Ec = data(3), fpt = data(4), epst0 = data(5), xcrn = data(6);
     xsp = data(7), xcrp = data(8), xcrk = data(9), nn = data(10), np = data(11), r = data(12);
     for (int i = 0; i < 10; i++)
         C.H[i] = data(13 + i);
     C.loop = stored23;
-    C.cracked = data(24) == 1.0;
+    C.cracked = cracked;
+    deriveConstants();
     C.rule = stored25;
     C.strain = data(26), C.stress = data(27), C.tangent = data(28);
     C.H[10] = data(29), C.H[11] = data(30), C.H[12] = data(31);

@@ -45,6 +45,8 @@ class Concrete07 : public UniaxialMaterial {
     };
 
     void D(double x, double n, double &y, double &z) const;
+    // nn, np and the strains xsp, xcrk where the envelopes leave their curves, from the parameters
+    void deriveConstants();
     void compEnvelope(double e, double &s, double &t, int &rule) const;
     void tensEnvelope(double e, double &s, double &t, int &rule) const;
     void compRecord(double e);

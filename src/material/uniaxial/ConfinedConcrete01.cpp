@@ -614,12 +614,21 @@ int ConfinedConcrete01::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
         return res;
     }
     int tag = 0, n = 0;
-    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, 12, n, 1, confinedTableLimit) ||
-        !MaterialRecordChecks::finite(data)) {
+    if (!MaterialRecordChecks::integer(data, 0, tag) ||
+        !MaterialRecordChecks::integer(data, 12, n, 1, confinedTableLimit)) {
         errorStream << "ConfinedConcrete01::recvSelf() - the record is not one of a ConfinedConcrete01 (a tag or "
                        "table size that is no integer of its range, or a value that is no number)\n";
         return -1;
     }
+    // the envelope's peak and ultimate points are compressive (not positive), its initial modulus
+    // g Ec positive
+    using RecordChecks::nonPositive;
+    if (!MaterialRecordChecks::stored(data, "ConfinedConcrete01", tag,
+                                      {{1, "fpc", nonPositive}, {2, "epsc0", nonPositive}, {3, "fpcu", nonPositive},
+                                       {4, "epscu", nonPositive}, {5, "minStrain"}, {6, "unloadSlope"},
+                                       {7, "endStrain"}, {8, "strain"}, {9, "stress"}, {10, "tangent"},
+                                       {11, "E0", RecordChecks::positive}}))
+        return -1;
     if (tables.Size() != 2 * n)
         tables.resize(2 * n);
     res = theChannel.recvVector(getDbTag(), commitTag, tables);
@@ -629,7 +638,10 @@ int ConfinedConcrete01::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
         return res;
     }
     // the envelope starts at the origin and its strains fall (compression negative)
-    bool valid = MaterialRecordChecks::finite(tables) && tables(0) == 0.0 && tables(n) == 0.0;
+    if (!RecordChecks::finiteEntries(tables, "ConfinedConcrete01", tag, "envelope strain", 0, n) ||
+        !RecordChecks::finiteEntries(tables, "ConfinedConcrete01", tag, "envelope stress", n, 2 * n))
+        return -1;
+    bool valid = tables(0) == 0.0 && tables(n) == 0.0;
     for (int i = 1; i < n && valid; i++)
         valid = tables(i) < tables(i - 1);
     if (!valid) {

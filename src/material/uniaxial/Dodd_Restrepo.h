@@ -1,6 +1,7 @@
 #ifndef Dodd_Restrepo_h
 #define Dodd_Restrepo_h
 
+#include "channel/Channel.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
 // Dodd-Restrepo reinforcing steel in natural strain and true stress: skeleton with elastic
@@ -26,9 +27,11 @@ class Dodd_Restrepo : public UniaxialMaterial {
 
     UniaxialMaterial *getCopy() override;
 
-    // Nothing is transferred: the bar is not rebuilt on the other side.
-    int sendSelf(int commitTag, Channel &theChannel) override { return 0; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return 0; }
+    // No record: the bar cannot be sent, nor rebuilt on the other side.
+    int sendSelf(int commitTag, Channel &theChannel) override {
+        return theChannel.refuseRecord("uniaxialMaterial", getTag(), "Dodd_Restrepo", "it has no record");
+    }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
     void Print(TVL_Stream &s, int flag = 0) override;
 
     bool hasFractured() const { return T.fractured; }

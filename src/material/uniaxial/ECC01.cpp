@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
@@ -298,6 +299,20 @@ int ECC01::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBro
         setTag(0);
         return -1;
     }
+    using RecordChecks::negative;
+    if (!MaterialRecordChecks::stored(data, "ECC01", stored0,
+                                      {{1, "SIGT0"}, {2, "EPST0", RecordChecks::positive}, {3, "SIGT1"}, {4, "EPST1"},
+                                       {5, "EPST2"}, {6, "SIGC0", negative}, {7, "EPSC0", negative}, {8, "EPSC1"},
+                                       {9, "ALPHAT1"}, {10, "ALPHAT2"}, {11, "ALPHAC"}, {12, "ALPHACU"},
+                                       {13, "BETAT"}, {14, "BETAC"}, {15, "minStrain"}, {16, "maxStrain"},
+                                       {17, "revStress"}, {18, "revStrain"}, {20, "strain"}, {21, "stress"},
+                                       {22, "tangent"}}) ||
+        // the tensile strains increase from zero; the compressive zero-stress strain lies beyond the peak
+        !RecordChecks::checkedDouble(data(4), "ECC01", stored0, "EPST1", RecordChecks::above(data(2))) ||
+        !RecordChecks::checkedDouble(data(5), "ECC01", stored0, "EPST2", RecordChecks::above(data(4))) ||
+        !RecordChecks::checkedDouble(data(8), "ECC01", stored0, "EPSC1",
+                                     RecordChecks::ValueRange{-RecordChecks::inf, data(7), true, true}))
+        return -1;
     setTag(stored0);
     sigt0 = data(1), epst0 = data(2), sigt1 = data(3), epst1 = data(4), epst2 = data(5), sigc0 = data(6);
     epsc0 = data(7), epsc1 = data(8), alphaT1 = data(9), alphaT2 = data(10), alphaC = data(11);

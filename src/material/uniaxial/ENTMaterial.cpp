@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
@@ -104,6 +105,8 @@ int ENTMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &
         setTag(0);
         return -1;
     }
+    if (!MaterialRecordChecks::stored(data, "ENTMaterial", stored0, {{1, "E"}}))
+        return -1;
     setTag(stored0);
     E = data(1);
     return res;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
@@ -147,6 +148,12 @@ int EPPGapMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         errorStream << "EPPGapMaterial::recvSelf() - failed to recv data\n";
         return -1;
     }
+    // E is never zero: the command refuses E and fy both zero and takes |fy|/0.002 for a zero E
+    if (!MaterialRecordChecks::stored(data, "EPPGapMaterial", stored0,
+                                      {{1, "commitStrain"}, MaterialRecordChecks::nonZero(2, "E"), {3, "fy"},
+                                       {4, "gap"}, {5, "eta", RecordChecks::open(-1.0, 1.0)},
+                                       {6, "maxElasticYieldStrain"}, {7, "minElasticYieldStrain"}}))
+        return -1;
     setTag(stored0);
     commitStrain = data(1), E = data(2), fy = data(3), gap = data(4), eta = data(5);
     maxElasticYieldStrain = data(6), minElasticYieldStrain = data(7), damage = stored8;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
@@ -133,6 +134,9 @@ int Elastic2Material::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
         setTag(0);
         return -1;
     }
+    if (!MaterialRecordChecks::stored(data, "Elastic2Material", stored0,
+                                      {{1, "E"}, {2, "eta"}, {4, "initialStrain"}, {5, "committedInitialStrain"}}))
+        return -1;
     setTag(stored0);
     E = data(1), eta = data(2);
     zeroE = stored3;

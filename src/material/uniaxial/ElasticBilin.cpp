@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
@@ -92,6 +93,11 @@ int ElasticBilin::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
         errorStream << "ElasticBilin::recvSelf() - failed to recv data\n";
         return -1;
     }
+    if (!MaterialRecordChecks::stored(data, "ElasticBilin", stored0,
+                                      {{1, "E1P"}, {2, "E1N"}, {3, "E2P"}, {4, "E2N"},
+                                       {5, "eps2P", RecordChecks::nonNegative}, {6, "eps2N", RecordChecks::nonPositive},
+                                       {7, "commitStrain"}}))
+        return -1;
     setTag(stored0);
     E1P = data(1), E1N = data(2), E2P = data(3), E2N = data(4), eps2P = data(5), eps2N = data(6);
     commitStrain = data(7);

@@ -4,6 +4,7 @@
 
 #include "channel/Channel.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "core/TVL_Stream.h"
@@ -99,6 +100,8 @@ int ElasticMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
         setTag(0);
         return -1;
     }
+    if (!MaterialRecordChecks::stored(data, "ElasticMaterial", stored0, {{1, "E"}, {2, "eta"}}))
+        return -1;
     setTag(stored0);
     E = data(1);
     eta = data(2);

@@ -1,6 +1,7 @@
 #include "material/uniaxial/ElasticMultiLinear.h"
 
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
@@ -117,6 +118,16 @@ int ElasticMultiLinear::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
         errorStream << "ElasticMultiLinear::recvSelf() - failed to recv data\n";
         return res;
     }
+    // the strains increase from point to point, as the command takes them; the initial tangent
+    // (entry 4) is that of the received polyline at zero strain
+    if (!MaterialRecordChecks::stored(data, "ElasticMultiLinear", tag, {{4, "initialTangent"}}) ||
+        !RecordChecks::finiteEntries(points, "ElasticMultiLinear", tag, "strain point", 0, n) ||
+        !RecordChecks::finiteEntries(points, "ElasticMultiLinear", tag, "stress point", n, 2 * n))
+        return -1;
+    for (int i = 1; i < n; i++)
+        if (!RecordChecks::checkedDouble(points(i), "ElasticMultiLinear", tag, "strain point",
+                                         RecordChecks::above(points(i - 1))))
+            return -1;
     setTag(tag);
     trialIDmin = low;
     trialIDmax = high;
@@ -129,5 +140,6 @@ int ElasticMultiLinear::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
         stressPoints(i) = points(n + i);
     }
     revertToStart();
+    initialTangent = trialTangent;
     return res;
 }

@@ -1,6 +1,7 @@
 #include "material/uniaxial/ElasticPPMaterial.h"
 
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
@@ -114,6 +115,11 @@ int ElasticPPMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << "ElasticPPMaterial::recvSelf() - failed to recv data\n";
         return -1;
     }
+    if (!MaterialRecordChecks::stored(data, "ElasticPPMaterial", stored0,
+                                      {{1, "ep"}, {2, "E", RecordChecks::positive}, {3, "ezero"},
+                                       {4, "fyp", RecordChecks::nonNegative}, {5, "fyn", RecordChecks::nonPositive},
+                                       {6, "commitStrain"}, {7, "commitStress"}, {8, "commitTangent"}}))
+        return -1;
     setTag(stored0);
     ep = data(1), E = data(2), ezero = data(3), fyp = data(4), fyn = data(5);
     commitStrain = data(6), commitStress = data(7), commitTangent = data(8);

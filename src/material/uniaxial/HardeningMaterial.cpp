@@ -5,6 +5,7 @@
 
 #include "core/Matrix.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
@@ -235,6 +236,12 @@ int HardeningMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         setTag(0);
         return -1;
     }
+    if (!MaterialRecordChecks::stored(data, "HardeningMaterial", stored0,
+                                      {{1, "E", RecordChecks::positive}, {2, "sigmaY", RecordChecks::nonNegative},
+                                       {3, "H_iso"}, {4, "H_kin"}, {5, "eta", RecordChecks::nonNegative},
+                                       {6, "CplasticStrain"}, {7, "CbackStress"}, {8, "Chardening"}, {9, "Tstrain"},
+                                       {10, "Tstress"}, {11, "Ttangent"}}))
+        return -1;
     setTag(stored0);
     E = data(1), sigmaY = data(2), Hiso = data(3), Hkin = data(4), eta = data(5);
     CplasticStrain = data(6), CbackStress = data(7), Chardening = data(8);

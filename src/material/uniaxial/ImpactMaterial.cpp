@@ -1,6 +1,7 @@
 #include "material/uniaxial/ImpactMaterial.h"
 
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
@@ -102,6 +103,11 @@ int ImpactMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         errorStream << "ImpactMaterial::recvSelf() - failed to recv data\n";
         return -1;
     }
+    if (!MaterialRecordChecks::stored(data, "ImpactMaterial", stored0,
+                                      {{1, "K1"}, {2, "K2"}, {3, "Delta_y", RecordChecks::negative},
+                                       {4, "gap", RecordChecks::negative}, {5, "commitStress"}, {6, "commitStrain"},
+                                       {7, "tangent"}}))
+        return -1;
     setTag(stored0);
     K1 = data(1), K2 = data(2), Delta_y = data(3), gap = data(4);
     commitStress = data(5), commitStrain = data(6), trialTangent = data(7);

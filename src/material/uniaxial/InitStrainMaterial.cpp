@@ -6,6 +6,7 @@
 #include "material/WrappedMaterialRecord.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
+#include "material/MaterialRecordChecks.h"
 
 InitStrainMaterial::InitStrainMaterial(int tag, UniaxialMaterial &material, double eps0)
     : UniaxialMaterial(tag, 47), theMaterial(material.getCopy()), epsInit(eps0) {
@@ -76,6 +77,8 @@ int InitStrainMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
     int result = 0;
     const int failed = WrappedMaterialRecord::recv(*this, theMaterial, &values, commitTag, theChannel, theBroker,
                                                    recordTexts(), result);
+    if (failed == 0 && !MaterialRecordChecks::stored(values, "InitStrainMaterial", getTag(), {{0, "eps0"}}))
+        return -1;
     if (failed == 0 || failed == 4) {
         epsInit = values(0);
     }

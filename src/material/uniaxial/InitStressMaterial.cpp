@@ -8,6 +8,7 @@
 #include "channel/Channel.h"
 #include "material/WrappedMaterialRecord.h"
 #include "core/Vector.h"
+#include "material/MaterialRecordChecks.h"
 
 InitStressMaterial::InitStressMaterial(int tag, UniaxialMaterial &material, double sig0)
     : UniaxialMaterial(tag, 48), theMaterial(material.getCopy()), epsInit(0.0), sigInit(sig0), found(false) {
@@ -157,6 +158,9 @@ int InitStressMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
     int result = 0;
     const int failed = WrappedMaterialRecord::recv(*this, theMaterial, &values, commitTag, theChannel, theBroker,
                                                    recordTexts(), result);
+    if (failed == 0 &&
+        !MaterialRecordChecks::stored(values, "InitStressMaterial", getTag(), {{0, "epsInit"}, {1, "sig0"}}))
+        return -1;
     if (failed == 0 || failed == 4) {
         epsInit = values(0);
         sigInit = values(1);

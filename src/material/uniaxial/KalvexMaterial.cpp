@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
@@ -118,6 +119,19 @@ int KalvexMaterial::sendSelf(int commitTag, Channel &theChannel) {
     return res;
 }
 
+bool KalvexMaterial::storedStateAccepted(const Vector &data, int tag, const char *className) const {
+    const int s = historyCount + parameterCount;
+    return RecordChecks::finiteEntries(data, className, tag, "history", 0, historyCount) &&
+           MaterialRecordChecks::stored(data, className, tag,
+                                        {{s, "commitStrain"}, {s + 1, "commitStress"}, {s + 2, "commitTangent"}});
+}
+
+bool KalvexMaterial::storedValuesAccepted(const Vector &data, int tag) const {
+    return storedStateAccepted(data, tag, "KalvexMaterial") &&
+           RecordChecks::finiteEntries(data, "KalvexMaterial", tag, "parameter", historyCount,
+                                       historyCount + parameterCount);
+}
+
 int KalvexMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     Vector data(historyCount + parameterCount + 4);
     int res = theChannel.recvVector(getDbTag(), commitTag, data);
@@ -126,6 +140,8 @@ int KalvexMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         errorStream << "KalvexMaterial::recvSelf() - failed to receive Vector data\n";
         return res < 0 ? res : -1;
     }
+    if (!storedValuesAccepted(data, tag))
+        return -1;
     int k = 0;
     for (int i = 0; i < historyCount; i++)
         history[i] = history[historyCount + i] = data(k++);

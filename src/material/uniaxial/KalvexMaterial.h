@@ -3,6 +3,8 @@
 
 #include "material/uniaxial/UniaxialMaterial.h"
 
+class Vector;
+
 // Base of the routine-driven materials of the Kalvex family: a parameter array, a history array
 // (committed half, then trial half) and committed and trial strain, stress and tangent. The
 // state update is the routine hook invokeSubroutine, which reads the committed history and
@@ -30,9 +32,15 @@ class KalvexMaterial : public UniaxialMaterial {
     // Computes the trial stress and tangent from the trial strain and the committed history.
     virtual int invokeSubroutine(int request);
 
+    // Whether the doubles of a record (history, parameters, committed state) are ones the law's
+    // command takes (here: finite), the first refused one named on the error stream.
+    virtual bool storedValuesAccepted(const Vector &data, int tag) const;
+
   protected:
     // Copies the history and the committed state of this material into another of its class.
     void copyStateTo(KalvexMaterial &other) const;
+    // The history and the committed state of a record finite, refusals named as className's.
+    bool storedStateAccepted(const Vector &data, int tag, const char *className) const;
 
     double *parameters;
     double *history;

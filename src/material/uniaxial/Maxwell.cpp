@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/StepState.h"
@@ -112,6 +113,10 @@ int Maxwell::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theB
         setTag(0);
         return -1;
     }
+    if (!MaterialRecordChecks::stored(data, "Maxwell", stored0,
+                                      {{1, "K"}, {2, "C"}, {3, "Alpha", RecordChecks::nonNegative}, {4, "Length"},
+                                       {5, "commitStrain"}, {6, "commitStress"}, {7, "commitTangent"}}))
+        return -1;
     setTag(stored0);
     K = data(1), C = data(2), Alpha = data(3), Length = data(4);
     commitStrain = data(5), commitStress = data(6), commitTangent = data(7);

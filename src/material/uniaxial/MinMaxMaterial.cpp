@@ -5,6 +5,7 @@
 #include "material/WrappedMaterialRecord.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
+#include "material/MaterialRecordChecks.h"
 
 MinMaxMaterial::MinMaxMaterial(int tag, UniaxialMaterial &material, double min, double max)
     : UniaxialMaterial(tag, 16), theMaterial(material.getCopy()), minStrain(min), maxStrain(max), Tfailed(false),
@@ -95,6 +96,16 @@ int MinMaxMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
     int result = 0;
     const int failed = WrappedMaterialRecord::recv(*this, theMaterial, &values, commitTag, theChannel, theBroker,
                                                    recordTexts(), result);
+    if (failed == 0) {
+        if (!MaterialRecordChecks::stored(values, "MinMaxMaterial", getTag(), {{0, "minStrain"}, {1, "maxStrain"}}))
+            return -1;
+        bool failedState;
+        if (!RecordChecks::storedFlag(values, 2, failedState)) {
+            errorStream << "WARNING MinMaxMaterial::recvSelf() - " << getTag() << ": stored failed flag " << values(2)
+                        << " is not 0 or 1; record refused\n";
+            return -1;
+        }
+    }
     if (failed == 0 || failed == 4) {
         minStrain = values(0);
         maxStrain = values(1);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/StandardStream.h"
+#include "material/MaterialRecordChecks.h"
 
 PlasticDamageMaterial::PlasticDamageMaterial(int tag, double Ec, double Gf, double Gc, double ft, double fcy,
                                              double fc, double ktcr, double relax)
@@ -26,6 +27,23 @@ bool PlasticDamageMaterial::validCompressionParameters(double fcy, double fc) {
         return false;
     double a = fc / fcy;
     return a > 1.0 && std::isfinite(a);
+}
+
+bool PlasticDamageMaterial::storedValuesAccepted(const Vector &data, int tag) const {
+    using RecordChecks::positive;
+    const char *name = "PlasticDamageMaterial";
+    const int first = historyCount;
+    if (!storedStateAccepted(data, tag, name) ||
+        !MaterialRecordChecks::stored(data, name, tag,
+                                      {{first, "Ec", positive}, {first + 1, "Ft", positive},
+                                       {first + 2, "Fc", positive},
+                                       {first + 3, "ft_max", positive}, {first + 4, "fcy", RecordChecks::negative},
+                                       {first + 5, "fc"}, {first + 6, "Ktcr"},
+                                       {first + 7, "relax", RecordChecks::nonNegative}}))
+        return false;
+    // fc/fcy > 1: fc beyond fcy on the compressive side
+    return RecordChecks::checkedDouble(data(first + 5), name, tag, "fc",
+                                       RecordChecks::ValueRange{-RecordChecks::inf, data(first + 4), true, true});
 }
 
 UniaxialMaterial *PlasticDamageMaterial::getCopy() {

@@ -23,6 +23,11 @@ class PlasticDamageMaterial : public KalvexMaterial {
     // Returns -1 (trial refused, state unchanged) when the return mapping does not converge
     // or reloading meets a negative yield ratio.
     int invokeSubroutine(int request) override;
+
+  protected:
+    // The history and state finite; Ec, Ft, Fc and ft_max positive, fcy negative with fc/fcy > 1,
+    // relax not negative.
+    bool storedValuesAccepted(const Vector &data, int tag) const override;
 };
 
 // One state update of the plastic-damage law: reads the committed history, writes the trial

@@ -6,6 +6,7 @@
 
 #include "channel/Channel.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -536,10 +537,34 @@ void ReinforcingSteel::fillRecord(Vector &d) const {
 // taken, when one is not what the class writes.
 bool ReinforcingSteel::readRecord(const Vector &d) {
     int tag, tFailed, cFailed, buckle, index, tBranch, cBranch;
+    bool reported;
     if (!RecordChecks::storedInt(d, 0, tag) || !RecordChecks::storedInt(d, 4, tFailed, 0, 1) ||
         !RecordChecks::storedInt(d, 204, cFailed, 0, 1) || !RecordChecks::storedInt(d, 33, buckle, 0, 2) ||
         !RecordChecks::storedInt(d, 34, index, 0, memSize - 1) || !RecordChecks::storedInt(d, 35, tBranch, -1, 10) ||
-        !RecordChecks::storedInt(d, 42, cBranch, -1, 10))
+        !RecordChecks::storedInt(d, 42, cBranch, -1, 10) || !RecordChecks::storedFlag(d, 209, reported))
+        return false;
+    // the bar's parameters as the command takes them (fy < fu, esh beyond the yield strain fy/Es,
+    // eult beyond esh), then every other double but the backbone's cache key (entry 210, NaN
+    // until a backbone is built); the natural-strain yield and ultimate points are derived again
+    using RecordChecks::positive;
+    const char *name = "ReinforcingSteel";
+    if (!MaterialRecordChecks::stored(d, name, tag,
+                                      {{211, "fy", positive}, {212, "fu", positive}, {213, "Es", positive},
+                                       {24, "Esh", positive}, {17, "esh", positive}, {214, "eult", positive},
+                                       {1, "r", RecordChecks::unitClosed}, {2, "gama"}, {3, "beta"}, {20, "a1"},
+                                       {21, "hardening limit"}, {29, "lsr"}, {69, "RC1"}, {70, "RC2"},
+                                       {71, "RC3"}}) ||
+        !RecordChecks::checkedDouble(d(212), name, tag, "fu", RecordChecks::above(d(211))) ||
+        !RecordChecks::checkedDouble(d(17), name, tag, "esh", RecordChecks::above(d(211) / d(213))) ||
+        !RecordChecks::checkedDouble(d(214), name, tag, "eult", RecordChecks::above(d(17))) ||
+        !RecordChecks::finiteEntries(d, name, tag, "backbone entry", 5, 17) ||
+        !RecordChecks::finiteEntries(d, name, tag, "state entry", 18, 20) ||
+        !RecordChecks::finiteEntries(d, name, tag, "state entry", 22, 24) ||
+        !RecordChecks::finiteEntries(d, name, tag, "state entry", 25, 29) ||
+        !RecordChecks::finiteEntries(d, name, tag, "fatigue entry", 30, 33) ||
+        !RecordChecks::finiteEntries(d, name, tag, "state entry", 36, 42) ||
+        !RecordChecks::finiteEntries(d, name, tag, "state entry", 43, 69) ||
+        !RecordChecks::finiteEntries(d, name, tag, "memory entry", 72, 209))
         return false;
     setTag(tag);
     rFact = d(1); gama = d(2); beta = d(3); Tfailed = tFailed; p = d(5); Esp = d(6); eshp = d(7); fshp = d(8);
@@ -562,7 +587,12 @@ bool ReinforcingSteel::readRecord(const Vector &d) {
                        d(b + 11)};
     }
     Cfailed = cFailed; TSigRevT = d(205); CSigRevT = d(206); TSigRevC = d(207); CSigRevC = d(208);
-    failureReported = d(209) != 0.0; backboneT = d(210); fyE = d(211); fuE = d(212); Es = d(213); eult = d(214);
+    failureReported = reported; backboneT = d(210); fyE = d(211); fuE = d(212); Es = d(213); eult = d(214);
+    eyp = std::log(1.0 + fyE / Es);
+    fyp = fyE * (1.0 + fyE / Es);
+    Esp = fyp / eyp;
+    eup = std::log(1.0 + eult);
+    fup = fuE * (1.0 + eult);
     return true;
 }
 

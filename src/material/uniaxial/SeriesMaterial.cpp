@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
 #include "domain/Information.h"
@@ -251,6 +252,15 @@ int SeriesMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         errorStream << "SeriesMaterial::recvSelf -- failed to allocate UniaxialMaterial array\n";
         return -1;
     }
+    bool initial;
+    if (!RecordChecks::storedFlag(data, 2, initial)) {
+        errorStream << "SeriesMaterial::recvSelf -- failed to allocate UniaxialMaterial array\n";
+        return -1;
+    }
+    if (!MaterialRecordChecks::stored(data, "SeriesMaterial", tag,
+                                      {{4, "tolerance", RecordChecks::positive}, {5, "commitStrain"},
+                                       {6, "commitStress"}, {7, "commitTangent"}}))
+        return -1;
     ID classTags(2 * n);
     res = theChannel.recvID(getDbTag(), commitTag, classTags);
     if (res < 0) {
@@ -287,6 +297,6 @@ int SeriesMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         }
     }
     revertToLastCommit();
-    initialFlag = data(2) == 1.0;
+    initialFlag = initial;
     return res;
 }

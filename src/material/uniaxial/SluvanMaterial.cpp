@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
@@ -161,6 +162,20 @@ int SluvanMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         errorStream << "SluvanMaterial::recvSelf() - failed to receive Vector data\n";
         return res < 0 ? res : -1;
     }
+    // the hardening routine's parameters as its command takes them (E positive, sigY not
+    // negative, Hiso and Hkin any), the history and the committed state
+    const int p = historyCount, s = historyCount + parameterCount;
+    const char *name = "SluvanMaterial";
+    if (!RecordChecks::finiteEntries(data, name, tag, "history", 0, historyCount) ||
+        (getClassTag() == 2001 && parameterCount == 4 &&
+         !MaterialRecordChecks::stored(data, name, tag,
+                                       {{p, "E", RecordChecks::positive}, {p + 1, "sigY", RecordChecks::nonNegative},
+                                        {p + 2, "Hiso"}, {p + 3, "Hkin"}})) ||
+        !RecordChecks::finiteEntries(data, name, tag, "parameter", p, s) ||
+        !MaterialRecordChecks::stored(data, name, tag,
+                                      {{s, "commitStrain"}, {s + 1, "commitStress"}, {s + 2, "commitTangent"},
+                                       {s + 3, "dampingFactor"}}))
+        return -1;
     int k = historyCount;
     for (int i = 0; i < parameterCount; i++)
         parameters[i] = data(k++);

@@ -6,6 +6,7 @@
 
 #include "core/Matrix.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -512,6 +513,19 @@ int SmoothPSConcrete::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
         setTag(0);
         return -1;
     }
+    // all values are magnitudes: the initial modulus above the secant to the peak, the ultimate
+    // strain beyond the peak strain
+    using RecordChecks::positive;
+    const char *name = "SmoothPSConcrete";
+    if (!MaterialRecordChecks::stored(data, name, stored0,
+                                      {{1, "fc", positive}, {2, "eps0", positive}, {3, "fu", positive},
+                                       {4, "epsu", positive}, {5, "eta", RecordChecks::nonNegative}, {6, "strain"},
+                                       {7, "stress"}, {8, "tangent"}, {9, "epsr"}, {10, "sigr"}, {11, "epsp"},
+                                       {12, "Eunl"}, {14, "eps1"}, {15, "eps2"}, {16, "sig1"}, {17, "sig2"},
+                                       {18, "E2"}, {19, "Ec", positive}}) ||
+        !RecordChecks::checkedDouble(data(19), name, stored0, "Ec", RecordChecks::above(data(1) / data(2))) ||
+        !RecordChecks::checkedDouble(data(4), name, stored0, "epsu", RecordChecks::above(data(2))))
+        return -1;
     setTag(stored0);
     fc = data(1), eps0 = data(2), fcu = data(3), epsu = data(4), eta = data(5);
     C.strain = data(6), C.stress = data(7), C.tangent = data(8), C.epsr = data(9), C.sigr = data(10);

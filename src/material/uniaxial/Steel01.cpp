@@ -11,6 +11,7 @@
 
 #include "channel/Channel.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/WideVectors.h"
 #include "core/Vector.h"
@@ -596,6 +597,12 @@ int Steel01::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
         setTag(0);
         return -1;
     }
+    using MaterialRecordChecks::nonZero;
+    if (!MaterialRecordChecks::stored(data, "Steel01", stored0,
+                                      {{1, "fy"}, nonZero(2, "E0"), {3, "b"}, {4, "a1"}, {5, "a2"}, {6, "a3"},
+                                       {7, "a4"}, {8, "CminStrain"}, {9, "CmaxStrain"}, {10, "CshiftP"},
+                                       {11, "CshiftN"}, {13, "Cstrain"}, {14, "Cstress"}, {15, "Ctangent"}}))
+        return -1;
     const Fields &m = st;
     setTag(stored0);
     m[F::fy] = data(1);

@@ -4,6 +4,7 @@
 
 #include "channel/Channel.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "core/TVL_Stream.h"
@@ -221,6 +222,14 @@ int Steel02::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
         errorStream << "Steel02::recvSelf() - failed to recvSelf\n";
         return -1;
     }
+    using MaterialRecordChecks::except;
+    if (!MaterialRecordChecks::stored(data, "Steel02", stored21,
+                                      {{0, "fy"}, MaterialRecordChecks::nonZero(1, "E"), except(2, "b", 1.0), {3, "R0"},
+                                       {4, "cR1"}, {5, "cR2"}, {6, "a1"}, {7, "a2"}, {8, "a3"}, {9, "a4"},
+                                       {10, "epsminP"}, {11, "epsmaxP"}, {12, "epsplP"}, {13, "epss0P"},
+                                       {14, "sigs0P"}, {15, "epssrP"}, {16, "sigsrP"}, {18, "epsP"}, {19, "sigP"},
+                                       {20, "eP"}, {22, "sigInit"}}))
+        return -1;
     double *fields[21] = {&Fy, &E0, &b, &R0, &cR1, &cR2, &a1, &a2, &a3, &a4, &epsminP,
                           &epsmaxP, &epsplP, &epss0P, &sigs0P, &epssrP, &sigsrP, nullptr, &epsP, &sigP, &eP};
     for (int i = 0; i < 21; i++)

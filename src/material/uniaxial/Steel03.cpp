@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
@@ -175,6 +176,13 @@ int Steel03::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theB
         setTag(0);
         return -1;
     }
+    if (!MaterialRecordChecks::stored(data, "Steel03", stored0,
+                                      {{1, "fy"}, MaterialRecordChecks::nonZero(2, "E0"),
+                                       MaterialRecordChecks::except(3, "b", 1.0), {4, "r"}, {5, "cR1"}, {6, "cR2"},
+                                       {7, "a1"}, {8, "a2"}, {9, "a3"}, {10, "a4"}}) ||
+        !RecordChecks::finiteEntries(data, "Steel03", stored0, "committed state", 11, 15) ||
+        !RecordChecks::finiteEntries(data, "Steel03", stored0, "committed state", 16, 25))
+        return -1;
     setTag(stored0);
     fy = data(1), E0 = data(2), b = data(3), r = data(4), cR1 = data(5), cR2 = data(6);
     a1 = data(7), a2 = data(8), a3 = data(9), a4 = data(10);

@@ -5,6 +5,7 @@
 
 #include "core/Matrix.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -306,6 +307,12 @@ int SteelMP::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theB
         setTag(0);
         return -1;
     }
+    if (!MaterialRecordChecks::stored(data, "SteelMP", stored0,
+                                      {{1, "fy", RecordChecks::positive}, {2, "E0", RecordChecks::positive},
+                                       MaterialRecordChecks::except(3, "b", 1.0), {4, "r"}, {5, "CR1"}, {6, "CR2"},
+                                       {7, "a1"}, {8, "a2"}, {9, "epsMin"}, {10, "epsMax"}}) ||
+        !RecordChecks::finiteEntries(data, "SteelMP", stored0, "committed state", 12, 20))
+        return -1;
     setTag(stored0);
     fy = data(1), E0 = data(2), b = data(3), R0 = data(4), cR1 = data(5), cR2 = data(6), a1 = data(7),
     a2 = data(8);

@@ -5,6 +5,7 @@
 
 #include "core/Matrix.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
@@ -236,6 +237,11 @@ int UniaxialJ2Plasticity::recvSelf(int commitTag, Channel &theChannel, FEM_Objec
         setTag(0);
         return -1;
     }
+    if (!MaterialRecordChecks::stored(data, "UniaxialJ2Plasticity", stored0,
+                                      {{1, "E", RecordChecks::positive}, {2, "sigmaY", RecordChecks::nonNegative},
+                                       {3, "Hiso"}, {4, "Hkin"}}) ||
+        !RecordChecks::finiteEntries(data, "UniaxialJ2Plasticity", stored0, "state", 5, 14))
+        return -1;
     setTag(stored0);
     E = data(1), sigmaY = data(2), Hiso = data(3), Hkin = data(4);
     CplasticStrain = data(5), CbackStress = data(6), Calpha = data(7);

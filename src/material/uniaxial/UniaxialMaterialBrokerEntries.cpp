@@ -119,4 +119,12 @@ void enterUniaxialMaterialClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.uniaxialMaterials.add(210, make<PySimple2>);
     broker.uniaxialMaterials.add(211, make<TzSimple2>);
     broker.uniaxialMaterials.add(212, make<QzSimple2>);
+    // laws without a record, named for the restore that meets one in a store
+    broker.uniaxialMaterials.nameClass(0, "Dodd_Restrepo or CloughHenry");
+    broker.uniaxialMaterials.nameClass(17, "BoucWenMaterial");
+    broker.uniaxialMaterials.nameClass(3001, "Bilinear");
+    broker.uniaxialMaterials.nameClass(3002, "Clough");
+    broker.uniaxialMaterials.nameClass(3003, "Pinching");
+    broker.uniaxialMaterials.nameClass(3004, "CloughDamage");
+    broker.uniaxialMaterials.nameClass(3005, "PinchingDamage");
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "channel/Channel.h"
@@ -86,6 +87,10 @@ int ViscousMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
         setTag(0);
         return -1;
     }
+    if (!MaterialRecordChecks::stored(data, "ViscousMaterial", stored0,
+                                      {{1, "C"}, {2, "alpha", RecordChecks::nonNegative}, {3, "trialStrainRate"},
+                                       {4, "minVel", RecordChecks::positive}}))
+        return -1;
     setTag(stored0);
     C = data(1), Alpha = data(2), trialStrainRate = data(3), minVel = data(4);
     return res;

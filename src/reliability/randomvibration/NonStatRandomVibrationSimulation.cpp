@@ -129,7 +129,9 @@ int NonStatRandomVibrationSimulation::crudeFisrtpassageSimulation() {
                 for (int o = 1; o <= numSteps; o++) {
                     if (!exceeds(R(j, o - 1), T))
                         continue;
-                    int k = 1;
+                    // the first time point whose window holds step o: a passage before the
+                    // first time point belongs to every window, the first one included
+                    int k = 0;
                     while (k < numTimePoints && steps[k] < o)
                         k++;
                     for (; k < numTimePoints; k++)

@@ -48,7 +48,7 @@ checkEqual [testIter] 2 "RaphsonNewton iterations"
 # Modified Newton with 25 iterations fails: the step is reverted and nothing is committed.
 checkEqual [plastic ModifiedNewton] -3 "ModifiedNewton within 25 iterations"
 checkEqual [nodeDisp 2 1] [nodeDisp 1 1] "u2 reverted to the committed state"
-checkEqual [getTime] 0.000000 "time reverted"
+checkNumbers [getTime] 0.0 "time reverted"
 # A script can react to the failure: more iterations on the same analysis.
 test NormUnbalance 1.0e-8 60
 checkEqual [analyze 1] 0 "retry with 60 iterations"

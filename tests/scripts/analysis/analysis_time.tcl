@@ -11,29 +11,29 @@ pattern Plain 1 1 { load 2 1.0 }
 integrator LoadControl 0.5
 analysis Static
 checkEqual [analyze 1] -3 "singular tangent"
-checkEqual [getTime] 0.000000 "time reverted after the failed step"
+checkNumbers [getTime] 0.0 "time reverted after the failed step"
 
 # With node 2 fixed the model has no equations and every step succeeds.
 fix 2 1
 checkEqual [analyze 3] 0 "three load steps"
-checkEqual [getTime] 1.500000 "pseudo-time after three steps of 0.5"
-checkEqual [getLoadFactor 1] 1.500000 "linear series factor"
+checkNumbers [getTime] 1.5 "pseudo-time after three steps of 0.5"
+checkNumbers [getLoadFactor 1] 1.5 "linear series factor"
 catch {getLoadFactor 99} msg
 checkError {getLoadFactor 99} "missing pattern"
 checkError {getLoadFactor} "no pattern tag"
 
 # loadConst freezes the factor; -time sets both times.
 loadConst -time 0.0
-checkEqual [getTime] 0.000000 "loadConst -time 0.0"
+checkNumbers [getTime] 0.0 "loadConst -time 0.0"
 checkEqual [analyze 2] 0 "steps with constant loads"
-checkEqual [getLoadFactor 1] 1.500000 "factor stays at its frozen value"
+checkNumbers [getLoadFactor 1] 1.5 "factor stays at its frozen value"
 setTime 4.25
-checkEqual [getTime] 4.250000 "setTime"
+checkNumbers [getTime] 4.25 "setTime"
 checkError {setTime abc} "setTime with a word"
 reset
-checkEqual [getTime] 0.000000 "reset returns the time to 0"
+checkNumbers [getTime] 0.0 "reset returns the time to 0"
 
 # The integrator between two analyze commands replaces the running scheme.
 integrator LoadControl 0.25
 checkEqual [analyze 2] 0 "steps of 0.25"
-checkEqual [getTime] 0.500000 "time after the new increment"
+checkNumbers [getTime] 0.5 "time after the new increment"

@@ -68,7 +68,7 @@ expectFailure $model {eigen -fast 2} "eigen - unknown option specified -fast"
 expectFailure $model {eigen -1} "WARNING eigen numModes?  - illegal numModes"
 expectFailure "$model\nconstraints Lagrange\nanalysis Transient" {eigen 1} "Lagrange constraint handler"
 
-expectFailure "" {loadConst -time x} "WARNING readingvalue - loadConst -time value"
+expectFailure "" {loadConst -time x} "WARNING reading value - loadConst -time value"
 expectFailure "" {setTime} "WARNING illegal command - time pseudoTime?"
 expectFailure "" {build} "WARNING No ModelBuilder type has been specified"
 

@@ -24,24 +24,38 @@ proc run {body} {
     set out [exec $::env(TREMVALE) $f 2>@1]
     return $out
 }
+# The eigenvalues of the chain, (3 -+ sqrt 5) / 2, each followed by two blanks.
+proc checkValues {values count what} {
+    check {[regexp {^(\S+  )+$} $values]} "$what: each value and two blanks: '$values'"
+    set exact [list [expr {(3.0 - sqrt(5.0)) / 2.0}] [expr {(3.0 + sqrt(5.0)) / 2.0}]]
+    checkEqual [llength $values] $count "$what: values"
+    foreach v $values e [lrange $exact 0 [expr {$count - 1}]] { checkClose $v $e 1e-12 $what }
+}
 set out [run "$model\nputs \"VALUES \[eigen -fullGenLapack 2\]\"\nputs \"RATIO \[expr {\[nodeEigenvector 3 1 1\] / \[nodeEigenvector 2 1 1\]}\]\""]
 check {[regexp {VALUES ([^\n]*)} $out -> values]} "eigen output: $out"
-checkEqual $values "3.819660e-01  2.618034e+00  " "eigen -fullGenLapack 2"
+checkValues $values 2 "eigen -fullGenLapack 2"
 check {[regexp {RATIO ([-0-9.e]+)} $out -> ratio]} "ratio output: $out"
 checkClose $ratio 1.618034 1e-6 "mode 1 shape"
 
 # The default solver (ARPACK over a band system), one mode of two.
+# The eigenvalues of the chain, (3 -+ sqrt 5) / 2, each followed by two blanks.
+proc checkValues {values count what} {
+    check {[regexp {^(\S+  )+$} $values]} "$what: each value and two blanks: '$values'"
+    set exact [list [expr {(3.0 - sqrt(5.0)) / 2.0}] [expr {(3.0 + sqrt(5.0)) / 2.0}]]
+    checkEqual [llength $values] $count "$what: values"
+    foreach v $values e [lrange $exact 0 [expr {$count - 1}]] { checkClose $v $e 1e-12 $what }
+}
 set out [run "$model\nputs \"VALUES \[eigen 1\]\""]
 check {[regexp {VALUES ([^\n]*)} $out -> values]} "eigen output: $out"
-checkEqual $values "3.819660e-01  " "eigen 1"
+checkValues $values 1 "eigen 1"
 
 # eigen 0 gives an empty result; a second eigen keeps the eigen system of the first.
 set out [run "$model\nputs \"ZERO <\[eigen 0\]>\"\nputs \"AGAIN \[eigen -fullGenLapack 1\]\""]
 check {[string first "ZERO <>" $out] >= 0} "eigen 0: $out"
 check {[regexp {AGAIN ([^\n]*)} $out -> values]} "second eigen: $out"
-checkEqual $values "3.819660e-01  " "eigen after eigen"
+checkValues $values 1 "eigen after eigen"
 
 # After a static analysis the eigen system goes to it.
 set out [run "$model\nanalysis Static\nputs \"STATIC \[eigen -fullGenLapack 2\]\""]
 check {[regexp {STATIC ([^\n]*)} $out -> values]} "eigen on a static analysis: $out"
-checkEqual $values "3.819660e-01  2.618034e+00  " "eigen on a static analysis"
+checkValues $values 2 "eigen on a static analysis"

@@ -39,11 +39,11 @@ analysis Static
 checkEqual [analyze 10] 0 "ten load steps"
 checkClose [nodeDisp 3 2] [expr {-0.02 / sqrt(2.0)}] 1e-9 "apex uy"
 checkClose [nodeDisp 3 1] 0.0 1e-12 "apex ux"
-checkEqual [getTime] 1.000000 "time"
-checkEqual [getLoadFactor 1] 1.000000 "load factor"
+checkClose [getTime] 1.0 1e-15 "time: ten increments of 0.1"
+checkNumbers [getLoadFactor 1] [getTime] "load factor of the linear series"
 reset
 checkClose [nodeDisp 3 2] 0.0 1e-15 "uy after reset"
-checkEqual [getTime] 0.000000 "time after reset"
+checkNumbers [getTime] 0.0 "time after reset"
 
 # A second analysis reuses the pieces without warnings; a transient one needs only its integrator.
 analysis Static

@@ -42,7 +42,7 @@ sdof Plain
 analysis VariableTransient
 checkEqual [analyze 10 0.01 0.001 0.02 2] 0 "adaptive steps"
 checkEqual [testIter] 1 "one iteration per step"
-checkEqual [getTime] 0.110000 "time after the adaptive steps"
+checkClose [getTime] 0.11 1e-15 "time after the adaptive steps"
 
 # A new integrator between two analyze commands takes over the running transient analysis.
 integrator Newmark 0.5 0.25
@@ -57,4 +57,4 @@ test NormDispIncr 1.0e-12 10
 analysis VariableTransient
 checkEqual [analyze 2 0.01 0.001 0.02 1] 0 "shrinking steps"
 checkEqual [testIter] 2 "two iterations per step"
-checkEqual [getTime] 0.020750 "time after the shrinking steps"
+checkClose [getTime] 0.02075 1e-15 "time after the shrinking steps"

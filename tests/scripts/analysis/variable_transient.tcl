@@ -9,13 +9,13 @@ fix 1 1
 mass 1 2.0
 analysis VariableTransient
 checkEqual [analyze 10 0.01 0.001 0.02 2] 0 "adaptive analyze"
-checkEqual [getTime] 0.110000 "time after the adaptive steps"
+checkClose [getTime] 0.11 1e-15 "time after the adaptive steps"
 checkEqual [testIter] 1 "iterations of the last step"
 
 # Four words run fixed steps with the variable-step driver.
 setTime 0.0
 checkEqual [analyze 10 0.01 0.001] 0 "fixed steps"
-checkEqual [getTime] 0.100000 "time after ten fixed steps"
+checkClose [getTime] 0.1 1e-15 "time after ten fixed steps"
 
 # The adaptive form needs a variable-step analysis.
 analysis Transient

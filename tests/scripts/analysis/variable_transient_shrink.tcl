@@ -20,7 +20,7 @@ analysis VariableTransient
 recorder Node -file t.out -precision 15 -time -node 2 -dof 1 disp
 checkEqual [analyze 2 0.01 0.001 0.02 1] 0 "adaptive analyze"
 checkEqual [testIter] 2 "iterations of the last step"
-checkEqual [getTime] 0.020750 "time after the shrinking steps"
+checkClose [getTime] 0.02075 1e-15 "time after the shrinking steps"
 
 set eps [expr {pow(2.0, -52)}]
 set steps [list 0.01 0.005 0.0025 0.00125 [expr {0.001 - $eps}] [expr {0.001 - $eps}]]

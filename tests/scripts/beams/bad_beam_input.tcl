@@ -66,7 +66,7 @@ element forceBeamColumn 1 1 2 5 1 1 -integration UserDefined
 check {[string first "WARNING invalid integration type" [string range [logText] $before end]] >= 0} \
     "unknown -integration word is reported"
 checkEqual [string trim [getEleTags]] 1 "element built with the default rule"
-checkEqual [sectionLocation 1 5] [format "%12.8f" 100.0] "Lobatto by default: last point at end J"
+checkClose [sectionLocation 1 5] 100.0 1e-12 "Lobatto by default: last point at end J"
 
 # An element tolerance below what the iteration can reach (fibers beyond yield): the element reports
 # and the step fails instead of returning forces it has not made compatible.

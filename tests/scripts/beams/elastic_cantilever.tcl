@@ -65,10 +65,10 @@ foreach elementArgs {
 
 # HingeRadau on an elastic member is exact for any hinge length (lp = 0.05 L: weights 0.05 0.15 0.3 0.3 0.15 0.05)
 lassign [tipDeflection {forceBeamColumn 1 1 2 1 HingeRadau 1 5.0 1 5.0 1} 1.0] ux uy rz
-checkEqual [sectionWeight 1 1] [format "%12.8f" 5.0] "HingeRadau weight of section 1 (lp)"
-checkEqual [sectionWeight 1 2] [format "%12.8f" 15.0] "HingeRadau weight of section 2 (3 lp)"
-checkEqual [sectionLocation 1 2] [format "%12.8f" [expr {800.0 / 60.0}]] "HingeRadau location of section 2 (8 lp / 3)"
-checkEqual [sectionLocation 1 6] [format "%12.8f" 100.0] "HingeRadau last location at end J"
+checkClose [sectionWeight 1 1] 5.0 1e-12 "HingeRadau weight of section 1 (lp)"
+checkClose [sectionWeight 1 2] 15.0 1e-12 "HingeRadau weight of section 2 (3 lp)"
+checkClose [sectionLocation 1 2] [expr {800.0 / 60.0}] 1e-12 "HingeRadau location of section 2 (8 lp / 3)"
+checkClose [sectionLocation 1 6] 100.0 1e-12 "HingeRadau last location at end J"
 
 # Displacement-based: a uniform load (quartic deflection) converges with the number of elements.
 proc uniformCantilever {kind nEle} {

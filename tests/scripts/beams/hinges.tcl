@@ -92,9 +92,9 @@ foreach {type hI hJ transverse numSections} [list \
 # the constant sections sit where the hinges are sampled and carry the hinge weights
 tipUnder {element beamWithHinges 1 1 2 2 5.0 2 5.0 1000 10 50 1 -constHinge 5} 0 1 0
 checkEqual [sectionLocation 1 7] [sectionLocation 1 1] "constant hinge I at the hinge I point"
-checkEqual [sectionWeight 1 7] [format "%12.8f" 5.0] "constant hinge I weight lpI"
+checkClose [sectionWeight 1 7] 5.0 1e-12 "constant hinge I weight lpI"
 checkEqual [sectionLocation 1 8] [sectionLocation 1 6] "constant hinge J at the hinge J point"
-checkEqual [sectionWeight 1 8] [format "%12.8f" 5.0] "constant hinge J weight lpJ"
+checkClose [sectionWeight 1 8] 5.0 1e-12 "constant hinge J weight lpJ"
 checkClose [sectionForce 1 7 2] [sectionForce 1 1 2] 1e-12 "constant hinge I carries the hinge moment"
 
 # DistHinge: three Lobatto points in each hinge region and the exact interior: the closed form of
@@ -103,17 +103,17 @@ set distExact [expr {($L**3 - ($L - $lpI)**3) / (3 * $EIh) + (($L - $lpI)**3 - $
                      $lpJ**3 / (3 * $EIh)}]
 checkClose [tipUnderUnitLoad {element forceBeamColumn 1 1 2 1 DistHinge Lobatto 3 2 10.0 2 6.0 1}] $distExact \
     1e-10 "DistHinge elastic flexibility"
-checkEqual [sectionLocation 1 6] [format "%12.8f" 100.0] "DistHinge: last hinge-J section at end J"
-checkEqual [sectionLocation 1 4] [format "%12.8f" 94.0] "DistHinge: hinge J sampled in reverse, from L - lpJ"
-checkEqual [sectionWeight 1 1] [format "%12.8f" [expr {10.0 / 6}]] "DistHinge: end weight lpI / 6"
+checkClose [sectionLocation 1 6] 100.0 1e-12 "DistHinge: last hinge-J section at end J"
+checkClose [sectionLocation 1 4] 94.0 1e-12 "DistHinge: hinge J sampled in reverse, from L - lpJ"
+checkClose [sectionWeight 1 1] [expr {10.0 / 6}] 1e-12 "DistHinge: end weight lpI / 6"
 # RegularizedHinge: end sections weighted by the hinge lengths, the regularization points at zeta
 tipUnderUnitLoad {element forceBeamColumn 1 1 2 1 RegularizedHinge Lobatto 5 2 5.0 1.0 2 4.0 2.0 1}
-checkEqual [sectionLocation 1 1] [format "%12.8f" 0.0] "RegularizedHinge: end I"
-checkEqual [sectionWeight 1 1] [format "%12.8f" 5.0] "RegularizedHinge: end weight lpI"
-checkEqual [sectionLocation 1 2] [format "%12.8f" 1.0] "RegularizedHinge: regularization point at zetaI"
-checkEqual [sectionLocation 1 3] [format "%12.8f" 98.0] "RegularizedHinge: regularization point at L - zetaJ"
-checkEqual [sectionLocation 1 4] [format "%12.8f" 100.0] "RegularizedHinge: end J"
-checkEqual [sectionWeight 1 4] [format "%12.8f" 4.0] "RegularizedHinge: end weight lpJ"
+checkClose [sectionLocation 1 1] 0.0 1e-12 "RegularizedHinge: end I"
+checkClose [sectionWeight 1 1] 5.0 1e-12 "RegularizedHinge: end weight lpI"
+checkClose [sectionLocation 1 2] 1.0 1e-12 "RegularizedHinge: regularization point at zetaI"
+checkClose [sectionLocation 1 3] 98.0 1e-12 "RegularizedHinge: regularization point at L - zetaJ"
+checkClose [sectionLocation 1 4] 100.0 1e-12 "RegularizedHinge: end J"
+checkClose [sectionWeight 1 4] 4.0 1e-12 "RegularizedHinge: end weight lpJ"
 
 # locations and weights as the section queries give them (lp = 5, L = 100)
 tipUnderUnitLoad {element forceBeamColumn 1 1 2 1 HingeRadau 2 5.0 2 5.0 1}

@@ -11,6 +11,8 @@ source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 # Uniform load wy = 0.1, wz = 0.2 (p0 = (0, -0.5, -0.5, -1, -1)): MzI = -wy L^2 / 2 = -5 and
 # MyI = wz L^2 / 2 = 10, so Vy = -0.5 and W = 1.
 set tipWant  {-2 -1 0.5 -3 5 -10  2 1 -0.5 3 0 0}
+# the recorders' labels of the twelve entries, as every spatial frame element writes them
+set labelsWant {{N_ 1} Vy_1 Vz_1 T_1 My_1 Tz_1 N_2 Py_2 Pz_2 T_2 My_2 Mz_2}
 set spanWant {0 -1 0 0 10 -5  0 0 -2 0 0 0}
 
 proc cantilever {elementArgs loading} {
@@ -22,6 +24,7 @@ proc cantilever {elementArgs loading} {
     section Elastic 1 1000.0 10.0 50.0 80.0 400.0 100.0
     geomTransf Linear 1 0 0 1
     eval element $elementArgs
+    recorder Element -xml local.xml -ele 1 localForce
     timeSeries Linear 1
     if {$loading eq "tip"} {
         pattern Plain 1 1 { load 2 2.0 1.0 0.5 3.0 0.0 0.0 }
@@ -33,6 +36,15 @@ proc cantilever {elementArgs loading} {
     integrator LoadControl 1.0; analysis Static
     checkEqual [analyze 1] 0 "analysis of $elementArgs under the $loading load"
     return [eleResponse 1 localForce]
+}
+
+# The "ResponseType" labels of the localForce recorder file of the last cantilever.
+proc recordedLabels {} {
+    remove recorders
+    set f [open local.xml]; set xml [read $f]; close $f
+    set names {}
+    foreach {all name} [regexp -all -inline {<ResponseType>([^<]*)</ResponseType>} $xml] { lappend names $name }
+    return $names
 }
 
 # element, and whether its member loads enter its end forces (the linear force-based element's do not)
@@ -51,6 +63,7 @@ foreach {elementArgs span} {
     if {$span} { lappend cases span $spanWant }
     foreach {loading want} $cases {
         set got [cantilever $elementArgs $loading]
+        if {$loading eq "tip"} { checkEqual [recordedLabels] $labelsWant "localForce labels of $elementArgs" }
         checkEqual [llength $got] 12 "twelve local forces of $elementArgs"
         foreach g $got w $want k {0 1 2 3 4 5 6 7 8 9 10 11} {
             checkClose $g $w 1e-9 "localForce entry $k of $elementArgs under the $loading load"

@@ -6,7 +6,7 @@ logFile run.log
 
 # R, do, din, mu, h (four each), H0
 set surfaces {2.5 2.5 0.5 0.5 0.2 0.2 1.0 1.0 0 0 0 0 0.06 0.10 0.02 0.02 0.5 0.5 0.1 0.1 0.0}
-set usage "ERROR - TFP_Bearing incorrect # args provided, want: element TFP_Bearing tag? iNode? jNode? \$R1 \$R2 \$R3 \$R4 \$do1 \$do2 \$do3 \$do4 \$din1 \$din2 \$din3 \$din4 \$mu1 \$mu2 \$mu3 \$mu4 \$h1 \$h2 \$h3 \$h4 \$H0 <\$a> <\$K>\n"
+set usage "ERROR - TFP_Bearing incorrect # args provided, want: element TFP_Bearing tag? iNode? jNode? R1? R2? R3? R4? do1? do2? do3? do4? din1? din2? din3? din4? mu1? mu2? mu3? mu4? h1? h2? h3? h4? H0? <a?> <K?>\n"
 
 model basic -ndm 2 -ndf 3
 node 1 0 0

@@ -19,7 +19,7 @@ node 1 0.0 0.0
 node 2 1.0 0.0
 fix 1 1 1 1
 
-# {command expected-warning}; an empty warning means the command fails silently.
+# {command expected-warning}; the Tcl result of each refusal holds its warning.
 set cases {
     {{nodeDisp}                              "WARNING want - nodeDisp nodeTag? <dof?>"}
     {{nodeDisp x}                            "WARNING nodeDisp nodeTag? dof? - could not read nodeTag?"}
@@ -28,10 +28,10 @@ set cases {
     {{nodeReaction 1 9}                      "WARNING nodeReaction nodeTag? dof? - dofTag? too large"}
     {{nodeVel}                               "WARNING want - nodeVel nodeTag? <dof?>"}
     {{nodeAccel x}                           "WARNING nodeAccel nodeTag? dof? - could not read nodeTag?"}
-    {{nodeVel 99}                            ""}
+    {{nodeVel 99}                            "WARNING nodeVel - no node with tag 99 in the domain"}
     {{nodeResponse 1 1}                      "WARNING want - nodeResponse nodeTag? dof? responseID?"}
     {{nodeResponse 1 1 r}                    "could not read responseID?"}
-    {{nodeResponse 1 1 9}                    ""}
+    {{nodeResponse 1 1 9}                    "no response 9 of it"}
     {{nodeEigenvector 1}                     "WARNING want - nodeEigenVector nodeTag? eigenVector? <dof?>"}
     {{nodeEigenvector x 1}                   "WARNING nodeEigenvector nodeTag? dof? - could not read nodeTag?"}
     {{nodeEigenvector 1 1}                   "no eigenvectors have been computed"}
@@ -44,9 +44,9 @@ set cases {
     {{eleForce}                              "WARNING want - eleForce eleTag? <dof?>"}
     {{eleForce x}                            "could not read eleTag?"}
     {{eleForce 1 d}                          "WARNING eleForce eleTag? dof? - could not read dof?"}
-    {{eleForce 1}                            ""}
+    {{eleForce 1}                            "WARNING eleForce - no element with tag 1 in the domain"}
     {{eleResponse}                           "WARNING want - eleResponse eleTag? eleArgs..."}
-    {{eleResponse 1 force}                   ""}
+    {{eleResponse 1 force}                   "WARNING eleResponse - no element with tag 1 in the domain"}
     {{eleNodes}                              "WARNING want - eleNodes eleTag?"}
     {{eleNodes x}                            "WARNING eleNodes eleTag?"}
     {{sectionForce x 1 1}                    "WARNING sectionForce eleTag? secNum? dof? - could not read eleTag?"}
@@ -77,7 +77,7 @@ set cases {
     {{remove loadPattern}                    "WARNING want - remove loadPattern patternTag?"}
     {{remove parameter y}                    "WARNING remove parameter tag? failed to read tag: y"}
     {{remove recorder 4}                     "no recorder with that tag"}
-    {{remove timeSeries}                     "WARNING want - remove timeSeries $tag"}
+    {{remove timeSeries}                     "WARNING want - remove timeSeries tag?"}
     {{remove sp}                             "WARNING want - remove SPconstraint spTag?"}
     {{remove sp x}                           "WARNING remove sp tag? failed to read tag: x"}
     {{remove sp 1 z}                         "failed to read dof: z"}
@@ -114,11 +114,8 @@ foreach case $cases {
         error "check failed: '$command' succeeded, expected an error"
     }
     set written [string range [logText] $logBefore end]
-    if {$expected eq ""} {
-        checkEqual $written "" "'$command' fails silently"
-    } else {
-        check {[string first $expected $written] >= 0} "'$command' wrote '$expected' (wrote: $written)"
-    }
+    check {[string first $expected $written] >= 0} "'$command' wrote '$expected' (wrote: $written)"
+    check {[string first $expected $result] >= 0} "the result of '$command' holds '$expected' (result: $result)"
     checkEqual [snapshot] $before "'$command' left the model as it was"
 }
 check {[info commands node] ne ""} "the builder survived every refused model command"

@@ -81,11 +81,11 @@ for {set i 2} {$i <= 6} {incr i} {
 }
 set pi [expr {acos(-1.0)}]
 set lambda [eigen 2]
-checkClose [lindex $lambda 0] [expr {100.0 * (1.0 - cos($pi / 10.0))}] 1e-6 "first eigenvalue (printed with 7 digits)"
-checkClose [lindex $lambda 1] [expr {100.0 * (1.0 - cos(3.0 * $pi / 10.0))}] 1e-6 "second eigenvalue"
+checkClose [lindex $lambda 0] [expr {100.0 * (1.0 - cos($pi / 10.0))}] 1e-10 "first eigenvalue"
+checkClose [lindex $lambda 1] [expr {100.0 * (1.0 - cos(3.0 * $pi / 10.0))}] 1e-10 "second eigenvalue"
 set phi2 [nodeEigenvector 2 1 1]
 set phi3 [nodeEigenvector 3 1 1]
-checkEqual [string length $phi3] 36 "a single eigenvector entry is blank-ended"
+check {[string index $phi3 end] eq " " && [llength $phi3] == 1} "a single eigenvector entry is blank-ended"
 checkClose [expr {$phi3 / $phi2}] [expr {2.0 * cos($pi / 10.0)}] 1e-8 "mode shape"
 checkEqual [llength [nodeEigenvector 3 1]] 3 "all three dofs of node 3"
 checkError {nodeEigenvector 3 3} "only two eigenvectors"

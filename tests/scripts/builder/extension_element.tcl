@@ -15,7 +15,7 @@ node 3 2.0 0.0
 element extSpring 1 1 2 100.0 2.0 3
 checkEqual [getEleTags] "1 " "the element is in the model"
 checkEqual [eleNodes 1] "1 2 " "its nodes"
-checkEqual [string length [eleForce 1]] [expr {6 * 35}] "six resisting-force entries"
+checkEqual [llength [eleForce 1]] 6 "six resisting-force entries"
 checkClose [eleForce 1 1] 0.0 0.0 "no deformation, no force"
 checkError {eleForce 1 7} "dof beyond the element"
 checkEqual [eleNodes 99] "" "a missing element has no nodes"
@@ -39,7 +39,7 @@ checkEqual [getEleTags] "1 4 " "second element from the cached routine"
 
 # Unknown types: a clear error, and names with a path are never loaded.
 set msg [checkError {element nosuch 7 1 2} "unknown type"]
-checkEqual $msg "unknown element type nosuch" "the error names the type"
+check {[string first "unknown element type nosuch" $msg] >= 0} "the error names the type: $msg"
 checkError {loadPackage nosuch} "no such package"
 checkError {loadPackage nosuch a b} "wrong word count"
 file copy -force $lib extSpring.so

@@ -7,24 +7,23 @@ model basic -ndm 2 -ndf 3
 # Bounding box: the box starts at the origin, so ymin stays 0 and z stays 0.
 node 1 1.0 2.0
 node 2 -3.0 5.0
-checkEqual [nodeBounds] "-3.000000e+00  0.000000e+00  0.000000e+00  1.000000e+00  5.000000e+00  0.000000e+00  " "bounds"
+checkNumbers [nodeBounds] {-3 0 0 1 5 0} "bounds"
+check {[string range [nodeBounds] end-1 end] eq "  "} "each bound is followed by two blanks"
 
 set y [nodeCoord 2 y]
-checkEqual [string length $y] 35 "one coordinate is one 35-character field"
-checkClose $y 5.0 1e-15 "y of node 2"
+checkNumbers $y 5.0 "y of node 2"
 checkEqual [nodeCoord 2 2] $y "dim 2 is y"
-checkEqual [string length [nodeCoord 2]] 70 "both coordinates"
-checkClose [lindex [nodeCoord 2] 0] -3.0 1e-15 "x of node 2"
+checkNumbers [nodeCoord 2] {-3.0 5.0} "both coordinates"
 checkError {nodeCoord 2 w} "unknown dim word"
 checkError {nodeCoord 2 z} "a 2-D node has no z"
 checkError {nodeCoord 99} "missing node"
 
 # Mass on the diagonal, from -mass and from the mass command.
 node 3 0.0 0.0 -mass 1.0 2.0 3.0
-checkEqual [nodeMass 3 2] "2.000000" "mass from -mass"
-checkEqual [nodeMass 1 1] "0.000000" "no mass given"
+checkNumbers [nodeMass 3 2] 2.0 "mass from -mass"
+checkNumbers [nodeMass 1 1] 0.0 "no mass given"
 mass 1 10.0 10.0 0.5
-checkEqual [nodeMass 1 3] "0.500000" "mass command"
+checkNumbers [nodeMass 1 3] 0.5 "mass command"
 checkError {nodeMass 3 4} "dof out of range"
 checkError {nodeMass 3 0} "dof out of range"
 checkError {nodeMass 99 1} "missing node"
@@ -32,10 +31,9 @@ checkError {nodeMass 99 1} "missing node"
 # -disp sets the trial displacement; the queries read committed values.
 node 5 1.0 2.0 -disp 0.1 0.2 0.3 -vel 1 2 3
 set d [nodeDisp 5 2]
-checkEqual [string length $d] 36 "a single displacement is blank-ended"
-checkClose $d 0.0 0.0 "committed displacement"
-checkEqual [string length [nodeVel 5 2]] 35 "a single velocity is not"
-checkEqual [string length [nodeDisp 5]] 105 "three fields"
+checkEqual $d "0.0 " "a single displacement is blank-ended (the committed one)"
+checkEqual [nodeVel 5 2] "0.0" "a single velocity is not"
+checkNumbers [nodeDisp 5] {0 0 0} "three values"
 checkEqual [nodeDisp 5 0] [nodeDisp 5] "dof 0 gives all"
 checkEqual [nodeDisp 5 -2] [nodeDisp 5] "a negative dof gives all"
 checkError {nodeDisp 5 4} "dof too large"

@@ -25,9 +25,9 @@ node 6 4.0 0.0 3.0 -mass 1 1 0 0 0 0
 node 7 4.0 5.0 3.0 -mass 1 1 0 0 0 0
 node 8 0.0 5.0 3.0 -mass 1 1 0 0 0 0
 node 9 2.0 2.5 3.0 -mass 4 4 0 0 0 10
-checkEqual [nodeBounds] "0.000000e+00  0.000000e+00  0.000000e+00  4.000000e+00  5.000000e+00  3.000000e+00  " "bounds"
+checkNumbers [nodeBounds] {0 0 0 4 5 3} "bounds"
 checkClose [nodeCoord 7 z] 3.0 1e-15 "z of node 7"
-checkEqual [nodeMass 9 6] "10.000000" "rotational mass"
+checkNumbers [nodeMass 9 6] 10.0 "rotational mass"
 
 fixZ 0.0 1 1 1 1 1 1
 set text [printedTo all.out]
@@ -50,7 +50,7 @@ element extSpring 3 3 7 1000.0 0.0 6
 element extSpring 4 4 8 1000.0 0.0 6
 checkEqual [getEleTags] "1 2 3 4 " "four columns"
 checkEqual [eleNodes 3] "3 7 " "column 3"
-checkEqual [string length [eleForce 2]] [expr {12 * 35}] "twelve force entries"
+checkEqual [llength [eleForce 2]] 12 "twelve force entries"
 set text [printedTo ele.out -ele 2 4]
 checkEqual [regexp -all {WrapperElement tag: } $text] 2 "two elements printed"
 check {[string first "WrapperElement tag: 4 Nodes: 4 8 " $text] >= 0} "element 4 and its nodes"

@@ -30,7 +30,7 @@ foreach {options ndf} {{-ndm 2} 3 {-ndm 2 -ndf 2} 2 {-ndm 3} 6 {-NDM 3 -NDF 3} 3
     set crd [lrepeat $ndm 0.0]
     set masses [lrepeat $ndf 1.0]
     eval node 1 $crd -mass $masses
-    checkEqual [nodeMass 1 $ndf] "1.000000" "model $options: ndf $ndf"
+    checkNumbers [nodeMass 1 $ndf] 1.0 "model $options: ndf $ndf"
     checkError {nodeMass 1 [expr {$ndf + 1}]} "model $options: no dof beyond ndf"
     checkEqual [llength [nodeCoord 1]] $ndm "model $options: ndm $ndm"
 }
@@ -46,7 +46,7 @@ checkError {model basic -ndm 2 -ndf -3} "ndf below 1"
 checkError {model basic -ndm 2 -ndf x} "ndf not a number"
 check {[info commands node] ne ""} "the builder is kept"
 node 2 1.0 0.0 -mass 1 2 3
-checkEqual [nodeMass 2 3] "3.000000" "still ndf 3"
+checkNumbers [nodeMass 2 3] 3.0 "still ndf 3"
 checkEqual [getNodeTags] "1 2 " "nodes kept"
 
 # wipe: an empty model, rebuilt in the same script.
@@ -55,7 +55,7 @@ equalDOF 1 2 1
 wipeAnalysis
 wipe
 checkEqual [getNodeTags] "" "wipe removes the nodes"
-checkEqual [nodeBounds] "0.000000e+00  0.000000e+00  0.000000e+00  0.000000e+00  0.000000e+00  0.000000e+00  " "bounds reset"
+checkNumbers [nodeBounds] {0 0 0 0 0 0} "bounds reset"
 set text [printed]
 check {[string match "*NumNodes: 0*SP_Constraints: numConstraints: 0*MP_Constraints: numConstraints: 0*" $text]} "empty model"
 checkError {nodeDisp 1} "no node after wipe"

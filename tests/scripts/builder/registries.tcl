@@ -26,8 +26,8 @@ model test
 uniaxialMaterial extElastic 7 200.0
 uniaxialTest 7
 strainUniaxialTest 0.01
-checkEqual [stressUniaxialTest] "2.0000000000e+00" "sigma = E eps"
-checkEqual [tangUniaxialTest] "2.0000000000e+02" "tangent E"
+checkNumbers [stressUniaxialTest] 2.0 "sigma = E eps"
+checkNumbers [tangUniaxialTest] 200.0 "tangent E"
 checkEqual [catch {uniaxialMaterial extElastic 8 -1.0}] 1 "a six-component routine is not a uniaxial material"
 checkEqual [catch {uniaxialMaterial extElastic 7 100.0}] 1 "duplicate material tag"
 checkEqual [catch {uniaxialMaterial noSuchLaw 9 1.0}] 1 "unknown material type"

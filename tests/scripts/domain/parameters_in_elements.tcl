@@ -46,10 +46,11 @@ checkClose [solveAgain] 0.1 1e-10 "E = 50, A = 4"
 
 checkEqual [lsort -integer [getParamTags]] {1 2} "parameter tags"
 
-# a property no object knows: the parameter exists but reaches nothing, so updating it changes nothing
-parameter 3 element 1 noSuchProperty
-updateParameter 3 999.0
-checkClose [solveAgain] 0.1 1e-10 "parameter without targets changes nothing"
+# a property no object knows: the parameter would reach nothing, so it is refused and not made
+set msg [checkError {parameter 3 element 1 noSuchProperty} "a parameter no object answers to"]
+check {[string first "has nothing that answers to \"noSuchProperty\"" $msg] >= 0} "the refusal says why: $msg"
+checkEqual [lsort -integer [getParamTags]] {1 2} "no parameter 3 was made"
+checkClose [solveAgain] 0.1 1e-10 "the refused parameter changed nothing"
 checkError {updateParameter 9 1.0} "missing parameter"
 
 # node 2's x coordinate: the bar's length follows at the next step (E 50, A 4 from above, P 10):

@@ -27,5 +27,5 @@ checkClose [getParamValue 7] 0.0 1e-12 "displacement parameter at rest"
 parameter 8 node 2 mass x
 updateParameter 8 5.0
 checkEqual [llength [getParamTags]] 2 "two parameters"
-checkEqual [nodeMass 2 1] "5.000000" "mass parameter reached node 2 along x"
-checkEqual [nodeMass 2 2] "2.000000" "the other masses are kept"
+checkNumbers [nodeMass 2 1] 5.0 "mass parameter reached node 2 along x"
+checkNumbers [nodeMass 2 2] 2.0 "the other masses are kept"

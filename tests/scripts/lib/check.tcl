@@ -18,6 +18,18 @@ proc checkClose {actual expected tol msg} {
     }
 }
 
+# The numbers of a list equal those expected, one for one (as numbers, not as text).
+proc checkNumbers {actual expected msg} {
+    if {[llength $actual] != [llength $expected]} {
+        error "check failed: $msg: got [llength $actual] values '$actual', expected [llength $expected] '$expected'"
+    }
+    foreach a $actual e $expected {
+        if {![string is double -strict $a] || $a != $e} {
+            error "check failed: $msg: got '$actual', expected '$expected'"
+        }
+    }
+}
+
 proc checkEqual {actual expected msg} {
     if {$actual ne $expected} {
         error "check failed: $msg: got '$actual', expected '$expected'"

@@ -27,14 +27,12 @@
 #     -still 1       the rows may all be equal (the model need not move)
 #     -says pattern  (walkRefused) the refusing process's output matches this glob pattern, so that
 #                    the refusal is the listed class's
-#   walkRefused name covers reason refused ndm ndf model loads analysis ?option value ...?
-#     a keyword whose class cannot travel: `save` (refused = save) or the restore in a new
-#     process and the rollback (refused = restore) must fail with a Tcl error; a run that travels
-#     fails the walk, so that the keyword is moved to the cases. A case refused at save saves over
-#     a good model's save under the same commit tag: the refused save must leave the store's files
-#     byte for byte, and the good save must still restore and go on as it did. With refused =
-#     lost the model saves and restores but the class does not come back: the node rows must go
-#     on bit for bit (after the rollback too) and the case's own values (its -row) must differ.
+#   walkRefused name covers reason save ndm ndf model loads analysis ?option value ...?
+#     a keyword whose class cannot travel: `save` must fail with a Tcl error, before anything is
+#     written (a save that could not be restored whole is refused); a run that travels fails the
+#     walk, so that the keyword is moved to the cases. The case saves over a good model's save
+#     under the same commit tag: the refused save must leave the store's files byte for byte, and
+#     the good save must still restore and go on as it did.
 #   walkUnbuilt name covers reason ndm ndf command
 #     a keyword the parser refuses in this build (its routine is not part of the program): the
 #     command must fail; one that builds fails the walk, so that it is given a case.
@@ -49,7 +47,7 @@ proc walkCase {name covers ndm ndf model loads analysis args} {
 }
 
 proc walkRefused {name covers reason refused ndm ndf model loads analysis args} {
-    if {$refused ni {save restore lost}} { error "walkRefused $name: refused is save, restore or lost, not $refused" }
+    if {$refused ne "save"} { error "walkRefused $name: a class that cannot travel is refused at save, not $refused" }
     walkAdd $name $covers $ndm $ndf $model $loads $analysis $reason $refused $args
 }
 
@@ -346,8 +344,7 @@ proc walkRunCase {table name index} {
     if {$refusal ne ""} {
         if {$refused ne "save"} {
             foreach f [glob -nocomplain $store.*] { file delete $f }
-            if {$refused eq ""} { return [list FAIL $refusal] }
-            return [list FAIL "listed as refused at $refused, but: $refusal"]
+            return [list FAIL $refusal]
         }
         set problem [walkStoreChange $goodStore [walkStoreBytes $store]]
         if {$problem eq ""} { set problem [walkGoodRestore $store $goodRows] }
@@ -363,71 +360,28 @@ proc walkRunCase {table name index} {
         return [list FAIL "listed as refused at save ([dict get $c reason]), but it travels: make it a case"]
     }
 
-    # the saving run goes on past the save as the unbroken one, then rolls back to the save: a
-    # travelling case goes on again bit for bit; a case refused at restore is refused there too; a
-    # lost one keeps its node rows
+    # the saving run goes on past the save as the unbroken one, then rolls back to the save and
+    # goes on again bit for bit; a fresh process restores the save and goes on the same
     set problem [walkCompare "the steps after the save" [lrange [walkRows $saved] $before end] $tail]
-    set back [walkLine $saved "REFUSED rollback:"]
     if {$problem eq ""} {
-        switch -- $refused {
-            "" {
-                if {$back ne ""} {
-                    set problem $back
-                } else {
-                    set problem [walkCompare "the steps after the rollback" [walkRows $saved BACK] $tail]
-                }
-            }
-            restore {
-                if {$back eq ""} { set problem "listed as refused at restore, but the rollback restores it" }
-            }
-            lost {
-                if {$back ne ""} {
-                    set problem $back
-                } else {
-                    set problem [walkCompare "the node rows after the rollback" \
-                                     [walkNodeColumns [walkRows $saved BACK]] [walkNodeColumns $tail]]
-                }
-            }
+        set problem [walkLine $saved "REFUSED rollback:"]
+        if {$problem eq ""} {
+            set problem [walkCompare "the steps after the rollback" [walkRows $saved BACK] $tail]
         }
     }
-    set refusal ""
     if {$problem eq ""} {
         lassign [walkExec $table $name restore $store] failed restored
         if {$failed} {
             set problem "the restoring run failed:\n$restored"
         } else {
-            set refusal [walkLine $restored "REFUSED "]
-            if {$refusal eq "" && $refused eq "lost"} {
-                set problem [walkCompare "the steps after the restore" [walkRows $restored] $tail]
-                if {$problem eq ""} {
-                    set problem "listed as lost after a restore ([dict get $c reason]), but it travels: make it a case"
-                } else {
-                    set problem [walkCompare "the node rows after the restore" \
-                                     [walkNodeColumns [walkRows $restored]] [walkNodeColumns $tail]]
-                    set refusal "REFUSED lost: $problem"
-                }
-            } elseif {$refusal eq ""} {
+            set problem [walkLine $restored "REFUSED "]
+            if {$problem eq ""} {
                 set problem [walkCompare "the steps after the restore" [walkRows $restored] $tail]
             }
         }
     }
     foreach f [glob -nocomplain $store.*] { file delete $f }
     if {$problem ne ""} { return [list FAIL $problem] }
-
-    if {$refused eq "lost"} { return [list REFUSED "restored without it, the node rows bit for bit"] }
-    if {$refused eq "restore"} {
-        if {$refusal eq ""} {
-            return [list FAIL "listed as refused at restore ([dict get $c reason]), but it travels: make it a case"]
-        }
-        if {![string match "REFUSED restore:*" $refusal]} {
-            return [list FAIL "listed as refused at restore, but: $refusal"]
-        }
-        if {![string match [dict get $c says] $restored]} {
-            return [list FAIL "refused at restore, but not as listed ([dict get $c says]):\n$restored"]
-        }
-        return [list REFUSED $refusal]
-    }
-    if {$refusal ne ""} { return [list FAIL $refusal] }
 
     if {[dict get $c remote] eq ""} { return [list PASS "restored, rolled back"] }
     set problem [walkRunRemote $table $name $store [walkRows $whole]]

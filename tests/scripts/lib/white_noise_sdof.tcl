@@ -84,3 +84,33 @@ proc designFileDoubles {file offset count} {
     binary scan $data @${offset}q$count values
     return $values
 }
+
+# the rows of the last table of a section: {row {p cov p cov ...}} from "----- result at simulation"
+proc lastTable {text} {
+    set at [string last "----- result at simulation" $text]
+    set rows {}
+    foreach line [split [string range $text $at end] "\n"] {
+        if {[regexp {^\s*(\d+)((\s+\S+)+)$} $line -> row values] && [llength $values] % 2 == 0} {
+            lappend rows $row $values
+        } elseif {[llength $rows] > 0 && [string trim $line] eq ""} {
+            break
+        }
+    }
+    return $rows
+}
+
+# the standard normal distribution function
+proc Phi {x} {
+    # Abramowitz and Stegun 26.2.17 is too coarse here: integrate the density instead
+    if {$x > 0} { return [expr {1.0 - [Phi [expr {-$x}]]}] }
+    set n 4000
+    set a [expr {$x - 12.0}]
+    set h [expr {($x - $a) / $n}]
+    set s 0.0
+    for {set i 0} {$i <= $n} {incr i} {
+        set t [expr {$a + $i * $h}]
+        set w [expr {$i == 0 || $i == $n ? 1 : ($i % 2 ? 4 : 2)}]
+        set s [expr {$s + $w * exp(-0.5 * $t * $t)}]
+    }
+    return [expr {$s * $h / 3.0 / sqrt(2.0 * acos(-1.0))}]
+}

@@ -30,7 +30,7 @@ checkEqual [dict get $r status] 0 "caught failures: [dict get $r err]"
 check {[string first s3cr3t [dict get $r out]] < 0} "password not in errorInfo: [dict get $r out]"
 check {[string first s3cr3t [dict get $r err]] < 0} "password not in stderr"
 check {[string first "WARNING nivraUpload -invalid expID" [dict get $r err]] >= 0} "bad number"
-check {[string first "WARNING nivraUpload -user isername?" [dict get $r err]] >= 0} "too few words"
+check {[string first "WARNING nivraUpload -user userName?" [dict get $r err]] >= 0} "too few words"
 
 # an upload at exit that fails gives status 1; the record is written and holds no password
 set r [runChild {puts done} -info run.xml -upload -user u -pass s3cr3t -projID 12]

@@ -22,7 +22,7 @@ integrator LoadControl 0.5
 analysis Static
 check {[analyze 3] == 0} "three steps"
 checkClose [nodeDisp 2 1] 0.6 1e-12 "u = P factor / k"
-checkEqual [getLoadFactor 1] "3.000000" "factor printed"
+checkNumbers [getLoadFactor 1] 3.0 "factor"
 loadConst -time 0.0
 pattern Plain 2 {Constant} { load 2 5.0 }
 check {[analyze 1] == 0} "step after loadConst"

@@ -24,9 +24,9 @@ check {[string match "*invalid command name \"save\"*" $out]} "save before datab
 foreach {words message} {
     {database}                 "WARNING need to specify a Database type; valid type File, MySQL, SQLite \n"
     {database File}            "WARNING database File fileName? "
-    {database Foo db}          "WARNING No database type exists for database of type:Foovalid database type File\n"
-    {database ../lib/Foo db}   "WARNING No database type exists for database of type:../lib/Foovalid database type File\n"
-    {database /tmp/Foo db}     "WARNING No database type exists for database of type:/tmp/Foovalid database type File\n"
+    {database Foo db}          "WARNING No database type exists for database of type: Foo; valid database type File\n"
+    {database ../lib/Foo db}   "WARNING No database type exists for database of type: ../lib/Foo; valid database type File\n"
+    {database /tmp/Foo db}     "WARNING No database type exists for database of type: /tmp/Foo; valid database type File\n"
 } {
     set out [runChild "if {!\[catch {$words}\]} { puts {NO ERROR} }"]
     check {[string first "NO ERROR" $out] < 0} "$words is a Tcl error"
@@ -77,7 +77,7 @@ set tip2 [nodeDisp 3 2]
 
 # restore of an unsaved commit tag
 set msg [checkError {restore 7} "restore of an unsaved commit"]
-check {[string match "FileDatastore - db: commit tag 7 is not in the store\n*WARNING - database failed to restoreState" $msg]} \
+check {[string match "restore: FileDatastore - db: commit tag 7 is not in the store\n*WARNING - database failed to restoreState" $msg]} \
     "the Tcl result of a refused restore gives the reason: $msg"
 checkClose [nodeDisp 3 2] $tip2 0 "nodeDisp unchanged by a refused restore"
 

@@ -81,7 +81,7 @@ foreach {what forgery message} {
     set out [runChild $forgery]
     check {[string first END $out] >= 0} "$what: the child ran to its end: $out"
     check {[string first $message $out] >= 0} "$what: the refusal names the class, tag and field: $out"
-    check {[string first "REFUSED 1 RESULT<$message" $out] >= 0} "$what: restore is a Tcl error giving the refusal: $out"
+    check {[string first "REFUSED 1 RESULT<restore: $message" $out] >= 0} "$what: restore is a Tcl error giving the refusal: $out"
     check {[regexp {KEPT 1 TIME\s+(\S+)} $out -> time]} "$what: the model kept its state: $out"
     checkClose $time 0.5 1e-12 "$what: the Domain kept its time"
     check {[regexp {ANALYZE 0 DISP\s+(\S+)} $out -> disp]} "$what: the analysis goes on: $out"

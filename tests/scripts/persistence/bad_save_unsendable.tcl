@@ -3,6 +3,7 @@
 # it (its files byte for byte, and a new process restores it), and the model goes on as if no save
 # had been asked for.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+source [file join $env(TREMVALE_TEST_LIB) store_files.tcl]
 
 # name, the element that cannot be sent (on nodes 1 and 2), its class as the message names it
 set cases {
@@ -22,15 +23,6 @@ proc frame {extra} {
     pattern Plain 1 1 { load 2 1.0 -2.0 0.5 }
     constraints Plain; numberer RCM; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
     integrator LoadControl 0.1; analysis Static
-}
-proc storeFiles {name} {
-    set out {}
-    foreach f [lsort [glob -nocomplain $name.*]] {
-        set ch [open $f rb]
-        lappend out $f [read $ch]
-        close $ch
-    }
-    return $out
 }
 proc steps {n} {
     set rows {}
@@ -93,4 +85,49 @@ check {[string match "*WARNING save - element 2 (ElasticForceBeamColumn2d) canno
     "the refusal names the element and its class ($out)"
 file delete $script
 foreach f [glob -nocomplain named.*] { file delete $f }
+# the refusal names the innermost object that refused, with its family, tag and class, then its
+# holder: a law inside a spring, a load of a pattern
+set named {
+    pinching4 {
+        model basic -ndm 1 -ndf 1; node 1 0.0; node 2 0.0; fix 1 1
+        uniaxialMaterial Pinching4 2 10 0.01 15 0.02 20 0.04 18 0.08 -10 -0.01 -15 -0.02 -20 -0.04 -18 -0.08 \
+            0.5 0.25 0.05 0.5 0.25 0.05 1.0 0.2 0.3 0.2 0.9 0.5 0.5 2.0 2.0 0.5 1.0 0.0 1.0 1.0 0.9 10 energy
+        element zeroLength 2 1 2 -mat 2 -dir 1
+    } "WARNING save - uniaxialMaterial 2 (Pinching4Material) of element 2 (ZeroLength) cannot be saved: it has no record; nothing was written"
+    surfaceLoad {
+        model basic -ndm 3 -ndf 3
+        foreach {n x y} {1 0 0 2 1 0 3 1 1 4 0 1} { node $n $x $y 0.0; fix $n 1 1 1 }
+        element SurfaceLoad 9 1 2 3 4 4.0
+        timeSeries Linear 1
+        pattern Plain 1 1 { eleLoad -ele 9 -type -surfaceLoad }
+    } "WARNING save - elemental load * (SurfaceLoader) cannot be saved: it has no record; nothing was written"
+    ysSection {
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 0 100; fix 1 1 1 1
+        plasticMaterial multiLinearKp 5 0 1 5000 5000
+        ysEvolutionModel isotropic2D01 5 0.1 5 5
+        yieldSurface_BC Orbison2D 1 100 500 5
+        section YS_Section2D01 1 3000.0 10.0 50.0 1
+        geomTransf Linear 1
+        element dispBeamColumn 1 1 2 3 1 1
+    } "DispBeamColumn2d::sendSelf() - section 0 failed to send itself\nWARNING save - section 1 (YS_Section2D01) of\
+        element 1 (DispBeamColumn2d) cannot be saved: a yield-surface section has no record; nothing was written"
+    userDefinedRule {
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 0 100; fix 1 1 1 1
+        section Elastic 8 29000.0 100.0 833.0
+        geomTransf Linear 1
+        element forceBeamColumn 2 1 2 1 UserDefined 3 8 8 8 0.1 0.5 0.9 0.3 0.4 0.3
+    } "ForceBeamColumn2d::sendSelf() - failed to send its beam integration rule\nWARNING save - beamIntegration\
+        (UserDefinedBeamIntegration) of element 2 (ForceBeamColumn2d) cannot be saved: a rule of given points and\
+        weights has no record; nothing was written"
+}
+foreach {name model message} $named {
+    wipe
+    eval $model
+    database File $name
+    set code [catch {save 1} result]
+    check {$code == 1 && [string match "*$message*" $result]} "$name: the refusal names the class ($result)"
+    checkEqual [storeFiles $name] {} "$name: nothing was written"
+}
 puts "bad_save_unsendable: a model holding a class without a record is refused before anything is written"

@@ -71,7 +71,7 @@ set cases {
     }
     twoNodeLink2d 2 {
         element twoNodeLink 1 1 2 -mat 1 3 -dir 1 2
-        element twoNodeLink 2 3 4 -mat 1 3 -dir 1 2 -pDelta 0.3 0.2 0.4 0.1 -shearDist 0.3 -mass 0.2
+        element twoNodeLink 2 3 4 -mat 1 3 -dir 1 2 -pDelta 0.3 0.2 -shearDist 0.3 -mass 0.2
     }
     twoNodeLink3d 3 {
         element twoNodeLink 1 1 2 -mat 1 3 3 -dir 1 2 3 -orient 0 1 0

@@ -83,8 +83,8 @@ foreach c $cases { lappend names [lindex $c 0] }
 restartTableInNewProcess $restart $names $expected $child
 puts "restart_uniaxial_laws: [llength $cases] laws resume bit for bit"
 
-# The laws whose records transfer nothing: a model that holds one saves, and its restore stops at
-# the law, which the broker cannot make, with the live model left as it was.
+# The laws without a record: a model that holds one is refused at save, naming the law, before
+# anything is written, and is left as it was.
 set nothing {
     {BoucWen {uniaxialMaterial BoucWen 1 0.1 1000 1 50 50 1 0 0 0}}
     {CloughDamage {damageModel ParkAng 3 0.1 0.1 1.0
@@ -97,8 +97,10 @@ foreach c $nothing {
     springAnalysis
     set start [cycle [lrepeat 4 0.002]]
     database File uniaxiallaws.$db
-    checkEqual [catch {save 5} message] 0 "$name: a model that holds it saves ($message)"
-    checkError {restore 5} "$name: it does not come back"
+    set message [checkError {save 5} "$name: a model that holds it is refused"]
+    check {[string match "*uniaxialMaterial 1 ($name*) of element 1 (ZeroLength) cannot be saved*" $message]} \
+        "$name: the refusal names the law ($message)"
+    checkEqual [glob -nocomplain uniaxiallaws.$db.*] {} "$name: nothing was written"
     checkEqual [format %.17g [nodeDisp 2 1]] [lindex [lindex $start end] 0] "$name: the live model is as it was"
 }
-puts "restart_uniaxial_laws: [llength $nothing] laws that transfer nothing save"
+puts "restart_uniaxial_laws: [llength $nothing] laws without a record are refused at save"

@@ -20,7 +20,7 @@ model basic -ndm 2 -ndf 3
 node 1 0.0 0.0; node 2 240.0 0.0; node 3 0.0 144.0; node 4 240.0 144.0
 fix 1 1 1 1; fix 2 1 1 1
 slip {fix 3 1 1} "want: fix nodeId 3 \[0,1\] conditions"
-slip {node 3 0.0 144.0} "node with tag 3already exists"
+slip {node 3 0.0 144.0} "node with tag 3 already exists"
 uniaxialMaterial Concrete02 1 -5.2 -0.004 -1.04 -0.014 0.1 0.4 180
 slip {uniaxialMaterial Concrete02 2 -4 -0.002 0 -0.006 0.1 0.4} "Want: uniaxialMaterial Concrete02 tag? fpc?"
 slip {uniaxialMaterial concrete02 2 -4 -0.002 0 -0.006 0.1 0.4 180} "could not create uniaxialMaterial concrete02"

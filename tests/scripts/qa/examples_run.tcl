@@ -97,5 +97,5 @@ set whole [exec $env(TREMVALE) [file join decomposed_portal whole.tcl] 2>@1]
 check {[regexp {push 10 [^\n]*} $out lastOuter] && [regexp {push 10 [^\n]*} $whole lastWhole]} \
     "the portals' last lines:\n$out\n$whole"
 checkEqual $lastOuter $lastWhole "decomposed portal beside the whole model, last pushover step"
-check {[string first "push 10  u3 1.000000000  u4 0.999953638  v3 0.050183245  lambda 110.733185000" $out] >= 0} \
+check {[string first "push 10  u3 1.000000000  u4 0.999953638  v3 0.050183245  lambda 110.733185044" $out] >= 0} \
     "the last line the portal's README gives:\n$out"

@@ -1,5 +1,5 @@
-# Refused recorder commands: each writes its message, fails with the result -1, and leaves no
-# recorder and no output file behind; the run goes on.
+# Refused recorder commands: each writes its message, fails with that message as its result, and
+# leaves no recorder and no output file behind; the run goes on.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
 proc readFile {name} {
@@ -74,9 +74,9 @@ set cases {
 foreach {words message} $cases {
     set before [string length [readFile messages.log]]
     set result [checkError {recorder {*}$words} "recorder $words"]
-    checkEqual $result -1 "result of the refused 'recorder $words'"
     set said [string range [readFile messages.log] $before end]
     check {[string first $message $said] >= 0} "message of 'recorder $words': '$message' not in '$said'"
+    check {[string first [string trim $message] $result] >= 0} "result of 'recorder $words': '$message' not in '$result'"
 }
 check {[string first "NoSuchRecorderType NOT FOUND" [readFile messages.log]] >= 0} "extension lookup reported"
 

@@ -59,7 +59,8 @@ designVariablePositioner 1 -dvNum 1 -element 1 E
 parameter 7 element 1 A
 designVariablePositioner 2 -dvNum 2 -parameter 7
 checkError {designVariablePositioner 2 -dvNum 2 -element 1 I} "positioner tag already used"
-objectiveFunction 1 -name F -gradientName G -tclFile f.tcl -linearAdd U
-constraintFunction 1 -name g -tclFile g.tcl -lowerBound L
+# the ends of the arrays are found by reading past them: no "can't read" is left as the result
+checkEqual [objectiveFunction 1 -name F -gradientName G -tclFile f.tcl -linearAdd U] "" "objectiveFunction's result"
+checkEqual [constraintFunction 1 -name g -tclFile g.tcl -lowerBound L] "" "constraintFunction's result"
 constraintFunction 2 -name h -tclFile h.tcl -linearAdd A -upperBound U
 checkError {constraintFunction 2 -name k -tclFile k.tcl -lowerBound L} "constraint tag already used"

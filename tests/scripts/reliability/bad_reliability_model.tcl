@@ -61,8 +61,7 @@ checkEqual [getLSFTags] "" "no limit-state function was added"
 
 randomVariable 1 normal -mean 10 -stdv 2
 randomVariable 2 normal -mean 5 -stdv 1
-checkEqual [string trim [getMean 1]] 10.00000000000000000000 "getMean format"
-checkEqual [string length [getMean 1]] 35 "35 characters"
+checkNumbers [getMean 1] 10.0 "getMean"
 checkError {randomVariable 2 normal -mean 1 -stdv 1} "duplicate tag"
 checkError {parameter 1 randomVariable 9} "unknown random variable"
 parameter 1 randomVariable 1

@@ -5,14 +5,18 @@
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
 proc Phi {x} {
-    # Simpson on the density from -10 to x, 4000 panels
-    set n 4000; set a -10.0; set h [expr {($x - $a) / $n}]; set s 0.0
-    for {set i 0} {$i <= $n} {incr i} {
-        set t [expr {$a + $i * $h}]
-        set w [expr {($i == 0 || $i == $n) ? 1 : (($i % 2) ? 4 : 2)}]
-        set s [expr {$s + $w * exp(-0.5 * $t * $t)}]
+    # Marsaglia's series Phi(x) = 1/2 + phi(x) (x + x^3/3 + x^5/(3 5) + ...), summed until a term
+    # no longer changes the sum; beyond 9 the tails are below 1e-18
+    if {$x < -9.0} { return 0.0 }
+    if {$x > 9.0} { return 1.0 }
+    set s $x; set t 0.0; set b $x; set q [expr {$x * $x}]; set i 1
+    while {$s != $t} {
+        set t $s
+        incr i 2
+        set b [expr {$b * $q / $i}]
+        set s [expr {$t + $b}]
     }
-    return [expr {$s * $h / 3.0 / sqrt(2.0 * acos(-1))}]
+    return [expr {0.5 + $s * exp(-0.5 * $q - 0.91893853320467274178)}]
 }
 # Plackett: Phi2(a, b; rho) = Phi(a) Phi(b) + int_0^rho phi2(a, b; r) dr
 proc Phi2 {a b rho} {
@@ -107,6 +111,86 @@ foreach method {PCM IPCM MVN SCIS} {
     checkClose [expr {[reportValue fp.out "Parallel probability"] * 3.0}] 1.0 0.02 "$method file-mode parallel"
     runSystemAnalysis fs.out $method allInSeries -Nmax 100000 beta.txt rho.txt
     checkClose [expr {[reportValue fs.out "Series probability"] * 1.5}] 1.0 0.02 "$method file-mode series"
+}
+
+# Three components of equal correlation 0.85 in series, beta = 1.2, 2.2, 0.3 (file mode). With
+# U_i = sqrt(rho) T + sqrt(1 - rho) E_i, every probability of the system is one integral over T:
+# P(U_i <= z_i for all i) = int phi(t) prod Phi((z_i + sqrt(rho) t) / sqrt(1 - rho)) dt, which
+# gives the exact series probability 1 - P(U <= beta) and the joint failures of the pairs for the
+# first-order bounds of every ordering. PCM is the product of conditional marginals with each
+# conditioned variable taken as normal: the program gives the test's own recursion, and for
+# strongly correlated components of unequal beta that lies outside the bounds: 0.3700 below
+# every ordering's lower bound (and below the weakest component's 0.3821) with the weak component
+# last, 0.3899 above every upper bound with it first; the exact value is 0.38559.
+proc equicorrelated {z rho} {
+    set n 2000; set a -9.0; set h [expr {18.0 / $n}]; set s 0.0
+    set r [expr {sqrt($rho)}]; set q [expr {sqrt(1.0 - $rho)}]
+    for {set i 0} {$i <= $n} {incr i} {
+        set t [expr {$a + $i * $h}]
+        set f [expr {exp(-0.5 * $t * $t) / sqrt(2.0 * acos(-1))}]
+        foreach zi $z { set f [expr {$f * [Phi [expr {($zi + $r * $t) / $q}]]}] }
+        set s [expr {$s + (($i == 0 || $i == $n) ? 1 : (($i % 2) ? 4 : 2)) * $f}]
+    }
+    return [expr {$s * $h / 3.0}]
+}
+# P(U_0 <= z_0, U_1 <= z_1, U_2 <= z_2) by conditioning on U_0, then on U_1, each time replacing
+# the truncated variable by a normal one of its mean -lambda and variance 1 - A
+proc pcm3 {z rho} {
+    set R [dict create 01 $rho 02 $rho 12 $rho]
+    set P [Phi [lindex $z 0]]
+    for {set k 0} {$k < 2} {incr k} {
+        set zk [lindex $z $k]
+        set lambda [expr {exp(-0.5 * $zk * $zk) / sqrt(2.0 * acos(-1)) / [Phi $zk]}]
+        set A [expr {$lambda * ($lambda + $zk)}]
+        set next $z
+        for {set i [expr {$k + 1}]} {$i < 3} {incr i} {
+            set r [dict get $R $k$i]
+            lset next $i [expr {($r * $lambda + [lindex $z $i]) / sqrt(1.0 - $r * $r * $A)}]
+        }
+        if {$k == 0} {
+            dict set R 12 [expr {([dict get $R 12] - [dict get $R 01] * [dict get $R 02] * $A) /
+                                 sqrt((1.0 - [dict get $R 01] ** 2 * $A) * (1.0 - [dict get $R 02] ** 2 * $A))}]
+        }
+        set z $next
+        set P [expr {$P * [Phi [lindex $z [expr {$k + 1}]]]}]
+    }
+    return $P
+}
+set rho 0.85
+set f [open rho.txt w]; puts $f "1 $rho $rho\n$rho 1 $rho\n$rho $rho 1"; close $f
+foreach {betas side} {{1.2 2.2 0.3} below {0.3 1.2 2.2} above} {
+    set f [open beta.txt w]; puts $f $betas; close $f
+    runSystemAnalysis pcm.out PCM allInSeries beta.txt rho.txt
+    set est [reportValue pcm.out "Series probability failure estimate"]
+    set lower [reportValue pcm.out "Lower series"]
+    set upper [reportValue pcm.out "Upper series"]
+    set exact [expr {1.0 - [equicorrelated $betas $rho]}]
+    checkClose $exact 0.385594 1e-6 "exact series probability of $betas"
+    checkClose [expr {$est / (1.0 - [pcm3 $betas $rho])}] 1.0 1e-5 "PCM of $betas is the product of conditional marginals"
+    # the first-order bounds of the six orderings
+    set p [lmap b $betas {Phi [expr {-$b}]}]
+    set Ls {}; set Us {}
+    foreach o {{0 1 2} {0 2 1} {1 0 2} {1 2 0} {2 0 1} {2 1 0}} {
+        set L [lindex $p [lindex $o 0]]; set U $L
+        foreach i {1 2} {
+            set oi [lindex $o $i]
+            set joint [lmap j [lrange $o 0 [expr {$i - 1}]] {
+                equicorrelated [list [expr {-[lindex $betas $oi]}] [expr {-[lindex $betas $j]}]] $rho
+            }]
+            set L [expr {$L + max(0.0, [lindex $p $oi] - [tcl::mathop::+ {*}$joint])}]
+            set U [expr {$U + [lindex $p $oi] - [tcl::mathfunc::max {*}$joint]}]
+        }
+        lappend Ls $L; lappend Us $U
+    }
+    set minL [tcl::mathfunc::min {*}$Ls]
+    set maxU [tcl::mathfunc::max {*}$Us]
+    check {$lower >= $minL * (1.0 - 1e-5) && $lower <= $exact} "lower bound of $betas: $minL <= $lower <= $exact"
+    check {$upper >= $exact && $upper <= $maxU * (1.0 + 1e-5)} "upper bound of $betas: $exact <= $upper <= $maxU"
+    if {$side eq "below"} {
+        check {$est < $minL && $est < [tcl::mathfunc::max {*}$p]} "PCM of $betas below every lower bound: $est < $minL"
+    } else {
+        check {$est > $maxU} "PCM of $betas above every upper bound: $est > $maxU"
+    }
 }
 
 # Refusals: counts, options, types, files

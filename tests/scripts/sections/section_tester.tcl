@@ -38,12 +38,12 @@ sectionTest 4
 strainSection 0.001 0.0
 checkClose [lindex [stressSection] 0] 10.2 1e-9 "RC axial force with the steel of its geometry"
 
-# Uniaxial section under a chosen code; results are printed as %.10e.
+# Uniaxial section under a chosen code.
 section Uniaxial 5 7 Mz
 sectionTest 5
 strainSection 0.002
-checkEqual [stressSection] 1.0000000000e+00 "Uniaxial section resultant text"
-checkEqual [tangSection] 5.0000000000e+02 "Uniaxial section tangent text"
+checkNumbers [stressSection] 1.0 "Uniaxial section resultant"
+checkNumbers [tangSection] 500.0 "Uniaxial section tangent"
 
 # Bidirectional: E 100, sigY 1 at (0.03, 0.04) returns to (0.6, 0.8) with tangent [[12.8 -9.6] [-9.6 7.2]].
 section Bidirectional 6 100 1 0 0

@@ -52,11 +52,12 @@ refused {
 # the refused addition left parameter 1 as it was: the run goes on and its derivative is -F/k^2
 check {[analyze 2] == 0} "the run after the refusals"
 checkClose [expr {[sensNodeDisp 3 1 1] * 1e4}] -1.0 1e-12 "du3/dk1 = -F/k^2"
-# without an algorithm the same words make a parameter, which the algorithm then refuses
+# without an algorithm the same words are still refused: no object answers to them (a parameter
+# whose object answers without a derivative is refused by the algorithm: the quad and the material
+# stage below)
 remove sensitivityAlgorithm
-parameter 2 element 2 fy
 refused {
-    {{sensitivityAlgorithm -computeAtEachStep}  "WARNING sensitivityAlgorithm -- parameter 2 (fy of the ZeroLength 2) cannot be differentiated"}
+    {{parameter 2 element 2 fy}  "WARNING parameter 2 -- the ZeroLength 2 has nothing that answers to \"fy\"; no parameter is made"}
 }
 check {[catch computeGradients] == 0} "no algorithm was made"
 

@@ -469,11 +469,18 @@ checkClose [sensNodeDisp 2 1 1] -4.318908e-4 1e-9 "the oscillator's du/dk"
 checkClose [sensNodeVel 2 1 1] -4.061350e-3 1e-9 "the oscillator's dv/dk"
 logMessage [format "zeroLength oscillator Newmark 100 x 0.01 | du/dk %.6e dv/dk %.6e" [sensNodeDisp 2 1 1] [sensNodeVel 2 1 1]]
 
-# the refused families: the algorithm is not made, and the message names what gives no derivative
+# the refused families: the algorithm is not made, and the message names what gives no derivative;
+# words no object answers to are refused by the parameter command already, naming the object
 foreach {name words theta what} $refusals {
     wipe
     build_$name $theta 0
-    parameter 1 {*}$words
+    if {[catch {parameter 1 {*}$words} refusal]} {
+        check {[string first "has nothing that answers" $refusal] >= 0 && [string first $what $refusal] >= 0} \
+            "$name: the parameter's refusal names $what (result: $refusal)"
+        checkEqual [getParamTags] "" "$name: no parameter was made"
+        logMessage "$name refused: [string trim $refusal]"
+        continue
+    }
     system BandGeneral; numberer Plain; constraints Plain; test NormDispIncr 1e-12 20; algorithm Newton
     integrator LoadControl 1.0
     analysis Static

@@ -34,9 +34,10 @@ checkEqual [version] "2.3.2" "version in process"
 checkEqual [domainChange] "" "domainChange"
 checkEqual [record] "" "record with no recorders"
 
-# Without an algorithm the counters fail silently.
+# Without an algorithm the counters fail, and say why.
 foreach c {totalCPU solveCPU accelCPU numFact numIter} {
-    check {[catch {$c} msg] == 1 && $msg eq ""} "$c without an algorithm"
+    check {[catch {$c} msg] == 1} "$c without an algorithm fails"
+    checkEqual $msg "WARNING $c - no solution algorithm has been defined" "$c without an algorithm"
 }
 
 # Standard output is flushed before every error-stream message, so both keep their order in

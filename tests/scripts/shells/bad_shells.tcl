@@ -56,7 +56,7 @@ section Elastic 3 29000 10 100 100 11000 50
 node 1 0 0 0; node 2 1 0 0; node 3 1 1 0; node 4 0 1 0; node 5 2 0 0; node 6 3 0 0; node 7 0.1 0.1 0   ;# 1 2 7 4 is a dart, concave at 7
 element ShellMITC4 100 1 2 3 4 1
 checkCases {
-    {{element ShellMITC4 1 1 2 3 4}        "Want: element ShellMITC4 $tag $iNode $jNoe $kNode $lNode $secTag"}
+    {{element ShellMITC4 1 1 2 3 4}        "Want: element ShellMITC4 tag? iNode? jNode? kNode? lNode? secTag?\n"}
     {{element ShellMITC4 1 1 2 x 4 1}      "WARNING invalid integer tag: element ShellMITC4 \n"}
     {{element ShellMITC4 1 1 2 3 4 9}      "ERROR:  element ShellMITC4 1section 9 not found\n"}
     {{element ShellMITC4 1 1 2 3 4 2}      "section 2 is of order 5; a shell needs a membrane-plate section of order 8"}
@@ -70,7 +70,7 @@ checkCases {
 node 8 0.5 0 0; node 9 1 0.5 0; node 10 0.5 1 0; node 11 0 0.5 0; node 12 0.5 0.5 0
 element ShellNL 101 1 2 3 4 8 9 10 11 12 1
 checkCases {
-    {{element ShellNL 1 1 2 3 4 8 9 10 11 12}      "Want: element ShellNL $tag $node1 $node2 .... $node9 $secTag"}
+    {{element ShellNL 1 1 2 3 4 8 9 10 11 12}      "Want: element ShellNL tag? node1? node2? .... node9? secTag?\n"}
     {{element ShellNL 1 1 2 3 4 8 9 10 11 x 1}     "WARNING invalid integer tag: element ShellNL\n"}
     {{element ShellNL 1 1 2 3 4 8 9 10 11 12 9}    "ERROR:  element ShellNL 1section 9 not found\n"}
     {{element shellNL 1 1 2 3 4 8 9 10 11 12 2}    "section 2 is of order 5; a shell needs a membrane-plate section of order 8"}

@@ -12,15 +12,16 @@ proc writeFile {name text} {
     close $f
 }
 
-proc pileFiles {soil} {
+# a pile of count nodes at 1 m spacing from 0 down, a spring at every node
+proc pileFiles {soil {count 11}} {
     writeFile soil.txt $soil
     set nodes "# pile nodes and the free ends of the springs\n"
     set springs ""
     set piles ""
-    for {set i 1} {$i <= 11} {incr i} {
+    for {set i 1} {$i <= $count} {incr i} {
         append nodes "node $i 0.0 [expr {-($i - 1)}]\nnode [expr {100 + $i}] 0.0 [expr {-($i - 1)}]\n"
         append springs "element zeroLength [expr {200 + $i}] [expr {100 + $i}] $i -mat [expr {200 + $i}] -dir 1\n"
-        if {$i < 11} { append piles "element elasticBeamColumn $i $i [expr {$i + 1}] 1.0 1e14 1.0 1\n" }
+        if {$i < $count} { append piles "element elasticBeamColumn $i $i [expr {$i + 1}] 1.0 1e14 1.0 1\n" }
     }
     writeFile nodes.txt $nodes
     writeFile springs.txt $springs
@@ -95,6 +96,46 @@ checkEqual [lindex $lines 4] "uniaxialMaterial PySimple1 205 1 145 0.025 0.3 1" 
 # node 3 straddles the edge of the mp range at -2: the five points below it are multiplied,
 # 50 * 0.1 * (5 * 4 + 0.2 * 8.75) + 0.5 * 50 * 0.1 * (5 * 4 + 0.2 * 11.25) = 164.375
 checkEqual [lindex $lines 2] "uniaxialMaterial PySimple1 203 1 164.375 0.025 0.3 1" "node 3: the range edge"
+
+# The end nodes of a 0 to -4 clay layer (gamma 10, cu 50, b 1). Each spring sums Np cu b over
+# ten midpoints of its node's tributary length, with sigma at each point but the depth term
+# 0.5 z/b at the node's own depth. Over the symmetric length of an inner node that is the
+# integral of Np cu b; over the half-length (0.5) of an end node the depth term is off by
+# 0.5 cu x 0.5 x 0.25, 0.25 being the mean distance of the points from the node: 76.25 and 143.75
+# where the integral gives 79.375 and 140.625. The two shifts cancel: the layer's total capacity
+# is the integral's.
+proc nodeDepthSum {zNode t1 t2} {
+    set d [expr {($t2 - $t1) / 10.0}]
+    set sum 0.0
+    for {set k 0} {$k < 10} {incr k} {
+        set zk [expr {$t1 + 0.5 * $d + $k * $d}]
+        set Np [expr {min(9.0, 3.0 + 10.0 * (-$zk) / 50.0 + 0.5 * (-$zNode))}]
+        set sum [expr {$sum + $Np * 50.0 * abs($d)}]
+    }
+    return $sum
+}
+# the integral of 50 (3 + 0.2 x + 0.5 x) over the depths x from x1 to x2
+proc depthIntegral {x1 x2} { expr {50.0 * (3.0 * ($x2 - $x1) + 0.35 * ($x2 * $x2 - $x1 * $x1))} }
+pileFiles "py1 0 -4 10 10 1 1 50 50 0.01 0.01 0.3 0.3\n" 5
+PySimple1Gen soil.txt nodes.txt springs.txt piles.txt mat.tcl
+set pults [lmap line [readLines mat.tcl uniaxialMaterial] {lindex $line 4}]
+checkEqual [llength $pults] 5 "one material line per spring of the 0 to -4 layer"
+set total 0.0
+set exactTotal 0.0
+foreach pult $pults z {0 -1 -2 -3 -4} {
+    set t1 [expr {max(-4.0, $z - 0.5)}]
+    set t2 [expr {min(0.0, $z + 0.5)}]
+    set exact [depthIntegral [expr {-$t2}] [expr {-$t1}]]
+    checkClose $pult [nodeDepthSum $z $t1 $t2] 1e-6 "node at $z: midpoints at the node's depth"
+    if {$z == 0 || $z == -4} {
+        checkClose [expr {abs($pult - $exact)}] [expr {0.5 * 50.0 * 0.25 * 0.5}] 1e-6 "node at $z: the depth term's shift"
+    } else {
+        checkClose $pult $exact 1e-6 "node at $z: the integral of Np cu b"
+    }
+    set total [expr {$total + $pult}]
+    set exactTotal [expr {$exactTotal + $exact}]
+}
+checkClose $total $exactTotal 1e-6 "the layer's total capacity"
 
 # TzSimple1Gen on the same pile in an adhesion layer (perimeter 3.14159, ca 40): tult = ca p
 # over the tributary lengths, z50 = p 0.005/3.14159 0.125 = 0.000625; a vertical load 1 on the

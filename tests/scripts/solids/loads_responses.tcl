@@ -98,7 +98,7 @@ foreach {kind selfWeight expected} {stdBrick 0 10.0 stdBrick 1 5.0 bbarBrick 0 1
     }
     foreach n [getNodeTags] { if {[nodeCoord $n 3] == 0.0} { fix $n 1 1 1 } }
     timeSeries Linear 1
-    pattern Plain 1 1 { if {$selfWeight} { eleLoad -ele 1 -type -selfWeight 0 0 1 } }
+    pattern Plain 1 1 { if {$selfWeight} { eleLoad -ele 1 -type -selfWeight } }
     constraints Plain; numberer RCM; system UmfPack
     test NormDispIncr 1e-12 10; algorithm Newton; integrator LoadControl 0.5; analysis Static
     check {[analyze 1] == 0} "$kind body force"

@@ -203,7 +203,7 @@ foreach text {
     "WARNING invalid pinching factor (0.5<R<1.0?): R\nuniaxialMaterial Bond_SP01: 29"
     "WARNING: WARNING: For the Strain-Penetration Model: input values in ksi and in."
     "WARNING insufficient number of hardening parameters\nuniaxialMaterial SteelMP: 31"
-    "WARNING wrong # args: uniaxialMaterial $tag $Fy $Fsu $ESH $ESU $Youngs $ESHI $FSHI <$OmegaFac>"
+    "WARNING wrong # args: uniaxialMaterial tag? Fy? Fsu? ESH? ESU? Youngs? ESHI? FSHI? <OmegaFac?>"
     "WARNING invalid E & ep"
     "WARNING invalid section type, should be:(S1-S3, S4a, S4b, S5, R, C)\nConfinedConcrete01 material: 34"
     "WARNING insufficient arguments with -wrap option"

@@ -196,8 +196,8 @@ puts "after [stressUniaxialTest]"
 close $f
 set out [exec $env(TREMVALE) fracture.tcl 2>@1]
 check {[string first " The peak strain has been exceeded, REBAR FRACTURE!" $out] >= 0} "fracture text in:\n$out"
-check {[string first "stress 0.0000000000e+00 tangent 0.0000000000e+00" $out] >= 0} "fractured bar: $out"
-check {[string first "after 0.0000000000e+00" $out] >= 0} "a fractured bar stays broken: $out"
+check {[regexp {stress (\S+) tangent (\S+)} $out -> s t] && $s == 0.0 && $t == 0.0} "fractured bar: $out"
+check {[regexp {after (\S+)} $out -> s] && $s == 0.0} "a fractured bar stays broken: $out"
 
 # ConfinedConcrete01 without dilation (nu = 0): the stirrups carry no load, so the table is the
 # unconfined curve (A x + w x^2)/(1 + (A - 2) x + (w + 1) x^2) fcEff up to e0 and the

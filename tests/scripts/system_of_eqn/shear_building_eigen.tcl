@@ -31,8 +31,7 @@ proc modalMass {a b mass} {
 proc checkModes {values numModes mass what} {
     check {[llength $values] == $numModes} "$what: $numModes eigenvalues, got '$values'"
     for {set j 1} {$j <= $numModes} {incr j} {
-        # the command prints seven significant digits
-        checkEqual [format %e [lindex $values [expr {$j - 1}]]] [format %e [lambda $j $mass]] "$what: lambda $j"
+        checkClose [lindex $values [expr {$j - 1}]] [lambda $j $mass] 1e-10 "$what: lambda $j"
         for {set b 1} {$b <= $numModes} {incr b} {
             checkClose [modalMass $j $b $mass] [expr {$j == $b ? 1.0 : 0.0}] 1.0e-9 \
                 "$what: phi$j^T M phi$b"
@@ -40,9 +39,12 @@ proc checkModes {values numModes mass what} {
     }
 }
 
-# printed as the issue's reference shows it
+# the reference values, each value followed by two blanks
 building
-checkEqual [eigen 2] "9.903113e+01  7.774791e+02  " "eigen 2 text"
+set values [eigen 2]
+check {[regexp {^\S+  \S+  $} $values]} "eigen 2 text: '$values'"
+checkClose [lindex $values 0] 99.03113 1e-6 "eigen 2: lambda 1"
+checkClose [lindex $values 1] 777.4791 1e-6 "eigen 2: lambda 2"
 
 foreach solver {{} -genBandArpack -BandGeneral -symmSparseArpack -UmfPack -SuperLU -SparseGeneral -ProfileSPD} {
     wipe

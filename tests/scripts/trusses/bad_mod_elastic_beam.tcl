@@ -28,7 +28,7 @@ checkCases [list \
     {{element ModElasticBeam2d 1 1 2 10 1000 50 4 4 2 1 -averylongword 1} "WARNING invalid string element ElasticBeamColumn2d 1"} \
     {{element ModElasticBeam2d 1 1 99 10 1000 50 4 4 2 1}  "no Node 99 exists"} \
     {{element ModElasticBeam2d 1 1 3 10 1000 50 4 4 2 1}   "ModElasticBeam2d::setDomain -- Error initializing coordinate transformation"} \
-    {{element ModElasticBeam2d 10 1 2 10 1000 50 4 4 2 1}  "element with tag 10already exists"} \
+    {{element ModElasticBeam2d 10 1 2 10 1000 50 4 4 2 1}  "element with tag 10 already exists"} \
 ]
 checkCases {
     {{element ModElasticBeam2d 1 1 4 10 1000 50 4 4 2 1} "ModElasticBeam2d::setDomain -- Node 2: 4 has incorrect number of DOF"}

@@ -22,7 +22,7 @@ checkCases {
     {{element zeroLengthSection 1 1 2 1 -orient 1 0 a 0 1 0} "WARNING invalid -orient value for ele  1a"}
     {{element zeroLengthSection 1 1 2 1 -orient 1 0 0 2 0 0} "ZeroLengthSection::setUp -- invalid vectors to constructor"}
     {{element zeroLengthSection 1 1 99 1}            "no Node 99 exists"}
-    {{element zeroLengthSection 10 1 2 1}            "element with tag 10already exists"}
+    {{element zeroLengthSection 10 1 2 1}            "element with tag 10 already exists"}
     {{element CoupledZeroLength}                     "ERROR - CoupledZeroLength not enough args provided"}
     {{element CoupledZeroLength 1 1 2 1 2}           "ERROR - CoupledZeroLength not enough args provided"}
     {{element CoupledZeroLength 1 1 2 1 2 1 0 0}     "ERROR - CoupledZeroLength not enough args provided"}

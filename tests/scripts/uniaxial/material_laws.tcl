@@ -116,23 +116,23 @@ foreach c $cases {
     }
 }
 
-# The results are written with ten digits after the point.
+# sigma = E eps.
 model test
 uniaxialMaterial Elastic 1 200.0
 uniaxialTest 1
 strainUniaxialTest 0.01
-checkEqual [stressUniaxialTest] "2.0000000000e+00" "formatted stress"
+checkNumbers [stressUniaxialTest] [expr {200.0 * 0.01}] "stress"
 
 model test 1
 uniaxialMaterial ElasticPP 1 200.0 0.01
 uniaxialTest 1
 strainUniaxialTest 0.02
 strainUniaxialTest 0.0
-checkEqual [stressUniaxialTest] "-2.0000000000e+00" "interval 1 commits the plastic strain"
+checkNumbers [stressUniaxialTest] -2.0 "interval 1 commits the plastic strain"
 
 model test 3
 uniaxialMaterial ElasticPP 1 200.0 0.01
 uniaxialTest 1
 strainUniaxialTest 0.02
 strainUniaxialTest 0.0
-checkEqual [stressUniaxialTest] "0.0000000000e+00" "interval 3 does not commit at the second strain"
+checkNumbers [stressUniaxialTest] 0.0 "interval 3 does not commit at the second strain"

@@ -42,22 +42,18 @@ logFile messages.log
 set said [checkError {saveImage -image Replay -file gone} "the first player's window is gone"]
 check {![file exists gone.BMP]} "nothing saved for a closed window"
 
-# Refusals: the usage, an unknown option, a missing log, a missing -file (no message).
+# Refusals: the usage, an unknown option, a missing log, a missing -file.
 proc readFile {name} { set f [open $name r]; set t [read $f]; close $f; return $t }
 foreach {cmd message} {
     {video -window W}                          "WARNING want - video -window windowTitle? -file fileName?\n"
     {video -window W -size 3}                  "WARNING unknown -size want - video -window windowTitle? -file fileName?\n"
     {video -window W -file no_such.log}        "WARNING TclVideoPlayer::TclVideoPlayer() - could not open file no_such.log\n"
-    {video -window W -image x}                 ""
+    {video -window W -image x}                 "WARNING video - both -window and -file are needed"
 } {
     set before [string length [readFile messages.log]]
     checkError $cmd "'$cmd' fails"
     set said [string range [readFile messages.log] $before end]
-    if {$message ne ""} {
-        check {[string first $message $said] >= 0} "message of '$cmd': '$message' not in '$said'"
-    } else {
-        checkEqual $said "" "'$cmd' fails without a message"
-    }
+    check {[string first $message $said] >= 0} "message of '$cmd': '$message' not in '$said'"
 }
 # The refused video left no player: play does nothing and succeeds.
 checkEqual [catch play] 0 "play without a player"

@@ -10,7 +10,7 @@ yieldSurface_BC null 1 2
 cyclicModel linear 1
 }
 eval $setup
-node 4 0 0 0
+node 4 0 0
 set bad {
     {{element inelastic2dYS01 1 1 2 100 1000 5000 1 1}
         "WARNING insufficient arguments\nelement element2dYS tag? Nd1? Nd2? A? E? Iz? ysID1? ysID2? algo?"}
@@ -47,7 +47,7 @@ foreach row $bad {
     puts $f "puts \"<<end>>\""
 }
 close $f
-# node 4 has 3 coordinates in a 2-D model: refused as well
+# node 4 lies on node 1: a beam between them has no length, refused as well
 checkError {element element2dGNL 2 1 4 10 200 5} "node with a bad coordinate count"
 # nothing was added under tag 1
 element element2dGNL 1 1 2 10 200 5

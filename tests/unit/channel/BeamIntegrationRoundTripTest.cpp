@@ -88,25 +88,35 @@ RoundTripEntry entries[] = {
                                    return refused(new UserDefinedBeamIntegration(2, values({0.2, 0.8}),
                                                                                  values({0.5, 0.5})));
                                },
-                               "", ""}),
+                               "WARNING UserDefinedBeamIntegration::sendSelf() - beamIntegration cannot be sent: "
+                               "a rule of given points and weights has no record\n",
+                               ""}),
     RoundTripEntry(RefusalCase{"beam integration", "MidDistanceBeamIntegration",
-                               [] { return refused(new MidDistanceBeamIntegration(2, values({0.2, 0.8}))); }, "",
+                               [] { return refused(new MidDistanceBeamIntegration(2, values({0.2, 0.8}))); },
+                               "WARNING MidDistanceBeamIntegration::sendSelf() - beamIntegration cannot be sent: "
+                               "a rule of given points and weights has no record\n",
                                ""}),
     RoundTripEntry(RefusalCase{"beam integration", "FixedLocationBeamIntegration",
-                               [] { return refused(new FixedLocationBeamIntegration(2, values({0.2, 0.8}))); }, "",
+                               [] { return refused(new FixedLocationBeamIntegration(2, values({0.2, 0.8}))); },
+                               "WARNING FixedLocationBeamIntegration::sendSelf() - beamIntegration cannot be sent: "
+                               "a rule of given points and weights has no record\n",
                                ""}),
     RoundTripEntry(RefusalCase{"beam integration", "LowOrderBeamIntegration",
                                [] {
                                    return refused(new LowOrderBeamIntegration(3, values({0.0, 0.5, 1.0}), 1,
                                                                               values({0.5})));
                                },
-                               "", ""}),
+                               "WARNING LowOrderBeamIntegration::sendSelf() - beamIntegration cannot be sent: "
+                               "a rule of given points and weights has no record\n",
+                               ""}),
     RoundTripEntry(RefusalCase{"beam integration", "UserDefinedHingeIntegration",
                                [] {
                                    return refused(new UserDefinedHingeIntegration(1, values({0.05}), values({0.1}), 1,
                                                                                   values({0.95}), values({0.1})));
                                },
-                               "", ""}),
+                               "WARNING UserDefinedHingeIntegration::sendSelf() - beamIntegration cannot be sent: "
+                               "a rule of given points and weights has no record\n",
+                               ""}),
 };
 
 }  // namespace

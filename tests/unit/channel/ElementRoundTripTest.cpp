@@ -130,7 +130,8 @@ RoundTripEntry entries[] = {
                                    GenericSection1d section(6, m, 2);
                                    return static_cast<MovableObject *>(new CorotTrussSection(6, 2, 1, 2, section));
                                },
-                               "", ""}),
+                               "WARNING CorotTrussSection::sendSelf() - element 6 cannot be sent: it has no record\n",
+                               ""}),
 };
 
 }  // namespace

@@ -50,6 +50,14 @@ TEST(FEM_ObjectBrokerAllClassesTest, BadInputUnknownTagsGiveTheFamilyMessage) {
          "FEM_ObjectBrokerAllClasses::getNewLinearSOE -  - no LinearSOE type exists for class tag 2\n"},
         {[&] { return broker.getNewDomainDecompAlgo(2) == nullptr; },
          "FEM_ObjectBrokerAllClasses::getNewDomainDecompAlgo -  - no DomainDecompAlgo type exists for class tag 2\n"},
+        // a class of the program that no record can rebuild: named beside its tag
+        {[&] { return broker.getNewUniaxialMaterial(17) == nullptr; },
+         "FEM_ObjectBrokerAllClasses::getNewUniaxialMaterial -  - no UniaxialMaterial type exists for class tag 17 "
+         "(BoucWenMaterial)\n"},
+        {[&] { return broker.getNewElement(9903) == nullptr; },
+         "FEM_ObjectBrokerAllClasses::getNewElement -  - no Element type exists for class tag 9903 (Joint3D)\n"},
+        {[&] { return broker.getPtrLoadPattern(11) == nullptr; },
+         "FEM_ObjectBrokerAllClasses::getPtrLoadPattern -  - no Load type exists for class tag 11 (DRMLoadPattern)\n"},
         // known and empty, or unknown without a word
         {[&] { return broker.getNewRecordr(14) == nullptr; }, ""},
         {[&] { return broker.getParameter(5) == nullptr; }, ""},

@@ -73,7 +73,8 @@ class TwoRecordDomain : public Domain {
 class FileDatastoreTest : public StreamFiles {
   protected:
     std::string base() const { return path("db"); }
-    // The generation of a record file ("VECs.2.7") that the manifest names: the file or its side file.
+    // The file of a record file's name ("VECs.2.7") as the manifest names it: the file itself, or
+    // its side file in a store of the second format.
     std::string namedFile(const std::string &file) const {
         const std::string manifest = contents(base() + ".MANIFEST");
         const bool side = manifest.find("file " + file + FileDatastore::replacementSuffix + " ") != std::string::npos;
@@ -349,7 +350,7 @@ TEST_F(FileDatastoreTest, BadInputSecondWriteOfOneKeyFailsTheSave) {
     FileDatastore store(base().c_str(), model, broker);
     model.secondTag = 4;
     EXPECT_EQ(store.commitState(2), 2);
-    EXPECT_EQ(store.commitState(2), 2);  // saving the same commit again writes its other generation
+    EXPECT_EQ(store.commitState(2), 2);  // saving the same commit again writes beside its files
     EXPECT_EQ(contents(namedFile("VECs.2.2")).size(), 4u + 2 * 20);
 
     model.secondTag = 3;
@@ -541,12 +542,13 @@ TEST_F(FileDatastoreTest, ReSaveKeepsTheRecordsItDoesNotWriteAgain) {
     }
 }
 
-// Re-saves of one commit write the two generations of each file in turn, and the manifest names
-// the one written last. A save overwrites the generation it writes from its start and cuts it
-// to what it wrote: the longer remains a stopped save left there (forged here: a longer file of
-// other bytes) neither stay nor spoil the sum, whether in a side file or in a file the manifest
-// does not list yet.
-TEST_F(FileDatastoreTest, ReSavesAlternateGenerationsAndCutWhatTheyOverwrite) {
+// After every save of a commit, the files under their own names hold it, each in the record
+// layout of its name (a 4-byte header, then records of a database tag and the payload), and no
+// side file remains: a reader that follows the names and the layout reads that save. A re-save
+// writes beside the names and renames after its manifest; what a stopped save left under a name
+// the manifest does not yet list, or beside a listed one (forged here: a longer file of other
+// bytes), neither stays nor spoils the sums.
+TEST_F(FileDatastoreTest, EverySaveLeavesItsRecordsUnderTheFilesOwnNames) {
     struct ThreeRecordDomain : Domain {
         double value = 0.0;
         int sendSelf(int commitTag, Channel &ch) override {
@@ -568,25 +570,27 @@ TEST_F(FileDatastoreTest, ReSavesAlternateGenerationsAndCutWhatTheyOverwrite) {
         Domain *newScratchDomain() const override { return new ThreeRecordDomain(); }
     } model;
     FileDatastore store(base().c_str(), model, broker);
-    const size_t bytes = 4 + 3 * (4 + 16);
     const std::string leftOver(1000, 'x');
     struct Step {
         int commitTag;
         const char *forged;  // the file given the left-over bytes before the save, if any
-        const char *named;
-    } steps[] = {
-        {1, nullptr, "VECs.2.1"},         {1, ".VECs.2.1.new", "VECs.2.1.new"}, {1, nullptr, "VECs.2.1"},
-        {1, nullptr, "VECs.2.1.new"},     {2, ".VECs.2.2", "VECs.2.2"},         {2, ".VECs.2.2.new", "VECs.2.2.new"},
-    };
+    } steps[] = {{1, nullptr}, {1, ".VECs.2.1.new"}, {1, nullptr}, {2, ".VECs.2.2"}, {2, nullptr}, {1, nullptr}};
     for (const Step &step : steps) {
-        SCOPED_TRACE(std::string("commit ") + std::to_string(step.commitTag) + " into " + step.named);
+        SCOPED_TRACE(std::string("commit ") + std::to_string(step.commitTag) + (step.forged ? " over " : "") +
+                     (step.forged ? step.forged : ""));
         if (step.forged != nullptr)
             put(base() + step.forged, leftOver);
         model.value += 1.0;
         ASSERT_EQ(store.commitState(step.commitTag), step.commitTag);
-        const std::string file = std::string("VECs.2.") + std::to_string(step.commitTag);
-        EXPECT_EQ(namedFile(file), base() + "." + step.named);
-        EXPECT_EQ(contents(base() + "." + step.named).size(), bytes);
+        const std::string name = base() + ".VECs.2." + std::to_string(step.commitTag);
+        EXPECT_EQ(namedFile("VECs.2." + std::to_string(step.commitTag)), name);
+        std::string expected = intBytes({3});
+        for (int tag = 1; tag <= 3; tag++)
+            expected += intBytes({tag}) + doubleBytes({model.value, 0.0});
+        EXPECT_EQ(contents(name), expected);
+        for (const char *file : {".VECs.2.1.new", ".VECs.2.2.new", ".IDs.1.0.new"})
+            EXPECT_FALSE(exists(base() + file)) << file << " remains";
+        EXPECT_EQ(contents(base() + ".MANIFEST").find(FileDatastore::replacementSuffix), std::string::npos);
         ThreeRecordDomain back;
         FileDatastore reader(base().c_str(), back, broker);
         ASSERT_EQ(reader.restoreState(step.commitTag), step.commitTag);

@@ -1,6 +1,7 @@
-// Records of the elements served by an outside experimental-control program: they are received into
-// an element as it stands (the object broker makes none), which takes every value of the record and
-// refuses a record of another shape.
+// Records of the hybrid elements. Those served by an outside experimental-control program are
+// received into an element as it stands (the object broker makes none), which takes every value of
+// the record and refuses a record of another shape; a save refuses a model that holds one. The copy
+// of another element has no state of its own and travels whole, to a database too.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,12 +10,14 @@
 #include <vector>
 
 #include "channel/ByteChannel.h"
+#include "channel/RoundTrip.h"
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "element/hybrid/Actuator.h"
 #include "element/hybrid/ActuatorCorot.h"
 #include "element/hybrid/Adapter.h"
+#include "element/hybrid/GenericCopy.h"
 
 namespace {
 
@@ -39,6 +42,17 @@ std::string record(MovableObject &m) {
     EXPECT_EQ(m.sendSelf(1, bytes), 0);
     return bytes.bytes;
 }
+
+// three nodes: the node list has the size of the record's head, and needs a key of its own
+RoundTripEntry copyCase(storedCase(
+    "element", 2104, "GenericCopy", [] { return static_cast<MovableObject *>(new GenericCopy(7, ids({3, 4, 5}), 2)); },
+    [](FEM_ObjectBroker &b) { return static_cast<MovableObject *>(b.getNewElement(2104)); }, exactPrint,
+    [](MovableObject &sent, MovableObject &received) {
+        const ID &nodes = static_cast<GenericCopy &>(received).getNodeTags();
+        ASSERT_EQ(nodes.Size(), 3);
+        for (int i = 0; i < 3; i++)
+            EXPECT_EQ(nodes(i), static_cast<GenericCopy &>(sent).getNodeTags()(i));
+    }));
 
 }  // namespace
 

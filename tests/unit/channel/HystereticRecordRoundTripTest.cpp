@@ -378,8 +378,8 @@ TEST(HystereticRecordTest, BadInputLimitStateWithACurveRefusesToBeSent) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(material.sendSelf(1, bytes), -1);
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err, "LimitStateMaterial::sendSelf() - material 15 cannot be sent: it is driven by a limit curve, "
-                   "which has no record\n");
+    EXPECT_EQ(err, "WARNING LimitStateMaterial::sendSelf() - uniaxialMaterial 15 cannot be sent: it is driven by "
+                   "limitCurve 1, and a limit curve has no record\n");
     EXPECT_TRUE(bytes.bytes.empty());
 }
 

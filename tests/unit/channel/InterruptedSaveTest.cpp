@@ -106,8 +106,16 @@ std::map<std::string, std::string> filesOf(const std::string &dir) {
     return files;
 }
 
-// The record files a store's manifest names (the generation that holds each), with the
-// manifest and the lock: what a save must not change unless it completes.
+// The side files among a directory's files.
+int sideFilesOf(const std::string &dir) {
+    int n = 0;
+    for (const auto &kv : filesOf(dir))
+        n += kv.first.find(FileDatastore::replacementSuffix) != std::string::npos;
+    return n;
+}
+
+// The record files a store's manifest names, with the manifest and the lock: what a save must
+// not change unless it completes.
 std::map<std::string, std::string> namedFilesOf(const std::string &dir, const std::string &baseName) {
     std::map<std::string, std::string> all = filesOf(dir), named;
     const std::string manifest = all[baseName + ".MANIFEST"];
@@ -127,7 +135,8 @@ void copyDirectory(const std::string &from, const std::string &to) {
 }
 
 // A file datastore that acts at its n-th record write (counted from 1 over every ID, Vector
-// and Matrix written): it fails that write, or runs an action before it.
+// and Matrix written): it fails that write, or runs an action before it. It counts the renames
+// that bring a save's files to their names, and runs atRename(k) before the k-th.
 class StoppingDatastore : public FileDatastore {
   public:
     StoppingDatastore(const std::string &base, Domain &d, FEM_ObjectBroker &b, int at, bool failAt,
@@ -149,6 +158,16 @@ class StoppingDatastore : public FileDatastore {
     int sendMatrix(int dbTag, int commitTag, const Matrix &m, ChannelAddress *a = nullptr) override {
         return stop() ? -1 : FileDatastore::sendMatrix(dbTag, commitTag, m, a);
     }
+    int renames = 0;
+    std::function<void(int)> atRename;
+
+  protected:
+    bool replaceFile(const std::string &from, const std::string &to) override {
+        ++renames;
+        if (atRename)
+            atRename(renames);
+        return FileDatastore::replaceFile(from, to);
+    }
 
   private:
     bool stop() {
@@ -169,8 +188,7 @@ class InterruptedSaveTest : public StreamFiles {
   protected:
     std::string store() const { return dir + "/store"; }
     std::string base() const { return store() + "/db"; }
-    // the store of commit 1 at u = 1 (numNodes nodes), kept as dir/saved; saved twice, the
-    // second generation of each file holds it
+    // the store of commit 1 at u = 1 (numNodes nodes), kept as dir/saved (saved once, or again)
     void saveFirst(Domain &live, int numNodes, int times = 1) {
         ASSERT_EQ(system(("rm -rf '" + store() + "' && mkdir -p '" + store() + "'").c_str()), 0);
         buildLine(live, numNodes);
@@ -194,7 +212,7 @@ class InterruptedSaveTest : public StreamFiles {
 // A second save of commit 1 stopped at sixty points spread over its record writes (the model
 // is large enough that the stream buffers reach the files during the save): what is on disk at
 // that moment restores commit 1 at its first state, whole; the save that goes on gives the second.
-// Both ways: into the side files, and from them back into the files themselves.
+// After one earlier save and after two.
 TEST_F(InterruptedSaveTest, BadInputReSaveStoppedAtAnyRecordLeavesTheEarlierSaveWhole) {
   for (int earlierSaves : {1, 2}) {
     SCOPED_TRACE(std::to_string(earlierSaves) + " earlier saves");
@@ -228,8 +246,8 @@ TEST_F(InterruptedSaveTest, BadInputReSaveStoppedAtAnyRecordLeavesTheEarlierSave
 // A save that fails at any record (a class that refuses, a full disk) removes what it wrote:
 // the store is the earlier one, byte for byte, and restores. Its model had changed (a node and
 // a beam more), so its component lists went to the refused save; the next save sends them again.
-// After a second save the failed one writes into the generations the manifest does not name:
-// those it touched are removed, the rest of the store is as it was.
+// After a second save the failed one writes beside the files the manifest names: what it wrote
+// is removed, the rest of the store is as it was.
 TEST_F(InterruptedSaveTest, BadInputFailedSaveLeavesTheStoreAsItWasAndTheNextSaveWhole) {
   for (int earlierSaves : {1, 2}) {
     SCOPED_TRACE(std::to_string(earlierSaves) + " earlier saves");
@@ -271,12 +289,11 @@ TEST_F(InterruptedSaveTest, BadInputFailedSaveLeavesTheStoreAsItWasAndTheNextSav
   }
 }
 
-// A store of the first format, whose manifest named every file by its own name and whose save
-// renamed a rebuilt <file>.new over the file after the manifest: one stopped before those renames
-// (forged here from the stores before and after a complete save) restores the new save, from the
-// .new files where the files still hold the old one. The next save completes the renames and
-// writes the present format, and both commits restore.
-TEST_F(InterruptedSaveTest, BadInputStoreOfTheFirstFormatStoppedBeforeItsRenamesRestoresTheNewSave) {
+// A store of the second format, written by earlier builds, whose manifest named the generation
+// that holds each file: a re-save there left its records in <file>.new (forged here from the
+// stores of two complete saves). It restores the later save, and the next save, of another
+// commit, brings every file to its own name: no side file remains, and both commits restore.
+TEST_F(InterruptedSaveTest, BadInputStoreOfTheSecondFormatRestoresAndIsBroughtToTheNames) {
     Domain live;
     saveFirst(live, 5);
     placeAll(live, 2.0);
@@ -284,22 +301,26 @@ TEST_F(InterruptedSaveTest, BadInputStoreOfTheFirstFormatStoppedBeforeItsRenames
         FileDatastore second(base().c_str(), live, broker);
         ASSERT_EQ(second.commitState(1), 1);
     }
-    const auto oldFiles = filesOf(dir + "/saved");
-    std::string manifest = filesOf(store())["db.MANIFEST"];
+    const auto oldFiles = filesOf(dir + "/saved"), newFiles = filesOf(store());
+    std::string manifest = newFiles.at("db.MANIFEST");
     const std::string suffix = FileDatastore::replacementSuffix;
     int sideFiles = 0;
-    for (size_t at = manifest.find(suffix + " "); at != std::string::npos; at = manifest.find(suffix + " ")) {
-        // the file's name in the first format; the file itself still holds the earlier save
-        const size_t begin = manifest.rfind("file ", at) + 5;
-        const std::string name = "db." + manifest.substr(begin, at - begin);
-        put(store() + "/" + name, oldFiles.at(name));
-        manifest.erase(at, suffix.size());
+    for (const auto &kv : newFiles) {
+        if (kv.first == "db.MANIFEST" || kv.first == "db.LOCK" || oldFiles.at(kv.first) == kv.second)
+            continue;
+        // the later save beside the name, the earlier one under it
+        put(store() + "/" + kv.first + suffix, kv.second);
+        put(store() + "/" + kv.first, oldFiles.at(kv.first));
+        const std::string listed = "file " + kv.first.substr(3) + " ";
+        const size_t at = manifest.find(listed);
+        ASSERT_NE(at, std::string::npos) << kv.first;
+        manifest.insert(at + listed.size() - 1, suffix);
         sideFiles++;
     }
     ASSERT_GT(sideFiles, 0);  // the nodes' records at least
-    const std::string present = "tremvale-file-datastore 2\n", first = "tremvale-file-datastore 1\n";
+    const std::string present = "tremvale-file-datastore 1\n", second = "tremvale-file-datastore 2\n";
     ASSERT_EQ(manifest.compare(0, present.size(), present), 0) << manifest;
-    manifest.replace(0, present.size(), first);
+    manifest.replace(0, present.size(), second);
     put(base() + ".MANIFEST", manifest);
     Restored r = restoreFrom(base(), 1);
     EXPECT_EQ(r.rc, 0);
@@ -308,14 +329,127 @@ TEST_F(InterruptedSaveTest, BadInputStoreOfTheFirstFormatStoppedBeforeItsRenames
     placeAll(live, 4.0);
     FileDatastore third(base().c_str(), live, broker);
     ASSERT_EQ(third.commitState(2), 2);
-    EXPECT_EQ(filesOf(store())["db.MANIFEST"].compare(0, present.size(), present), 0);
+    const auto after = filesOf(store());
+    EXPECT_EQ(after.at("db.MANIFEST").compare(0, present.size(), present), 0);
+    for (const auto &kv : after)
+        EXPECT_EQ(kv.first.find(suffix), std::string::npos) << kv.first << " remains";
     EXPECT_EQ(restoreFrom(base(), 1).u, 2.0);
     EXPECT_EQ(restoreFrom(base(), 2).u, 4.0);
 }
 
+// A re-save stopped at each of the renames that bring its files to their names, after its
+// manifest names the new save: what is on disk then restores the new save whole, from the side
+// files where the names still hold the earlier save. A further save into that store first
+// completes the renames, and leaves no side file; the save that went on left none either.
+TEST_F(InterruptedSaveTest, BadInputReSaveStoppedBetweenItsRenamesRestoresTheNewSave) {
+    Domain live;
+    saveFirst(live, 40);
+    placeAll(live, 2.0);
+    copyDirectory(store(), dir + "/count");
+    int renames = 0;
+    {
+        StoppingDatastore counter(dir + "/count/db", live, broker, 0, false);
+        ASSERT_EQ(counter.commitState(1), 1);
+        renames = counter.renames;
+    }
+    ASSERT_GT(renames, 3);
+    const std::string killed = dir + "/killed";
+    for (int k = 1; k <= renames; k++) {
+        SCOPED_TRACE("stopped at rename " + std::to_string(k) + " of " + std::to_string(renames));
+        copyDirectory(dir + "/saved", store());
+        StoppingDatastore saving(base(), live, broker, 0, false);
+        saving.atRename = [&](int at) {
+            if (at == k)
+                copyDirectory(store(), killed);
+        };
+        ASSERT_EQ(saving.commitState(1), 1);
+        EXPECT_EQ(sideFilesOf(killed), renames - k + 1);
+        EXPECT_EQ(sideFilesOf(store()), 0);
+        Restored stopped = restoreFrom(killed + "/db", 1);
+        EXPECT_EQ(stopped.rc, 0);
+        EXPECT_EQ(stopped.numNodes, 40);
+        EXPECT_EQ(stopped.u, 2.0);
+        EXPECT_EQ(restoreFrom(base(), 1).u, 2.0);
+
+        Domain next;
+        buildLine(next, 3);
+        placeAll(next, 5.0);
+        {
+            FileDatastore after((killed + "/db").c_str(), next, broker);
+            ASSERT_EQ(after.commitState(2), 2);
+        }
+        EXPECT_EQ(sideFilesOf(killed), 0);
+        EXPECT_EQ(restoreFrom(killed + "/db", 1).u, 2.0);
+        EXPECT_EQ(restoreFrom(killed + "/db", 2).u, 5.0);
+    }
+}
+
+// The same with a real kill: a child process saves commit 1, saves it again at another state and
+// kills itself with SIGKILL before the first, a middle and the last of that save's renames. The
+// store then restores the new save whole, and takes a further save that leaves no side file.
+TEST_F(InterruptedSaveTest, BadInputKilledBetweenItsRenamesLeavesTheNewSaveWhole) {
+    const int numNodes = 2000;
+    ASSERT_EQ(system(("mkdir -p '" + store() + "'").c_str()), 0);
+    auto run = [&](int killAt) -> int {  // the renames of the second save when not killed
+        pid_t child = fork();
+        if (child == 0) {
+            Domain d;
+            buildLine(d, numNodes);
+            placeAll(d, 1.0);
+            FEM_ObjectBrokerAllClasses childBroker;
+            StoppingDatastore s(base(), d, childBroker, 0, false);
+            if (s.commitState(1) != 1)
+                _exit(2);
+            placeAll(d, 2.0);
+            s.renames = 0;
+            s.atRename = [killAt](int at) {
+                if (at == killAt)
+                    raise(SIGKILL);
+            };
+            if (s.commitState(1) != 1)
+                _exit(3);
+            _exit(s.renames > 0 && s.renames < 250 ? s.renames : 4);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (killAt > 0) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+            return 0;
+        }
+        EXPECT_TRUE(WIFEXITED(status));
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 0;
+    };
+    ASSERT_EQ(system(("rm -f '" + store() + "'/*").c_str()), 0);
+    const int renames = run(0);
+    ASSERT_GT(renames, 3);
+    EXPECT_EQ(sideFilesOf(store()), 0);
+    for (int killAt : {1, renames / 2, renames}) {
+        SCOPED_TRACE("killed before rename " + std::to_string(killAt) + " of " + std::to_string(renames));
+        ASSERT_EQ(system(("rm -f '" + store() + "'/*").c_str()), 0);
+        run(killAt);
+        EXPECT_EQ(sideFilesOf(store()), renames - killAt + 1);
+        Restored r = restoreFrom(base(), 1);
+        ASSERT_EQ(r.rc, 0);
+        EXPECT_EQ(r.numNodes, numNodes);
+        EXPECT_EQ(r.u, 2.0);
+
+        Domain d;
+        buildLine(d, 3);
+        placeAll(d, 5.0);
+        {
+            FileDatastore after(base().c_str(), d, broker);
+            ASSERT_EQ(after.commitState(1), 1);
+        }
+        EXPECT_EQ(sideFilesOf(store()), 0);
+        Restored again = restoreFrom(base(), 1);
+        EXPECT_EQ(again.numNodes, 3);
+        EXPECT_EQ(again.u, 5.0);
+    }
+}
+
 // A save by another datastore (another run on the same store) between two saves of one
-// datastore changes which generation holds the store: the next save of the first sees it, and
-// stopped midway leaves the other's save whole.
+// datastore changes what the store holds: the next save of the first sees it, and stopped midway
+// leaves the other's save whole.
 TEST_F(InterruptedSaveTest, BadInputReSaveAfterAnotherDatastoresSaveLeavesThatSaveWhole) {
     Domain live;
     ASSERT_EQ(system(("mkdir -p '" + store() + "'").c_str()), 0);
@@ -394,7 +528,7 @@ TEST_F(InterruptedSaveTest, BadInputKilledReSaveLeavesTheOldOrTheNewSaveWhole) {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         return took;
     };
-    // one earlier save: the killed one writes the side files; two: the files themselves again
+    // after one earlier save and after two (the second brought to the names by its renames)
     for (earlierSaves = 1; earlierSaves <= 2; earlierSaves++) {
     ASSERT_EQ(system(("rm -f '" + store() + "'/*").c_str()), 0);
     const double saveSeconds = run(-1);

@@ -55,15 +55,22 @@ MovableObject *made(T *object) {
 
 RoundTripEntry entries[] = {
     RoundTripEntry(RefusalCase{"elemental load", "Beam2dTempLoad",
-                               [] { return made(new Beam2dTempLoad(1, 20.0, -10.0, 25.0, -5.0, 3)); }, "", ""}),
-    RoundTripEntry(RefusalCase{"elemental load", "SelfWeight", [] { return made(new SelfWeight(2, 3)); }, "", ""}),
-    RoundTripEntry(
-        RefusalCase{"elemental load", "BrickSelfWeight", [] { return made(new BrickSelfWeight(3, 3)); }, "", ""}),
-    RoundTripEntry(
-        RefusalCase{"elemental load", "SurfaceLoader", [] { return made(new SurfaceLoader(4, 3)); }, "", ""}),
+                               [] { return made(new Beam2dTempLoad(1, 20.0, -10.0, 25.0, -5.0, 3)); },
+                               "WARNING Beam2dTempLoad::sendSelf() - elemental load 1 cannot be sent: it has no record\n",
+                               ""}),
+    RoundTripEntry(RefusalCase{"elemental load", "SelfWeight", [] { return made(new SelfWeight(2, 3)); },
+                               "WARNING SelfWeight::sendSelf() - elemental load 2 cannot be sent: it has no record\n",
+                               ""}),
+    RoundTripEntry(RefusalCase{"elemental load", "BrickSelfWeight", [] { return made(new BrickSelfWeight(3, 3)); },
+                               "WARNING BrickSelfWeight::sendSelf() - elemental load 3 cannot be sent: it has no record\n",
+                               ""}),
+    RoundTripEntry(RefusalCase{"elemental load", "SurfaceLoader", [] { return made(new SurfaceLoader(4, 3)); },
+                               "WARNING SurfaceLoader::sendSelf() - elemental load 4 cannot be sent: it has no record\n",
+                               ""}),
     RoundTripEntry(RefusalCase{
         "section", "SoilFootingSection2d",
-        [] { return made(new SoilFootingSection2d(5, 2.0, 100.0, 1.0, 1200.0, 500.0, 0.1, 0.1)); }, "", ""}),
+        [] { return made(new SoilFootingSection2d(5, 2.0, 100.0, 1.0, 1200.0, 500.0, 0.1, 0.1)); },
+        "WARNING SoilFootingSection2d::sendSelf() - section 5 cannot be sent: it has no record\n", ""}),
     RoundTripEntry(RefusalCase{"linear system", "BandSPDLinSOE", [] { return made(bandSPD()); },
                                "BandSPDLinSOE::sendSelf() - not implemented\n",
                                "BandSPDLinSOE::recvSelf( - not implemented\n"}),

@@ -1,5 +1,6 @@
-// Records of the classes that transfer nothing (they return 0 and write nothing, so a model that
-// holds them saves), of the mesh region and of the diagonal solver.
+// Records of the classes without one (they refuse to be sent, naming themselves, and write nothing,
+// so that a model holding one is refused at save; a receive into one is refused), of the mesh
+// region and of the diagonal solver.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -27,24 +28,36 @@ const double cloughParameters[] = {100.0, 10.0, -10.0, 0.05, 0.1, 0.2, -0.2, 0.0
                                    0.0,   0.0,  0.0,   0.0,  1.0, 1.0, 1.0,  1.0};
 }  // namespace
 
-TEST(ReturnCodeRecordTest, TransferNothingAndReturnZero) {
+TEST(ReturnCodeRecordTest, BadInputClassesWithoutARecordRefuseNamingThemselves) {
     FEM_ObjectBrokerAllClasses broker;
-    const std::function<MovableObject *()> makers[] = {
-        [] { return static_cast<MovableObject *>(new ParkAng(1, 0.1, 0.2, 10.0)); },
-        [] { return static_cast<MovableObject *>(new NormalizedPeak(2, 1.0, -1.0, "force")); },
-        [] { return static_cast<MovableObject *>(new Kratzig(3, 0.1, -0.1)); },
-        [] { return static_cast<MovableObject *>(new Mehanny(4, 1.0, 1.0, 1.0, 0.1, -0.1, 0.0, 0.0, 1.0, 1.0)); },
-        [] { return static_cast<MovableObject *>(new BoucWenMaterial(5, 0.1, 100.0, 1.0, 0.5, 0.5, 1.0, 0.0, 0.0, 0.0)); },
-        [] { return static_cast<MovableObject *>(new Clough(6, cloughParameters)); },
-        [] { return static_cast<MovableObject *>(new Dodd_Restrepo(7, 60.0, 90.0, 0.01, 0.15, 29000.0, 0.05, 80.0)); },
+    const struct {
+        std::function<MovableObject *()> make;
+        const char *message;
+    } cases[] = {
+        {[] { return static_cast<MovableObject *>(new ParkAng(1, 0.1, 0.2, 10.0)); },
+         "WARNING ParkAng::sendSelf() - damageModel 1 cannot be sent: a damage model has no record\n"},
+        {[] { return static_cast<MovableObject *>(new NormalizedPeak(2, 1.0, -1.0, "force")); },
+         "WARNING NormalizedPeak::sendSelf() - damageModel 2 cannot be sent: a damage model has no record\n"},
+        {[] { return static_cast<MovableObject *>(new Kratzig(3, 0.1, -0.1)); },
+         "WARNING Kratzig::sendSelf() - damageModel 3 cannot be sent: a damage model has no record\n"},
+        {[] { return static_cast<MovableObject *>(new Mehanny(4, 1.0, 1.0, 1.0, 0.1, -0.1, 0.0, 0.0, 1.0, 1.0)); },
+         "WARNING Mehanny::sendSelf() - damageModel 4 cannot be sent: a damage model has no record\n"},
+        {[] { return static_cast<MovableObject *>(new BoucWenMaterial(5, 0.1, 100.0, 1.0, 0.5, 0.5, 1.0, 0.0, 0.0, 0.0)); },
+         "WARNING BoucWenMaterial::sendSelf() - uniaxialMaterial 5 cannot be sent: it has no record\n"},
+        {[] { return static_cast<MovableObject *>(new Clough(6, cloughParameters)); },
+         "WARNING Clough::sendSelf() - uniaxialMaterial 6 cannot be sent: it has no record\n"},
+        {[] { return static_cast<MovableObject *>(new Dodd_Restrepo(7, 60.0, 90.0, 0.01, 0.15, 29000.0, 0.05, 80.0)); },
+         "WARNING Dodd_Restrepo::sendSelf() - uniaxialMaterial 7 cannot be sent: it has no record\n"},
     };
-    for (const auto &make : makers) {
-        std::unique_ptr<MovableObject> object(make());
-        SCOPED_TRACE(object->getClassTag());
+    for (const auto &c : cases) {
+        std::unique_ptr<MovableObject> object(c.make());
+        SCOPED_TRACE(c.message);
         ByteChannel bytes;
-        EXPECT_EQ(object->sendSelf(1, bytes), 0);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(object->sendSelf(1, bytes), -1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.message);
         EXPECT_TRUE(bytes.bytes.empty());
-        EXPECT_EQ(object->recvSelf(1, bytes, broker), 0);
+        EXPECT_EQ(object->recvSelf(1, bytes, broker), -1);
     }
 }
 

@@ -190,7 +190,7 @@ RoundTripEntry entries[] = {
                                    return static_cast<MovableObject *>(
                                        new Bond_SP01(33, 65.0, 0.02, 97.5, 0.5, 0.4, 0.8));
                                },
-                               "", ""}),
+                               "WARNING Bond_SP01::sendSelf() - uniaxialMaterial 33 cannot be sent: it has no record\n", ""}),
 };
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The save-and-restore walk (tests/scripts/walk/*.tcl, cases in tests/scripts/lib/walk/) against
 // the parsers' own keyword tables: every type keyword of the model's families has a case, or is
 // listed as one whose class cannot travel or that this build does not make, with its reason; no
-// case names a word the tables do not know. The README's "Saving and restarting" lists exactly
-// the keywords whose class cannot travel.
+// case names a word the tables do not know. A keyword whose class cannot travel is refused at
+// `save`, and the README's "Saving and restarting" lists exactly those keywords, each with the
+// reason the walk gives.
 #include <gtest/gtest.h>
 
 #include <tcl.h>
@@ -92,12 +93,12 @@ std::set<std::string> familyWords(const char *family) {
 }
 
 // The README's "Saving and restarting" section: the keywords of its list of classes that cannot
-// travel, as "family keyword", from the items "- `family` `keyword` ...: reason".
-std::set<std::string> readmeRefusals(std::string &problem) {
+// travel, as "family keyword", each with its reason, from the items "- `family` `keyword` ...: reason."
+std::map<std::string, std::string> readmeRefusals(std::string &problem) {
     std::ifstream in(sourceDir + "/README.md");
     std::string line;
     bool inSection = false, inList = false;
-    std::set<std::string> found;
+    std::map<std::string, std::string> found;
     while (std::getline(in, line)) {
         if (line.compare(0, 3, "## ") == 0) {
             inSection = line == "## Saving and restarting";
@@ -130,8 +131,12 @@ std::set<std::string> readmeRefusals(std::string &problem) {
             problem += "an item without a family and a keyword: " + line + "\n";
             continue;
         }
+        std::string reason = colon == std::string::npos ? std::string() : line.substr(colon + 2);
+        if (!reason.empty() && reason.back() == '.')
+            reason.pop_back();
         for (size_t k = 1; k < spans.size(); k++)
-            found.insert(spans[0] + " " + spans[k]);
+            if (!found.emplace(spans[0] + " " + spans[k], reason).second)
+                problem += spans[0] + " " + spans[k] + " is listed twice\n";
     }
     return found;
 }
@@ -169,16 +174,29 @@ TEST(KeywordWalk, ReadmeListsExactlyTheKeywordsThatCannotTravel) {
     std::string problem;
     const std::vector<WalkEntry> entries = readWalk(problem);
     ASSERT_TRUE(problem.empty()) << problem;
-    std::set<std::string> refused;
-    for (const WalkEntry &e : entries)
-        if (e.refused == "save" || e.refused == "restore" || e.refused == "lost")
-            for (const auto &fk : e.covers)
-                refused.insert(fk.first + " " + fk.second);
+    std::map<std::string, std::string> refused;  // family keyword -> the reason
+    for (const WalkEntry &e : entries) {
+        if (e.refused.empty() || e.refused == "unbuilt")
+            continue;
+        // a save that cannot be restored is refused: no keyword saves and then stops at restore,
+        // or comes back without its class
+        EXPECT_EQ(e.refused, "save") << e.name << " is listed as " << e.refused;
+        for (const auto &fk : e.covers) {
+            auto given = refused.emplace(fk.first + " " + fk.second, e.reason);
+            EXPECT_EQ(given.first->second, e.reason) << fk.first << " " << fk.second << " has two reasons";
+        }
+    }
     ASSERT_FALSE(refused.empty());
-    const std::set<std::string> listed = readmeRefusals(problem);
+    const std::map<std::string, std::string> listed = readmeRefusals(problem);
     EXPECT_TRUE(problem.empty()) << problem;
-    for (const std::string &k : refused)
-        EXPECT_EQ(listed.count(k), 1u) << k << " cannot travel but the README does not list it";
-    for (const std::string &k : listed)
-        EXPECT_EQ(refused.count(k), 1u) << k << " is listed in the README but travels (or is no keyword of the walk)";
+    for (const auto &k : refused) {
+        auto it = listed.find(k.first);
+        if (it == listed.end())
+            ADD_FAILURE() << k.first << " cannot travel but the README does not list it";
+        else
+            EXPECT_EQ(it->second, k.second) << k.first << ": the README's reason is not the walk's";
+    }
+    for (const auto &k : listed)
+        EXPECT_EQ(refused.count(k.first), 1u)
+            << k.first << " is listed in the README but travels (or is no keyword of the walk)";
 }

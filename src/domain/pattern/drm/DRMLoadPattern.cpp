@@ -1,5 +1,6 @@
 #include "domain/pattern/drm/DRMLoadPattern.h"
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
@@ -11,6 +12,11 @@ DRMLoadPattern::DRMLoadPattern(int tag, double theFactor, DRMInputHandler *handl
 }
 
 DRMLoadPattern::~DRMLoadPattern() { delete inputHandler; }
+
+int DRMLoadPattern::sendSelf(int, Channel &theChannel) {
+    return theChannel.refuseRecord("pattern", getTag(), "DRMLoadPattern",
+                                   "its free field is read from its input files, which no record holds");
+}
 
 int DRMLoadPattern::setMaps(Domain *theDomain) {
     boundaryNodes.clear();

@@ -26,6 +26,7 @@
 #include "interpreter/analysis/integrator/IntegratorTransientCommand.h"
 #include "interpreter/ParserCursor.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/analysis/AnalysisTeardown.h"
 #include "interpreter/sensitivity/SensitivityShell.h"
 
@@ -98,6 +99,16 @@ bool readDouble(Tcl_Interp *interp, const char *word, double &value) {
     return Tcl_GetDouble(interp, word, &value) == TCL_OK;
 }
 
+// The words after the last value a static scheme reads; numbers that start an incomplete group of
+// optional values are named as such.
+void warnStaticRest(int argc, const char **argv, int from, bool partialGroup, const char *group) {
+    const std::string command = SkippedWords::commandName(argv, 2);
+    std::string reason = "beyond the last value of " + command;
+    if (partialGroup)
+        reason += std::string(" (") + group + " come together)";
+    SkippedWords::warnRest(command, "", argc, argv, from, reason);
+}
+
 int staticKeyword(Tcl_Interp *interp, int argc, const char **argv, bool &handled) {
     handled = true;
     std::string type = argv[1];
@@ -122,6 +133,7 @@ int staticKeyword(Tcl_Interp *interp, int argc, const char **argv, bool &handled
             }
         }
         installStaticIntegrator(new LoadControl(dLambda, numIter, minIncr, maxIncr));
+        warnStaticRest(argc, argv, k >= 4 ? 6 : 3, k < 4, "Jd, dlamMin and dlamMax");
         return TCL_OK;
     }
     if (type == "ArcLength" || type == "ArcLength1") {
@@ -182,6 +194,7 @@ int staticKeyword(Tcl_Interp *interp, int argc, const char **argv, bool &handled
                 signRule = 2;
         }
         installStaticIntegrator(new MinUnbalDispNorm(lambda11, numIter, minLambda, maxLambda, signRule));
+        warnStaticRest(argc, argv, signRule == 2 ? argc : (k >= 4 ? 6 : 3), k == 3, "Jd, minLambda1j and maxLambda1j");
         return TCL_OK;
     }
     if (type == "DisplacementControl") {
@@ -217,6 +230,7 @@ int staticKeyword(Tcl_Interp *interp, int argc, const char **argv, bool &handled
         }
         installStaticIntegrator(
             new DisplacementControl(node, dof - 1, increment, &theDomain, numIter, minIncr, maxIncr));
+        warnStaticRest(argc, argv, k >= 6 ? 8 : 5, k < 6, "Jd, minIncrement and maxIncrement");
         return TCL_OK;
     }
     handled = false;

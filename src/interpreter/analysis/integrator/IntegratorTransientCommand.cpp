@@ -44,6 +44,7 @@
 #include "analysis/integrator/WilsonTheta.h"
 #include "core/StandardStream.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/SkippedWords.h"
 
 namespace {
 
@@ -594,18 +595,24 @@ static int newmarkSensitivityKeyword(Tcl_Interp *interp, int argc, const char **
 int newmarkKeyword(Tcl_Interp *interp, int argc, const char **argv) {
     int k = argc - 2;
     if (k != 2 && k != 4) {
-        errorStream << "WARNING - incorrect number of args want Newmark $gamma $beta <-form $typeUnknown>\n";
+        errorStream << "WARNING - incorrect number of args want Newmark gamma? beta? <-form typeUnknown?>\n";
         return TCL_ERROR;
     }
     double gamma, beta;
     if (Tcl_GetDouble(interp, argv[2], &gamma) != TCL_OK || Tcl_GetDouble(interp, argv[3], &beta) != TCL_OK) {
-        errorStream << "WARNING - invalid args want Newmark $gamma $beta <-form $typeUnknown>\n";
+        errorStream << "WARNING - invalid args want Newmark gamma? beta? <-form typeUnknown?>\n";
         return TCL_ERROR;
     }
     bool dispForm = true;
-    if (k == 4 && std::strcmp(argv[4], "-form") == 0)
+    bool formGiven = k == 4 && std::strcmp(argv[4], "-form") == 0;
+    if (formGiven)
         dispForm = !(argv[5][0] == 'A' || argv[5][0] == 'a');
     installTransientIntegrator(new Newmark(gamma, beta, dispForm));
+    // two words that are not "-form" and its word are passed over together
+    if (k == 4 && !formGiven)
+        SkippedWords::warn("integrator Newmark", "", argv[4],
+                           std::string("is not an option of integrator Newmark (the word ") + argv[5] +
+                               " after it goes with it)");
     return TCL_OK;
 }
 
@@ -613,7 +620,7 @@ int newmarkKeyword(Tcl_Interp *interp, int argc, const char **argv) {
 // the order of the rest of the family (beta, then gamma).
 int hhtKeyword(Tcl_Interp *interp, int argc, const char **argv, bool generalized) {
     int k = argc - 2;
-    const char *usage = generalized ? "GeneralizedAlpha $alphaM $alphaF <$beta $gamma>" : "HHT $alpha <$beta $gamma>";
+    const char *usage = generalized ? "GeneralizedAlpha alphaM? alphaF? <beta? gamma?>" : "HHT alpha? <beta? gamma?>";
     bool countOk = generalized ? (k == 2 || k == 4) : (k == 1 || k == 3);
     if (!countOk) {
         errorStream << "WARNING - incorrect number of args want " << usage << "\n";
@@ -647,20 +654,18 @@ int transientIntegratorKeyword(Tcl_Interp *interp, int argc, const char **argv, 
     if (std::strcmp(type, "GeneralizedAlpha") == 0)
         return hhtKeyword(interp, argc, argv, true);
     // The words after these keywords are ignored; each hands its scheme over like the others.
-    if (std::strcmp(type, "TRBDF2") == 0 || std::strcmp(type, "Bathe") == 0) {
-        installTransientIntegrator(new TRBDF2());
-        return TCL_OK;
-    }
-    if (std::strcmp(type, "CentralDifference") == 0) {
-        installTransientIntegrator(new CentralDifference());
-        return TCL_OK;
-    }
-    if (std::strcmp(type, "CentralDifferenceAlternative") == 0) {
-        installTransientIntegrator(new CentralDifferenceAlternative());
-        return TCL_OK;
-    }
-    if (std::strcmp(type, "CentralDifferenceNoDamping") == 0) {
-        installTransientIntegrator(new CentralDifferenceNoDamping());
+    TransientIntegrator *withoutValues = nullptr;
+    if (std::strcmp(type, "TRBDF2") == 0 || std::strcmp(type, "Bathe") == 0)
+        withoutValues = new TRBDF2();
+    else if (std::strcmp(type, "CentralDifference") == 0)
+        withoutValues = new CentralDifference();
+    else if (std::strcmp(type, "CentralDifferenceAlternative") == 0)
+        withoutValues = new CentralDifferenceAlternative();
+    else if (std::strcmp(type, "CentralDifferenceNoDamping") == 0)
+        withoutValues = new CentralDifferenceNoDamping();
+    if (withoutValues != nullptr) {
+        installTransientIntegrator(withoutValues);
+        SkippedWords::warnRest(SkippedWords::commandName(argv, 2), "", argc, argv, 2, "a value the scheme does not take");
         return TCL_OK;
     }
     for (const Keyword &kw : keywordTable())

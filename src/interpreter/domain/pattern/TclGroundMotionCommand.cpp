@@ -1,6 +1,7 @@
 #include "interpreter/domain/pattern/TclGroundMotionCommand.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/StandardStream.h"
@@ -11,6 +12,7 @@
 #include "domain/pattern/TimeSeries.h"
 #include "domain/pattern/TimeSeriesIntegrator.h"
 #include "interpreter/ModelCommands.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/domain/pattern/TclTimeSeriesCommand.h"
 
@@ -28,7 +30,8 @@ GroundMotion *seriesForm(Tcl_Interp *interp, int argc, const char **argv) {
     auto is = [](const char *word, const char *a, const char *b) {
         return std::strcmp(word, a) == 0 || std::strcmp(word, b) == 0;
     };
-    for (int i = 3; i < argc - 1; i += 2) {
+    int i = 3;
+    for (; i < argc - 1; i += 2) {
         const char *option = argv[i];
         const char *value = argv[i + 1];
         if (is(option, "-accel", "-acceleration")) {
@@ -68,6 +71,9 @@ GroundMotion *seriesForm(Tcl_Interp *interp, int argc, const char **argv) {
             break;
         }
     }
+    // the first word that is no option ends the scan: it and every word after it are passed over
+    if (i < argc)
+        SkippedWords::warnRest(std::string("groundMotion ") + argv[2], argv[1], argc, argv, i);
     return new GroundMotion(dispSeries, velSeries, accelSeries, integrator, 0.01);
 }
 
@@ -109,6 +115,11 @@ GroundMotion *interpolatedForm(Tcl_Interp *interp, int argc, const char **argv, 
         }
         factors(j) = f;
     }
+    const std::string command = std::string("groundMotion ") + argv[2];
+    // the word that ends the tags is not examined: any word there stands for "-fact"
+    if (std::strcmp(argv[i], "-fact") != 0)
+        SkippedWords::warn(command, argv[1], argv[i], "stands where -fact belongs (the numbers after it are read as the factors)");
+    SkippedWords::warnRest(command, argv[1], argc, argv, i + 1 + n);
     return new InterpolatedGroundMotion(motions.data(), factors, false, 0.01);
 }
 

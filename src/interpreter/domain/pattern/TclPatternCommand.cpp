@@ -2,6 +2,7 @@
 #include "interpreter/KeywordTables.h"
 
 #include <cstring>
+#include <string>
 
 #include "core/SimulationInformation.h"
 #include "core/StandardStream.h"
@@ -19,6 +20,7 @@
 #include "interpreter/ModelCommands.h"
 #include "interpreter/ParserCursor.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/domain/pattern/TclDRMLoadPatternCommand.h"
 #include "interpreter/domain/pattern/TclTimeSeriesCommand.h"
@@ -157,6 +159,8 @@ LoadPattern *uniformRecordForm(Tcl_Interp *interp, int argc, const char **argv, 
             count -= 3;
             lastConsumed = i + 2;
             i += 2;
+        } else if (i < argc - 1) {  // the last word is the block
+            i = SkippedWords::warnOption("pattern Uniform", tag, argc - 1, argv, i);
         }
     }
     if (count < 5) {
@@ -274,6 +278,19 @@ int TclPatternCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
         return TCL_ERROR;
     }
     activeLoadPattern = thePattern;
+
+    // Words between the type's arguments and the block (the last word) are passed over.
+    const std::string command = SkippedWords::commandName(argv, 2);
+    if (std::strcmp(type, "UniformExcitation") == 0) {
+        if (commandEndMarker == argc - 1)
+            SkippedWords::warn(command, tag, argv[argc - 1],
+                               "is taken for neither an option nor the block of " + command);
+        else
+            SkippedWords::warnRest(command, tag, argc - 1, argv, commandEndMarker);
+    } else if (std::strcmp(type, "Uniform") != 0) {
+        int firstUnread = std::strcmp(type, "Plain") == 0 ? 4 : commandEndMarker + 1;
+        SkippedWords::warnRest(command, tag, argc - 1, argv, firstUnread);
+    }
 
     if (commandEndMarker < argc - 1) {
         if (Tcl_Eval(interp, argv[argc - 1]) != TCL_OK) {

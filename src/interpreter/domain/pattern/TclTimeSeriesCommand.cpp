@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/SimulationInformation.h"
@@ -27,6 +28,7 @@
 #include "interpreter/ModelCommands.h"
 #include "interpreter/ParserCursor.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 #include "reliability/domain/ReliabilityDomain.h"
 #include "reliability/process/ModulatingFunction.h"
@@ -103,6 +105,10 @@ bool readFactorForm(int &tag, double &cFactor, const char *tagFailure, const cha
             errorStream << wordFailure << tag << "\n";
             return false;
         }
+        // the word is not examined: any word before the factor stands for "-factor"
+        if (std::strcmp(word, "-factor") != 0)
+            SkippedWords::warn(SkippedWords::commandName(theParserCursor.argv, 1).insert(0, "timeSeries "), tag, word,
+                               "stands where -factor belongs (the number after it is read as the factor)");
         if (readDoubles(1, &cFactor) != 0) {
             errorStream << factorFailure << tag << "\n";
             return false;
@@ -183,7 +189,7 @@ const int windowTagCounts[] = {4, 6, 8, 10};
 TimeSeries *TVL_TrigSeries() {
     int n = TVL_GetRemainingInputCount();
     if (n < 3) {
-        errorStream << "WARNING: invalid num args Trig <tag?> $tStart $tFinish $period <-phaseShift shift> "
+        errorStream << "WARNING: invalid num args Trig <tag?> tStart? tFinish? period? <-phaseShift shift> "
                        "<-factor cFactor> <-zeroShift shift>\n";
         return nullptr;
     }
@@ -372,7 +378,13 @@ TimeSeries *pathSeriesCommand(Tcl_Interp *interp, int argc, const char **argv) {
                 }
                 i++;
             }
+        } else {
+            i = SkippedWords::warnOption(std::string("timeSeries ") + argv[0], tag, argc, argv, i);
+            continue;
         }
+        // a file or list option as the last word has nothing to read
+        if (!hasValue)
+            SkippedWords::warn(std::string("timeSeries ") + argv[0], tag, option, "has no value");
     }
 
     TimeSeries *series = nullptr;
@@ -434,12 +446,12 @@ namespace {
 TimeSeries *TVL_VeskHVTMotion() {
     int n = TVL_GetRemainingInputCount();
     if (n < 2) {
-        errorStream << "WARNING: invalid num args VeskHVTMotion <tag?> $eqMotion $factor\n";
+        errorStream << "WARNING: invalid num args VeskHVTMotion <tag?> eqMotion? factor?\n";
         return nullptr;
     }
     int tag = 0;
     if ((n == 3 || n == 5 || n == 7) && readInt(&tag) != 0) {
-        errorStream << "WARNING invalid series tag in VeskHVTMotion tag? $eqMotion $factor\n";
+        errorStream << "WARNING invalid series tag in VeskHVTMotion tag? eqMotion? factor?\n";
         return nullptr;
     }
     char name[100];
@@ -458,12 +470,12 @@ TimeSeries *TVL_VeskHVTMotion() {
 TimeSeries *TVL_VeskMotion() {
     int n = TVL_GetRemainingInputCount();
     if (n <= 3) {
-        errorStream << "WARNING: invalid num args VeskMotion <tag?> $eqMotion $station $type $factor\n";
+        errorStream << "WARNING: invalid num args VeskMotion <tag?> eqMotion? station? type? factor?\n";
         return nullptr;
     }
     int tag = 0;
     if ((n == 5 || n == 7 || n == 9) && readInt(&tag) != 0) {
-        errorStream << "WARNING invalid series tag in VeskMotion tag? $eqMotion $station $type $factor\n";
+        errorStream << "WARNING invalid series tag in VeskMotion tag? eqMotion? station? type? factor?\n";
         return nullptr;
     }
     char *words[3] = {nullptr, nullptr, nullptr};
@@ -500,19 +512,25 @@ TimeSeries *recordDatabaseSeriesCommand(Tcl_Interp *interp, int argc, const char
         delete series;
         return nullptr;
     }
-    for (int i = hvt ? 3 : 4; i + 1 < argc;) {
+    // the options follow the words the reader took (the optional tag shifts them by one)
+    const std::string command = std::string("timeSeries ") + argv[0];
+    for (int i = theParserCursor.position; i < argc;) {
         const char *w = argv[i];
         char text[64];
-        if (std::strcmp(w, "-dT") == 0 || std::strcmp(w, "-dt") == 0 || std::strcmp(w, "-DT") == 0) {
-            snprintf(text, sizeof text, "%.18e", record->getDt());
+        bool dt = std::strcmp(w, "-dT") == 0 || std::strcmp(w, "-dt") == 0 || std::strcmp(w, "-DT") == 0;
+        bool nPts = std::strcmp(w, "-nPts") == 0 || std::strcmp(w, "-NPTS") == 0;
+        if ((dt || nPts) && i + 1 < argc) {
+            if (dt)
+                snprintf(text, sizeof text, "%.18e", record->getDt());
+            else
+                snprintf(text, sizeof text, "%d", record->getNPts());
             Tcl_SetVar(interp, argv[i + 1], text, 0);
             i += 2;
-        } else if (std::strcmp(w, "-nPts") == 0 || std::strcmp(w, "-NPTS") == 0) {
-            snprintf(text, sizeof text, "%d", record->getNPts());
-            Tcl_SetVar(interp, argv[i + 1], text, 0);
-            i += 2;
-        } else {
+        } else if (dt || nPts) {
+            SkippedWords::warn(command, series->getTag(), w, "has no variable name");
             i++;
+        } else {
+            i = SkippedWords::warnOption(command, series->getTag(), argc, argv, i) + 1;
         }
     }
     return series;
@@ -558,11 +576,21 @@ TimeSeries *randomProcessSeriesCommand(Tcl_Interp *interp, int argc, const char 
     return new NewDiscretizedRandomProcessSeries(count, functions.data(), mean, maxStdv);
 }
 
-// SimulatedRandomProcess spectrumTag mean numFreqIntervals: one sample drawn now from the
-// reliability model's generator.
+// SimulatedRandomProcess <tag> spectrumTag mean numFreqIntervals: one sample drawn now from the
+// reliability model's generator. The tag (four words after the type) is the one the timeSeries
+// command keeps the series under; given in place the series has none.
 TimeSeries *simulatedProcessSeriesCommand(Tcl_Interp *interp, int argc, const char **argv) {
-    int spectrumTag, numFreqIntervals;
+    int seriesTag = 0, spectrumTag, numFreqIntervals;
     double mean;
+    const char *type = argv[0];
+    if (argc == 5) {
+        if (Tcl_GetInt(interp, argv[1], &seriesTag) != TCL_OK) {
+            errorStream << "WARNING invalid input to SimulatedRandomProcess: tag" << "\n";
+            return nullptr;
+        }
+        argc--;
+        argv++;
+    }
     if (argc < 2 || Tcl_GetInt(interp, argv[1], &spectrumTag) != TCL_OK) {
         errorStream << "WARNING invalid input to SimulatedRandomProcess: spectrumTag" << "\n";
         return nullptr;
@@ -582,7 +610,7 @@ TimeSeries *simulatedProcessSeriesCommand(Tcl_Interp *interp, int argc, const ch
     }
     ReliabilityCommandSet *reliability = ReliabilityCommandSet::current();
     if (reliability == nullptr || reliability->getReliabilityDomain() == nullptr) {
-        errorStream << "WARNING timeSeries " << argv[0]
+        errorStream << "WARNING timeSeries " << type
                     << " - the reliability model does not exist; create it with the reliability command first\n";
         return nullptr;
     }
@@ -598,7 +626,11 @@ TimeSeries *simulatedProcessSeriesCommand(Tcl_Interp *interp, int argc, const ch
         return nullptr;
     }
     Tcl_ResetResult(interp);
-    return new SimulatedRandomProcessSeries(0, generator, spectrum, numFreqIntervals, mean);
+    if (seriesTag != 0)
+        SkippedWords::warnRest(std::string("timeSeries ") + type, seriesTag, argc, argv, 4);
+    else
+        SkippedWords::warnRest(std::string("timeSeries ") + type, "", argc, argv, 4);
+    return new SimulatedRandomProcessSeries(seriesTag, generator, spectrum, numFreqIntervals, mean);
 }
 
 }  // namespace
@@ -614,12 +646,21 @@ TimeSeries *TclTimeSeriesCommand(ClientData clientData, Tcl_Interp *interp, int 
     const char *type = argv[0];
     auto is = [type](const char *word) { return std::strcmp(type, word) == 0; };
 
-    if (is("Constant") || is("ConstantSeries")) return TVL_ConstantSeries();
-    if (is("Trig") || is("TrigSeries") || is("Sine") || is("SineSeries")) return TVL_TrigSeries();
-    if (is("Linear") || is("LinearSeries")) return TVL_LinearSeries();
-    if (is("Rectangular")) return TVL_RectangularSeries();
-    if (is("Pulse") || is("PulseSeries")) return TVL_PulseSeries();
-    if (is("Triangle") || is("TriangleSeries")) return TVL_TriangleSeries();
+    // The closed forms read through the cursor; the words it has not reached are passed over.
+    TimeSeries *(*closedForm)() = nullptr;
+    if (is("Constant") || is("ConstantSeries")) closedForm = TVL_ConstantSeries;
+    else if (is("Trig") || is("TrigSeries") || is("Sine") || is("SineSeries")) closedForm = TVL_TrigSeries;
+    else if (is("Linear") || is("LinearSeries")) closedForm = TVL_LinearSeries;
+    else if (is("Rectangular")) closedForm = TVL_RectangularSeries;
+    else if (is("Pulse") || is("PulseSeries")) closedForm = TVL_PulseSeries;
+    else if (is("Triangle") || is("TriangleSeries")) closedForm = TVL_TriangleSeries;
+    if (closedForm != nullptr) {
+        TimeSeries *series = closedForm();
+        if (series != nullptr)
+            SkippedWords::warnRest(std::string("timeSeries ") + type, series->getTag(), argc, argv,
+                                   theParserCursor.position);
+        return series;
+    }
     if (is("Series") || is("Path")) return pathSeriesCommand(interp, argc, argv);
     if (is("VeskDatabase") || is("VeskMotion") || is("VeskHVTDatabase") || is("VeskHVTMotion"))
         return recordDatabaseSeriesCommand(interp, argc, argv, is("VeskHVTDatabase") || is("VeskHVTMotion"));
@@ -662,9 +703,10 @@ TimeSeriesIntegrator *TclSeriesIntegratorCommand(ClientData, Tcl_Interp *interp,
         return nullptr;
     }
     TimeSeriesIntegrator *result = nullptr;
-    if (argc >= 1 && std::strcmp(argv[0], "Trapezoidal") == 0)
+    if (argc >= 1 && std::strcmp(argv[0], "Trapezoidal") == 0) {
         result = new TrapezoidalTimeSeriesIntegrator();
-    else
+        SkippedWords::warnRest("series integrator Trapezoidal", "", argc, argv, 1);
+    } else
         errorStream << "WARNING unknown TimeSeriesINtegrator type " << (argc >= 1 ? argv[0] : "") << " - "
                     << " SeriesIntegratorType <type args>\n\tvalid types: Trapezoidal\n";
     Tcl_Free(reinterpret_cast<char *>(argv));

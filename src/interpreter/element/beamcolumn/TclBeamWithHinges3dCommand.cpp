@@ -2,12 +2,14 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "interpreter/element/beamcolumn/BeamWithHingesSupport.h"
 #include "element/beamcolumn/ForceBeamColumn3d.h"
 #include "element/crdtransf/CrdTransf.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/section/ElasticSection3d.h"
 
@@ -57,13 +59,14 @@ int TclModelBuilder_addBeamWithHinges3d(ClientData, Tcl_Interp *interp, int argc
     double massDens = 0.0;
     int maxIters = 10;
     double tol = 1.0e-10;
+    const std::string command = SkippedWords::commandName(argv, 2);
     for (int i = 16; i < argc; i++) {
         if (strcmp(argv[i], "-mass") == 0) {
             if (i + 1 >= argc || Tcl_GetDouble(interp, argv[++i], &massDens) != TCL_OK)
                 return fail("WARNING invalid massDens\n");
         } else if (strcmp(argv[i], "-constHinge") == 0) {
             // a plane-model option: the word and its section tag are passed over
-            errorStream << "WARNING -constHinge applies to 2-D models only, ignored; BeamWithHinges: " << tag << "\n";
+            SkippedWords::warn(command, tag, argv[i], "applies to 2-D models only");
             int ignored;
             if (i + 1 < argc && Tcl_GetInt(nullptr, argv[i + 1], &ignored) == TCL_OK)
                 i++;
@@ -73,7 +76,11 @@ int TclModelBuilder_addBeamWithHinges3d(ClientData, Tcl_Interp *interp, int argc
             if (Tcl_GetDouble(interp, argv[++i], &tol) != TCL_OK || tol <= 0.0)
                 return fail("WARNING invalid tolerance\n");
         } else if (strcmp(argv[i], "-shear") == 0) {
-            i++;  // the shear length is read and has no effect on the flexibility formulation
+            // the shear length has no effect on the flexibility formulation
+            SkippedWords::warn(command, tag, argv[i], "has no effect on this element");
+            i++;
+        } else {
+            i = SkippedWords::warnOption(command, tag, argc, argv, i);
         }
     }
     const char *type = argv[1];

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
@@ -9,6 +10,7 @@
 #include "element/beamcolumn/ForceBeamColumn2d.h"
 #include "interpreter/element/beamcolumn/TclBeamWithHinges3dCommand.h"
 #include "element/crdtransf/CrdTransf.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/section/ElasticSection2d.h"
 
@@ -85,6 +87,15 @@ int TclModelBuilder_addBeamWithHinges(ClientData, Tcl_Interp *interp, int argc, 
                 return fail("WARNING invalid maxIters\n");
             if (Tcl_GetDouble(interp, argv[++i], &tol) != TCL_OK || tol <= 0.0)
                 return fail("WARNING invalid tolerance\n");
+        } else {
+            // any other word is passed over, and so are an option short of its values and -shear, which
+            // a plane model has no use for
+            const std::string w = argv[i];
+            const std::string reason = w == "-mass"    ? "has no value"
+                                       : w == "-iter"  ? "needs two values, maxIters and tolerance"
+                                       : w == "-shear" ? "applies to 3-D models only"
+                                                       : "";
+            i = SkippedWords::warnOption(SkippedWords::commandName(argv, 2), tag, argc, argv, i, reason);
         }
     }
     const char *type = argv[1];

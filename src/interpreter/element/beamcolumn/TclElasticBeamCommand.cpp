@@ -1,5 +1,6 @@
 #include "interpreter/element/beamcolumn/TclElasticBeamCommand.h"
 
+#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "element/beamcolumn/ElasticBeam2d.h"
 #include "element/beamcolumn/ElasticBeam3d.h"
 #include "element/crdtransf/CrdTransf.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/section/SectionForceDeformation.h"
 
@@ -99,7 +101,27 @@ int TclModelBuilder_addElasticBeamColumn(ClientData, Tcl_Interp *interp, int arg
     const char **w = words.data() + eleArgStart;  // w[0] is the type word
     const int W = static_cast<int>(words.size()) - eleArgStart;  // words from the type word on
 
+    // -mass is the one option: any other option word among the words the form reads would be read
+    // as the number in its place (the words after them are passed over with a warning)
+    const int formWords = ndm == 2 ? (W == 10 ? 10 : 8) : (W == 6 ? 6 : 11);
+    for (int k = 4; k < W && k < formWords; k++) {
+        double x;
+        if (w[k][0] == '-' && std::isalpha(static_cast<unsigned char>(w[k][1])) &&
+            Tcl_GetDouble(nullptr, w[k], &x) != TCL_OK) {
+            errorStream << "WARNING unknown option " << w[k] << " - elasticBeamColumn " << (W > 1 ? w[1] : "")
+                        << " (the option is -mass m)\n";
+            return TCL_ERROR;
+        }
+    }
+
     int beamId, iNode, jNode, transTag;
+    // The words after those of the form (w[unread] on, the -mass pairs left out) are passed over.
+    auto added = [&](int code, int unread) {
+        if (code == TCL_OK)
+            SkippedWords::warnRest(SkippedWords::commandName(argv, eleArgStart + 1), beamId,
+                                   static_cast<int>(words.size()), words.data(), eleArgStart + unread);
+        return code;
+    };
 
     if (ndm == 2) {
         if (ndf != 3) {
@@ -168,7 +190,7 @@ int TclModelBuilder_addElasticBeamColumn(ClientData, Tcl_Interp *interp, int arg
             return TCL_ERROR;
         }
         ElasticBeam2d *theBeam = new ElasticBeam2d(beamId, A, E, I, iNode, jNode, *theTransf, alpha, d, mass);
-        return addBeam(theBeam, theDomain);
+        return added(addBeam(theBeam, theDomain), W == 10 ? 10 : 8);
     }
 
     if (ndm == 3) {
@@ -225,7 +247,7 @@ int TclModelBuilder_addElasticBeamColumn(ClientData, Tcl_Interp *interp, int arg
                 errorStream << "WARNING TclModelBuilder - addBeam - could not add beam to domain " << beamId << "\n";
                 return TCL_ERROR;
             }
-            return addBeam(new ElasticBeam3d(beamId, iNode, jNode, *theSection, *theTransf, mass), theDomain);
+            return added(addBeam(new ElasticBeam3d(beamId, iNode, jNode, *theSection, *theTransf, mass), theDomain), 6);
         }
         double values[6];
         const char *const names[6] = {"A", "E", "G", "Jx", "Iy", "Iz"};
@@ -251,7 +273,7 @@ int TclModelBuilder_addElasticBeamColumn(ClientData, Tcl_Interp *interp, int arg
         }
         ElasticBeam3d *theBeam = new ElasticBeam3d(beamId, values[0], values[1], values[2], values[3], values[4],
                                                    values[5], iNode, jNode, *theTransf, mass, 0);
-        return addBeam(theBeam, theDomain);
+        return added(addBeam(theBeam, theDomain), 11);
     }
 
     errorStream << "WARNING elasticBeamColumn command only works when ndm is 2 or 3, ndm: " << ndm << "\n";

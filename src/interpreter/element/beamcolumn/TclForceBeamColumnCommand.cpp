@@ -40,6 +40,7 @@
 #include "element/beamintegration/UserDefinedBeamIntegration.h"
 #include "element/beamintegration/UserDefinedHingeIntegration.h"
 #include "element/crdtransf/CrdTransf.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/section/SectionForceDeformation.h"
 
@@ -208,10 +209,11 @@ bool hingesFit(const Parse &p, Domain *domain, int iNode, int jNode, double lpI,
     return true;
 }
 
-// UserHinge, DistHinge, RegularizedHinge, FixedLocation and LowOrder: words from 7 on.
+// UserHinge, DistHinge, RegularizedHinge, FixedLocation and LowOrder: words from 7 on; `end` is
+// set to the position after the rule's last word.
 int parseMomentRule(const Parse &p, TclModelBuilder *builder, Domain *domain, int iNode, int jNode,
                     const char *ruleWord, std::vector<SectionForceDeformation *> &secs,
-                    std::unique_ptr<BeamIntegration> &rule) {
+                    std::unique_ptr<BeamIntegration> &rule, int &end) {
     const int argc = p.argc;
     if (strcmp(ruleWord, "FixedLocation") == 0 || strcmp(ruleWord, "LowOrder") == 0) {
         const bool fixed = ruleWord[0] == 'F';
@@ -247,6 +249,7 @@ int parseMomentRule(const Parse &p, TclModelBuilder *builder, Domain *domain, in
                 }
         if (fixed) {
             rule.reset(new FixedLocationBeamIntegration(nIP, pts));
+            end = pos;
             return TCL_OK;
         }
         int nc = 0;
@@ -257,6 +260,7 @@ int parseMomentRule(const Parse &p, TclModelBuilder *builder, Domain *domain, in
             pos++;
         }
         rule.reset(new LowOrderBeamIntegration(nIP, pts, nc, wts));
+        end = pos;
         return TCL_OK;
     }
     if (strcmp(ruleWord, "UserHinge") == 0) {
@@ -299,6 +303,7 @@ int parseMomentRule(const Parse &p, TclModelBuilder *builder, Domain *domain, in
         secs.push_back(sE);
         secs.push_back(sE);
         rule.reset(new UserDefinedHingeIntegration(pt[0].Size(), pt[0], wt[0], pt[1].Size(), pt[1], wt[1]));
+        end = pos;
         return TCL_OK;
     }
     const bool regularized = strcmp(ruleWord, "RegularizedHinge") == 0;
@@ -327,6 +332,7 @@ int parseMomentRule(const Parse &p, TclModelBuilder *builder, Domain *domain, in
     std::unique_ptr<BeamIntegration> inner(innerRule(p, distType, nIP));
     if (!inner)
         return TCL_ERROR;
+    end = pos;
     if (!hingesFit(p, domain, iNode, jNode, lpI, lpJ, lpI + lpJ))
         return TCL_ERROR;
     if (regularized) {
@@ -484,9 +490,11 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
         return 0;
     };
 
+    const std::string command = std::string("element ") + keyword;
     if (argc > 6 && isRuleWord(argv[6])) {
         // ---- rule form ----
         const char *ruleWord = argv[6];
+        int ruleEnd = argc;  // the position after the rule's last word
         if (!p.getInt(5, transfTag, "transfTag") || !lookTransf(transfTag))
             return TCL_ERROR;
         if (isPlainRule(ruleWord)) {
@@ -506,8 +514,9 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
             }
             requestedSections = nIP;
             secs.assign(std::min(nIP, maxBeamSections + 1), s);
+            ruleEnd = 9;
         } else if (isMomentRule(ruleWord)) {
-            if (parseMomentRule(p, theBuilder, theDomain, iNode, jNode, ruleWord, secs, rule) != TCL_OK)
+            if (parseMomentRule(p, theBuilder, theDomain, iNode, jNode, ruleWord, secs, rule, ruleEnd) != TCL_OK)
                 return TCL_ERROR;
         } else if (strcmp(ruleWord, "UserDefined") == 0 || strcmp(ruleWord, "MidDistance") == 0) {
             const bool user = ruleWord[0] == 'U';
@@ -555,6 +564,7 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
                 }
                 rule.reset(new MidDistanceBeamIntegration(nIP, pts));
             }
+            ruleEnd = pos;
         } else {
             // the four closed-form hinge rules
             if (argc < 12)
@@ -600,14 +610,18 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
                 rule.reset(new HingeRadauTwoBeamIntegration(lpI, lpJ));
                 secs = {sI, sI, sE, sE, sJ, sJ};
             }
+            ruleEnd = 12;
         }
-        // The rule's own words are tags and numbers: "-mass" and "-iter" after them are the element's options.
+        // The rule's own words are tags and numbers: "-mass" and "-iter" after them are the element's options;
+        // any other word after the rule's words is passed over.
         for (int pos = 7; pos < argc; pos++) {
             const int used = readMassOrIter(pos);
             if (used < 0)
                 return TCL_ERROR;
             if (used > 0)
                 pos += used - 1;
+            else if (pos >= ruleEnd)
+                pos = SkippedWords::warnOption(command, p.eleTag, argc, argv, pos);
         }
     } else {
         // ---- positional form ----
@@ -664,15 +678,18 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
                     continue;
                 }
                 BeamIntegration *chosen = plainRule(argv[pos + 1]);
-                if (chosen != nullptr)
+                if (chosen != nullptr) {
                     rule.reset(chosen);
-                else if (!rule) {
+                } else if (!rule) {
                     errorStream << "WARNING invalid integration type\n";
                     p.ident();
+                } else {
+                    SkippedWords::warn(command, p.eleTag, argv[pos + 1],
+                                       "is not an integration rule of -integration (the rule chosen before stays)");
                 }
                 pos += 2;
             } else {
-                pos++;
+                pos = SkippedWords::warnOption(command, p.eleTag, argc, argv, pos) + 1;
             }
         }
         if (!lookTransf(transfTag))

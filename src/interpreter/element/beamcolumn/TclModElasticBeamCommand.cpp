@@ -8,11 +8,12 @@
 #include "interpreter/element/beamcolumn/TclElasticBeamCommand.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "interpreter/ParserCursor.h"
+#include "interpreter/SkippedWords.h"
 
 namespace {
 bool bannerShown = false;
 const char *usage = "ERROR not enough args provided, want: element ModElasticBeam2d tag? iNode? jNode? A? E? I? K11? "
-                    "K33? K44? transfType? <-alpha $alpha> <-d $d> <-rho $rho> \n";
+                    "K33? K44? transfType? <-alpha alpha?> <-d d?> <-rho rho?> \n";
 }  // namespace
 
 Element *TVL_ModElasticBeam2d() {
@@ -74,7 +75,9 @@ Element *TVL_ModElasticBeam2d() {
             target = &rho;
             name = "rho";
         } else {
-            continue;  // other words are skipped
+            // other words are skipped (with the numbers after them)
+            remaining -= SkippedWords::warnCursorOption(eleTag);
+            continue;
         }
         numData = 1;
         if (remaining == 0 || TVL_GetDoubleInput(&numData, target) != 0) {

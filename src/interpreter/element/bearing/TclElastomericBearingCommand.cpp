@@ -1,12 +1,14 @@
 #include "interpreter/element/bearing/TclElastomericBearingCommand.h"
 
 #include <cstring>
+#include <vector>
 
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
 #include "element/bearing/ElastomericBearing2d.h"
 #include "element/bearing/ElastomericBearing3d.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
@@ -68,6 +70,7 @@ int TclModelBuilder_addElastomericBearing(ClientData, Tcl_Interp *interp, int ar
             return TCL_ERROR;
         }
     const int first = 8, last = argc - 1;
+    std::vector<bool> read(argc, false);  // the words a flag took
     UniaxialMaterial *theMaterials[4] = {nullptr, nullptr, nullptr, nullptr};
     int numMat = 0;
     const char *flags2[] = {"-P", "-Mz"};
@@ -92,6 +95,7 @@ int TclModelBuilder_addElastomericBearing(ClientData, Tcl_Interp *interp, int ar
                 elementLine();
                 return TCL_ERROR;
             }
+            read[k] = read[k + 1] = true;
             numMat++;
         }
     // count the filled slots: a flag given twice does not stand for a missing one
@@ -136,20 +140,30 @@ int TclModelBuilder_addElastomericBearing(ClientData, Tcl_Interp *interp, int ar
                 }
                 (i < xCount ? x(i) : y(i - xCount)) = value;
             }
+            for (int i = k; i <= k + count; i++)
+                read[i] = true;
         } else if (std::strcmp(argv[k], "-shearDist") == 0 && k < last) {
             if (Tcl_GetDouble(interp, argv[k + 1], &shearDistI) != TCL_OK) {
                 errorStream << "WARNING invalid -shearDist value\n";
                 elementLine();
                 return TCL_ERROR;
             }
+            read[k] = read[k + 1] = true;
         } else if (std::strcmp(argv[k], "-mass") == 0 && k < last) {
             if (Tcl_GetDouble(interp, argv[k + 1], &mass) != TCL_OK) {
                 errorStream << "WARNING invalid -mass value\n";
                 elementLine();
                 return TCL_ERROR;
             }
+            read[k] = read[k + 1] = true;
         }
     }
+    // an option as the last word has no value; every word no flag took is passed over
+    if (!read[last] && (std::strcmp(argv[last], "-shearDist") == 0 || std::strcmp(argv[last], "-mass") == 0)) {
+        SkippedWords::warn(SkippedWords::commandName(argv, 2), tag, argv[last], "has no value");
+        read[last] = true;
+    }
+    SkippedWords::warnUnread(SkippedWords::commandName(argv, 2), tag, argc, argv, read, first);
     Tcl_ResetResult(interp);
     SimpleBearingFrame *theElement;
     if (space)

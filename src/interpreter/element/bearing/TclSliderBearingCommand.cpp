@@ -1,6 +1,8 @@
 #include "interpreter/element/bearing/TclSliderBearingCommand.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/StandardStream.h"
 #include "core/Vector.h"
@@ -11,6 +13,7 @@
 #include "element/bearing/FrictionModelLibrary.h"
 #include "element/bearing/SingleFPSimple2d.h"
 #include "element/bearing/SingleFPSimple3d.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
@@ -88,6 +91,11 @@ int addSlider(Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain
         }
     const int first = numPositional + 1;  // first word of flags and options
     const int last = argc - 2;            // index of the last word
+    std::vector<bool> read(argc, false);  // the words (argv positions) a flag took
+    auto take = [&](int k, int n) {
+        for (int i = k; i <= k + n; i++)
+            read[1 + i] = true;
+    };
     // materials: one scan per flag; a flag counts only with a word after it
     UniaxialMaterial *theMaterials[4] = {nullptr, nullptr, nullptr, nullptr};
     int numMat = 0;
@@ -113,6 +121,7 @@ int addSlider(Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain
                 elementLine();
                 return TCL_ERROR;
             }
+            take(k, 1);
             numMat++;
         }
     // count the filled slots: a flag given twice does not stand for a missing one
@@ -158,20 +167,24 @@ int addSlider(Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain
                 }
                 (i < xCount ? x(i) : y(i - xCount)) = value;
             }
+            take(k, count);
         } else if (std::strcmp(w(k), "-shearDist") == 0 && k < last) {
             if (Tcl_GetDouble(interp, w(k + 1), &shearDistI) != TCL_OK) {
                 errorStream << "WARNING invalid -shearDist value\n";
                 elementLine();
                 return TCL_ERROR;
             }
+            take(k, 1);
         } else if (std::strcmp(w(k), "-doRayleigh") == 0) {
             addRayleigh = 1;
+            take(k, 0);
         } else if (std::strcmp(w(k), "-mass") == 0 && k < last) {
             if (Tcl_GetDouble(interp, w(k + 1), &mass) != TCL_OK) {
                 errorStream << "WARNING invalid -mass value\n";
                 elementLine();
                 return TCL_ERROR;
             }
+            take(k, 1);
         } else if (std::strcmp(w(k), "-iter") == 0 && k + 1 < last) {
             if (Tcl_GetInt(interp, w(k + 1), &maxIter) != TCL_OK) {
                 errorStream << "WARNING invalid maxIter\n";
@@ -183,8 +196,21 @@ int addSlider(Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain
                 elementLine();
                 return TCL_ERROR;
             }
+            take(k, 2);
         }
     }
+    // every word no flag took is passed over (an option without its values among them)
+    const std::string command = SkippedWords::commandName(argv, 2);
+    for (int k = first; k <= last; k++) {
+        const bool noValue = std::strcmp(w(k), "-shearDist") == 0 || std::strcmp(w(k), "-mass") == 0 ||
+                             std::strcmp(w(k), "-iter") == 0;
+        if (!read[1 + k] && noValue) {
+            SkippedWords::warn(command, tag, w(k), std::strcmp(w(k), "-iter") == 0 ? "needs two values, maxIter and tol"
+                                                                                  : "has no value");
+            read[1 + k] = true;
+        }
+    }
+    SkippedWords::warnUnread(command, tag, argc, argv, read, 1 + first);
     Tcl_ResetResult(interp);
     // values the state determination cannot use
     if (pendulum && !(R > h)) {

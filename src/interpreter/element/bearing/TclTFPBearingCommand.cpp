@@ -16,8 +16,8 @@ Element *TVL_TFP_Bearing() {
     const int n = TVL_GetRemainingInputCount();
     if (n < 24 || n > 27) {
         errorStream << "ERROR - TFP_Bearing incorrect # args provided, want: element TFP_Bearing tag? iNode? jNode? "
-                       "$R1 $R2 $R3 $R4 $do1 $do2 $do3 $do4 $din1 $din2 $din3 $din4 $mu1 $mu2 $mu3 $mu4"
-                       " $h1 $h2 $h3 $h4 $H0 <$a> <$K>\n";
+                       "R1? R2? R3? R4? do1? do2? do3? do4? din1? din2? din3? din4? mu1? mu2? mu3? mu4?"
+                       " h1? h2? h3? h4? H0? <a?> <K?>\n";
         return nullptr;
     }
     int iData[3];

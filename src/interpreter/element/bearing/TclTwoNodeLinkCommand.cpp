@@ -1,6 +1,7 @@
 #include "interpreter/element/bearing/TclTwoNodeLinkCommand.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/ID.h"
@@ -8,6 +9,7 @@
 #include "core/Vector.h"
 #include "domain/Domain.h"
 #include "element/bearing/TwoNodeLink.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
@@ -112,6 +114,11 @@ int TclModelBuilder_addTwoNodeLink(ClientData, Tcl_Interp *interp, int argc, con
     const int firstOpt = k;
     Vector x(0), y(0), Mratio(0), shearDist(0);
     double mass = 0.0;
+    std::vector<bool> read(argc, false);  // the words (argv positions) an option took
+    auto take = [&](int j, int n) {
+        for (int i = j; i <= j + n; i++)
+            read[1 + i] = true;
+    };
     for (int j = firstOpt; j <= last; j++) {
         if (std::strcmp(w(j), "-orient") != 0)
             continue;
@@ -132,6 +139,7 @@ int TclModelBuilder_addTwoNodeLink(ClientData, Tcl_Interp *interp, int argc, con
                 elementLine();
                 return TCL_ERROR;
             }
+        take(j, count);
         y.resize(3);
         if (count == 6) {
             x.resize(3);
@@ -168,11 +176,13 @@ int TclModelBuilder_addTwoNodeLink(ClientData, Tcl_Interp *interp, int argc, con
             if (!readValues(j, 2, v, "WARNING invalid -pDelta value\n"))
                 return TCL_ERROR;
             Mratio(2) = v[0], Mratio(3) = v[1];
+            take(j, 2);
         } else if (ndm == 3) {
             if (!readValues(j, 4, v, "WARNING invalid -pDelta value\n"))
                 return TCL_ERROR;
             for (int i = 0; i < 4; i++)
                 Mratio(i) = v[i];
+            take(j, 4);
         }
     }
     for (int j = firstOpt; j <= last; j++) {
@@ -185,10 +195,12 @@ int TclModelBuilder_addTwoNodeLink(ClientData, Tcl_Interp *interp, int argc, con
             if (!readValues(j, 1, v, "WARNING invalid -shearDist value\n"))
                 return TCL_ERROR;
             shearDist(0) = v[0];
+            take(j, 1);
         } else if (ndm == 3) {
             if (!readValues(j, 2, v, "WARNING invalid -shearDist value\n"))
                 return TCL_ERROR;
             shearDist(0) = v[0], shearDist(1) = v[1];
+            take(j, 2);
         }
     }
     for (int j = firstOpt; j < last; j++) {
@@ -199,7 +211,15 @@ int TclModelBuilder_addTwoNodeLink(ClientData, Tcl_Interp *interp, int argc, con
             elementLine();
             return TCL_ERROR;
         }
+        take(j, 1);
     }
+    // every word no option took is passed over
+    const std::string command = SkippedWords::commandName(argv, 2);
+    if (!read[1 + last] && std::strcmp(w(last), "-mass") == 0) {
+        SkippedWords::warn(command, tag, w(last), "has no value");
+        read[1 + last] = true;
+    }
+    SkippedWords::warnUnread(command, tag, argc, argv, read, 1 + firstOpt);
     Tcl_ResetResult(interp);
     // the constructor's checks
     if (Mratio.Size() == 4) {

@@ -6,6 +6,7 @@
 #include "element/contact/BeamContact3Dp.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "interpreter/ParserCursor.h"
+#include "interpreter/SkippedWords.h"
 
 namespace {
 // Refuses an element without its material or transformation copy, or that cannot join the model;
@@ -23,11 +24,14 @@ template <class E> Element *checkedBeamContact(E *element) {
 bool readSwitch(const char *type, int eleTag, int &cSwitch) {
     cSwitch = 0;
     int numData = 1;
+    const int first = theParserCursor.position;
     while (TVL_GetRemainingInputCount() > 0)
         if (TVL_GetIntInput(&numData, &cSwitch) != 0) {
             errorStream << "WARNING invalid initial contact flag: element " << type << " " << eleTag << "\n";
             return false;
         }
+    // every switch word but the last is read over
+    SkippedWords::warnCursorWords(first, theParserCursor.position - 1, eleTag, "replaced by the last cSwitch word");
     return true;
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #include "element/contact/BeamEndContact3D.h"
 #include "element/contact/BeamEndContact3Dp.h"
 #include "interpreter/ParserCursor.h"
+#include "interpreter/SkippedWords.h"
 
 namespace {
 // Refuses an element that cannot join the model; the element is freed.
@@ -21,11 +22,14 @@ template <class E> Element *checkedBeamEnd(E *element) {
 bool readFlag(const char *type, int eleTag, int &cFlag) {
     cFlag = 0;
     int numData = 1;
+    const int first = theParserCursor.position;
     while (TVL_GetRemainingInputCount() > 0)
         if (TVL_GetIntInput(&numData, &cFlag) != 0) {
             errorStream << "WARNING invalid initial contact flag: element " << type << " " << eleTag << "\n";
             return false;
         }
+    // every flag word but the last is read over
+    SkippedWords::warnCursorWords(first, theParserCursor.position - 1, eleTag, "replaced by the last cFlag word");
     return true;
 }
 }  // namespace

@@ -11,6 +11,7 @@
 #include "element/contact/ZeroLengthContactNTS2D.h"
 #include "element/contact/ZeroLengthInterface2D.h"
 #include "interpreter/ParserCursor.h"
+#include "interpreter/SkippedWords.h"
 
 namespace {
 // Refuses an element that could not join the model (its set-up message was written); missing nodes are
@@ -87,7 +88,7 @@ int TclModelBuilder_addZeroLengthContact2D(ClientData, Tcl_Interp *interp, int a
         delete element;
         return TCL_ERROR;
     }
-    return addChecked(element, theDomain);
+    return SkippedWords::added(addChecked(element, theDomain), argc, argv, 11);
 }
 
 int TclModelBuilder_addZeroLengthContact3D(ClientData, Tcl_Interp *interp, int argc, const char **argv,
@@ -130,9 +131,10 @@ int TclModelBuilder_addZeroLengthContact3D(ClientData, Tcl_Interp *interp, int a
         }
     }
     Tcl_ResetResult(interp);
-    return addChecked(new ZeroLengthContact3D(ints[0], ints[1], ints[2], direction, reals[0], reals[1], reals[2],
-                                              reals[3], origin[0], origin[1]),
-                      theDomain);
+    return SkippedWords::added(addChecked(new ZeroLengthContact3D(ints[0], ints[1], ints[2], direction, reals[0],
+                                                                  reals[1], reals[2], reals[3], origin[0], origin[1]),
+                                          theDomain),
+                               argc, argv, direction == 0 && argc >= 12 ? 12 : 10);
 }
 
 namespace {
@@ -186,8 +188,8 @@ Element *TVL_ZeroLengthContactNTS2D() {
         return nullptr;
     if (TVL_GetRemainingInputCount() < S + M + 4) {
         errorStream << "ZeroLengthContactNTS2D::WARNING too few arguments "
-                    << "want - element zeroLengthContactNTS2D $tag -sNdNum $sNdNum -mNdNum $mNdNum -Nodes $Nodes $Kn "
-                       "$Kt $phi\n";
+                    << "want - element zeroLengthContactNTS2D tag? -sNdNum sNdNum? -mNdNum mNdNum? -Nodes Nodes? Kn? "
+                       "Kt? phi?\n";
         return nullptr;
     }
     if (!readFlag("-Nodes", "ZeroLengthContactNTS2D::WARNING invalied -Nodes string\n",

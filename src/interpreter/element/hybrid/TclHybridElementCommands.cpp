@@ -15,6 +15,7 @@
 #include "element/hybrid/GenericClient.h"
 #include "element/hybrid/GenericCopy.h"
 #include "element/hybrid/HybridRunEnd.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 
 namespace {
@@ -151,6 +152,8 @@ int TclModelBuilder_addGenericClient(ClientData, Tcl_Interp *interp, int argc, c
                 return insufficient(argc, argv, usage);
             if (Tcl_GetInt(interp, argv[++pos], &dataSize) != TCL_OK || dataSize < 1 || dataSize > maxDataSize)
                 return failElement("WARNING invalid dataSize\n", "genericClient", tag);
+        } else {
+            pos = SkippedWords::warnOption(SkippedWords::commandName(argv, 2), tag, argc, argv, pos);
         }
     }
     int n = 0;
@@ -201,6 +204,7 @@ int TclModelBuilder_addGenericCopy(ClientData, Tcl_Interp *interp, int argc, con
     int srcTag;
     if (Tcl_GetInt(interp, argv[pos + 1], &srcTag) != TCL_OK)
         return failElement("WARNING invalid srcTag\n", "genericCopy", tag);
+    SkippedWords::warnTypedRest(argc, argv, pos + 2);
     GenericCopy *theElement = new GenericCopy(tag, nodes, srcTag);
     if (!theDomain->addElement(theElement)) {
         delete theElement;
@@ -256,8 +260,10 @@ int TclModelBuilder_addAdapter(ClientData, Tcl_Interp *interp, int argc, const c
     Matrix mb(n, n);
     bool haveMass = false;
     for (; pos < argc; pos++) {
-        if (!isWord(argv[pos], "-mass"))
+        if (!isWord(argv[pos], "-mass")) {
+            pos = SkippedWords::warnOption(SkippedWords::commandName(argv, 2), tag, argc, argv, pos);
             continue;
+        }
         if (argc - pos - 1 < n * n)
             return failElement("WARNING incorrect number of mass terms\n", "adapter", tag);
         pos++;
@@ -313,9 +319,16 @@ int TclModelBuilder_addActuator(ClientData, Tcl_Interp *interp, int argc, const 
         return failElement("WARNING invalid EA\n", keyword, tag);
     if (Tcl_GetInt(interp, argv[6], &port) != TCL_OK || port < 0 || port > 65535)
         return failElement("WARNING invalid ipPort\n", keyword, tag);
-    for (int pos = 7; pos + 1 < argc; pos++)
-        if (isWord(argv[pos], "-rho") && Tcl_GetDouble(interp, argv[pos + 1], &rho) != TCL_OK)
-            return failElement("WARNING invalid rho\n", keyword, tag);
+    for (int pos = 7; pos < argc; pos++) {
+        if (isWord(argv[pos], "-rho") && pos + 1 < argc) {
+            if (Tcl_GetDouble(interp, argv[pos + 1], &rho) != TCL_OK)
+                return failElement("WARNING invalid rho\n", keyword, tag);
+            pos++;
+        } else {
+            pos = SkippedWords::warnOption(SkippedWords::commandName(argv, 2), tag, argc, argv, pos,
+                                           isWord(argv[pos], "-rho") ? "has no value" : "");
+        }
+    }
     int ndm = theBuilder->getNDM();
     theRunInterp = interp;
     setHybridRunEndHandler(endRunThroughExit);

@@ -1,6 +1,7 @@
 #include "interpreter/element/joint/TclJointCommands.h"
 
 #include <cstring>
+#include <string>
 
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
@@ -10,6 +11,7 @@
 #include "element/joint/Joint2D.h"
 #include "element/joint/Joint3D.h"
 #include "interpreter/ParserCursor.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/damage/DamageModelLibrary.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
@@ -150,6 +152,9 @@ int TclModelBuilder_addJoint2D(ClientData, Tcl_Interp *interp, int argc, const c
                     errorStream << "Joint2D element: " << tag << "\n";
                     return TCL_ERROR;
                 }
+                if (dmgTag != 0 && springs[i] == nullptr)
+                    SkippedWords::warn(SkippedWords::commandName(argv, 2), tag, argv[15 + i],
+                                       std::string("is a damage model of spring ") + names[i] + ", which is absent");
                 if (dmgTag == 0 || springs[i] == nullptr)
                     continue;
                 if ((damage[i] = lookUpDamage(dmgTag, tag)) == nullptr)

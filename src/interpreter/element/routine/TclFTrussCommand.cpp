@@ -3,6 +3,7 @@
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "element/routine/fElmt02.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 
 // Words after E are ignored; the bar has no mass (rho 0).
@@ -52,5 +53,6 @@ int TclModelBuilder_addFTruss(ClientData, Tcl_Interp *interp, int argc, const ch
         delete element;
         return TCL_ERROR;
     }
+    SkippedWords::warnTypedRest(argc, argv, 7);
     return TCL_OK;
 }

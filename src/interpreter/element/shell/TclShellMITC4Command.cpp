@@ -7,7 +7,7 @@
 
 Element *TVL_ShellMITC4() {
     if (TVL_GetRemainingInputCount() < 6) {
-        errorStream << "Want: element ShellMITC4 $tag $iNode $jNoe $kNode $lNode $secTag";
+        errorStream << "Want: element ShellMITC4 tag? iNode? jNode? kNode? lNode? secTag?\n";
         return nullptr;
     }
     int iData[6];

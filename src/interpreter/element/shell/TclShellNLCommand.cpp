@@ -12,7 +12,7 @@ Element *TVL_ShellNL() {
         bannerShown = true;
     }
     if (TVL_GetRemainingInputCount() <= 10) {
-        errorStream << "Want: element ShellNL $tag $node1 $node2 .... $node9 $secTag";
+        errorStream << "Want: element ShellNL tag? node1? node2? .... node9? secTag?\n";
         return nullptr;
     }
     int iData[11];

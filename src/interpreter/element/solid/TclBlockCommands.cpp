@@ -16,6 +16,7 @@
 #include "domain/mesh/Block2D.h"
 #include "domain/mesh/Block3D.h"
 #include "interpreter/ModelCommands.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 
 namespace {
@@ -147,7 +148,7 @@ int TclModelBuilder_block2D(ClientData, Tcl_Interp *interp, int argc, const char
         return TCL_ERROR;
     }
     if (argc < 8) {
-        errorStream << "WARNING incorrect numer of args :block2D numX? numY? startNode? startEle? eleType? eleArgs?";
+        errorStream << "WARNING incorrect number of args: block2D numX? numY? startNode? startEle? eleType? eleArgs?\n";
         return TCL_ERROR;
     }
     int numX, numY, startNode, startEle;
@@ -202,6 +203,7 @@ int TclModelBuilder_block2D(ClientData, Tcl_Interp *interp, int argc, const char
             if (!addGeneratedElement(made, interp, argv[5], tag, block.getElementNodes(i, j), startNode, argv[6],
                                      text))
                 return made.fail();
+    SkippedWords::warnRest("block2D", "", argc, argv, listWord + 1);
     return TCL_OK;
 }
 
@@ -265,5 +267,6 @@ int TclModelBuilder_block3D(ClientData, Tcl_Interp *interp, int argc, const char
                 if (!addGeneratedElement(made, interp, argv[6], tag, block.getElementNodes(i, j, k), startNode,
                                          argv[7], text))
                     return made.fail();
+    SkippedWords::warnRest("block3D", "", argc, argv, 9);
     return TCL_OK;
 }

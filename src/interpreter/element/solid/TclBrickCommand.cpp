@@ -1,5 +1,6 @@
 #include "interpreter/element/solid/SolidCommandSupport.h"
 #include "interpreter/element/solid/TclSolidElementCommands.h"
+#include "interpreter/SkippedWords.h"
 
 #include <cstring>
 
@@ -61,5 +62,5 @@ int TclModelBuilder_addBrick(ClientData, Tcl_Interp *interp, int argc, const cha
         errorStream << "WARNING element " << argv[1] << " type not recognized\n";
         return TCL_ERROR;
     }
-    return addCheckedSolid(element, theDomain, "Brick element: ");
+    return SkippedWords::added(addCheckedSolid(element, theDomain, "Brick element: "), argc, argv, 15);
 }

@@ -1,5 +1,6 @@
 #include "interpreter/element/solid/SolidCommandSupport.h"
 #include "interpreter/element/solid/TclSolidElementCommands.h"
+#include "interpreter/SkippedWords.h"
 
 #include "element/solid/ConstantPressureVolumeQuad.h"
 #include "interpreter/TclModelBuilder.h"
@@ -47,5 +48,6 @@ int TclModelBuilder_addConstantPressureVolumeQuad(ClientData, Tcl_Interp *interp
     }
     ConstantPressureVolumeQuad *element =
         new ConstantPressureVolumeQuad(tag, nodes[0], nodes[1], nodes[2], nodes[3], *material);
-    return addCheckedSolid(element, theDomain, "ConstantPressureVolumeQuad element: ");
+    return SkippedWords::added(addCheckedSolid(element, theDomain, "ConstantPressureVolumeQuad element: "), argc, argv,
+                               8);
 }

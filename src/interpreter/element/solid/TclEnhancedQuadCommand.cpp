@@ -1,5 +1,6 @@
 #include "interpreter/element/solid/SolidCommandSupport.h"
 #include "interpreter/element/solid/TclSolidElementCommands.h"
+#include "interpreter/SkippedWords.h"
 
 #include "element/solid/EnhancedQuad.h"
 #include "interpreter/TclModelBuilder.h"
@@ -47,5 +48,5 @@ int TclModelBuilder_addEnhancedQuad(ClientData, Tcl_Interp *interp, int argc, co
         return TCL_ERROR;
     }
     EnhancedQuad *element = new EnhancedQuad(tag, nodes[0], nodes[1], nodes[2], nodes[3], *material, type);
-    return addCheckedSolid(element, theDomain, "EnhancedQuad element: ");
+    return SkippedWords::added(addCheckedSolid(element, theDomain, "EnhancedQuad element: "), argc, argv, 9);
 }

@@ -1,5 +1,6 @@
 #include "interpreter/element/solid/SolidCommandSupport.h"
 #include "interpreter/element/solid/TclSolidElementCommands.h"
+#include "interpreter/SkippedWords.h"
 
 #include "element/solid/FourNodeQuad.h"
 #include "interpreter/element/solid/QuadWords.h"
@@ -15,5 +16,6 @@ int TclModelBuilder_addFourNodeQuad(ClientData, Tcl_Interp *interp, int argc, co
     FourNodeQuad *element = new FourNodeQuad(w.tag, w.nodes[0], w.nodes[1], w.nodes[2], w.nodes[3], *w.material,
                                              w.type, w.thickness, w.optional[0], w.optional[1], w.optional[2],
                                              w.optional[3]);
-    return addCheckedSolid(element, theDomain, "FourNodeQuad element: ");
+    return SkippedWords::added(addCheckedSolid(element, theDomain, "FourNodeQuad element: "), argc, argv,
+                               argc >= 14 ? 14 : 10);
 }

@@ -1,5 +1,6 @@
 #include "interpreter/element/solid/SolidCommandSupport.h"
 #include "interpreter/element/solid/TclSolidElementCommands.h"
+#include "interpreter/SkippedWords.h"
 
 #include "element/solid/NineNodeMixedQuad.h"
 #include "interpreter/TclModelBuilder.h"
@@ -48,5 +49,5 @@ int TclModelBuilder_addNineNodeMixedQuad(ClientData, Tcl_Interp *interp, int arg
         return TCL_ERROR;
     }
     NineNodeMixedQuad *element = new NineNodeMixedQuad(tag, nodes, *material);
-    return addCheckedSolid(element, theDomain, "NineNodeMixedQuad element: ");
+    return SkippedWords::added(addCheckedSolid(element, theDomain, "NineNodeMixedQuad element: "), argc, argv, 13);
 }

@@ -1,5 +1,6 @@
 #include "interpreter/element/solid/SolidCommandSupport.h"
 #include "interpreter/element/solid/TclSolidElementCommands.h"
+#include "interpreter/SkippedWords.h"
 
 #include "element/solid/Twenty_Node_Brick.h"
 #include "interpreter/TclModelBuilder.h"
@@ -52,7 +53,7 @@ int TclModelBuilder_addTwentyNodeBrick(ClientData, Tcl_Interp *interp, int argc,
     }
     Twenty_Node_Brick *element = new Twenty_Node_Brick(tag, nodes, *material, b[0], b[1], b[2]);
     const bool masslessBodyForce = (b[0] != 0.0 || b[1] != 0.0 || b[2] != 0.0) && element->hasMasslessPoint();
-    const int result = addCheckedSolid(element, theDomain, "20NodeBrick element: ");
+    const int result = SkippedWords::added(addCheckedSolid(element, theDomain, "20NodeBrick element: "), argc, argv, 27);
     if (result == TCL_OK && masslessBodyForce)
         errorStream << "WARNING 20NodeBrick element: " << tag
                     << " - body force per unit mass and the material has no density\n";

@@ -31,7 +31,7 @@ template <class T> Element *refuseUnusable(T *element, int iNode, int jNode) {
 Element *TVL_TrussSection() {
     const int numRemainingArgs = TVL_GetRemainingInputCount();
     if (numRemainingArgs < 4) {
-        errorStream << "Invalid Args want: element TrussSection $tag $iNode $jNode $sectTag <-rho $rho> \n";
+        errorStream << "Invalid Args want: element TrussSection tag? iNode? jNode? sectTag? <-rho rho?> \n";
         return nullptr;
     }
     const int ndm = TVL_GetNDM();
@@ -43,8 +43,8 @@ Element *TVL_TrussSection() {
     }
     SectionForceDeformation *theSection = TVL_GetSection(iData[3]);
     if (theSection == nullptr) {
-        errorStream << "WARNING: Invalid section not found element TrussSection " << iData[0] << " $iNode $jNode "
-                    << iData[3] << " <-rho $rho> \n";
+        errorStream << "WARNING: Invalid section not found element TrussSection " << iData[0] << " - no section with tag "
+                    << iData[3] << "\nWant: element TrussSection tag? iNode? jNode? secTag? <-rho rho?>\n";
         return nullptr;
     }
     double rho = 0.0;
@@ -54,25 +54,25 @@ Element *TVL_TrussSection() {
         char option[15];
         if (TVL_GetStringInput(option, 14) != 0) {
             errorStream << "WARNING: Invalid optional string element TrussSection " << iData[0]
-                        << " $iNode $jNode $sectTag <-rho $rho>\n";
+                        << " iNode? jNode? sectTag? <-rho rho?>\n";
             return nullptr;
         }
         numData = 1;
         if (strcmp(option, "-rho") == 0) {
             if (TVL_GetDoubleInput(&numData, &rho) != 0) {
                 errorStream << "WARNING Invalid rho in element TrussSection " << iData[0]
-                            << " $iNode $jNode $secTag <-rho $rho>\n";
+                            << " iNode? jNode? secTag? <-rho rho?>\n";
                 return nullptr;
             }
         } else if (strcmp(option, "-doRayleigh") == 0) {
             if (TVL_GetIntInput(&numData, &doRayleigh) != 0) {
                 errorStream << "WARNING: Invalid doRayleigh in element Truss " << iData[0]
-                            << " $iNode $jNode $sectTag <-rho $rho> <-doRayleigh $flagh>\n";
+                            << " iNode? jNode? sectTag? <-rho rho?> <-doRayleigh flag?>\n";
                 return nullptr;
             }
         } else {
             errorStream << "WARNING: Invalid option " << option << "  in: element TrussSection " << iData[0]
-                        << " $iNode $jNode $secTag <-rho $rho>\n";
+                        << " iNode? jNode? secTag? <-rho rho?>\n";
             return nullptr;
         }
         remaining -= 2;
@@ -89,8 +89,8 @@ Element *TVL_CorotTruss() {
     corotSectionFormSeen = false;
     const int numRemainingArgs = TVL_GetRemainingInputCount();
     if (numRemainingArgs < 4) {
-        errorStream << "Invalid Args want: element CorotTruss $tag $iNode $jNode $sectTag <-rho $rho>";
-        errorStream << " or: element CorotTruss $tag $iNode $jNode $A $matTag <-rho $rho>\n";
+        errorStream << "Invalid Args want: element CorotTruss tag? iNode? jNode? sectTag? <-rho rho?>";
+        errorStream << " or: element CorotTruss tag? iNode? jNode? A? matTag? <-rho rho?>\n";
         return nullptr;
     }
     if (numRemainingArgs == 4 || numRemainingArgs == 6) {
@@ -104,7 +104,7 @@ Element *TVL_CorotTruss() {
         errorStream << "WARNING invalid integer (tag, iNode, jNode) in element CorotTruss " << "\n";
         return nullptr;
     }
-    const char *tail = " $iNode $jNode $A $matTag <-rho $rho> <-rayleig $flagh>\n";
+    const char *tail = " iNode? jNode? A? matTag? <-rho rho?> <-doRayleigh flag?>\n";
     double A = 0.0;
     numData = 1;
     if (TVL_GetDoubleInput(&numData, &A) != 0) {
@@ -118,11 +118,12 @@ Element *TVL_CorotTruss() {
     }
     UniaxialMaterial *theMaterial = TVL_GetUniaxialMaterial(matTag);
     if (theMaterial == nullptr) {
-        errorStream << "WARNING: Invalid material not found element CorotTruss " << iData[0] << " $iNode $jNode $A "
-                    << matTag << " <-rho $rho> <-rayleigh $flagh>\n";
+        errorStream << "WARNING: Invalid material not found element CorotTruss " << iData[0]
+                    << " - no uniaxial material with tag " << matTag
+                    << "\nWant: element CorotTruss tag? iNode? jNode? A? matTag? <-rho rho?> <-doRayleigh flag?>\n";
         return nullptr;
     }
-    const char *optTail = " $iNode $jNode $A $matTag <-rho $rho> <-rayleigh $flagh>\n";
+    const char *optTail = " iNode? jNode? A? matTag? <-rho rho?> <-doRayleigh flag?>\n";
     double rho = 0.0;
     int remaining = numRemainingArgs - 5;
     while (remaining > 1) {
@@ -154,7 +155,7 @@ Element *TVL_CorotTruss() {
 Element *TVL_CorotTrussSection() {
     const int numRemainingArgs = TVL_GetRemainingInputCount();
     if (numRemainingArgs < 4) {
-        errorStream << "Invalid Args want: element CorotTrussSection $tag $iNode $jNode $sectTag <-rho $rho> \n";
+        errorStream << "Invalid Args want: element CorotTrussSection tag? iNode? jNode? sectTag? <-rho rho?> \n";
         return nullptr;
     }
     const int ndm = TVL_GetNDM();
@@ -167,17 +168,18 @@ Element *TVL_CorotTrussSection() {
     SectionForceDeformation *theSection = TVL_GetSection(iData[3]);
     if (theSection == nullptr) {
         errorStream << "WARNING: Invalid section not found element CorotTrussSection " << iData[0]
-                    << " $iNode $jNode " << iData[3] << " <-rho $rho> \n";
+                    << " - no section with tag " << iData[3]
+                    << "\nWant: element CorotTrussSection tag? iNode? jNode? secTag? <-rho rho?>\n";
         return nullptr;
     }
-    const char *optTail = " $iNode $jNode $secTag <-rho $rho>\n";
+    const char *optTail = " iNode? jNode? secTag? <-rho rho?>\n";
     double rho = 0.0;
     int remaining = numRemainingArgs - 4;
     while (remaining > 1) {
         char option[15];
         if (TVL_GetStringInput(option, 14) != 0) {
             errorStream << "WARNING: Invalid optional string element CorotTrussSection " << iData[0]
-                        << " $iNode $jNode $sectTag <-rho $rho>\n";
+                        << " iNode? jNode? sectTag? <-rho rho?>\n";
             return nullptr;
         }
         if (strcmp(option, "-rho") == 0) {

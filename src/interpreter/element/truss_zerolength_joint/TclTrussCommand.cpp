@@ -18,8 +18,8 @@ Element *TVL_Truss() {
     sectionFormSeen = false;
     const int numRemainingArgs = TVL_GetRemainingInputCount();
     if (numRemainingArgs < 4) {
-        errorStream << "Invalid Args want: element Truss $tag $iNode $jNode $sectTag <-rho $rho> <-rayleigh $flag>\n";
-        errorStream << " or: element Truss $tag $iNode $jNode $A $matTag <-rho $rho> <-rayleig $flagh>\n";
+        errorStream << "Invalid Args want: element Truss tag? iNode? jNode? sectTag? <-rho rho?> <-rayleigh flag?>\n";
+        errorStream << " or: element Truss tag? iNode? jNode? A? matTag? <-rho rho?> <-doRayleigh flag?>\n";
         return nullptr;
     }
     if (numRemainingArgs == 4 || numRemainingArgs == 6 || numRemainingArgs == 8) {
@@ -33,7 +33,7 @@ Element *TVL_Truss() {
         errorStream << "WARNING invalid integer (tag, iNode, jNode) in element Truss " << "\n";
         return nullptr;
     }
-    const char *tail = " $iNode $jNode $A $matTag <-rho $rho> <-rayleig $flagh>\n";
+    const char *tail = " iNode? jNode? A? matTag? <-rho rho?> <-doRayleigh flag?>\n";
     double A = 0.0;
     numData = 1;
     if (TVL_GetDoubleInput(&numData, &A) != 0) {
@@ -47,11 +47,12 @@ Element *TVL_Truss() {
     }
     UniaxialMaterial *theMaterial = TVL_GetUniaxialMaterial(matTag);
     if (theMaterial == nullptr) {
-        errorStream << "WARNING: Invalid material not found element Truss " << iData[0] << " $iNode $jNode $A "
-                    << matTag << " <-rho $rho> <-rayleig $flagh>\n";
+        errorStream << "WARNING: Invalid material not found element Truss " << iData[0]
+                    << " - no uniaxial material with tag " << matTag
+                    << "\nWant: element Truss tag? iNode? jNode? A? matTag? <-rho rho?> <-doRayleigh flag?>\n";
         return nullptr;
     }
-    const char *optTail = " $iNode $jNode $A $matTag <-rho $rho> <-doRayleigh $flagh>\n";
+    const char *optTail = " iNode? jNode? A? matTag? <-rho rho?> <-doRayleigh flag?>\n";
     double rho = 0.0;
     int doRayleigh = 0;
     int remaining = numRemainingArgs - 5;

@@ -7,6 +7,7 @@
 #include "domain/Domain.h"
 #include "interpreter/element/truss_zerolength_joint/TclTrussCommand.h"
 #include "element/truss_zerolength_joint/ZeroLength.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/WordRanges.h"
 #include "material/uniaxial/UniaxialMaterial.h"
@@ -139,7 +140,7 @@ int TclModelBuilder_addZeroLength(ClientData, Tcl_Interp *interp, int argc, cons
                 argi++;
             }
         } else {
-            argi++;
+            argi = SkippedWords::warnOption(SkippedWords::commandName(argv, 2), eleTag, argc, argv, argi) + 1;
         }
     }
     Tcl_ResetResult(interp);

@@ -1,4 +1,5 @@
 #include "interpreter/element/truss_zerolength_joint/TclZeroLengthNDCommand.h"
+#include "interpreter/SkippedWords.h"
 
 #include <cstring>
 
@@ -61,7 +62,8 @@ int TclModelBuilder_addZeroLengthND(ClientData, Tcl_Interp *interp, int argc, co
     Vector x(3), y(3);
     x(0) = 1.0;
     y(1) = 1.0;
-    if (argi < argc && std::strcmp(argv[argi], "-orient") == 0) {
+    const bool orient = argi < argc && std::strcmp(argv[argi], "-orient") == 0;
+    if (orient) {
         if (argc < argi + 7) {
             errorStream << "WARNING not enough paramaters after -orient flag for ele " << tag << V;
             return TCL_ERROR;
@@ -90,5 +92,6 @@ int TclModelBuilder_addZeroLengthND(ClientData, Tcl_Interp *interp, int argc, co
         delete element;
         return TCL_ERROR;
     }
+    SkippedWords::warnTypedRest(argc, argv, orient ? argi + 7 : argi);
     return TCL_OK;
 }

@@ -1,4 +1,5 @@
 #include "interpreter/element/truss_zerolength_joint/TclZeroLengthSectionCommand.h"
+#include "interpreter/SkippedWords.h"
 
 #include <cstring>
 
@@ -72,6 +73,8 @@ int TclModelBuilder_addZeroLengthSection(ClientData, Tcl_Interp *interp, int arg
             argi += 6;
         } else if (strcmp(argv[argi], "-doRayleigh") == 0) {
             doRayleigh = 0;
+        } else {
+            argi = SkippedWords::warnOption(SkippedWords::commandName(argv, 2), tag, argc, argv, argi);
         }
     }
     SectionForceDeformation *theSection = theBuilder->getSection(secTag);

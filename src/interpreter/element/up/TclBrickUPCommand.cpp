@@ -1,4 +1,5 @@
 #include "interpreter/element/up/TclUpElementCommands.h"
+#include "interpreter/SkippedWords.h"
 
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
@@ -78,5 +79,6 @@ int parseBrickUP(Tcl_Interp *interp, int argc, const char **argv, Domain *theDom
         delete element;
         return TCL_ERROR;
     }
+    SkippedWords::warnTypedRest(argc, argv, 20);
     return TCL_OK;
 }

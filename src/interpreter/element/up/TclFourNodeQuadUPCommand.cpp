@@ -1,4 +1,5 @@
 #include "interpreter/element/up/TclUpElementCommands.h"
+#include "interpreter/SkippedWords.h"
 
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
@@ -83,5 +84,6 @@ int parseFourNodeQuadUP(Tcl_Interp *interp, int argc, const char **argv, Domain 
         delete element;
         return TCL_ERROR;
     }
+    SkippedWords::warnTypedRest(argc, argv, 16);
     return TCL_OK;
 }

@@ -1,4 +1,5 @@
 #include "interpreter/element/up/TclUpElementCommands.h"
+#include "interpreter/SkippedWords.h"
 
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
@@ -72,5 +73,6 @@ int TclModelBuilder_addNineFourNodeQuadUP(ClientData, Tcl_Interp *interp, int ar
         delete element;
         return TCL_ERROR;
     }
+    SkippedWords::warnTypedRest(argc, argv, 20);
     return TCL_OK;
 }

@@ -1,4 +1,5 @@
 #include "interpreter/element/up/TclUpElementCommands.h"
+#include "interpreter/SkippedWords.h"
 
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
@@ -69,5 +70,6 @@ int TclModelBuilder_addTwentyEightNodeBrickUP(ClientData, Tcl_Interp *interp, in
         delete element;
         return TCL_ERROR;
     }
+    SkippedWords::warnTypedRest(argc, argv, 32);
     return TCL_OK;
 }

@@ -3,6 +3,7 @@
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "element/updatedlagrangian/Elastic2dGNL.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/element/updatedlagrangian/TclUpdatedLagrangianCommands.h"
 
 int TclModelBuilder_addElastic2dGNL(ClientData, Tcl_Interp *interp, int argc, const char **argv, Domain *domain,
@@ -46,5 +47,6 @@ int TclModelBuilder_addElastic2dGNL(ClientData, Tcl_Interp *interp, int argc, co
         return TCL_ERROR;
     }
     errorStream << "\tElement number " << tag << " added to domain - returning\n";
+    SkippedWords::warnTypedRest(argc, argv, 9);
     return TCL_OK;
 }

@@ -8,6 +8,7 @@
 #include "element/updatedlagrangian/Inelastic2DYS02.h"
 #include "element/updatedlagrangian/Inelastic2DYS03.h"
 #include "interpreter/TclModelBuilder.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/element/updatedlagrangian/TclUpdatedLagrangianCommands.h"
 #include "material/cyclic/CyclicModel.h"
 #include "material/yieldsurface/YieldSurface_BC.h"
@@ -74,7 +75,9 @@ int add01(Tcl_Interp *interp, int argc, const char **argv, Domain *domain, TclMo
     YieldSurface_BC *ys2 = surface(builder, w.tag, id2);
     if (ys2 == nullptr) return TCL_ERROR;
     if (UpdatedLagrangianBeam2D::checkNodes(domain, w.tag, nd1, nd2) != 0) return TCL_ERROR;
-    return addToDomain(new Inelastic2DYS01(w.tag, A, E, Iz, nd1, nd2, ys1, ys2, algo, false, 0.0), domain, nullptr);
+    return SkippedWords::added(
+        addToDomain(new Inelastic2DYS01(w.tag, A, E, Iz, nd1, nd2, ys1, ys2, algo, false, 0.0), domain, nullptr), argc,
+        argv, 11);
 }
 
 int add02(Tcl_Interp *interp, int argc, const char **argv, Domain *domain, TclModelBuilder *builder) {
@@ -110,7 +113,7 @@ int add02(Tcl_Interp *interp, int argc, const char **argv, Domain *domain, TclMo
     errorStream << "Inelastic2DYS02 created\n";
     const int rc = addToDomain(ele, domain, "Inelastic2DYS02");
     if (rc == TCL_OK) errorStream << "Inelastic2DYS02 #" << w.tag << " added to domain - returning\n";
-    return rc;
+    return SkippedWords::added(rc, argc, argv, 14);
 }
 
 int add03(Tcl_Interp *interp, int argc, const char **argv, Domain *domain, TclModelBuilder *builder) {
@@ -137,7 +140,7 @@ int add03(Tcl_Interp *interp, int argc, const char **argv, Domain *domain, TclMo
     if (UpdatedLagrangianBeam2D::checkNodes(domain, w.tag, nd1, nd2) != 0) return TCL_ERROR;
     Element *ele = new Inelastic2DYS03(w.tag, at, ac, E, ip, in, nd1, nd2, ys1, ys2, algo, false, 0.0);
     errorStream << "Inelastic2DYS03 created\n";
-    return addToDomain(ele, domain, "Inelastic2DYS03");
+    return SkippedWords::added(addToDomain(ele, domain, "Inelastic2DYS03"), argc, argv, 13);
 }
 
 }  // namespace

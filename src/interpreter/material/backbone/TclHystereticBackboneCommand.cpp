@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include "interpreter/KeywordTables.h"
+#include "interpreter/SkippedWords.h"
 
 #include "core/StandardStream.h"
 #include "interpreter/ModelCommands.h"
@@ -196,6 +197,7 @@ int TclModelBuilder_hystereticBackbone(ClientData, Tcl_Interp *interp, int argc,
         delete backbone;
         return TCL_ERROR;
     }
+    SkippedWords::warnTypedRest(argc, argv, form->minWords);
     return TCL_OK;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/StandardStream.h"
 #include "interpreter/ModelCommands.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/cyclic/BilinearCyclic.h"
 #include "material/cyclic/LinearCyclic.h"
@@ -71,5 +72,6 @@ int TclModelBuilder_cyclicModel(ClientData, Tcl_Interp *interp, int argc, const 
         delete model;
         return TCL_ERROR;
     }
+    SkippedWords::warnTypedRest(argc, argv, form->words);
     return TCL_OK;
 }

@@ -7,6 +7,7 @@
 
 #include "core/StandardStream.h"
 #include "interpreter/ModelCommands.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/damage/DamageModelLibrary.h"
 #include "material/damage/HystereticEnergy.h"
@@ -96,11 +97,10 @@ int TclModelBuilder_damageModel(ClientData, Tcl_Interp *interp, int argc, const 
         if (!readReal(interp, argv[3], pos, "WARNING invalid ultimatePosDisp\n", later.c_str(), tag) ||
             !readReal(interp, argv[4], neg, "WARNING invalid ultimateNegDisp\n", later.c_str(), tag))
             return TCL_ERROR;
-        if (argc > 5)
-            errorStream << "WARNING damageModel Kratzig " << tag
-                        << ": words after ultimateNegDisp are not used\n";
         if (!Kratzig::checkArguments(pos, neg))
             return TCL_ERROR;
+        // the words after ultimateNegDisp are not used
+        SkippedWords::warnTypedRest(argc, argv, 5, "beyond ultimateNegDisp, the last value of damageModel Kratzig");
         model = new Kratzig(tag, pos, neg);
     } else if (type == "NormalizedPeak") {
         double maxV, minV;

@@ -12,6 +12,7 @@
 #include "interpreter/MaterialRoutines.h"
 #include "interpreter/ModelCommands.h"
 #include "interpreter/ParserCursor.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/material/nd/ElasticIsotropicMaterialCommand.h"
 #include "interpreter/material/nd/TclContactMaterial3DCommand.h"
@@ -97,7 +98,8 @@ NDMaterial *parseJ2(Tcl_Interp *interp, int argc, const char **argv) {
         errorStream << "WARNING invalid eta\n" << label << tag << "\n";
         return nullptr;
     }
-    return new J2Plasticity(tag, 0, v[0], v[1], v[2], v[3], v[4], v[5], eta, 0.0);
+    return SkippedWords::built(new J2Plasticity(tag, 0, v[0], v[1], v[2], v[3], v[4], v[5], eta, 0.0), argc, argv,
+                               argc > 9 ? 10 : 9);
 }
 
 enum class Wrap { PlaneStress, PlaneStrain, PlateFiber, BeamFiber };
@@ -141,7 +143,7 @@ NDMaterial *parseWrapper(Tcl_Interp *interp, int argc, const char **argv, TclMod
     case Wrap::BeamFiber: result = new BeamFiberMaterial(tag, *solid); break;
     }
     delete solid;
-    return result;
+    return SkippedWords::built(result, argc, argv, 4);
 }
 
 bool isOneOf(const char *w, std::initializer_list<const char *> names) {
@@ -163,11 +165,13 @@ int TclModelBuilder_nDMaterial(ClientData clientData, Tcl_Interp *interp, int ar
     setParserCursor(clientData, interp, 2, argc, argv, nullptr, builder);
     const char *key = argv[1];
     NDMaterial *material = nullptr;
+    bool cursorParser = false;  // the built-in parser read its words through the cursor
 
     if (isOneOf(key, {"ElasticIsotropic3D", "ElasticIsotropic"})) {
         material = TVL_ElasticIsotropicMaterial();
         if (material == nullptr)
             return TCL_ERROR;
+        cursorParser = true;
     } else if (isOneOf(key, {"J2Plasticity", "J2"})) {
         material = parseJ2(interp, argc, argv);
         if (material == nullptr)
@@ -205,18 +209,23 @@ int TclModelBuilder_nDMaterial(ClientData clientData, Tcl_Interp *interp, int ar
     } else if (strcmp(key, "InitialStateAnalysisWrapper") == 0) {
         if ((material = TVL_InitialStateAnalysisWrapper()) == nullptr)
             return TCL_ERROR;
+        cursorParser = true;
     } else if (strcmp(key, "DruckerPrager") == 0) {
         if ((material = TVL_DruckerPrager()) == nullptr)
             return TCL_ERROR;
+        cursorParser = true;
     } else if (strcmp(key, "BoundingCamClay") == 0) {
         if ((material = TVL_BoundingCamClay()) == nullptr)
             return TCL_ERROR;
+        cursorParser = true;
     } else if (strcmp(key, "ManzariDafalias") == 0) {
         if ((material = TVL_ManzariDafalias()) == nullptr)
             return TCL_ERROR;
+        cursorParser = true;
     } else if (strcmp(key, "ContactMaterial2D") == 0) {
         if ((material = TVL_ContactMaterial2D()) == nullptr)
             return TCL_ERROR;
+        cursorParser = true;
     } else if (isOneOf(key, {"MultiaxialCyclicPlasticity", "MCP"})) {
         if ((material = TclMultiaxialCyclicPlasticity(interp, argc, argv)) == nullptr)
             return TCL_ERROR;
@@ -226,6 +235,7 @@ int TclModelBuilder_nDMaterial(ClientData clientData, Tcl_Interp *interp, int ar
     } else if (strcmp(key, "ContactMaterial3D") == 0) {
         if ((material = TVL_ContactMaterial3D()) == nullptr)
             return TCL_ERROR;
+        cursorParser = true;
     } else if (isOneOf(key, {"PlateRebarMaterial", "PlateRebar"})) {
         if ((material = TclPlateRebarMaterial(interp, argc, argv)) == nullptr)
             return TCL_ERROR;
@@ -242,6 +252,7 @@ int TclModelBuilder_nDMaterial(ClientData clientData, Tcl_Interp *interp, int ar
     } else if (isPanelMaterialKeyword(key)) {
         if ((material = TVL_PanelMaterial(key)) == nullptr)
             return TCL_ERROR;
+        cursorParser = true;
     } else {
         material = TclQuarnMaterialCommand(clientData, interp, argc, argv);
         if (material == nullptr) {
@@ -278,6 +289,8 @@ int TclModelBuilder_nDMaterial(ClientData clientData, Tcl_Interp *interp, int ar
         }
     }
 
+    if (cursorParser)
+        SkippedWords::warnTypedRest(argc, argv, theParserCursor.position);
     if (builder->addNDMaterial(*material) < 0) {
         errorStream << "WARNING could not add material to the domain\n";
         errorStream << *material << "\n";

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/StandardStream.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/ModelCommands.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/nd/ConcreteS.h"
@@ -58,7 +59,7 @@ NDMaterial *TclPlateRebarMaterial(Tcl_Interp *interp, int argc, const char **arg
     double angle;
     if (!readNumber(interp, argv[4], angle, "WARNING invalid angle", "PlateRebar: ", tag))
         return nullptr;
-    return new PlateRebarMaterial(tag, *bar, angle);
+    return SkippedWords::built(new PlateRebarMaterial(tag, *bar, angle), argc, argv, 5);
 }
 
 NDMaterial *TclPlateFromPlaneStressMaterial(Tcl_Interp *interp, int argc, const char **argv,
@@ -86,7 +87,7 @@ NDMaterial *TclPlateFromPlaneStressMaterial(Tcl_Interp *interp, int argc, const 
         delete material;
         return nullptr;
     }
-    return material;
+    return SkippedWords::built(material, argc, argv, 5);
 }
 
 NDMaterial *TclConcreteSMaterial(Tcl_Interp *interp, int argc, const char **argv) {
@@ -112,5 +113,5 @@ NDMaterial *TclConcreteSMaterial(Tcl_Interp *interp, int argc, const char **argv
             errorStream << warnings[i] << "\n" << "ConcreteS: " << tag << "\n";
             return nullptr;
         }
-    return new ConcreteS(tag, v[0], v[1], v[2], v[3], v[4]);
+    return SkippedWords::built(new ConcreteS(tag, v[0], v[1], v[2], v[3], v[4]), argc, argv, 8);
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/StandardStream.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/nd/QuarnMaterial01.h"
 #include "material/nd/QuarnMaterial02.h"
@@ -94,6 +95,7 @@ NDMaterial *TclQuarnMaterialCommand(ClientData, Tcl_Interp *interp, int argc, co
         printCommand(argc, argv);
         return nullptr;
     }
+    SkippedWords::warnTypedRest(argc, argv, 3 + count);
     if (count == 2)
         return new QuarnMaterial01(tag, v[0], v[1], 0.0);
     if (count == 4)

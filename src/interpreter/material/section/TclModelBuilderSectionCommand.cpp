@@ -9,6 +9,7 @@
 #include "core/ID.h"
 #include "core/StandardStream.h"
 #include "interpreter/ModelCommands.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/WordRanges.h"
 #include "material/section/Bidirectional.h"
@@ -104,9 +105,10 @@ SectionForceDeformation *parseElastic(Tcl_Interp *interp, int argc, const char *
                 r.fail("WARNING invalid alpha");
                 return nullptr;
             }
-            return new ElasticShearSection2d(tag, E, A, Iz, G, alpha);
+            return SkippedWords::built(new ElasticShearSection2d(tag, E, A, Iz, G, alpha), argc, argv, 8);
         }
-        return new ElasticSection2d(tag, E, A, Iz);
+        // G and alpha come together: a single word after Iz is passed over
+        return SkippedWords::built(new ElasticSection2d(tag, E, A, Iz), argc, argv, 6);
     }
     if (argc < 9) {
         tooFew("Want: section Elastic tag? E? A? Iz? Iy? G? J?");
@@ -122,7 +124,7 @@ SectionForceDeformation *parseElastic(Tcl_Interp *interp, int argc, const char *
             r.fail("WARNING invalid alpha");
             return nullptr;
         }
-        return new ElasticShearSection3d(tag, E, A, Iz, Iy, G, J, alpha);
+        return SkippedWords::built(new ElasticShearSection3d(tag, E, A, Iz, Iy, G, J, alpha), argc, argv, 10);
     }
     return new ElasticSection3d(tag, E, A, Iz, Iy, G, J);
 }
@@ -145,7 +147,7 @@ SectionForceDeformation *parseTube(Tcl_Interp *interp, int argc, const char **ar
         r.fail("WARNING invalid tw");
         return nullptr;
     }
-    return new ElasticTubeSection3d(tag, E, d, tw, G);
+    return SkippedWords::built(new ElasticTubeSection3d(tag, E, d, tw, G), argc, argv, 7);
 }
 
 UniaxialMaterial *findMaterial(int matTag, const char *what, const char *label, int tag) {
@@ -174,7 +176,7 @@ SectionForceDeformation *parseUniaxial(Tcl_Interp *interp, int argc, const char 
     UniaxialMaterial *m = findMaterial(matTag, "uniaxial material: ", "\nUniaxial section: ", tag);
     if (m == nullptr)
         return nullptr;
-    return new GenericSection1d(tag, *m, code);
+    return SkippedWords::built(new GenericSection1d(tag, *m, code), argc, argv, 5);
 }
 
 SectionForceDeformation *parseWF(Tcl_Interp *interp, int argc, const char **argv, bool build) {
@@ -217,7 +219,7 @@ SectionForceDeformation *parseWF(Tcl_Interp *interp, int argc, const char **argv
     int n = rule.getNumFibers(0);
     std::vector<UniaxialMaterial *> mats(n);
     rule.arrangeFibers(mats.data(), m);
-    return new FiberSection2d(tag, n, mats.data(), rule);
+    return SkippedWords::built(new FiberSection2d(tag, n, mats.data(), rule), argc, argv, 10);
 }
 
 SectionForceDeformation *parseRC(Tcl_Interp *interp, int argc, const char **argv) {
@@ -240,6 +242,14 @@ SectionForceDeformation *parseRC(Tcl_Interp *interp, int argc, const char **argv
         !r.integer(argv[12], nfcore, "WARNING invalid nfcore") ||
         !r.integer(argv[13], nfcover, "WARNING invalid nfcover") || !r.integer(argv[14], nfs, "WARNING invalid nfs"))
         return nullptr;
+    // Fiber counts beyond 10^6 would overflow the fiber total 2 nfcore + 2 nfcover + nfs or exhaust memory.
+    const int counts[3] = {nfcore, nfcover, nfs};
+    const char *const countWarnings[3] = {"WARNING invalid nfcore", "WARNING invalid nfcover", "WARNING invalid nfs"};
+    for (int i = 0; i < 3; i++)
+        if (counts[i] < 0 || counts[i] > 1000000) {
+            r.fail(countWarnings[i]);
+            return nullptr;
+        }
     UniaxialMaterial *mats[3] = {nullptr, nullptr, nullptr};
     int tags[3] = {core, cover, steel};
     for (int i = 0; i < 3; i++) {
@@ -254,7 +264,7 @@ SectionForceDeformation *parseRC(Tcl_Interp *interp, int argc, const char **argv
     int n = rule.getNumFibers(0);
     std::vector<UniaxialMaterial *> fiberMats(n);
     rule.arrangeFibers(fiberMats.data(), mats[0], mats[1], mats[2]);
-    return new FiberSection2d(tag, n, fiberMats.data(), rule);
+    return SkippedWords::built(new FiberSection2d(tag, n, fiberMats.data(), rule), argc, argv, 15);
 }
 
 SectionForceDeformation *parseAggregator(Tcl_Interp *interp, int argc, const char **argv, TclModelBuilder *builder) {
@@ -323,7 +333,7 @@ SectionForceDeformation *parseBidirectional(Tcl_Interp *interp, int argc, const 
     if (!r.real(argv[3], E, "WARNING invalid E\n") || !r.real(argv[4], sigY, "WARNING invalid sigY\n") ||
         !r.real(argv[5], Hiso, "WARNING invalid Hiso\n") || !r.real(argv[6], Hkin, "WARNING invalid Hkin\n"))
         return nullptr;
-    return new Bidirectional(tag, E, sigY, Hiso, Hkin, 3, 2);
+    return SkippedWords::built(new Bidirectional(tag, E, sigY, Hiso, Hkin, 3, 2), argc, argv, 7);
 }
 
 SectionForceDeformation *parseIso2spring(Tcl_Interp *interp, int argc, const char **argv) {
@@ -352,7 +362,7 @@ SectionForceDeformation *parseIso2spring(Tcl_Interp *interp, int argc, const cha
         r.fail("WARNING invalid kv\n");
         return nullptr;
     }
-    return new Isolator2spring(tag, tol, k1, Fy, k2, kv, hb, Pe, Po);
+    return SkippedWords::built(new Isolator2spring(tag, tol, k1, Fy, k2, kv, hb, Pe, Po), argc, argv, argc >= 11 ? 11 : 10);
 }
 
 SectionForceDeformation *parseSoilFooting(Tcl_Interp *interp, int argc, const char **argv) {
@@ -385,7 +395,7 @@ SectionForceDeformation *parseSoilFooting(Tcl_Interp *interp, int argc, const ch
         r.fail(warning.c_str());
         return nullptr;
     }
-    return new SoilFootingSection2d(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+    return SkippedWords::built(new SoilFootingSection2d(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6]), argc, argv, 10);
 }
 
 }  // namespace

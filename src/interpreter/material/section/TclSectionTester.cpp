@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "interpreter/KeywordTables.h"
+#include "interpreter/SkippedWords.h"
+#include "interpreter/ResultFormat.h"
 
 #include <cstdio>
 #include <string>
@@ -11,6 +13,7 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "material/section/SectionForceDeformation.h"
+#include "interpreter/ReasonedCommand.h"
 
 namespace {
 
@@ -40,6 +43,7 @@ int sectionTest(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     if (prototype == nullptr)
         return fail(interp, "WARNING no material found with sectionID");
     sectionUnderTest = prototype->getCopy();
+    SkippedWords::warnRest("sectionTest", tag, argc, argv, 2);
     return TCL_OK;
 }
 
@@ -55,6 +59,10 @@ int strainSection(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
         return TCL_OK;
     if (n < sectionUnderTest->getOrder())
         return fail(interp, "WARNING strainSection - fewer deformations than the order of the section under test");
+    // the section takes as many deformations as its order
+    const int order = sectionUnderTest->getOrder();
+    SkippedWords::warnRest("strainSection", "", argc, argv, 1 + order,
+                           "beyond the " + std::to_string(order) + " deformations of the section under test");
     // a section that refuses the deformation or the commit says so, instead of a silent success
     if (sectionUnderTest->setTrialSectionDeformation(e) != 0)
         return fail(interp, "WARNING section failed in setTrialSectionDeformation: strainSection");
@@ -68,33 +76,27 @@ int strainSection(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     return TCL_OK;
 }
 
-void appendNumber(std::string &out, double v) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof(buffer), "%.10e", v);
-    if (!out.empty())
-        out += ' ';
-    out += buffer;
-}
-
-int stressSection(ClientData, Tcl_Interp *interp, int, const char **) {
+int stressSection(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    SkippedWords::warnRest("stressSection", "", argc, argv, 1);
     if (sectionUnderTest == nullptr)
-        return fail(interp, "WARNING no active SectionForceDeformation - use sectionTest command");
+        return fail(interp, "stressSection: WARNING no active SectionForceDeformation - use sectionTest command");
     const Vector &s = sectionUnderTest->getStressResultant();
     std::string out;
     for (int i = 0; i < s.Size(); i++)
-        appendNumber(out, s(i));
+        appendListNumber(out, s(i));
     Tcl_SetResult(interp, const_cast<char *>(out.c_str()), TCL_VOLATILE);
     return TCL_OK;
 }
 
-int tangSection(ClientData, Tcl_Interp *interp, int, const char **) {
+int tangSection(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    SkippedWords::warnRest("tangSection", "", argc, argv, 1);
     if (sectionUnderTest == nullptr)
-        return fail(interp, "WARNING no active SectionForceDeformation - use sectionTest command");
+        return fail(interp, "tangSection: WARNING no active SectionForceDeformation - use sectionTest command");
     const Matrix &k = sectionUnderTest->getSectionTangent();
     std::string out;
     for (int i = 0; i < k.noRows(); i++)
         for (int j = 0; j < k.noCols(); j++)
-            appendNumber(out, k(i, j));
+            appendListNumber(out, k(i, j));
     Tcl_SetResult(interp, const_cast<char *>(out.c_str()), TCL_VOLATILE);
     return TCL_OK;
 }
@@ -122,7 +124,7 @@ TclSectionTester::TclSectionTester(Domain &theDomain, Tcl_Interp *interp, int in
     : TclModelBuilder(theDomain, interp, 1, 1), theInterp(interp) {
     commitInterval = interval;
     for (const TesterCommand &c : testerCommands)
-        Tcl_CreateCommand(interp, c.name, c.proc, nullptr, nullptr);
+        ReasonedCommand::create(interp, c.name, c.proc);
     activeSectionTester = this;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/StandardStream.h"
 #include "interpreter/ParserCursor.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/uniaxial/Bond_SP01.h"
 #include "material/uniaxial/CastFuse.h"
@@ -102,7 +103,7 @@ UniaxialMaterial *TclCommand_Steel01(ClientData, Tcl_Interp *interp, int argc, c
         refuseLabelled("WARNING invalid E0\n", label, tag);
         return nullptr;
     }
-    return new Steel01(tag, fy, E, b, a1, a2, a3, a4);
+    return SkippedWords::built(new Steel01(tag, fy, E, b, a1, a2, a3, a4), argc, argv, argc > 6 ? 10 : 6);
 }
 
 UniaxialMaterial *TclCommand_Steel02(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
@@ -148,11 +149,13 @@ UniaxialMaterial *TclCommand_Steel02(ClientData, Tcl_Interp *interp, int argc, c
         printCommand(argc, argv);
         return nullptr;
     }
+    // the optional values come in groups: R0 cR1 cR2, then a1 a2 a3 a4, then the initial stress
+    const int unread = argc >= 14 ? 14 : argc >= 13 ? 13 : argc >= 9 ? 9 : 6;
     if (argc >= 13)
-        return new Steel02(tag, fy, E, b, R0, cR1, cR2, a1, a2, a3, a4, sigInit);
+        return SkippedWords::built(new Steel02(tag, fy, E, b, R0, cR1, cR2, a1, a2, a3, a4, sigInit), argc, argv, unread);
     if (argc >= 9)
-        return new Steel02(tag, fy, E, b, R0, cR1, cR2);
-    return new Steel02(tag, fy, E, b);
+        return SkippedWords::built(new Steel02(tag, fy, E, b, R0, cR1, cR2), argc, argv, unread);
+    return SkippedWords::built(new Steel02(tag, fy, E, b), argc, argv, unread);
 }
 
 UniaxialMaterial *TclCommand_Concrete01(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
@@ -180,7 +183,7 @@ UniaxialMaterial *TclCommand_Concrete01(ClientData, Tcl_Interp *interp, int argc
         refuseLabelled("WARNING invalid epsc0\n", label, tag);
         return nullptr;
     }
-    return new Concrete01(tag, fpc, epsc0, fpcu, epscu);
+    return SkippedWords::built(new Concrete01(tag, fpc, epsc0, fpcu, epscu), argc, argv, 7);
 }
 
 UniaxialMaterial *TclCommand_Concrete02(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
@@ -223,7 +226,7 @@ UniaxialMaterial *TclCommand_Concrete02(ClientData, Tcl_Interp *interp, int argc
         printCommand(argc, argv);
         return nullptr;
     }
-    return new Concrete02(tag, fpc, epsc0, fpcu, epscu, rat, ft, Ets);
+    return SkippedWords::built(new Concrete02(tag, fpc, epsc0, fpcu, epscu, rat, ft, Ets), argc, argv, 10);
 }
 
 UniaxialMaterial *TclCommand_Hardening(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
@@ -257,7 +260,7 @@ UniaxialMaterial *TclCommand_Hardening(ClientData, Tcl_Interp *interp, int argc,
         refuseLabelled("WARNING invalid eta\n", label, tag);
         return nullptr;
     }
-    return new HardeningMaterial(tag, E, sigmaY, Hiso, Hkin, eta);
+    return SkippedWords::built(new HardeningMaterial(tag, E, sigmaY, Hiso, Hkin, eta), argc, argv, 8);
 }
 
 UniaxialMaterial *TclCommand_UniaxialJ2Plasticity(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
@@ -284,7 +287,7 @@ UniaxialMaterial *TclCommand_UniaxialJ2Plasticity(ClientData, Tcl_Interp *interp
         refuseLabelled("WARNING invalid sigmaY\n", label, tag);
         return nullptr;
     }
-    return new UniaxialJ2Plasticity(tag, E, sigmaY, Hkin, Hiso);
+    return SkippedWords::built(new UniaxialJ2Plasticity(tag, E, sigmaY, Hkin, Hiso), argc, argv, 7);
 }
 
 UniaxialMaterial *TclCommand_Concrete04(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
@@ -380,7 +383,7 @@ UniaxialMaterial *TclCommand_Steel03(ClientData, Tcl_Interp *interp, int argc, c
         refuseLabelled("WARNING invalid b\n", label, tag);
         return nullptr;
     }
-    return new Steel03(tag, fy, E, b, r, cR1, cR2, a1, a2, a3, a4);
+    return SkippedWords::built(new Steel03(tag, fy, E, b, r, cR1, cR2, a1, a2, a3, a4), argc, argv, argc > 9 ? 13 : 9);
 }
 
 UniaxialMaterial *TclCommand_Concrete06(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
@@ -416,7 +419,7 @@ UniaxialMaterial *TclCommand_Concrete06(ClientData, Tcl_Interp *interp, int argc
         refuseLabelled(bad, label, tag);
         return nullptr;
     }
-    return new Concrete06(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
+    return SkippedWords::built(new Concrete06(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]), argc, argv, 12);
 }
 
 int TVL_ReinforcingSteel(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
@@ -595,7 +598,7 @@ UniaxialMaterial *TclCommand_Concrete01WithSITC(ClientData, Tcl_Interp *interp, 
         refuseLabelled("WARNING invalid endStrainSITC\n", label, tag);
         return nullptr;
     }
-    return new Concrete01WithSITC(tag, fpc, epsc0, fpcu, epscu, endStrain);
+    return SkippedWords::built(new Concrete01WithSITC(tag, fpc, epsc0, fpcu, epscu, endStrain), argc, argv, 8);
 }
 
 UniaxialMaterial *TclCommand_ECC01(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
@@ -638,7 +641,9 @@ UniaxialMaterial *TclCommand_ECC01(ClientData, Tcl_Interp *interp, int argc, con
         refuseLabelled(bad, label, tag);
         return nullptr;
     }
-    return new ECC01(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13]);
+    return SkippedWords::built(
+        new ECC01(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13]), argc,
+        argv, 17);
 }
 
 UniaxialMaterial *TVL_Cast() {
@@ -770,7 +775,8 @@ UniaxialMaterial *TclCommand_Bond_SP01(ClientData, Tcl_Interp *interp, int argc,
         return nullptr;
     }
     if (longForm)
-        return new Bond_SP01(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
+        return SkippedWords::built(new Bond_SP01(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]),
+                                   argc, argv, 13);
     return new Bond_SP01(tag, v[0], v[1], v[2], v[3], v[4], v[5]);
 }
 
@@ -814,7 +820,7 @@ UniaxialMaterial *TclCommand_SteelMP(ClientData, Tcl_Interp *interp, int argc, c
         refuseLabelled("WARNING invalid b\n", label, tag);
         return nullptr;
     }
-    return new SteelMP(tag, fy, E, b, r, cR1, cR2, a1, a2);
+    return SkippedWords::built(new SteelMP(tag, fy, E, b, r, cR1, cR2, a1, a2), argc, argv, argc > 6 ? 11 : 6);
 }
 
 UniaxialMaterial *TVL_Dodd_Restrepo() {
@@ -825,7 +831,7 @@ UniaxialMaterial *TVL_Dodd_Restrepo() {
     }
     const int n = TVL_GetRemainingInputCount();
     if (n != 8 && n != 9 && n != 10) {
-        errorStream << "WARNING wrong # args: uniaxialMaterial $tag $Fy $Fsu $ESH $ESU $Youngs $ESHI $FSHI <$OmegaFac>"
+        errorStream << "WARNING wrong # args: uniaxialMaterial tag? Fy? Fsu? ESH? ESU? Youngs? ESHI? FSHI? <OmegaFac?>"
                     << "\n";
         return nullptr;
     }
@@ -1177,5 +1183,5 @@ UniaxialMaterial *TclCommand_Concrete07(ClientData, Tcl_Interp *interp, int argc
         refuseLabelled(bad, label, tag);
         return nullptr;
     }
-    return new Concrete07(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+    return SkippedWords::built(new Concrete07(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]), argc, argv, 11);
 }

@@ -12,6 +12,7 @@
 #include "interpreter/MaterialRoutines.h"
 #include "interpreter/ModelCommands.h"
 #include "interpreter/ParserCursor.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/material/uniaxial/hysteretic/HystereticParsers.h"
 #include "interpreter/material/uniaxial/hysteretic/SnapMaterialParsers.h"
@@ -104,7 +105,7 @@ UniaxialMaterial *parseENT(Tcl_Interp *interp, int argc, const char **argv) {
         return nullptr;
     if (!readDouble(interp, argv[3], E, "WARNING invalid E\n", "uniaxiaMaterial ENT: ", tag))
         return nullptr;
-    return new ENTMaterial(tag, E, 0.0, 1.0);
+    return SkippedWords::built(new ENTMaterial(tag, E, 0.0, 1.0), argc, argv, 4);
 }
 
 UniaxialMaterial *parseElasticPP(Tcl_Interp *interp, int argc, const char **argv) {
@@ -131,14 +132,15 @@ UniaxialMaterial *parseElasticPP(Tcl_Interp *interp, int argc, const char **argv
             return nullptr;
         if (!readDouble(interp, argv[6], ez, "WARNING invalid ez\n", label, tag))
             return nullptr;
-        return new ElasticPPMaterial(tag, E, ep, eyn, ez);
+        return SkippedWords::built(new ElasticPPMaterial(tag, E, ep, eyn, ez), argc, argv, 7);
     }
     // one yield strain for both signs: it must be positive
     if (!(ep > 0.0)) {
         errorStream << "WARNING invalid epsy\n" << label << tag << "\n";
         return nullptr;
     }
-    return new ElasticPPMaterial(tag, E, ep);
+    // eyn and ez come together: a single word after epsy is passed over
+    return SkippedWords::built(new ElasticPPMaterial(tag, E, ep), argc, argv, 5);
 }
 
 UniaxialMaterial *parseElasticPPGap(Tcl_Interp *interp, int argc, const char **argv) {
@@ -150,7 +152,7 @@ UniaxialMaterial *parseElasticPPGap(Tcl_Interp *interp, int argc, const char **a
     const char *label = "uniaxialMaterial ElasticPPGap: ";
     int tag;
     double E, fy, gap, eta = 0.0;
-    int damage = 0;
+    int damage = 0, unread = 6;
     if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial ElasticPPGap tag"))
         return nullptr;
     if (!readDouble(interp, argv[3], E, "WARNING invalid E\n", label, tag) ||
@@ -158,20 +160,23 @@ UniaxialMaterial *parseElasticPPGap(Tcl_Interp *interp, int argc, const char **a
         !readDouble(interp, argv[5], gap, "WARNING invalid gap\n", label, tag))
         return nullptr;
     if (argc >= 7) {
+        unread = 7;
         if (std::strcmp(argv[6], "damage") == 0) {
             damage = 1;
         } else {
             if (!readDouble(interp, argv[6], eta, "WARNING invalid eta\n", label, tag))
                 return nullptr;
-            if (argc >= 8 && std::strcmp(argv[7], "damage") == 0)
+            if (argc >= 8 && std::strcmp(argv[7], "damage") == 0) {
                 damage = 1;
+                unread = 8;
+            }
         }
     }
     if (E == 0.0 && fy == 0.0) {
         errorStream << "EPPGapMaterial::EPPGapMaterial -- E and fy are zero\n";
         return nullptr;
     }
-    return new EPPGapMaterial(tag, E, fy, gap, eta, damage);
+    return SkippedWords::built(new EPPGapMaterial(tag, E, fy, gap, eta, damage), argc, argv, unread);
 }
 
 // Parallel and Series: every word after the tag is a component tag.
@@ -231,10 +236,10 @@ UniaxialMaterial *parseViscous(Tcl_Interp *interp, int argc, const char **argv) 
     if (!readDouble(interp, argv[3], C, "WARNING invalid C\n", label, tag) ||
         !readDouble(interp, argv[4], alpha, "WARNING invalid alpha\n", label, tag))
         return nullptr;
-    if (argc > 6 && std::strcmp(argv[5], "-minVel") == 0 &&
-        !readDouble(interp, argv[6], minVel, "WARNING invalid minVel\n", label, tag))
+    const bool minVelGiven = argc > 6 && std::strcmp(argv[5], "-minVel") == 0;
+    if (minVelGiven && !readDouble(interp, argv[6], minVel, "WARNING invalid minVel\n", label, tag))
         return nullptr;
-    return new ViscousMaterial(tag, C, alpha, minVel);
+    return SkippedWords::built(new ViscousMaterial(tag, C, alpha, minVel), argc, argv, minVelGiven ? 7 : 5);
 }
 
 UniaxialMaterial *parsePathIndependent(Tcl_Interp *interp, int argc, const char **argv) {
@@ -258,7 +263,7 @@ UniaxialMaterial *parsePathIndependent(Tcl_Interp *interp, int argc, const char 
                     << "\nuniaxialMaterial PathIndependent: " << tag << "\n";
         return nullptr;
     }
-    return new PathIndependentMaterial(tag, *material);
+    return SkippedWords::built(new PathIndependentMaterial(tag, *material), argc, argv, 4);
 }
 
 UniaxialMaterial *parseCable(Tcl_Interp *interp, int argc, const char **argv) {
@@ -492,7 +497,7 @@ UniaxialMaterial *TVL_ElasticBilin() {
 
 UniaxialMaterial *TVL_ImpactMaterial() {
     if (TVL_GetRemainingInputCount() < 5) {
-        errorStream << "WARNING incorrect num args want: uniaxialMaterial ImpactMaterial ?tag $K1 $K2 $Delta_y $gap"
+        errorStream << "WARNING incorrect num args want: uniaxialMaterial ImpactMaterial ?tag K1? K2? Delta_y? gap?"
                     << "\n";
         return nullptr;
     }
@@ -522,13 +527,13 @@ UniaxialMaterial *TVL_ImpactMaterial() {
 
 UniaxialMaterial *TVL_MinMaxMaterial() {
     if (TVL_GetRemainingInputCount() < 2) {
-        errorStream << "WARNING invalid uniaxialMaterial MinMaxMaterial $tag $otherTag <-min $minStrain> "
-                       "<-max $maxStrain>" << "\n";
+        errorStream << "WARNING invalid uniaxialMaterial MinMaxMaterial tag? otherTag? <-min minStrain?> "
+                       "<-max maxStrain?>" << "\n";
         return nullptr;
     }
     int two = 2, tags[2];
     if (TVL_GetIntInput(&two, tags) != 0) {
-        errorStream << "WARNING invalid uniaxialMaterial MinMaxMaterial $tag $otherTag" << "\n";
+        errorStream << "WARNING invalid uniaxialMaterial MinMaxMaterial tag? otherTag?" << "\n";
         return nullptr;
     }
     UniaxialMaterial *other = TVL_GetUniaxialMaterial(tags[1]);
@@ -635,22 +640,22 @@ namespace {
 // InitStrain and InitStress: tag otherTag value.
 UniaxialMaterial *parseInitial(bool stress) {
     const char *name = stress ? "InitStress" : "InitStrain";
-    const char *value = stress ? "$sig0" : "$eps0";
+    const char *value = stress ? "sig0?" : "eps0?";
     int two = 2, tags[2];
     if (TVL_GetIntInput(&two, tags) != 0) {
-        errorStream << "WARNING invalid uniaxialMaterial " << name << "Material $tag $otherTag" << "\n";
+        errorStream << "WARNING invalid uniaxialMaterial " << name << "Material tag? otherTag?" << "\n";
         return nullptr;
     }
     UniaxialMaterial *other = TVL_GetUniaxialMaterial(tags[1]);
     if (other == nullptr) {
         errorStream << "Could not find material with tag: " << tags[1] << "uniaxialMaterial " << name
-                    << " $tag $otherTag " << value << "\n";
+                    << " tag? otherTag? " << value << "\n";
         return nullptr;
     }
     int one = 1;
     double v;
     if (TVL_GetDoubleInput(&one, &v) != 0) {
-        errorStream << "Invalid Args want: uniaxialMaterial " << name << " $tag $otherTag " << value << "\n";
+        errorStream << "Invalid Args want: uniaxialMaterial " << name << " tag? otherTag? " << value << "\n";
         return nullptr;
     }
     if (!stress)
@@ -757,15 +762,15 @@ UniaxialMaterial *TclKalvexMaterialCommand(ClientData, Tcl_Interp *interp, int a
 
     if (argc < 11) {
         errorStream << "WARNING invalid number of arguments\n";
-        errorStream << "Want: uniaxialMaterial ConcretePlasticDamage tag? $Ec $Gf $Gc $ft $fcy $fc $ktcr $relax" << "\n";
+        errorStream << "Want: uniaxialMaterial ConcretePlasticDamage tag? Ec? Gf? Gc? ft? fcy? fc? ktcr? relax?" << "\n";
         return nullptr;
     }
     static const char *const names[] = {"Ec", "Ft", "Fc", "ft_max", "fcy", "fc", "Ktcr", "relax"};
     double v[8];
     for (int i = 0; i < 8; i++) {
         if (Tcl_GetDouble(interp, argv[3 + i], &v[i]) != TCL_OK) {
-            errorStream << "WARNING uniaxialMaterial ConcretePlasticDamage tag? $Ec $Ft $Fc $ft_max $fcy $fc $ktcr "
-                           "$relax - invalid "
+            errorStream << "WARNING uniaxialMaterial ConcretePlasticDamage tag? Ec? Ft? Fc? ft_max? fcy? fc? ktcr? "
+                           "relax? - invalid "
                         << names[i] << "\n";
             return nullptr;
         }
@@ -789,12 +794,13 @@ UniaxialMaterial *TclKalvexMaterialCommand(ClientData, Tcl_Interp *interp, int a
     else if (!(v[7] >= 0.0))
         bad = 7;
     if (bad >= 0) {
-        errorStream << "WARNING uniaxialMaterial ConcretePlasticDamage tag? $Ec $Ft $Fc $ft_max $fcy $fc $ktcr "
-                       "$relax - invalid "
+        errorStream << "WARNING uniaxialMaterial ConcretePlasticDamage tag? Ec? Ft? Fc? ft_max? fcy? fc? ktcr? "
+                       "relax? - invalid "
                     << names[bad] << "\n";
         return nullptr;
     }
-    return new PlasticDamageMaterial(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+    return SkippedWords::built(new PlasticDamageMaterial(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]), argc,
+                               argv, 11);
 }
 
 UniaxialMaterial *TclSluvanMaterialCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
@@ -845,7 +851,7 @@ UniaxialMaterial *TclSluvanMaterialCommand(ClientData, Tcl_Interp *interp, int a
             printCommand(argc, argv);
             return nullptr;
         }
-        return new SluvanHardeningMaterial(tag, v[0], v[1], v[2], v[3], 0.0);
+        return SkippedWords::built(new SluvanHardeningMaterial(tag, v[0], v[1], v[2], v[3], 0.0), argc, argv, 7);
     }
 
     if (argc < 3 + numbers) {
@@ -900,7 +906,11 @@ int TclUniaxialMaterialCommand(ClientData clientData, Tcl_Interp *interp, int ar
         case Route::Viscous: theMaterial = parseViscous(interp, argc, argv); break;
         case Route::PathIndependent: theMaterial = parsePathIndependent(interp, argc, argv); break;
         case Route::Cable: theMaterial = parseCable(interp, argc, argv); break;
-        case Route::Parser: theMaterial = row->parser(); break;
+        case Route::Parser:
+            // a cursor parser leaves the cursor after the last word it read
+            theMaterial = row->parser();
+            theMaterial = SkippedWords::built(theMaterial, argc, argv, theParserCursor.position);
+            break;
         case Route::Inline: theMaterial = row->inlineParser(clientData, interp, argc, argv); break;
         case Route::Command: return row->commandParser(clientData, interp, argc, argv);
         }

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "interpreter/KeywordTables.h"
+#include "interpreter/SkippedWords.h"
+#include "interpreter/ResultFormat.h"
 
 #include <cstdio>
 
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
+#include "interpreter/ReasonedCommand.h"
 
 namespace {
 
@@ -38,6 +41,7 @@ int uniaxialTest(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
         return TCL_ERROR;
     }
     materialUnderTest = prototype->getCopy();
+    SkippedWords::warnRest("uniaxialTest", tag, argc, argv, 2);
     return TCL_OK;
 }
 
@@ -53,6 +57,7 @@ int strainUniaxialTest(ClientData, Tcl_Interp *interp, int argc, const char **ar
                       TCL_STATIC);
         return TCL_ERROR;
     }
+    SkippedWords::warnRest("strainUniaxialTest", "", argc, argv, 2);
     if (materialUnderTest == nullptr)
         return TCL_OK;
     // a material that refuses the strain or the commit says so, instead of a silent success
@@ -76,18 +81,27 @@ int strainUniaxialTest(ClientData, Tcl_Interp *interp, int argc, const char **ar
 
 int reportValue(Tcl_Interp *interp, bool stress) {
     if (materialUnderTest == nullptr) {
-        Tcl_SetResult(interp, const_cast<char *>("WARNING no active UniaxialMaterial - use uniaxialTest command"),
+        Tcl_SetResult(interp,
+                      const_cast<char *>(stress ? "stressUniaxialTest: WARNING no active UniaxialMaterial - use "
+                                                  "uniaxialTest command"
+                                                : "tangUniaxialTest: WARNING no active UniaxialMaterial - use "
+                                                  "uniaxialTest command"),
                       TCL_STATIC);
         return TCL_ERROR;
     }
-    char buffer[40];
-    std::snprintf(buffer, sizeof(buffer), "%.10e", stress ? materialUnderTest->getStress() : materialUnderTest->getTangent());
-    Tcl_SetResult(interp, buffer, TCL_VOLATILE);
+    const std::string text = numberText(stress ? materialUnderTest->getStress() : materialUnderTest->getTangent());
+    Tcl_SetResult(interp, const_cast<char *>(text.c_str()), TCL_VOLATILE);
     return TCL_OK;
 }
 
-int stressUniaxialTest(ClientData, Tcl_Interp *interp, int, const char **) { return reportValue(interp, true); }
-int tangUniaxialTest(ClientData, Tcl_Interp *interp, int, const char **) { return reportValue(interp, false); }
+int stressUniaxialTest(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    SkippedWords::warnRest("stressUniaxialTest", "", argc, argv, 1);
+    return reportValue(interp, true);
+}
+int tangUniaxialTest(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    SkippedWords::warnRest("tangUniaxialTest", "", argc, argv, 1);
+    return reportValue(interp, false);
+}
 
 struct TesterCommand {
     const char *name;
@@ -112,7 +126,7 @@ TclUniaxialMaterialTester::TclUniaxialMaterialTester(Domain &theDomain, Tcl_Inte
     : TclModelBuilder(theDomain, interp, 1, 1), theInterp(interp) {
     commitInterval = interval;
     for (const TesterCommand &c : testerCommands)
-        Tcl_CreateCommand(interp, c.name, c.proc, nullptr, nullptr);
+        ReasonedCommand::create(interp, c.name, c.proc);
     activeUniaxialTester = this;
 }
 

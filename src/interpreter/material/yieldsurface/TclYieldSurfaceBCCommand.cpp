@@ -7,6 +7,7 @@
 
 #include "core/StandardStream.h"
 #include "interpreter/ModelCommands.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/yieldsurface/Attalla2D.h"
 #include "material/yieldsurface/ElTawil2D.h"
@@ -105,7 +106,7 @@ int TclModelBuilder_yieldSurface_BC(ClientData, Tcl_Interp *interp, int argc, co
             errorStream << "incorrect dimension for null ys\n";
             return TCL_ERROR;
         }
-        return addSurface(new NullYS2D(r.tag));
+        return SkippedWords::added(addSurface(new NullYS2D(r.tag)), argc, argv, 4);
     }
 
     if (std::strcmp(type, "Orbison2D") == 0) {
@@ -117,7 +118,7 @@ int TclModelBuilder_yieldSurface_BC(ClientData, Tcl_Interp *interp, int argc, co
         YS_Evolution *m = r.model(5, "WARNING invalid yieldSurfaceBC Orbison2D matID1");
         if (m == nullptr) return TCL_ERROR;
         if (!(xCap > 0) || !(yCap > 0)) return r.refuse("xCap and yCap must be positive");
-        return addSurface(new Orbison2D(r.tag, xCap, yCap, *m));
+        return SkippedWords::added(addSurface(new Orbison2D(r.tag, xCap, yCap, *m)), argc, argv, 6);
     }
 
     if (std::strcmp(type, "ElTawil2D") == 0) {
@@ -134,7 +135,8 @@ int TclModelBuilder_yieldSurface_BC(ClientData, Tcl_Interp *interp, int argc, co
         if (!(v[0] > 0)) return r.refuse("xBal must be positive");
         if (!(v[2] > v[1]) || !(v[3] < v[1])) return r.refuse("yNeg < yBal < yPos is required");
         if (!(v[2] > 0)) return r.refuse("yPos must be positive");
-        return addSurface(new ElTawil2D(r.tag, v[0], v[1], v[2], v[3], *m, 1.6, 1.9));
+        return SkippedWords::added(addSurface(new ElTawil2D(r.tag, v[0], v[1], v[2], v[3], *m, 1.6, 1.9)), argc, argv,
+                                   8);
     }
 
     if (std::strcmp(type, "ElTawil2DUnSym") == 0) {
@@ -155,7 +157,9 @@ int TclModelBuilder_yieldSurface_BC(ClientData, Tcl_Interp *interp, int argc, co
         const double yHi = v[1] > v[3] ? v[1] : v[3], yLo = v[1] < v[3] ? v[1] : v[3];
         if (!(v[4] > yHi) || !(v[5] < yLo)) return r.refuse("yNeg < yPosBal, yNegBal < yPos is required");
         if (!(v[4] > 0)) return r.refuse("yPos must be positive");
-        return addSurface(new ElTawil2DUnSym(r.tag, v[0], v[1], v[2], v[3], v[4], v[5], *m, 1.6, 1.9, 1.6, 1.9));
+        return SkippedWords::added(
+            addSurface(new ElTawil2DUnSym(r.tag, v[0], v[1], v[2], v[3], v[4], v[5], *m, 1.6, 1.9, 1.6, 1.9)), argc,
+            argv, 10);
     }
 
     if (std::strcmp(type, "Attalla2D") == 0) {
@@ -174,7 +178,9 @@ int TclModelBuilder_yieldSurface_BC(ClientData, Tcl_Interp *interp, int argc, co
                 if (!r.number(6 + i, a[i], text.c_str())) return TCL_ERROR;
             }
         if (!(xCap > 0) || !(yCap > 0)) return r.refuse("xCap and yCap must be positive");
-        return addSurface(new Attalla2D(r.tag, xCap, yCap, *m, a[0], a[1], a[2], a[3], a[4], a[5]));
+        return SkippedWords::added(
+            addSurface(new Attalla2D(r.tag, xCap, yCap, *m, a[0], a[1], a[2], a[3], a[4], a[5])), argc, argv,
+            argc >= 12 ? 12 : 6);
     }
 
     if (std::strcmp(type, "Hajjar2D") == 0) {
@@ -188,7 +194,7 @@ int TclModelBuilder_yieldSurface_BC(ClientData, Tcl_Interp *interp, int argc, co
         for (int i = 0; i < 5; ++i)
             if (!r.number(4 + i, v[i], texts[i])) return TCL_ERROR;
         if (const char *reason = Hajjar2D::invalidInput(v[0], v[1], v[2], v[3], v[4])) return r.refuse(reason);
-        return addSurface(new Hajjar2D(r.tag, *m, v[0], v[1], v[2], v[3], v[4]));
+        return SkippedWords::added(addSurface(new Hajjar2D(r.tag, *m, v[0], v[1], v[2], v[3], v[4])), argc, argv, 9);
     }
 
     errorStream << "Warning - unknown yield surface type \n";

@@ -64,10 +64,7 @@ MultiaxialCyclicPlasticity::MultiaxialCyclicPlasticity(int tag, int classTag, do
                                                        double KCoeff_, double eta_)
     : NDMaterial(tag, classTag != 0 ? classTag : 10031), rho(rho_), K(K_), G(G_), R(std::sqrt(8.0 / 3.0) * Su), Ho(Ho_), h(h_), m(m_),
       beta(beta_), KCoeff(KCoeff_), eta(eta_) {
-    const double E = 9.0 * K * G / (3.0 * K + G);
-    const double nu0 = KCoeff / (1.0 + KCoeff);
-    elasticStageShear = E / (2.0 * (1.0 + nu0));
-    elasticStageBulk = E / (3.0 * (1.0 - 2.0 * nu0));
+    deriveElasticStage();
     resetState();
     // before any trial the tangent is the elastic tensor of the current stage
     if (stageValue() == 1)
@@ -77,6 +74,13 @@ MultiaxialCyclicPlasticity::MultiaxialCyclicPlasticity(int tag, int classTag, do
 }
 
 MultiaxialCyclicPlasticity::MultiaxialCyclicPlasticity() : MultiaxialCyclicPlasticity(0) {}
+
+void MultiaxialCyclicPlasticity::deriveElasticStage() {
+    const double E = 9.0 * K * G / (3.0 * K + G);
+    const double nu0 = KCoeff / (1.0 + KCoeff);
+    elasticStageShear = E / (2.0 * (1.0 + nu0));
+    elasticStageBulk = E / (3.0 * (1.0 - 2.0 * nu0));
+}
 
 MultiaxialCyclicPlasticity::MultiaxialCyclicPlasticity(int classTag)
     : NDMaterial(0, classTag), rho(0.0), K(0.0), G(0.0), R(0.0), Ho(0.0), h(0.0), m(0.0), beta(0.0), KCoeff(0.0), eta(0.0),
@@ -568,7 +572,16 @@ int MultiaxialCyclicPlasticity::recvSelf(int commitTag, Channel &theChannel, FEM
         !MaterialRecordChecks::integer(data, tailAt + 2, flags[1]) ||
         !MaterialRecordChecks::integer(data, tailAt + 5, counts[0], 0) ||
         !MaterialRecordChecks::integer(data, tailAt + 6, counts[1], 0, 2) ||
-        !MaterialRecordChecks::integer(data, mcpRecordSize - 1, counts[2], 0, 2) || !MaterialRecordChecks::finite(data)) {
+        !MaterialRecordChecks::integer(data, mcpRecordSize - 1, counts[2], 0, 2) ||
+        !MaterialRecordChecks::stored(data, "MultiaxialCyclicPlasticity", tag,
+                                      {{1, "rho"}, {2, "K"}, {3, "G"}, {4, "R"}, {5, "Ho"}, {6, "h"}, {7, "m"},
+                                       {8, "beta"}, {9, "eta"}, {10, "Kcoeff"}, {11, "elastic stage bulk modulus"},
+                                       {12, "elastic stage shear modulus"}}) ||
+        !RecordChecks::finiteEntries(data, "MultiaxialCyclicPlasticity", tag, "committed state", 14, flagAt) ||
+        !RecordChecks::finiteEntries(data, "MultiaxialCyclicPlasticity", tag, "trial state", flagAt + 1, tailAt + 2) ||
+        !RecordChecks::finiteEntries(data, "MultiaxialCyclicPlasticity", tag, "trial state", tailAt + 3, tailAt + 5) ||
+        !RecordChecks::finiteEntries(data, "MultiaxialCyclicPlasticity", tag, "tangent", tailAt + 7,
+                                     mcpRecordSize - 1)) {
         errorStream << "MultiaxialCyclicPlasticity::recvSelf - the record is not one of a MultiaxialCyclicPlasticity "
                        "(a tag, stage, flag or count that is no integer of its range, or a value that is no number)\n";
         return -1;
@@ -579,6 +592,7 @@ int MultiaxialCyclicPlasticity::recvSelf(int commitTag, Channel &theChannel, FEM
     for (double *v : head)
         *v = data(k++);
     k++;  // the stage
+    deriveElasticStage();  // entries 11 and 12, from K, G and KCoeff as the constructor derives them
     setStage(stage);
     Tensor *committed[4] = {&strain_n, &stress_n, &backStress_n, &unloadPoint_n};
     for (Tensor *t : committed)

@@ -64,6 +64,7 @@ class MultiaxialCyclicPlasticity : public NDMaterial {
 
   private:
     void resetState();
+    void deriveElasticStage();  // the elastic-stage moduli from K, G and KCoeff
     void elasticIntegrator();
     void plasticIntegrator();
     void setTangent(double bulk, double dev, double nn, const Tensor *n);

@@ -541,7 +541,11 @@ int PanelMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
     }
     int tag = 0, status = 0, count = 0;
     if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, n + 1, status, 0, 1) ||
-        !MaterialRecordChecks::integer(data, n + 7, count, 0) || !MaterialRecordChecks::finite(data)) {
+        !MaterialRecordChecks::integer(data, n + 7, count, 0) ||
+        !MaterialRecordChecks::stored(data, layout.name, tag, {{1, "rho"}}) ||
+        !RecordChecks::finiteEntries(data, layout.name, tag, "parameter", 2, n + 1) ||
+        !RecordChecks::finiteEntries(data, layout.name, tag, "committed state entry", n + 2, n + 7) ||
+        !RecordChecks::finiteEntries(data, layout.name, tag, "committed state entry", n + 8, data.Size())) {
         errorStream << layout.name << "::recvSelf() - the record is not one of a " << layout.name
                     << " (a tag, steel status or count that is no integer of its range, or a value that is no "
                        "number)\n";

@@ -15,6 +15,7 @@
 #include "material/nd/soil/BoundingCamClayPlaneStrain.h"
 #include "material/nd/soil/SoilFormSupport.h"
 #include "recorder/MaterialResponse.h"
+#include "material/MaterialRecordChecks.h"
 
 double BoundingCamClay::stage = 1.0;
 
@@ -571,20 +572,44 @@ int BoundingCamClay::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
         return SoilFormSupport::refuseRecv("BoundingCamClay");
     using SoilFormSupport::take;
     int at = 0;
-    const int tag = int(take(record, at));
+    int tag = 0, receivedIterations = 0;
+    bool receivedCenterSet, receivedVolStrainSet;
+    if (!RecordChecks::storedInt(record, 0, tag) || !RecordChecks::storedFlag(record, 19, receivedCenterSet) ||
+        !RecordChecks::storedFlag(record, 20, receivedVolStrainSet) ||
+        !RecordChecks::storedInt(record, 21, receivedIterations, 0)) {
+        errorStream << "BoundingCamClay::recvSelf - the record is not one of a BoundingCamClay\n";
+        return -1;
+    }
+    take(record, at);
     if (take(record, at) != SoilFormSupport::formCode(formOf(this))) {
         errorStream << "BoundingCamClay::recvSelf - the record is of another form of the material\n";
         return -1;
     }
+    // the parameters as the command takes them (C and bulk positive, OCR at least 1, lambda above
+    // 1e-4), the calibration and the state finite
+    const char *name = "BoundingCamClay";
+    if (!MaterialRecordChecks::stored(record, name, tag,
+                                      {{2, "C", RecordChecks::positive}, {3, "bulk", RecordChecks::positive},
+                                       {4, "OCR", RecordChecks::atLeast(1.0)}, {5, "swelling index"}, {6, "mu_o"},
+                                       {7, "alpha"}, {8, "lambda", RecordChecks::above(1.0e-4)}, {9, "h"}, {10, "m"},
+                                       {11, "reference volumetric strain"}, {12, "massDensity"},
+                                       {13, "loading surface size"}, {14, "bounding surface size"},
+                                       {15, "distance ratio"}, {16, "reference pressure"}, {17, "1/(lambda - kappa)"},
+                                       {18, "pressure ratio"}}) ||
+        !RecordChecks::finiteEntries(record, name, tag, "committed state entry", 22, camClayRecordSize))
+        return -1;
     setTag(tag);
     for (double *v : {&C, &bulk, &OCR, &swellingIndex, &mu_o, &alpha, &lambda, &h, &m, &refVolStrain, &massDensity,
                       &loadingSizeCommitted, &boundingSizeCommitted, &distanceRatioCommitted, &refPressure,
                       &invLambdaKappa, &pressureRatio})
         *v = take(record, at);
-    centerSet = take(record, at) != 0.0;
-    refVolStrainSet = take(record, at) != 0.0;
+    take(record, at);
+    take(record, at);
+    centerSet = receivedCenterSet;
+    refVolStrainSet = receivedVolStrainSet;
     calibrationCommitted = calibration();
-    iterations = int(take(record, at));
+    take(record, at);
+    iterations = receivedIterations;
     take(record, at, plasticStrainCommitted);
     take(record, at, stressCommitted);
     take(record, at, projectionCenterCommitted);

@@ -6,6 +6,7 @@
 #include "channel/Channel.h"
 #include "core/IntegerConversion.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -185,6 +186,10 @@ int ContactMaterial2D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << "ContactMaterial2D::recvSelf - failed to recv vector from channel\n";
         return -1;
     }
+    if (!MaterialRecordChecks::stored(data, "ContactMaterial2D", stored0,
+                                      {{1, "mu"}, {2, "G"}, {3, "c"}, {4, "t"}, {5, "committedElasticSlide"},
+                                       {6, "muInput"}, {7, "cInput"}, {8, "tInput"}}))
+        return -1;
     setTag(stored0);
     mu = data(1);
     G = data(2);

@@ -16,6 +16,7 @@
 #include "material/nd/soil/DruckerPragerPlaneStrain.h"
 #include "material/nd/soil/SoilFormSupport.h"
 #include "recorder/MaterialResponse.h"
+#include "material/MaterialRecordChecks.h"
 
 double DruckerPrager::stage = 2.0;
 
@@ -486,17 +487,40 @@ int DruckerPrager::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
         return SoilFormSupport::refuseRecv("DruckerPrager");
     using SoilFormSupport::take;
     int at = 0;
-    const int tag = int(take(record, at));
+    int tag = 0, pending = 0, pendingCommitted = 0;
+    if (!RecordChecks::storedInt(record, 0, tag) || !RecordChecks::storedInt(record, 21, pending, 0, 1) ||
+        !RecordChecks::storedInt(record, recordSize - 1, pendingCommitted, 0, 1)) {
+        errorStream << "DruckerPrager::recvSelf - the record is not one of a DruckerPrager\n";
+        return -1;
+    }
+    take(record, at);
     if (take(record, at) != SoilFormSupport::formCode(formOf(this))) {
         errorStream << "DruckerPrager::recvSelf - the record is of another form of the material\n";
         return -1;
     }
+    // the parameters as the command takes them (K, G and atm positive), the state finite; the
+    // tension cut-off (entry 16) is derived again from sigma_y and rho
+    using RecordChecks::positive;
+    const char *name = "DruckerPrager";
+    if (!MaterialRecordChecks::stored(record, name, tag,
+                                      {{2, "K", positive}, {3, "G", positive}, {4, "atm", positive},
+                                       {5, "bulk modulus"},
+                                       {6, "shear modulus"}, {7, "sigma_y"}, {8, "rho"}, {9, "rho_bar"}, {10, "Kinf"},
+                                       {11, "Ko"}, {12, "delta1"}, {13, "delta2"}, {14, "H"}, {15, "theta"},
+                                       {16, "initial cut-off"}, {17, "massDensity"}, {18, "kinematicModulus"},
+                                       {19, "hardening"}, {20, "cut-off softening"}, {recordSize - 4, "stage"},
+                                       {recordSize - 3, "committed bulk modulus"},
+                                       {recordSize - 2, "committed shear modulus"}}) ||
+        !RecordChecks::finiteEntries(record, name, tag, "committed state entry", 22, recordSize - 4))
+        return -1;
     setTag(tag);
     for (double *v : {&refBulkModulus, &refShearModulus, &atm, &K, &G, &sigma_y, &rho, &rho_bar, &Kinf, &Ko, &delta1,
                       &delta2, &H, &theta, &initialCutoff, &massDensity, &kinematicModulus, &hardeningCommitted,
                       &cutoffSofteningCommitted})
         *v = take(record, at);
-    moduliUpdatePending = int(take(record, at));
+    take(record, at);
+    moduliUpdatePending = pending;
+    initialCutoff = rho != 0.0 ? sqrtTwoThirds * sigma_y / rho : 1.0e10;
     take(record, at, plasticStrainCommitted);
     take(record, at, backStressCommitted);
     take(record, at, strainCommitted);
@@ -506,7 +530,8 @@ int DruckerPrager::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
     stage = take(record, at);
     bulkCommitted = take(record, at);
     shearCommitted = take(record, at);
-    moduliUpdatePendingCommitted = int(take(record, at));
+    take(record, at);
+    moduliUpdatePendingCommitted = pendingCommitted;
     rebuildElasticStiffness();
     restoreCommitted();
     heldFromRecord = true;

@@ -10,6 +10,7 @@
 
 #include "core/Matrix.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -370,6 +371,16 @@ int FluidSolidPorousMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_O
                     << data(2) << "\n";
         return -1;
     }
+    bool started;
+    if (!MaterialRecordChecks::stored(data, "FluidSolidPorousMaterial", tag,
+                                      {{3, "combinedBulkModul", RecordChecks::nonNegative}, {4, "excess pressure"},
+                                       {5, "volume strain"}, {7, "initial largest pressure"}, {9, "pAtm"}}))
+        return -1;
+    if (!RecordChecks::storedFlag(data, 8, started)) {
+        errorStream << "FluidSolidPorousMaterial::recvSelf -- the record's pressure flag " << data(8)
+                    << " is not 0 or 1\n";
+        return -1;
+    }
     static ID soil(2);
     res += theChannel.recvID(getDbTag(), commitTag, soil);
     if (res < 0) {
@@ -411,7 +422,7 @@ int FluidSolidPorousMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_O
     trialExcessPressure = currentExcessPressure = data(4);
     trialVolumeStrain = currentVolumeStrain = data(5);
     initMaxPress = committedInitMaxPress = data(7);
-    pressureStarted = committedPressureStarted = data(8) != 0.0 ? 1 : 0;
+    pressureStarted = committedPressureStarted = started ? 1 : 0;
     savedStress = soilMaterial->getStress();
     savedStrain = soilMaterial->getStrain();
     return res;

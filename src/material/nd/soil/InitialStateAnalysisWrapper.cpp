@@ -199,7 +199,8 @@ int InitialStateAnalysisWrapper::recvSelf(int commitTag, Channel &theChannel, FE
     }
     int tag = 0, dim = 0;
     if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, 2, dim, 2, 3) ||
-        !MaterialRecordChecks::finite(data)) {
+        !RecordChecks::finiteEntries(data, "InitialStateAnalysisWrapper", tag, "initial strain", 3, 9) ||
+        !RecordChecks::finiteEntries(data, "InitialStateAnalysisWrapper", tag, "passed strain", 9, 15)) {
         errorStream << "InitialStateAnalysisWrapper::recvSelf() - the record is not one of an "
                        "InitialStateAnalysisWrapper (a tag or dimension that is no integer of its range, or a "
                        "strain that is no number)\n";

@@ -17,6 +17,7 @@
 #include "material/nd/soil/ManzariDafaliasPlaneStrain.h"
 #include "material/nd/soil/SoilFormSupport.h"
 #include "recorder/MaterialResponse.h"
+#include "material/MaterialRecordChecks.h"
 
 namespace {
 const double PI = 4.0 * std::atan(1.0);
@@ -781,11 +782,29 @@ int ManzariDafalias::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
         return SoilFormSupport::refuseRecv("ManzariDafalias");
     using SoilFormSupport::take;
     int at = 0;
-    const int tag = int(take(record, at));
+    int tag = 0;
+    if (!RecordChecks::storedInt(record, 0, tag)) {
+        errorStream << "ManzariDafalias::recvSelf - the record is not one of a ManzariDafalias\n";
+        return -1;
+    }
+    take(record, at);
     if (take(record, at) != SoilFormSupport::formCode(formOf(this))) {
         errorStream << "ManzariDafalias::recvSelf - the record is of another form of the material\n";
         return -1;
     }
+    // the parameters as the command takes them (K0, pa and pcRef positive, nu in (-1, 0.5), nK
+    // not 1), the stage and the state finite
+    using RecordChecks::positive;
+    const char *name = "ManzariDafalias";
+    if (!MaterialRecordChecks::stored(record, name, tag,
+                                      {{2, "K0", positive}, {3, "spare"}, {4, "nu", RecordChecks::open(-1.0, 0.5)},
+                                       MaterialRecordChecks::except(5, "nK", 1.0), {6, "pa", positive}, {7, "A0"},
+                                       {8, "h0"}, {9, "cm"}, {10, "Me"}, {11, "Mc"}, {12, "kbe"}, {13, "kbc"},
+                                       {14, "kde"}, {15, "kdc"}, {16, "ec0"}, {17, "lambda"}, {18, "pcRef", positive},
+                                       {19, "m0"}, {20, "zMax"}, {21, "cz"}, {22, "e0"}, {23, "rho"},
+                                       {24, "materialStage"}, {25, "yield surface size"}}) ||
+        !RecordChecks::finiteEntries(record, name, tag, "committed state entry", 26, mdRecordSize))
+        return -1;
     setTag(tag);
     for (double *v : {&K0, &spare, &nu, &nK, &pa, &A0, &h0, &cm, &Me, &Mc, &kbe, &kbc, &kde, &kdc, &ec0, &lambda,
                       &pcRef, &m0, &zMax, &cz, &e0, &rho, &materialStage, &yieldSizeC})

@@ -8,8 +8,21 @@
 #include "core/Vector.h"
 #include "material/nd/soil/MultiYieldSurface.h"
 #include "material/nd/soil/T2Vector.h"
+#include "material/MaterialRecordChecks.h"
 
 namespace MultiYieldSupport {
+
+bool storedSandParameters(const Vector &v, const char *className, int tag) {
+    using RecordChecks::nonNegative;
+    using RecordChecks::positive;
+    return MaterialRecordChecks::stored(
+        v, className, tag,
+        {{0, "rho", nonNegative}, {1, "e", nonNegative}, {2, "refShearModul", positive}, {3, "refBulkModul", positive},
+         {4, "frictionAng", RecordChecks::ValueRange{0.0, 90.0, true, false}}, {5, "peakShearStra", positive},
+         {6, "refPress"}, {7, "cohesi", nonNegative}, {8, "pressDependCoe", nonNegative}, {9, "phaseTransformAng"},
+         {10, "contractionParam1"}, {11, "dilationParam1"}, {12, "dilationParam2"}, {13, "volLimit1"},
+         {14, "volLimit2"}, {15, "volLimit3"}, {16, "pAtm"}, {17, "liquefactionParam1"}, {18, "liquefactionParam2"}});
+}
 
 namespace {
 Vector &work6() {

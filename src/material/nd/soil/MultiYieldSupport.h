@@ -14,6 +14,14 @@ class MultiYieldSurface;
 // stage-protocol word test, and the backbone-curve response.
 namespace MultiYieldSupport {
 
+// The parameters a pressure-dependent sand's record keeps first (entries 0 to 18: rho, e, the
+// reference moduli, the friction angle, peak shear strain, reference pressure, cohesion, pressure
+// coefficient, phase-transformation angle, contraction, dilation and liquefaction parameters,
+// volume limits, pAtm) as its command leaves them: the moduli and the peak shear strain positive,
+// the friction angle in (0, 90], rho, e, cohesion and the pressure coefficient not negative, the
+// rest finite. The first refused value is named as className's.
+bool storedSandParameters(const Vector &v, const char *className, int tag);
+
 // The element strain in six engineering components: nd 2 and 0 take (e11, e22, g12) as
 // (e11, e22, 0, g12, 0, 0). A wrong size gives null after the message
 //   "<prefix> Material dimension is: <2 or 3>" / "But strain vector size is: <n>".

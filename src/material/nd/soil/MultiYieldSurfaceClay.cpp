@@ -9,6 +9,7 @@
 #include "channel/Channel.h"
 #include "core/ID.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -1195,6 +1196,28 @@ int MultiYieldSurfaceClay::recvSelf(int commitTag, Channel &theChannel, FEM_Obje
         return -1;
     }
     const int tag = head(0);
+    // the parameters as the command leaves them (the reference moduli and the peak shear strain
+    // positive, rho, the friction angle, cohesion and pressure coefficient not negative, the
+    // reference pressure negative), the curve flag 0 or 1, then the state and the surfaces finite
+    using RecordChecks::nonNegative;
+    using RecordChecks::positive;
+    const char *name = "MultiYieldSurfaceClay";
+    const int m = 23 + 8 * N;
+    bool hasCurve;
+    if (!MaterialRecordChecks::stored(v, name, tag,
+                                      {{0, "rho", nonNegative}, {1, "shear modulus"}, {2, "bulk modulus"},
+                                       {3, "frictionAng", nonNegative}, {4, "peakShearStra", positive},
+                                       {5, "refPress", RecordChecks::negative}, {6, "cohesi", nonNegative},
+                                       {7, "pressDependCoe", nonNegative}, {8, "residualPress"},
+                                       {m, "refShearModul", positive}, {m + 1, "refBulkModul", positive},
+                                       {m + 2, "confinement factor"}, {m + 3, "confinement height"}}) ||
+        !RecordChecks::finiteEntries(v, name, tag, "committed state entry", 11, m) ||
+        !RecordChecks::finiteEntries(v, name, tag, "curve and split entry", m + 5, v.Size()))
+        return -1;
+    if (!RecordChecks::storedFlag(v, m + 4, hasCurve)) {
+        errorStream << "MultiYieldSurfaceClay::recvSelf -- the record's curve flag " << v(m + 4) << " is not 0 or 1\n";
+        return -1;
+    }
     Row r;
     r.tag = tag;
     r.loadStage = head(2);
@@ -1208,7 +1231,8 @@ int MultiYieldSurfaceClay::recvSelf(int commitTag, Channel &theChannel, FEM_Obje
     r.pressDependCoe = v(7);
     r.residualPress = v(8);
     int at = 23 + 8 * N + 4;
-    const bool curve = v(at++) != 0.0;
+    at++;
+    const bool curve = hasCurve;
     if (curve)
         r.curve.assign(&v(at), &v(at) + 2 * N);
     at += 2 * N;
@@ -1241,7 +1265,6 @@ int MultiYieldSurfaceClay::recvSelf(int commitTag, Channel &theChannel, FEM_Obje
     }
     trialSurfaces = committedSurfaces;
     trialTouched = 0;
-    const int m = 23 + 8 * N;
     G0 = v(m);
     K0 = v(m + 1);
     confinementFactor = v(m + 2);

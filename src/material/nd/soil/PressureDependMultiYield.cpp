@@ -9,6 +9,7 @@
 #include "channel/Channel.h"
 #include "core/ID.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -1175,6 +1176,26 @@ int PressureDependMultiYield::recvSelf(int commitTag, Channel &theChannel, FEM_O
         return -1;
     }
     const int tag = head(0);
+    // the parameters as the command leaves them (the moduli and the peak shear strain positive,
+    // the friction angle in (0, 90], rho, e, cohesion and pressure coefficient not negative), the
+    // flags 0 or 1, then the state and the surfaces finite
+    const char *name = "PressureDependMultiYield";
+    const int x = extraAt(N);
+    bool locked, usable;
+    if (!MultiYieldSupport::storedSandParameters(v, name, tag) ||
+        !MaterialRecordChecks::stored(v, name, tag,
+                                      {{19, "liquefactionParam4"}, {20, "apexPressure"}, {21, "ptStressRatio"},
+                                       {x, "Hv"}, {x + 1, "Pv"}, {x + 2, "largest compression"},
+                                       {x + 4, "pressure factor"}}) ||
+        !RecordChecks::finiteEntries(v, name, tag, "committed state entry", 24, 26) ||
+        !RecordChecks::finiteEntries(v, name, tag, "committed state entry", 27, x) ||
+        !RecordChecks::finiteEntries(v, name, tag, "surface entry", x + 6, v.Size()))
+        return -1;
+    if (!RecordChecks::storedFlag(v, x + 3, locked) || !RecordChecks::storedFlag(v, x + 5, usable)) {
+        errorStream << "PressureDependMultiYield::recvSelf -- the record's flags " << v(x + 3) << " and "
+                    << v(x + 5) << " are not 0 or 1\n";
+        return -1;
+    }
     Row r;
     r.tag = tag;
     r.loadStage = head(2);
@@ -1188,10 +1209,9 @@ int PressureDependMultiYield::recvSelf(int commitTag, Channel &theChannel, FEM_O
     for (int i = 0; i < 22; i++)
         *scalars[i] = v(i);
     r.ptStrain = v(24);
-    const int x = extraAt(N);
     r.Hv = v(x);
     r.Pv = v(x + 1);
-    r.usable = v(x + 5) != 0.0;
+    r.usable = usable;
     r.setupSurfaces.assign(N + 1, MultiYieldSurface());
     committedSurfaces.assign(N + 1, MultiYieldSurface());
     for (int k = 1; k <= N; k++) {
@@ -1229,7 +1249,7 @@ int PressureDependMultiYield::recvSelf(int commitTag, Channel &theChannel, FEM_O
         readTensor(v, tensorAt[i], splitAt(N) + 7 * i, *tensors[i]);
     lockedConfinement = v(69);
     minMeanStress = v(x + 2);
-    confinementLocked = v(x + 3) != 0.0;
+    confinementLocked = locked;
     pressureFactor = v(x + 4);
     trial = committed;
     trialSurfaces = committedSurfaces;

@@ -8,6 +8,7 @@
 #include "channel/Channel.h"
 #include "core/ID.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -1201,6 +1202,26 @@ int PressureDependMultiYield02::recvSelf(int commitTag, Channel &theChannel, FEM
         return -1;
     }
     const int tag = head(0);
+    // the parameters as the command leaves them (the moduli and the peak shear strain positive,
+    // the friction angle in (0, 90], rho, e, cohesion and pressure coefficient not negative), the
+    // frozen-pressure flag 0 or 1, then the state and the surfaces finite
+    const char *name = "PressureDependMultiYield02";
+    bool frozen;
+    if (!MultiYieldSupport::storedSandParameters(v, name, tag) ||
+        !MaterialRecordChecks::stored(v, name, tag,
+                                      {{19, "dilationParam3"}, {20, "residualPress"}, {21, "stressRatioPT"},
+                                       {57, "contractionParam3"}, {58, "Hv"}, {59, "Pv"}, {70, "contractionParam2"}}) ||
+        !RecordChecks::finiteEntries(v, name, tag, "committed state entry", 24, 26) ||
+        !RecordChecks::finiteEntries(v, name, tag, "committed state entry", 27, 57) ||
+        !RecordChecks::finiteEntries(v, name, tag, "committed state entry", 60, 68) ||
+        !MaterialRecordChecks::stored(v, name, tag, {{69, "frozen pressure"}}) ||
+        !RecordChecks::finiteEntries(v, name, tag, "surface entry", 71, v.Size()))
+        return -1;
+    if (!RecordChecks::storedFlag(v, 68, frozen)) {
+        errorStream << "PressureDependMultiYield02::recvSelf -- the record's frozen-pressure flag " << v(68)
+                    << " is not 0 or 1\n";
+        return -1;
+    }
     Row r;
     r.tag = tag;
     r.loadStage = head(2);
@@ -1261,7 +1282,7 @@ int PressureDependMultiYield02::recvSelf(int commitTag, Channel &theChannel, FEM
     takeTensor(v, N, 4, committed.ppzEntryDirection);
     extremePressure = v(66);
     damageIndex = v(67);
-    pressureFrozen = v(68) != 0.0;
+    pressureFrozen = frozen;
     frozenPressure = v(69);
     trial = committed;
     trialSurfaces = committedSurfaces;

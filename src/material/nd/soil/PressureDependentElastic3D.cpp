@@ -169,7 +169,13 @@ int PressureDependentElastic3D::recvSelf(int commitTag, Channel &theChannel, FEM
         return res;
     }
     int tag = 0;
-    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::finite(data) || !(data(4) > 0.0)) {
+    const bool integers = MaterialRecordChecks::integer(data, 0, tag);
+    if (!integers ||
+        !MaterialRecordChecks::stored(data, "PressureDependentElastic3D", tag,
+                                      {{1, "E", RecordChecks::positive}, {2, "v", RecordChecks::open(-1.0, 0.5)},
+                                       {3, "expp"}, {4, "prp", RecordChecks::positive}, {5, "pop"},
+                                       {6, "committed mean stress"}, {7, "rho"}}) ||
+        !RecordChecks::finiteEntries(data, "PressureDependentElastic3D", tag, "strain entry", 8, 21)) {
         errorStream << "PressureDependentElastic3D::recvSelf -- the record is not one of a PressureDependentElastic3D "
                        "(a tag that is no integer, a value that is no number or a reference pressure that is not "
                        "positive)\n";

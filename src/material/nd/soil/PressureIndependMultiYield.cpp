@@ -8,6 +8,7 @@
 #include "channel/Channel.h"
 #include "core/ID.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "core/Vector.h"
@@ -854,6 +855,28 @@ int PressureIndependMultiYield::recvSelf(int commitTag, Channel &theChannel, FEM
         return -1;
     }
     const int tag = head(0);
+    const int x = extraAt(N);
+    // the parameters as the command leaves them (moduli and the peak shear strain positive, the
+    // friction angle, cohesion and pressure coefficient not negative, the reference pressure
+    // negative), then the state and the surfaces finite
+    using RecordChecks::nonNegative;
+    using RecordChecks::positive;
+    const char *name = "PressureIndependMultiYield";
+    bool usable;
+    if (!MaterialRecordChecks::stored(v, name, tag,
+                                      {{0, "rho"}, {1, "refShearModul", positive}, {2, "refBulkModul", positive},
+                                       {3, "frictionAng", nonNegative}, {4, "peakShearStra", positive},
+                                       {5, "refPress", RecordChecks::negative}, {6, "cohesi", nonNegative},
+                                       {7, "pressDependCoe", nonNegative}, {8, "apexPressure"},
+                                       {x, "start shear modulus"}, {x + 1, "start bulk modulus"}}) ||
+        !RecordChecks::finiteEntries(v, name, tag, "committed state entry", 12, x) ||
+        !RecordChecks::finiteEntries(v, name, tag, "surface entry", x + 3, v.Size()))
+        return -1;
+    if (!RecordChecks::storedFlag(v, x + 2, usable)) {
+        errorStream << "PressureIndependMultiYield::recvSelf -- the record's usable flag " << v(x + 2)
+                    << " is not 0 or 1\n";
+        return -1;
+    }
     Row r;
     r.tag = tag;
     r.loadStage = head(2);
@@ -866,8 +889,7 @@ int PressureIndependMultiYield::recvSelf(int commitTag, Channel &theChannel, FEM
     r.cohesion = v(6);
     r.pressDependCoe = v(7);
     r.apexPressure = v(8);
-    const int x = extraAt(N);
-    r.usable = v(x + 2) != 0.0;
+    r.usable = usable;
     r.setupSurfaces.assign(N + 1, MultiYieldSurface());
     committedSurfaces.assign(N + 1, MultiYieldSurface());
     for (int k = 1; k <= N; k++) {

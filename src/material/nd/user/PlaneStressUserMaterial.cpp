@@ -8,6 +8,7 @@
 #include "core/ID.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
+#include "material/MaterialRecordChecks.h"
 
 PlaneStressUserMaterial::PlaneStressUserMaterial(int tag, int nstatevs_, int nprops_, const double *values,
                                                  PlaneStressUserRoutine routine_)
@@ -134,6 +135,34 @@ int PlaneStressUserMaterial::sendSelf(int commitTag, Channel &theChannel) {
     return res;
 }
 
+// The received record finite, and the concrete routine's properties as the command takes them:
+// |fc| and |eps0| not zero, |epscu| apart from |eps0|, |etu| beyond the cracking strain
+// |ft| / (2 |fc| / |eps0|).
+bool PlaneStressUserMaterial::storedValuesAccepted(int tag, int states, int properties) const {
+    const char *name = "PlaneStressUserMaterial";
+    const Vector values(const_cast<double *>(record.data()), int(record.size()));
+    const int p = 6 + states;
+    if (!RecordChecks::finiteEntries(values, name, tag, "committed strain and stress", 0, 6) ||
+        !RecordChecks::finiteEntries(values, name, tag, "state variable", 6, p) ||
+        !MaterialRecordChecks::stored(values, name, tag,
+                                      {{p, "fc"}, {p + 1, "ft"}, {p + 2, "fcu"}, {p + 3, "eps0"}, {p + 4, "epscu"},
+                                       {p + 5, "etu"}, {p + 6, "beta"}}) ||
+        !RecordChecks::finiteEntries(values, name, tag, "prop", p, p + properties) ||
+        !RecordChecks::finiteEntries(values, name, tag, "committed tangent", p + properties, values.Size()))
+        return false;
+    const double fc = std::fabs(values(p)), ft = std::fabs(values(p + 1)), eps0 = std::fabs(values(p + 3));
+    const double epscu = std::fabs(values(p + 4)), etu = std::fabs(values(p + 5));
+    if (!MaterialRecordChecks::checked(values(p), name, tag, MaterialRecordChecks::nonZero(p, "fc")) ||
+        !MaterialRecordChecks::checked(values(p + 3), name, tag, MaterialRecordChecks::nonZero(p + 3, "eps0")))
+        return false;
+    if (epscu == eps0) {
+        errorStream << "WARNING " << name << "::recvSelf() - " << tag << ": stored epscu " << values(p + 4)
+                    << " is as large as eps0; record refused\n";
+        return false;
+    }
+    return RecordChecks::checkedDouble(etu, name, tag, "etu", RecordChecks::above(ft / (2.0 * fc / eps0)));
+}
+
 int PlaneStressUserMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     static ID data(3);
     int res = theChannel.recvID(getDbTag(), commitTag, data);
@@ -141,7 +170,8 @@ int PlaneStressUserMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_Ob
         errorStream << "PlaneStressUserMaterial::recvSelf -- could not recv ID\n";
         return res;
     }
-    if (data(1) < 0 || data(1) > largestCount || data(2) < 0 || data(2) > largestCount) {
+    // the built-in routine reads and writes 39 state variables and reads 7 properties
+    if (data(1) < 39 || data(1) > largestCount || data(2) < 7 || data(2) > largestCount) {
         errorStream << "PlaneStressUserMaterial::recvSelf -- the record's counts cannot be right: nstatevs "
                     << data(1) << ", nprops " << data(2) << "\n";
         return -1;
@@ -153,6 +183,8 @@ int PlaneStressUserMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_Ob
         errorStream << "PlaneStressUserMaterial::recvSelf -- could not recv data\n";
         return res;
     }
+    if (!storedValuesAccepted(data(0), data(1), data(2)))
+        return -1;
     setTag(data(0));
     if (data(1) != nstatevs) {
         nstatevs = data(1);

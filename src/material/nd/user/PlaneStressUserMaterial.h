@@ -39,6 +39,7 @@ class PlaneStressUserMaterial : public NDMaterial {
     const std::vector<double> &getTrialStateVariables() const { return trialState; }
 
   private:
+    bool storedValuesAccepted(int tag, int states, int properties) const;  // of the record just received
     void initialise();
     void callRoutine();
 

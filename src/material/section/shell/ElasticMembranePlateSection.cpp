@@ -3,6 +3,7 @@
 #include "channel/Channel.h"
 #include "core/Matrix.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 
@@ -112,6 +113,10 @@ int ElasticMembranePlateSection::recvSelf(int commitTag, Channel &theChannel, FE
         errorStream << "ElasticMembranePlateSection::recvSelf() - failed to recv data\n";
         return -1;
     }
+    if (!MaterialRecordChecks::stored(data, "ElasticMembranePlateSection", stored0,
+                                      {{1, "E", RecordChecks::positive}, {2, "nu", RecordChecks::open(-1.0, 1.0)},
+                                       {3, "h", RecordChecks::positive}, {4, "rho h", RecordChecks::nonNegative}}))
+        return -1;
     setTag(stored0);
     E = data(1);
     nu = data(2);

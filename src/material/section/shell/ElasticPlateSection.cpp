@@ -3,6 +3,7 @@
 #include "channel/Channel.h"
 #include "core/Matrix.h"
 #include "core/RecordChecks.h"
+#include "material/MaterialRecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 
@@ -99,6 +100,10 @@ int ElasticPlateSection::recvSelf(int commitTag, Channel &theChannel, FEM_Object
         errorStream << "ElasticPlateSection::recvSelf() - failed to recv data\n";
         return -1;
     }
+    if (!MaterialRecordChecks::stored(data, "ElasticPlateSection", stored0,
+                                      {{1, "E", RecordChecks::positive}, {2, "nu", RecordChecks::open(-1.0, 1.0)},
+                                       {3, "h", RecordChecks::positive}}))
+        return -1;
     setTag(stored0);
     E = data(1);
     nu = data(2);

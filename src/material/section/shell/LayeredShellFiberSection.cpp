@@ -9,6 +9,7 @@
 #include "core/TVL_Stream.h"
 #include "material/nd/NDMaterial.h"
 #include "material/section/shell/PlateFiberIntegration.h"
+#include "material/MaterialRecordChecks.h"
 
 LayeredShellFiberSection::LayeredShellFiberSection(int tag, int n, const double *thickness,
                                                    NDMaterial *const *layerMaterials)
@@ -231,6 +232,17 @@ int LayeredShellFiberSection::recvSelf(int commitTag, Channel &theChannel, FEM_O
         errorStream << "WARNING LayeredShellFiberSection::recvSelf() - " << getTag() << " failed to receive data\n";
         return res;
     }
+    // the layers' places and weights (their thickness fractions, not negative) and the total
+    // thickness (positive), as the command's thicknesses give them
+    if (!RecordChecks::finiteEntries(data, "LayeredShellFiberSection", head(0), "layer place", 0, n) ||
+        !RecordChecks::finiteEntries(data, "LayeredShellFiberSection", head(0), "layer weight", n, 2 * n) ||
+        !MaterialRecordChecks::stored(data, "LayeredShellFiberSection", head(0),
+                                      {{2 * n, "h", RecordChecks::positive}}))
+        return -1;
+    for (int i = 0; i < n; i++)
+        if (!RecordChecks::checkedDouble(data(n + i), "LayeredShellFiberSection", head(0), "layer weight",
+                                         RecordChecks::nonNegative))
+            return -1;
     for (int i = 0; i < n; i++) {
         sg[i] = data(i);
         wg[i] = data(n + i);

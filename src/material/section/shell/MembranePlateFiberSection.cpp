@@ -8,6 +8,7 @@
 #include "core/TVL_Stream.h"
 #include "material/nd/NDMaterial.h"
 #include "material/section/shell/PlateFiberIntegration.h"
+#include "material/MaterialRecordChecks.h"
 
 namespace {
 const double shearFactor = std::sqrt(5.0 / 6.0);
@@ -176,6 +177,9 @@ int MembranePlateFiberSection::recvSelf(int commitTag, Channel &theChannel, FEM_
                     << " failed to receive data\n";
         return res;
     }
+    if (!MaterialRecordChecks::stored(thickness, "MembranePlateFiberSection", data(10),
+                                      {{0, "h", RecordChecks::positive}}))
+        return -1;
     h = thickness(0);
     const bool holding = materials[0] != nullptr;
     for (int i = 0; i < 5; i++) {

@@ -1,6 +1,7 @@
 #ifndef YieldSurfaceSection2d_h
 #define YieldSurfaceSection2d_h
 
+#include "channel/Channel.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
@@ -30,7 +31,9 @@ class YieldSurfaceSection2d : public SectionForceDeformation {
     const ID &getType() override { return code; }
     int getOrder() const override { return 2; }
 
-    int sendSelf(int, Channel &) override { return -1; }
+    int sendSelf(int, Channel &theChannel) override {
+        return theChannel.refuseRecord("section", getTag(), classTypeName(), "a yield-surface section has no record");
+    }
     int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return -1; }
 
     YieldSurface_BC *getYieldSurface() { return ys; }

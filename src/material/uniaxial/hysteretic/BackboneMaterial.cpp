@@ -100,7 +100,7 @@ int BackboneMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
         errorStream << "BackboneMaterial::recvSelf() - material " << idData(0) << " failed to receive its strain\n";
         return res;
     }
-    if (!MaterialRecordChecks::finite(data)) {
+    if (!MaterialRecordChecks::stored(data, "BackboneMaterial", idData(0), {{0, "strain"}})) {
         errorStream << "BackboneMaterial::recvSelf() - the strain of material " << idData(0) << " is no number\n";
         return -1;
     }

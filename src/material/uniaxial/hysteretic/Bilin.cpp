@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
@@ -949,6 +950,31 @@ int Bilin::sendSelf(int commitTag, Channel &theChannel) {
     return res;
 }
 
+// The 23 parameters as the command takes them (Ke, My_pos, Thetapc_pos and Thetapc_neg positive,
+// My_neg negative, the rest any finite number), then every double of the state finite; the
+// first refused value named.
+bool Bilin::storedValuesAccepted(const Vector &data, int tag) {
+    using RecordChecks::positive;
+    const char *name = "Bilin";
+    if (!MaterialRecordChecks::stored(
+            data, name, tag,
+            {{1, "Ke", positive},  {2, "As"},          {3, "AsNeg"},       {4, "My_pos", positive},
+             {5, "My_neg", RecordChecks::negative},    {6, "LamdaS"},      {7, "LamdaK"},
+             {8, "LamdaA"},        {9, "LamdaD"},      {10, "Cs"},         {11, "Ck"},
+             {12, "Ca"},           {13, "Cd"},         {14, "Thetap_pos"}, {15, "Thetap_neg"},
+             {16, "Thetapc_pos", positive},            {17, "Thetapc_neg", positive},
+             {18, "K"},            {19, "KNeg"},       {20, "Thetau_pos"}, {21, "Thetau_neg"},
+             {22, "PDPlus"},       {23, "PDNeg"}}))
+        return false;
+    for (const DoubleField &f : doubleFields)
+        for (int k : {f.trial, f.committed})
+            if (!std::isfinite(data(k))) {
+                const std::string field = "state entry " + std::to_string(k);
+                return RecordChecks::checkedDouble(data(k), name, tag, field.c_str());
+            }
+    return true;
+}
+
 int Bilin::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     static Vector data(bilinRecordSize);
     const int res = theChannel.recvVector(getDbTag(), commitTag, data);
@@ -961,7 +987,7 @@ int Bilin::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     double params[23];
     for (int i = 0; i < 23; i++)
         params[i] = data(1 + i);
-    bool valid = MaterialRecordChecks::integer(data, 0, tag) && MaterialRecordChecks::finite(data) &&
+    bool valid = MaterialRecordChecks::integer(data, 0, tag) && storedValuesAccepted(data, tag) &&
                  invalidInput(params) == nullptr;
     for (const IntField &f : intFields)
         valid = valid && MaterialRecordChecks::integer(data, f.trial, value) &&

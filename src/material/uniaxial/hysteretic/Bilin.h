@@ -3,6 +3,8 @@
 
 #include "material/uniaxial/UniaxialMaterial.h"
 
+class Vector;
+
 // Modified Ibarra-Krawinkler deterioration model with bilinear hysteresis (Ibarra, Medina and
 // Krawinkler 2005; Lignos and Krawinkler 2011): elastic Ke to the yield point, hardening As Ke to
 // the capping point, a post-capping branch alphaCap Ke down to the residual K My, and zero strength
@@ -49,6 +51,7 @@ class Bilin : public UniaxialMaterial {
     bool hasFailed() const { return T.failedFlag != 0; }
 
   private:
+    static bool storedValuesAccepted(const Vector &data, int tag);
     // The history: every value has a trial and a committed copy (the whole struct).
     struct State {
         double strain, stress, tangent;

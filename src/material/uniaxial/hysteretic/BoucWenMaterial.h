@@ -1,6 +1,7 @@
 #ifndef BoucWenMaterial_h
 #define BoucWenMaterial_h
 
+#include "channel/Channel.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
 class Matrix;
@@ -44,9 +45,11 @@ class BoucWenMaterial : public UniaxialMaterial {
     double getInitialTangentSensitivity(int gradNumber) override;
     int commitSensitivity(double strainGradient, int gradNumber, int numGrads) override;
 
-    // Nothing is transferred.
-    int sendSelf(int commitTag, Channel &theChannel) override { return 0; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return 0; }
+    // No record: the law cannot be sent, nor rebuilt on the other side.
+    int sendSelf(int commitTag, Channel &theChannel) override {
+        return theChannel.refuseRecord("uniaxialMaterial", getTag(), classTypeName(), "it has no record");
+    }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
     void Print(TVL_Stream &s, int flag = 0) override;
 
     int getNewtonIterations() const { return lastIterations; }

@@ -482,7 +482,20 @@ int FatigueMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
         return -3;
     }
     int counts[4] = {0, 0, 0, 0}, openCase = 0;
-    const bool valid = MaterialRecordChecks::finite(values) && MaterialRecordChecks::integer(values, 7, counts[0], 0, 2) &&
+    bool failedFlag = false;
+    const char *name = "FatigueMaterial";
+    // Dmax in [0, 1] as the law keeps it, m a divisor (1/m), the other values any finite number
+    const bool valid = MaterialRecordChecks::stored(values, name, idData(0),
+                                                    {{0, "DI"}, {1, "rangeX"}, {2, "rangePrev"}, {3, "peakA"},
+                                                     {4, "peakB"}, {5, "peakC"}, {6, "peakD"}, {10, "slope"},
+                                                     {11, "slopePrev"}, {12, "strainPrev"}, {14, "DL"},
+                                                     {15, "Dmax", RecordChecks::unitClosed}, {16, "E0"},
+                                                     MaterialRecordChecks::nonZero(17, "m"), {18, "min"},
+                                                     {19, "max"}, {22, "levelMoving"}, {23, "levelFixedRange"},
+                                                     {24, "levelFixed"}, {25, "trialStrain"}, {26, "cycleRange"},
+                                                     {27, "cycleWeight"}}) &&
+                       RecordChecks::storedFlag(values, 20, failedFlag) &&
+                       MaterialRecordChecks::integer(values, 7, counts[0], 0, 2) &&
                        MaterialRecordChecks::integer(values, 8, counts[1], 0, 1) &&
                        MaterialRecordChecks::integer(values, 9, counts[2]) &&
                        MaterialRecordChecks::integer(values, 13, counts[3], 0, 1) &&
@@ -528,7 +541,7 @@ int FatigueMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
     invM = 1.0 / m;
     minStrain = values(18);
     maxStrain = values(19);
-    failed = values(20) == 1.0;
+    failed = failedFlag;
     levelCase = openCase;
     levelMoving = values(22);
     levelFixedRange = values(23);

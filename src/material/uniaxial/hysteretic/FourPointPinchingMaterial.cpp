@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "channel/Channel.h"
 #include "core/TVL_Stream.h"
 
 FourPointPinchingMaterial::FourPointPinchingMaterial(int tag, int classTag) : UniaxialMaterial(tag, classTag) {
@@ -552,4 +553,10 @@ void FourPointPinchingMaterial::printState(TVL_Stream &s, const char *title) {
     s << "strain: " << T.strain << "\n";
     s << "stress: " << T.stress << "\n";
     s << "state: " << T.state << "\n";
+}
+
+int FourPointPinchingMaterial::sendSelf(int, Channel &theChannel) {
+    const int classTag = getClassTag();
+    const char *name = classTag == 18 ? "Pinching4Material" : classTag == 40 ? "ShearPanelMaterial" : "BarSlipMaterial";
+    return theChannel.refuseRecord("uniaxialMaterial", getTag(), name, "it has no record");
 }

@@ -27,7 +27,8 @@ class FourPointPinchingMaterial : public UniaxialMaterial {
     int revertToLastCommit() override;
     int revertToStart() override;
 
-    int sendSelf(int commitTag, Channel &theChannel) override { return -1; }
+    // No record: the law cannot be sent, nor rebuilt on the other side.
+    int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
 
     // Every backbone strain of the positive side positive and of the negative side negative.

@@ -163,8 +163,15 @@ int HyperbolicGapMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_Obje
         return res;
     }
     int tag = 0;
-    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::finite(data) || data(2) == 0.0 ||
-        data(5) > 0.0 || !(data(6) < 0.0)) {
+    const bool integers = MaterialRecordChecks::integer(data, 0, tag);
+    // Kmax is never zero (the command takes |Fult|/0.002 for a zero one), Fult not positive, the
+    // gap negative
+    if (!integers ||
+        !MaterialRecordChecks::stored(data, "HyperbolicGapMaterial", tag,
+                                      {{1, "commitStrain"}, MaterialRecordChecks::nonZero(2, "Kmax"), {3, "Kur"},
+                                       {4, "Rf"}, {5, "Fult", RecordChecks::nonPositive},
+                                       {6, "gap", RecordChecks::negative}}) ||
+        !RecordChecks::finiteEntries(data, "HyperbolicGapMaterial", tag, "state entry", 7, hyperbolicGapRecordSize)) {
         errorStream << "HyperbolicGapMaterial::recvSelf() - the record is not one of a HyperbolicGapMaterial (a tag "
                        "that is no integer, a value that is no number, Kmax zero, a positive Fult or a gap that is "
                        "not negative)\n";

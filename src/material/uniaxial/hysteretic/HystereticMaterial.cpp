@@ -1,6 +1,7 @@
 #include "material/uniaxial/hysteretic/HystereticMaterial.h"
 
 #include <cmath>
+#include <string>
 
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
@@ -283,6 +284,52 @@ int HystereticMaterial::sendSelf(int commitTag, Channel &theChannel) {
     return res;
 }
 
+// A backbone kept at data(first) .. data(first + 11) (mom1p, rot1p, ..., mom3n, rot3n) as the
+// command takes it, the first refused value named (prefix + name): every value finite, the
+// strains ordered away from the origin on each side, a positive largest slope on each side and
+// a positive energy.
+bool HystereticMaterial::storedBackboneAccepted(const Vector &data, int first, int tag, const char *className,
+                                                const char *prefix) {
+    static const char *const names[12] = {"mom1p", "rot1p", "mom2p", "rot2p", "mom3p", "rot3p",
+                                          "mom1n", "rot1n", "mom2n", "rot2n", "mom3n", "rot3n"};
+    double points[12];
+    for (int i = 0; i < 12; i++) {
+        points[i] = data(first + i);
+        // the strains leave the origin: rot1p > 0, rot2p > rot1p, ...; rot1n < 0, rot2n < rot1n, ...
+        RecordChecks::ValueRange range = RecordChecks::anyFinite;
+        if (i % 2 == 1) {
+            const double previous = i == 1 || i == 7 ? 0.0 : points[i - 2];
+            range = i < 6 ? RecordChecks::above(previous)
+                          : RecordChecks::ValueRange{-RecordChecks::inf, previous, true, true};
+        }
+        const std::string field = std::string(prefix) + names[i];
+        if (!RecordChecks::checkedDouble(points[i], className, tag, field.c_str(), range))
+            return false;
+    }
+    TrilinearEnvelope b;
+    b.set(points);
+    b.computeSlopes();
+    const std::string pos = std::string(prefix) + "backbone's largest positive slope";
+    const std::string neg = std::string(prefix) + "backbone's largest negative slope";
+    const std::string energy = std::string(prefix) + "backbone's energy";
+    return RecordChecks::checkedDouble(std::fmax(b.E1p, std::fmax(b.E2p, b.E3p)), className, tag, pos.c_str(),
+                                       RecordChecks::positive) &&
+           RecordChecks::checkedDouble(std::fmax(b.E1n, std::fmax(b.E2n, b.E3n)), className, tag, neg.c_str(),
+                                       RecordChecks::positive) &&
+           RecordChecks::checkedDouble(b.area(), className, tag, energy.c_str(), RecordChecks::positive);
+}
+
+// The doubles of a record as the command takes them: the backbone (entries 1 to 12), then the
+// pinching and damage factors, beta not negative, and the committed state.
+bool HystereticMaterial::storedValuesAccepted(const Vector &data, int tag, const char *className) {
+    return storedBackboneAccepted(data, 1, tag, className, "") &&
+           MaterialRecordChecks::stored(data, className, tag,
+                                        {{13, "pinchX"}, {14, "pinchY"}, {15, "damfc1"}, {16, "damfc2"},
+                                         {17, "beta", RecordChecks::nonNegative}, {18, "posPeak"}, {19, "negPeak"},
+                                         {20, "posZero"}, {21, "negZero"}, {22, "energy"}, {24, "stress"},
+                                         {25, "strain"}, {26, "tangent"}});
+}
+
 int HystereticMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     static Vector data(hystereticRecordSize);
     const int res = theChannel.recvVector(getDbTag(), commitTag, data);
@@ -297,7 +344,8 @@ int HystereticMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
         points[i] = data(1 + i);
     backbone.set(points);
     if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, 23, direction, 0, 2) ||
-        !MaterialRecordChecks::finite(data) || !backbone.strainsOrdered() || invalidInput(backbone, data(17))) {
+        !storedValuesAccepted(data, tag, "HystereticMaterial") || !backbone.strainsOrdered() ||
+        invalidInput(backbone, data(17))) {
         errorStream << "HystereticMaterial::recvSelf() - the record is not one of a HystereticMaterial (a tag or "
                        "direction that is no integer of its range, a value that is no number, or a backbone the "
                        "command refuses)\n";

@@ -4,6 +4,8 @@
 #include "material/uniaxial/UniaxialMaterial.h"
 #include "material/uniaxial/hysteretic/TrilinearEnvelope.h"
 
+class Vector;
+
 // Pinching hysteretic law on a trilinear backbone. Reloading toward the positive side aims at
 // the largest positive strain reached (posPeak) along a pinched path: from the release strain
 // (where unloading reached zero stress) to the pinching point
@@ -49,6 +51,13 @@ class HystereticMaterial : public UniaxialMaterial {
     // strains, a positive largest slope on each side, a positive backbone area, beta >= 0.
     // Returns the name of the first offending value, or null.
     static const char *invalidInput(const TrilinearEnvelope &backbone, double beta);
+
+    // Whether the backbone a record keeps at data(first) .. data(first + 11) is one the command
+    // takes; whether a record of this layout (a LimitStateMaterial's starts with it) holds values
+    // the command takes. The first refused value is named on the error stream as className's.
+    static bool storedBackboneAccepted(const Vector &data, int first, int tag, const char *className,
+                                       const char *prefix);
+    static bool storedValuesAccepted(const Vector &data, int tag, const char *className);
 
   private:
     struct State {

@@ -11,12 +11,16 @@
 SelfCenteringMaterial::SelfCenteringMaterial(int tag, double K1, double K2, double actF, double b, double slip,
                                              double bear, double r)
     : UniaxialMaterial(tag, 52), k1(K1), k2(K2), ActF(actF), beta(b), rBear(r), SlipDef(slip), BearDef(bear) {
+    deriveConstants();
+    revertToStart();
+}
+
+void SelfCenteringMaterial::deriveConstants() {
     uActF = ActF / k1;
     slipStress = ActF + k2 * (SlipDef - uActF);
     bearStress = 0.0;  // never used without bearing
     if (BearDef != 0.0)
         bearStress = (SlipDef != 0.0 && SlipDef < BearDef) ? slipStress : ActF + k2 * (BearDef - uActF);
-    revertToStart();
 }
 
 SelfCenteringMaterial::SelfCenteringMaterial()
@@ -174,9 +178,16 @@ int SelfCenteringMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_Obje
         return res;
     }
     int tag = 0;
-    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::finite(data) || data(1) == 0.0) {
+    const bool integers = MaterialRecordChecks::integer(data, 0, tag);
+    // the parameters as the command takes them, then the state; the activation strain and the slip
+    // and bearing stresses (entries 8 to 10) are derived again from the parameters
+    if (!integers || !MaterialRecordChecks::stored(data, "SelfCenteringMaterial", tag,
+                                                   {{1, "k1", RecordChecks::positive}, {2, "k2"}, {3, "ActF"},
+                                                    {4, "beta"}, {5, "rBear"}, {6, "SlipDef"}, {7, "BearDef"},
+                                                    {8, "slipStress"}, {9, "uActF"}, {10, "bearStress"}}) ||
+        !RecordChecks::finiteEntries(data, "SelfCenteringMaterial", tag, "state entry", 11, selfCenteringRecordSize)) {
         errorStream << "SelfCenteringMaterial::recvSelf() - the record is not one of a SelfCenteringMaterial "
-                       "(a tag that is no integer, a value that is no number or k1 zero)\n";
+                       "(a tag that is no integer, a value that is no number or a parameter the command refuses)\n";
         return -1;
     }
     setTag(tag);
@@ -187,6 +198,7 @@ int SelfCenteringMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_Obje
         &C.strain, &C.stress, &C.tangent};
     for (int i = 1; i < selfCenteringRecordSize; i++)
         *fields[i - 1] = data(i);
+    deriveConstants();
     // the trial flag state starts from the committed one, as every trial does
     const State trial = T;
     T = C;

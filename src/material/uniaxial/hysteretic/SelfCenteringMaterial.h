@@ -45,6 +45,8 @@ class SelfCenteringMaterial : public UniaxialMaterial {
         double strain, stress, tangent;
     };
 
+    // The activation strain, the slip and bearing stresses, from k1, k2, ActF, SlipDef and BearDef.
+    void deriveConstants();
     void loadPositiveSide(double e, double x, double dU);
     void loadNegativeSide(double e, double x, double dU);
 

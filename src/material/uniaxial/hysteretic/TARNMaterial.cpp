@@ -433,8 +433,15 @@ int TARNMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
     }
     // the parameters the command accepts: the backbone and the state machine need them
     int tag = 0, flags[4] = {0, 0, 0, 0};
-    bool valid = MaterialRecordChecks::integer(data, 0, tag) && MaterialRecordChecks::finite(data) &&
-                 data(1) > 0.0 && data(3) > 0.0 && data(4) > 0.0 && data(6) < 0.0 && data(7) > data(8);
+    using RecordChecks::positive;
+    bool valid = MaterialRecordChecks::integer(data, 0, tag) &&
+                 MaterialRecordChecks::stored(data, "TARNMaterial", tag,
+                                              {{1, "F0", positive}, {2, "FI"}, {3, "dU", positive}, {4, "S0", positive},
+                                               {5, "R1"}, {6, "R2", RecordChecks::negative}, {7, "R3"}, {8, "R4"},
+                                               {9, "alpha"}, {10, "beta"}, {11, "strain"}, {12, "tangent"},
+                                               {13, "stress"}}) &&
+                 RecordChecks::checkedDouble(data(7), "TARNMaterial", tag, "R3", RecordChecks::above(data(8))) &&
+                 RecordChecks::finiteEntries(data, "TARNMaterial", tag, "history", 18, tarnRecordSize);
     for (int i = 0; i < 4 && valid; i++)
         valid = MaterialRecordChecks::integer(data, 14 + i, flags[i], 0, i < 2 ? 14 : 1);
     if (!valid) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <cstring>
+#include <string>
 
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
@@ -10,6 +11,7 @@
 #include "core/Vector.h"
 #include "domain/Information.h"
 #include "material/MaterialRecordChecks.h"
+#include "material/uniaxial/hysteretic/HystereticMaterial.h"
 #include "material/uniaxial/limitcurve/LimitCurve.h"
 #include "recorder/MaterialResponse.h"
 
@@ -413,9 +415,9 @@ const int limitStateRecordSize = 41;
 int LimitStateMaterial::sendSelf(int commitTag, Channel &theChannel) {
     // a limit curve has no record: the material it drives could not come back with it
     if (theCurve != nullptr) {
-        errorStream << "LimitStateMaterial::sendSelf() - material " << getTag()
-                    << " cannot be sent: it is driven by a limit curve, which has no record\n";
-        return -1;
+        const std::string reason = "it is driven by limitCurve " + std::to_string(theCurve->getTag()) +
+                                   ", and a limit curve has no record";
+        return theChannel.refuseRecord("uniaxialMaterial", getTag(), classTypeName(), reason.c_str());
     }
     static Vector data(limitStateRecordSize);
     const double values[limitStateRecordSize] = {
@@ -450,7 +452,10 @@ int LimitStateMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
         points[i] = data(29 + i);
     built.set(points);
     if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, 23, direction, 0, 2) ||
-        !MaterialRecordChecks::integer(data, 28, receivedForm, 1, 2) || !MaterialRecordChecks::finite(data) ||
+        !MaterialRecordChecks::integer(data, 28, receivedForm, 1, 2) ||
+        !HystereticMaterial::storedValuesAccepted(data, tag, "LimitStateMaterial") ||
+        !MaterialRecordChecks::stored(data, "LimitStateMaterial", tag, {{27, "energyA"}}) ||
+        !HystereticMaterial::storedBackboneAccepted(data, 29, tag, "LimitStateMaterial", "built ") ||
         !current.strainsOrdered() || invalidInput(current, data(17)) != nullptr) {
         errorStream << "LimitStateMaterial::recvSelf() - the record is not one of a LimitStateMaterial without a "
                        "curve (a tag, direction or form that is no integer of its range, a value that is no "

@@ -544,8 +544,12 @@ int ConcreteZ01::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &
     }
     int tag = 0, state = 0, path = 0;
     if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, 6, state, 0, 7) ||
-        !MaterialRecordChecks::integer(data, 7, path) || !MaterialRecordChecks::finite(data) || !(data(1) < 0.0) ||
-        !(data(2) < 0.0)) {
+        !MaterialRecordChecks::integer(data, 7, path) ||
+        !MaterialRecordChecks::stored(data, name(), tag,
+                                      {{1, "fpc", RecordChecks::negative}, {2, "epsc0", RecordChecks::negative},
+                                       {3, "zeta"}, {4, "eta"}, {5, "lateralStrain"}, {20, "D"},
+                                       {21, "descendingPower"}, {22, "zetaFactor"}, {23, "fiveToTwoStrain"}}) ||
+        !RecordChecks::finiteEntries(data, name(), tag, "committed state", 8, 20)) {
         errorStream << name() << "::recvSelf() - the record is not one of a " << name()
                     << " (a tag or loading state that is no integer of its range, a value that is no number, or "
                        "a strength or peak strain that is not negative)\n";

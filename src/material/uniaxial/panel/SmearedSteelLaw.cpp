@@ -581,6 +581,26 @@ int SmearedSteelLaw::sendSelf(int commitTag, Channel &theChannel) {
     return res;
 }
 
+// The parameters as the commands take them (a bar: fy, E0, ac and rc positive, |fpc| as its
+// strength and rou of at least 0.0025; a tendon: fpy, Eps, fpu, ac and rc positive), then the
+// committed state finite; the first refused value named.
+bool SmearedSteelLaw::storedValuesAccepted(const Vector &data, int tag) const {
+    using RecordChecks::positive;
+    const int p = tendon ? 8 : 7;
+    const int counts = p + 12 + 4 * loopSize;
+    const bool parameters =
+        tendon ? MaterialRecordChecks::stored(data, name(), tag,
+                                              {{1, "fpy", positive}, {2, "Eps", positive}, {3, "fpu", positive},
+                                               {4, "rou"}, {5, "epsp"}, {6, "ac", positive}, {7, "rc", positive}})
+               : MaterialRecordChecks::stored(data, name(), tag,
+                                              {{1, "fy", positive}, {2, "E0", positive}, {3, "fpc", positive},
+                                               {4, "rou", RecordChecks::atLeast(0.0025)}, {5, "ac", positive},
+                                               {6, "rc", positive}});
+    return parameters && RecordChecks::finiteEntries(data, name(), tag, "committed state", p, p + 2) &&
+           RecordChecks::finiteEntries(data, name(), tag, "committed state", p + 4, counts) &&
+           RecordChecks::finiteEntries(data, name(), tag, "committed state", counts + 2, data.Size());
+}
+
 int SmearedSteelLaw::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     static Vector barData(150), tendonData(151);
     Vector &data = tendon ? tendonData : barData;
@@ -596,8 +616,7 @@ int SmearedSteelLaw::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
     if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, p + 2, states[0]) ||
         !MaterialRecordChecks::integer(data, p + 3, states[1]) ||
         !MaterialRecordChecks::integer(data, counts, nums[0], 0, loopSize) ||
-        !MaterialRecordChecks::integer(data, counts + 1, nums[1], 0, loopSize) || !MaterialRecordChecks::finite(data) ||
-        data(1) == 0.0 || data(2) == 0.0) {
+        !MaterialRecordChecks::integer(data, counts + 1, nums[1], 0, loopSize) || !storedValuesAccepted(data, tag)) {
         errorStream << name() << "::recvSelf() - the record is not one of a " << name()
                     << " (a tag, state or loop count that is no integer of its range, a value that is no number, "
                        "or a zero yield stress or modulus)\n";

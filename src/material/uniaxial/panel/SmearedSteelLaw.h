@@ -3,6 +3,8 @@
 
 #include "material/uniaxial/UniaxialMaterial.h"
 
+class Vector;
+
 // Bars or tendons smeared in cracked concrete, with the hysteresis of Hsu and Zhang (1996):
 // every unloading or reloading branch is three straight segments whose corners lie on the
 // reversal curve, which gives the strain as a power function of the stress change from the
@@ -55,6 +57,7 @@ class SmearedSteelLaw : public UniaxialMaterial {
 
   private:
     const char *name() const { return tendon ? "TendonL01" : "SteelZ01"; }
+    bool storedValuesAccepted(const Vector &data, int tag) const;
     double reversalStrain(double stress, double eps_r, double sig_r, double eps_m) const;
     void firstLoadingEnvelope();
     void tensionEnvelope();

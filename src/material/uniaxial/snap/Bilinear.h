@@ -1,6 +1,7 @@
 #ifndef Bilinear_h
 #define Bilinear_h
 
+#include "channel/Channel.h"
 #include "core/Vector.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
@@ -45,9 +46,11 @@ class Bilinear : public UniaxialMaterial {
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
 
-    // Nothing is transferred: the law and its damage models are not rebuilt on the other side.
-    int sendSelf(int commitTag, Channel &theChannel) override { return 0; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return 0; }
+    // No record: the law and its damage models cannot be sent, nor rebuilt on the other side.
+    int sendSelf(int commitTag, Channel &theChannel) override {
+        return theChannel.refuseRecord("uniaxialMaterial", getTag(), classTypeName(), "it has no record");
+    }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
     void Print(TVL_Stream &s, int flag = 0) override;
 
     enum Record { dP, fP, ek, kUnload, fyPos, fyNeg, capPos, capNeg, fCapMinPos, fCapMaxNeg, RecordSize };

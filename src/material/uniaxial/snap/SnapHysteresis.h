@@ -1,6 +1,7 @@
 #ifndef SnapHysteresis_h
 #define SnapHysteresis_h
 
+#include "channel/Channel.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
 // Peak-oriented (Clough) hysteresis of the snap family on a tri-linear backbone with capping and
@@ -26,9 +27,11 @@ class SnapHysteresis : public UniaxialMaterial {
     int revertToLastCommit() override;
     int revertToStart() override;
 
-    // Nothing is transferred: the law and its damage models are not rebuilt on the other side.
-    int sendSelf(int commitTag, Channel &theChannel) override { return 0; }
-    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return 0; }
+    // No record: the law and its damage models cannot be sent, nor rebuilt on the other side.
+    int sendSelf(int commitTag, Channel &theChannel) override {
+        return theChannel.refuseRecord("uniaxialMaterial", getTag(), classTypeName(), "it has no record");
+    }
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return -1; }
     void Print(TVL_Stream &s, int flag = 0) override;
 
     // The backbone of one side at d with its current yield force, hardening ratio and capping

@@ -8,6 +8,7 @@
 #include "core/Vector.h"
 #include "material/uniaxial/soil/SoilSpringRecords.h"
 #include "core/TVL_Stream.h"
+#include "material/MaterialRecordChecks.h"
 
 namespace {
 double signOf(double v) { return v < 0.0 ? -1.0 : 1.0; }
@@ -388,7 +389,7 @@ int PySimple1::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) 
     double *values[] = {PY_SIMPLE_VALUES};
     const auto accepts = [](int type, const Vector &data) { return checkParameters(type, data(2), data(3)).empty(); };
     const int res = SoilSpringRecords::receive(*this, commitTag, theChannel, "soil type", accepts, soilType, values,
-                                               pySimpleRecordSize - 2);
+                                               pySimpleRecordSize - 2, {"pult", "y50", "drag", "dashpot"});
     if (res < 0)
         return res;
     revertToLastCommit();

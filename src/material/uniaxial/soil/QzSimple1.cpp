@@ -8,6 +8,7 @@
 #include "core/Vector.h"
 #include "material/uniaxial/soil/SoilSpringRecords.h"
 #include "core/TVL_Stream.h"
+#include "material/MaterialRecordChecks.h"
 
 namespace {
 double signOf(double v) { return v < 0.0 ? -1.0 : 1.0; }
@@ -366,7 +367,7 @@ int QzSimple1::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) 
         return checkParameters(type, data(2), data(3), className).empty();
     };
     const int res = SoilSpringRecords::receive(*this, commitTag, theChannel, "type", accepts, QzType, values,
-                                               qzSimpleRecordSize - 2);
+                                               qzSimpleRecordSize - 2, {"Qult", "z50", "suction", "dashpot"});
     if (res < 0)
         return res;
     Cc = committedC;

@@ -22,7 +22,8 @@ int send(UniaxialMaterial &material, int commitTag, Channel &theChannel, int typ
 }
 
 int receive(UniaxialMaterial &material, int commitTag, Channel &theChannel, const char *typeWord,
-            const ParametersCheck &accepts, int &type, double *const *values, int count) {
+            const ParametersCheck &accepts, int &type, double *const *values, int count,
+            std::initializer_list<const char *> parameterNames) {
     Vector data(2 + count);
     const int res = theChannel.recvVector(material.getDbTag(), commitTag, data);
     if (res < 0) {
@@ -31,8 +32,18 @@ int receive(UniaxialMaterial &material, int commitTag, Channel &theChannel, cons
         return res;
     }
     int tag = 0, recordedType = 0;
-    if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, 1, recordedType) ||
-        !MaterialRecordChecks::finite(data) || !accepts(recordedType, data)) {
+    bool valid = MaterialRecordChecks::integer(data, 0, tag) && MaterialRecordChecks::integer(data, 1, recordedType);
+    // the capacity and the reference displacement positive, the other parameters and the state
+    // any finite number
+    const char *name = material.classTypeName();
+    int k = 2;
+    for (const char *field : parameterNames) {
+        valid = valid && RecordChecks::checkedDouble(data(k), name, tag, field,
+                                                     k < 4 ? RecordChecks::positive : RecordChecks::anyFinite);
+        k++;
+    }
+    valid = valid && RecordChecks::finiteEntries(data, name, tag, "state entry", k, data.Size());
+    if (!valid || !accepts(recordedType, data)) {
         errorStream << material.classTypeName() << "::recvSelf() - the record is not one of a "
                     << material.classTypeName() << " (a tag or " << typeWord
                     << " that is no integer, a value that is no number, or parameters the command refuses)\n";

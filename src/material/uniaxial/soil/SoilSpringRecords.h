@@ -2,6 +2,7 @@
 #define SoilSpringRecords_h
 
 #include <functional>
+#include <initializer_list>
 
 class Channel;
 class UniaxialMaterial;
@@ -21,14 +22,17 @@ using ParametersCheck = std::function<bool(int type, const Vector &data)>;
 int send(UniaxialMaterial &material, int commitTag, Channel &theChannel, int type, double *const *values,
          int count);
 
-// Receives a record of 2 + count entries. A failed receive writes "<class>::recvSelf() - failed to
+// Receives a record of 2 + count entries, whose first values are the command's parameters named by
+// parameterNames (the first two, the capacity and its reference displacement, positive; a refused
+// one is named as RecordChecks::checkedDouble names it). A failed receive writes "<class>::recvSelf() - failed to
 // receive data\n", sets the material's tag to 0 and returns the channel's code. A record whose tag
 // or type is no integer, one of whose entries is not finite, or whose parameters accepts refuses
 // writes "<class>::recvSelf() - the record is not one of a <class> (a tag or <typeWord> that is no
 // integer, ...)\n" and returns -1 with nothing changed. Otherwise sets the tag, type and values and
 // returns the channel's code.
 int receive(UniaxialMaterial &material, int commitTag, Channel &theChannel, const char *typeWord,
-            const ParametersCheck &accepts, int &type, double *const *values, int count);
+            const ParametersCheck &accepts, int &type, double *const *values, int count,
+            std::initializer_list<const char *> parameterNames);
 
 }  // namespace SoilSpringRecords
 

@@ -8,6 +8,7 @@
 #include "core/Vector.h"
 #include "material/uniaxial/soil/SoilSpringRecords.h"
 #include "core/TVL_Stream.h"
+#include "material/MaterialRecordChecks.h"
 
 namespace {
 double signOf(double v) { return v < 0.0 ? -1.0 : 1.0; }
@@ -225,7 +226,7 @@ int TzSimple1::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) 
     double *values[] = {TZ_SIMPLE_VALUES};
     const auto accepts = [](int type, const Vector &data) { return checkParameters(type, data(2), data(3)).empty(); };
     const int res = SoilSpringRecords::receive(*this, commitTag, theChannel, "type", accepts, tzType, values,
-                                               tzSimpleRecordSize - 2);
+                                               tzSimpleRecordSize - 2, {"tult", "z50", "dashpot"});
     if (res < 0)
         return res;
     revertToLastCommit();

@@ -189,7 +189,10 @@ int pyZORV::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     }
     int tag = 0, type = 0;
     if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, 1, type) ||
-        !MaterialRecordChecks::finite(data) || !(data(2) > 0.0) || !(data(3) > 0.0)) {
+        !MaterialRecordChecks::stored(data, "pyZORV", tag,
+                                      {{2, "pult", RecordChecks::positive}, {3, "y50", RecordChecks::positive},
+                                       {4, "Cd"}}) ||
+        !RecordChecks::finiteEntries(data, "pyZORV", tag, "state entry", 5, data.Size())) {
         errorStream << "pyZORV::recvSelf() - the record is not one of a pyZORV (a tag or soil type that is no "
                        "integer, a value that is no number, or a capacity or reference displacement that is not "
                        "positive)\n";

@@ -4,7 +4,7 @@
 # bearings and contacts pressed and dragged, the u-p elements shaken; the driven DOF follows a
 # displacement cycle of amplitude 2a (static) or a sine load (transient).
 #   elementCase keywords ndm ndf model loads analysis ?option value ...?   (%K: the keyword)
-#     the options of walkCase, and -suffix, -refused {save|restore|lost reason}
+#     the options of walkCase, and -suffix, -refused {save reason}
 proc elementCase {keywords ndm ndf model loads analysis args} {
     set suffix {}
     set refused {}
@@ -72,10 +72,10 @@ foreach {keywords bar} {
 }
 elementCase {corotTrussSection CorotTrussSection} 2 2 [string map [list BAR {element %K 1 1 2 3}] $barModel] $barLoads \
     [cycleAnalysis 2 1] -step [cycleStep 2 1 0.4] \
-    -refused {save "CorotTrussSection's sendSelf and recvSelf return -1 and transfer nothing"} -says "*CorotTrussSection*"
+    -refused {save "CorotTrussSection has no record"} -says "*element 1 (CorotTrussSection) cannot be saved*"
 elementCase fTruss 2 2 [string map [list BAR {element %K 1 1 2 2.0 10.0}] $barModel] $barLoads [cycleAnalysis 2 1] \
-    -step [cycleStep 2 1 0.4] -refused {save "the routine elements (fElement) send nothing and return -1"} \
-    -says "*fElement::sendSelf*"
+    -step [cycleStep 2 1 0.4] -refused {save "the routine elements have no record"} \
+    -says "*element 1 (fElement) cannot be saved*"
 
 # --- plane beams: a cantilever under a constant axial load, its tip pushed to and fro
 set cantilever2d "
@@ -105,11 +105,11 @@ foreach {keywords beam a} {
 }
 elementCase elasticForceBeamColumn 2 3 [string map [list BEAM {element %K 1 1 2 1 Lobatto 2 4}] $cantilever2d] \
     $cantileverLoads2d [cycleAnalysis 2 1] -step [cycleStep 2 1 0.8] \
-    -refused {save "ElasticForceBeamColumn2d's sendSelf and recvSelf return -1 (and the broker makes none)"} \
-    -says "*ElasticForceBeamColumn2d*"
+    -refused {save "ElasticForceBeamColumn2d and ElasticForceBeamColumn3d have no record"} \
+    -says "*element 1 (ElasticForceBeamColumn2d) cannot be saved*"
 elementCase {element2dGNL elastic2dGNL} 2 3 [string map [list BEAM {element %K 1 1 2 100.0 29000.0 833.0}] $cantilever2d] \
     $cantileverLoads2d [cycleAnalysis 2 1] -step [cycleStep 2 1 0.8] \
-    -refused {save "Elastic2dGNL's sendSelf and recvSelf are not available and return -1"} -says "*Elastic2dGNL*"
+    -refused {save "Elastic2dGNL has no record"} -says "*element 1 (Elastic2dGNL) cannot be saved*"
 # the shear-flexure interaction beam on its strip section and its transformation, shaken past
 # cracking (statically it does not converge back through the closing cracks)
 elementCase dispBeamColumnInt 2 3 {
@@ -152,8 +152,8 @@ foreach k {inelastic2dYS01 inelastic2dYS02 inelastic2dYS03} {
     " {
         timeSeries Linear 1
         pattern Plain 1 1 { load 2 1.0 0.0 0.0 }
-    } [cycleAnalysis 2 1] -step [cycleStep 2 1 0.04] -refused {save "the yield-surface beams send nothing and return -1"} \
-        -says "*cannot be saved*"
+    } [cycleAnalysis 2 1] -step [cycleStep 2 1 0.04] -refused {save "the yield-surface beams have no record"} \
+        -says "*element 1 (Inelastic2DYS0?) cannot be saved*"
 }
 foreach k {inelastic2dYS04 inelastic2dYS05} {
     walkUnbuilt element/$k [list [list element $k]] "no yield-surface beam of this kind is part of the program" 2 3 "
@@ -188,8 +188,8 @@ foreach {keywords beam} {
 }
 elementCase elasticForceBeamColumn 3 6 [string map [list BEAM {element %K 1 1 2 1 Lobatto 2 4}] $cantilever3d] \
     $cantileverLoads3d [cycleAnalysis 2 1] -step [cycleStep 2 1 0.8] -suffix 3d \
-    -refused {save "ElasticForceBeamColumn3d's sendSelf and recvSelf return -1 (and the broker makes none)"} \
-    -says "*ElasticForceBeamColumn3d*"
+    -refused {save "ElasticForceBeamColumn2d and ElasticForceBeamColumn3d have no record"} \
+    -says "*element 1 (ElasticForceBeamColumn3d) cannot be saved*"
 
 # --- zero-length elements
 elementCase zeroLength 2 3 {
@@ -542,7 +542,7 @@ elementCase {Joint2D Joint2d} 2 3 [string map {JOINT {element %K 1 1 2 3 4 100 0
     -row {eleResponse 1 deformation} -remote "" -suffix large
 elementCase beamColumnJoint 2 3 [string map {JOINT {element %K 1 1 2 3 4 7 7 7 7 7 7 7 7 7 7 7 7 5}} $subassembly] \
     $subassemblyLoads [cycleAnalysis 20 2] -step [cycleStep 20 2 0.01] \
-    -refused {save "BeamColumnJoint2d's sendSelf and recvSelf return -1"} -says "*BeamColumnJoint*"
+    -refused {save "BeamColumnJoint2d and BeamColumnJoint3d have no record"} -says "*element 1 (BeamColumnJoint2d) cannot be saved*"
 # the space joints: the same frame in space
 set space {
     node 10 0 -3.3 0; node 20 2.25 0 0
@@ -562,15 +562,14 @@ elementCase {Joint3D Joint3d} 3 6 [string map {JOINT {
     element elasticBeamColumn 11 10 3 0.01 2e8 8e7 2e-4 1e-4 1e-4 1
     element %K 1 1 2 3 4 5 6 100 5 5 5 0
 }} $space] $spaceLoads [cycleAnalysis 20 2 Transformation] -step [cycleStep 20 2 0.001] \
-    -refused {restore "Joint3D and its MP_Joint3D constraints send and receive nothing, and the broker makes neither"} \
-    -says "*class*"
+    -refused {save "the joint and its MP_Joint3D constraints have no record"} -says "*element 1 (Joint3D) cannot be saved*"
 elementCase beamColumnJoint 3 6 [string map {JOINT {
     node 1 0 -0.3 0; node 2 0.25 0 0; node 3 0 0.3 0; node 4 -0.25 0 0
     foreach n {2 3 4 20} { fix $n 0 0 1 1 1 0 }
     element elasticBeamColumn 11 10 1 0.01 2e8 8e7 2e-4 1e-4 1e-4 1
     element %K 1 1 2 3 4 7 7 7 7 7 7 7 7 7 7 7 7 5
 }} $space] $spaceLoads [cycleAnalysis 20 2 Plain 1e-8] -step [cycleStep 20 2 0.001] -suffix 3d \
-    -refused {save "BeamColumnJoint3d's sendSelf and recvSelf return -1"} -says "*BeamColumnJoint*"
+    -refused {save "BeamColumnJoint2d and BeamColumnJoint3d have no record"} -says "*element 1 (BeamColumnJoint3d) cannot be saved*"
 elementCase {elasticTubularJoint ElasticTubularJoint} 2 3 {
     node 1 0 0; node 2 0 1
     fix 1 1 1 1
@@ -657,7 +656,7 @@ contactCase {BeamContact3D BeamContact3d} 3 $beam3d {element %K 1 1 2 3 4 0.5 1 
 contactCase {BeamContact3Dp BeamContact3dp} 3 $beam3d {element %K 1 1 2 3 0.5 1 1 1e4} {0.5 0.0 0.5}
 contactCase {BeamEndContact3D BeamEndContact3d} 3 $beamEnd {element %K 1 2 1 3 4 0.5 1e-8 1e-8} {0.2 0.1 0.0}
 contactCase {BeamEndContact3Dp BeamEndContact3dp} 3 $beamEnd {element %K 1 2 1 3 0.5 1e4} {0.2 0.1 0.0}
-# the soil-pile macro element: it sends nothing (and says so), its record cannot be read back
+# the soil-pile macro element: it has no record
 elementCase {PY_Macro2D pyMacro2D} 2 2 {
     node 1 0 0; node 2 1 0
     fix 1 1 1; fix 2 0 1
@@ -666,7 +665,7 @@ elementCase {PY_Macro2D pyMacro2D} 2 2 {
     timeSeries Linear 1
     pattern Plain 1 1 { load 2 1.0 0.0 }
 } [cycleAnalysis 2 1] -step [cycleStep 2 1 0.005] \
-    -refused {restore "PY_Macro2D sends nothing (its sendSelf returns 1) and its recvSelf returns -1"}
+    -refused {save "PY_Macro2D has no record"} -says "*element 1 (PY_Macro2D) cannot be saved*"
 
 # --- bearings and links: pressed down by a constant load, pushed sideways to and fro
 set bearing2d {
@@ -702,7 +701,7 @@ elementCase {TFP TFPbearing} 2 3 {
     timeSeries Linear 2
     pattern Plain 2 2 { load 2 1 0 0 }
 } [cycleAnalysis 2 1] -step [cycleStep 2 1 0.02] \
-    -refused {restore "TFP_Bearing sends and receives nothing, and the broker makes none"}
+    -refused {save "the triple pendulum bearings have no record"} -says "*element 1 (TFP_Bearing2d) cannot be saved*"
 elementCase TPB1D 2 3 {
     node 1 0 0; node 2 0 0
     fix 1 1 1 1; fix 2 0 1 1
@@ -710,7 +709,8 @@ elementCase TPB1D 2 3 {
 } {
     timeSeries Linear 1
     pattern Plain 1 1 { load 2 1 0 0 }
-} [cycleAnalysis 2 1] -step [cycleStep 2 1 0.02] -refused {save "TPB1D's sendSelf and recvSelf return -1"}
+} [cycleAnalysis 2 1] -step [cycleStep 2 1 0.02] -refused {save "TPB1D has no record"} \
+    -says "*element 1 (TPB1D) cannot be saved*"
 
 # --- hybrid elements: each needs its peer to be built (a subdomain for the client, a stand-in
 # experimental control for the server elements); neither kind can be saved to a file store or
@@ -750,14 +750,15 @@ elementCase genericClient 2 3 {
     fix 1 1 1 1
     element genericClient 1 -node 2 -dof 1 2 3 -server [walkServe]
 } {} {} -steps {0 0} -remote "" \
-    -refused {save "a hybrid element cannot be saved to a database: its state is its peer's"} -says "*cannot be saved*"
-elementCase genericCopy 2 3 {
-    node 1 0.0 0.0; node 2 0.0 1.0
-    fix 1 1 1 1
-    element genericClient 5 -node 2 -dof 1 2 3 -server [walkServe]
-    element genericCopy 1 -node 2 -src 5
-} {} {} -steps {0 0} -remote "" \
-    -refused {save "a hybrid element cannot be saved to a database: its state is its peer's"} -says "*cannot be saved*"
+    -refused {save "a hybrid client cannot be saved to a database, its state is its peer's"} \
+    -says "*element 1 (GenericClient) cannot be saved*"
+# a copy of a fiber cantilever on the cantilever's own nodes doubles it; the copy has no state of its
+# own and travels with its source (a subdomain would serve the source alone)
+elementCase genericCopy 2 3 [string map [list BEAM {
+    element forceBeamColumn 1 1 2 5 1 1
+    element %K 2 -node 1 2 -src 1
+}] $cantilever2d] $cantileverLoads2d [cycleAnalysis 2 1] -step [cycleStep 2 1 0.8] -row {eleResponse 2 forces} \
+    -covers {{element forceBeamColumn}} -remote ""
 foreach {keywords server} {
     adapter {element adapter 1 -node 2 -dof 1 -stif 1.0e6 [walkControl]}
     {actuator corotActuator} {element %K 1 1 2 1.0e6 [walkControl]}
@@ -769,5 +770,6 @@ foreach {keywords server} {
         element truss 2 1 2 1.0 9
         $server
     " {} {} -steps {0 0} -remote "" \
-        -refused {restore "the hybrid server elements are received into an element as it stands: the broker makes none"}
+        -refused {save "the hybrid server elements are received only into an element as it stands, the broker makes none"} \
+        -says {*element 1 (A[cd]*) cannot be saved: a restore cannot make its class from a record*}
 }

@@ -71,19 +71,15 @@ foreach {rule words} {
     MidDistance {MidDistance 3 1 1 1 0.1 0.5 0.9}
 } {
     set refused {}
-    if {$rule in {UserDefined MidDistance}} {
-        set refused {save "UserDefinedBeamIntegration and MidDistanceBeamIntegration send nothing and return -1"}
-    } elseif {$rule in {FixedLocation LowOrder}} {
-        set refused {save "the moment-fitting rules FixedLocation and LowOrder send nothing and return -1"}
-    } elseif {$rule eq "UserHinge"} {
-        set refused {save "UserDefinedHingeIntegration sends nothing and returns -1"}
+    if {$rule in {UserDefined MidDistance FixedLocation LowOrder UserHinge}} {
+        set refused {save "the rules of given points and weights have no record, so the element that holds one is refused"}
     }
     # (a refused rule's case lists the rule alone: the element travels with the others)
     set covers [expr {$refused eq "" ? [list [list beamIntegration $rule] {element forceBeamColumn}] : [list [list beamIntegration $rule]]}]
     frameCase beamIntegration/$rule $covers 2 "
         geomTransf PDelta 1
         element forceBeamColumn 1 1 2 1 $words
-    " 0.8 -refused $refused {*}[expr {$refused ne "" ? {-says *beamIntegr*} : {}}]
+    " 0.8 -refused $refused {*}[expr {$refused ne "" ? {-says "*beamIntegration (*Integration) of element 1 (ForceBeamColumn2d) cannot be saved*"} : {}}]
 }
 
 # --- transformations: plane and space forms, each a class of its own

@@ -29,9 +29,11 @@ frictionCase Coulomb {frictionModel Coulomb 1 0.08}
 frictionCase VDependent {frictionModel VDependent 1 0.04 0.10 20.0}
 frictionCase VPDependent {frictionModel VPDependent 1 0.04 0.10 1.0 0.02 0.5 20.0}
 
-# --- damage models: the springs of a plane joint panel degrade with them
-proc damageCase {keyword command refused reason} {
-    walkRefused damageModel/$keyword [list [list damageModel $keyword]] $reason $refused 2 3 "
+# --- damage models: a plane joint panel's damage indices come from them; a damage model has no
+# record, and a joint that holds one is refused (it would come back without its damage)
+proc damageCase {keyword command} {
+    walkRefused damageModel/$keyword [list [list damageModel $keyword]] \
+        "a damage model has no record, so a Joint2D that holds one is refused" save 2 3 "
         node 10 0 -3.3; node 1 0 -0.3; node 2 0.25 0; node 3 0 0.3; node 4 -0.25 0; node 20 2.25 0; node 30 -2.25 0
         fix 10 1 1 1; fix 30 0 1 0
         geomTransf Linear 1
@@ -48,24 +50,23 @@ proc damageCase {keyword command refused reason} {
     } {
         constraints Transformation; numberer RCM; system BandGeneral; test NormDispIncr 1e-12 50 0
         algorithm Newton; integrator DisplacementControl 20 2 0.001; analysis Static
-    } -step {integrator DisplacementControl 20 2 [walkCycle 0.01]; analyze 1} -row {eleResponse 1 damage}
+    } -step {integrator DisplacementControl 20 2 [walkCycle 0.01]; analyze 1} -row {eleResponse 1 damage} \
+        -says "*damageModel 7 ($keyword) of element 1 (Joint2D) cannot be saved*"
 }
 foreach {keyword command} {
     ParkAng {damageModel ParkAng 7 0.1 0.1 1.0}
     NormalizedPeak {damageModel NormalizedPeak 7 0.05 -0.04 deformation}
     Kratzig {damageModel Kratzig 7 0.05 0.04}
     Mehanny {damageModel Mehanny 7 1 1 1 0.05 0.05}
+    HystereticEnergy {damageModel HystereticEnergy 7 100 1}
 } {
-    damageCase $keyword $command lost \
-        "$keyword sends and receives nothing, and a joint's record leaves its damage models out: a restored joint has none"
+    damageCase $keyword $command
 }
-damageCase HystereticEnergy {damageModel HystereticEnergy 7 100 1} lost \
-    "HystereticEnergy's sendSelf and recvSelf return -1, and a joint's record leaves its damage models out: a restored joint has none"
 
 # --- limit curves: each drives a limit-state law at the foot of an elastic column
 proc limitCurveCase {keyword curve} {
     walkRefused limitCurve/$keyword [list [list limitCurve $keyword]] \
-        "a limit curve has no record, so a limit-state law driven by one is refused" save 2 3 "
+        "a limit curve has no record, so the limit-state law it drives is refused" save 2 3 "
         node 1 0.0 0.0; node 2 0.0 0.0; node 3 0.0 10.0
         fix 1 1 1 1; fix 3 1 1 1
         uniaxialMaterial Elastic 99 10.0
@@ -77,7 +78,8 @@ proc limitCurveCase {keyword curve} {
     " {
         timeSeries Linear 1
         pattern Plain 1 1 { load 2 1.0 0.0 0.0 }
-    } $::lawsStatic -step {integrator DisplacementControl 2 1 [walkCycle 0.05]; analyze 1} -says "*limit curve*"
+    } $::lawsStatic -step {integrator DisplacementControl 2 1 [walkCycle 0.05]; analyze 1} \
+        -says "*uniaxialMaterial 1 (LimitStateMaterial) of element 1 (ZeroLength) cannot be saved: it is driven by limitCurve 5, and a limit curve has no record*"
 }
 limitCurveCase ThreePoint {limitCurve ThreePoint 5 9 0.0 100.0 0.02 80.0 0.05 10.0 -12.0 10.0 2 0 2 3 1 2}
 limitCurveCase Axial {limitCurve Axial 5 9 0.5 -0.1 0.2 2 2 2 3 1 2}
@@ -117,12 +119,11 @@ foreach {keyword command} {
 }
 
 # --- yield surfaces: a cantilever yield-surface beam with hinges on a surface that evolves
-#   ysCase name covers pieces ?element?
-# pieces define plastic hardening law 1, evolution model 1 and the surface 1 (on model 1)
-proc ysCase {name covers pieces {element {element inelastic2dYS01 1 1 2 100 1000 5000 1 1 1}} {a 0.04}} {
-    walkRefused $name $covers \
-        "the yield-surface beams, their surfaces, evolution models, hardening laws and cyclic models send nothing and return -1" \
-        save 2 3 "
+#   ysCase name covers reason pieces ?element?
+# pieces define plastic hardening law 1, evolution model 1 and the surface 1 (on model 1); the
+# beam has no record, and neither have the pieces
+proc ysCase {name covers reason pieces {element {element inelastic2dYS01 1 1 2 100 1000 5000 1 1 1}} {a 0.04}} {
+    walkRefused $name $covers $reason save 2 3 "
         node 1 0 0
         node 2 0 100
         fix 1 1 1 1
@@ -134,8 +135,9 @@ proc ysCase {name covers pieces {element {element inelastic2dYS01 1 1 2 100 1000
     } {
         constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-10 100 0
         algorithm Newton; integrator DisplacementControl 2 1 0.01; analysis Static
-    } -step "integrator DisplacementControl 2 1 \[walkCycle $a\]; analyze 1" -says "*element 1 (Inelastic2DYS0?) cannot be saved*"
+    } -step "integrator DisplacementControl 2 1 \[walkCycle $a\]; analyze 1" -says "*element 1 (Inelastic2DYS0?) cannot be saved: a yield-surface beam has no record*"
 }
+set ysSurfaces "yield surfaces have no record, nor have the yield-surface beams and sections that hold them"
 set ysHardening {plasticMaterial multiLinearKp 1 0 1 50000 50000}
 set ysNull {ysEvolutionModel null 1 1 1}
 foreach {keyword surface} {
@@ -146,10 +148,10 @@ foreach {keyword surface} {
     Hajjar2D {yieldSurface_BC Hajjar2D 1 1 10.0 10.0 0.5 4.0 60.0}
 } {
     # the El-Tawil surfaces' return to the surface converges at small steps only
-    ysCase yieldSurface_BC/$keyword [list [list yieldSurface_BC $keyword]] "$ysHardening\n$ysNull\n$surface" \
+    ysCase yieldSurface_BC/$keyword [list [list yieldSurface_BC $keyword]] $ysSurfaces "$ysHardening\n$ysNull\n$surface" \
         {element inelastic2dYS01 1 1 2 100 1000 5000 1 1 1} [expr {[string match ElTawil* $keyword] ? 0.005 : 0.04}]
 }
-ysCase yieldSurface_BC/null {{yieldSurface_BC null}} "yieldSurface_BC null 1 2"
+ysCase yieldSurface_BC/null {{yieldSurface_BC null}} $ysSurfaces "yieldSurface_BC null 1 2"
 set ysOrbison {yieldSurface_BC Orbison2D 1 100 500 1}
 foreach {keyword evolution} {
     null {ysEvolutionModel null 1 1 1}
@@ -161,7 +163,9 @@ foreach {keyword evolution} {
     peakOriented2D02 {ysEvolutionModel null 3 1 1; yieldSurface_BC Orbison2D 2 100 500 3; ysEvolutionModel peakOriented2D02 1 0.1 2 1 1 1 1 1}
     combinedIsoKin2D02 {ysEvolutionModel null 3 1 1; yieldSurface_BC Orbison2D 2 100 500 3; ysEvolutionModel combinedIsoKin2D02 1 0.1 0.5 0.5 2 1 1 1 1 1 1 0 1 0.5 0.5 0.0}
 } {
-    ysCase ysEvolutionModel/$keyword [list [list ysEvolutionModel $keyword]] "$ysHardening\n$evolution\n$ysOrbison"
+    ysCase ysEvolutionModel/$keyword [list [list ysEvolutionModel $keyword]] \
+        "evolution models have no record, nor have the yield-surface beams that hold them" \
+        "$ysHardening\n$evolution\n$ysOrbison"
 }
 foreach {keyword law} {
     multiLinearKp {plasticMaterial multiLinearKp 1 0 1 50000 50000}
@@ -169,6 +173,7 @@ foreach {keyword law} {
     null {plasticMaterial null 1}
 } {
     ysCase plasticMaterial/$keyword [list [list plasticMaterial $keyword]] \
+        "plastic hardening laws have no record, nor have the yield-surface beams that hold them" \
         "$law\nysEvolutionModel isotropic2D01 1 0.1 1 1\n$ysOrbison"
 }
 foreach {keyword cyclic} {
@@ -176,6 +181,8 @@ foreach {keyword cyclic} {
     bilinear {cyclicModel bilinear 1 0.5}
     quadratic {cyclicModel quadratic 1 0.5 0.5}
 } {
-    ysCase cyclicModel/$keyword [list [list cyclicModel $keyword]] "$ysHardening\n$ysNull\n$ysOrbison\n$cyclic" \
+    ysCase cyclicModel/$keyword [list [list cyclicModel $keyword]] \
+        "cyclic models have no record, nor have the yield-surface beams that hold them" \
+        "$ysHardening\n$ysNull\n$ysOrbison\n$cyclic" \
         {element inelastic2dYS02 1 1 2 100 1000 5000 1 1 1 0.01 1.0 0.0}
 }

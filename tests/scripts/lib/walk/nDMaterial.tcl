@@ -13,7 +13,7 @@
 #     -tied 1       the top nodes of the quad are held vertically and move together sideways
 #                   (equalDOF, the Transformation handler): simple shear, for the panels; not served
 #                   (a subdomain's external nodes take no constraint between them)
-#     -refused {save|restore|lost reason}, -says, -suffix: as walkRefused and the other tables
+#     -refused {save reason}, -says, -suffix: as walkRefused and the other tables
 proc ndCase {keywords definition args} {
     array set o {-type PlaneStrain -a 1e-3 -pressure -1.0 -stage {} -brick 0 -tied 0 -refused {} -suffix {} -says *}
     array set o $args

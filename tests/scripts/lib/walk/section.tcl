@@ -95,7 +95,8 @@ sectionCase Bidirectional 2 {section %K 1 100.0 1.0 10.0 5.0} 2 0.01
 sectionCase Iso2spring 2 {section %K 1 1e-10 100.0 1.0 10.0 1000.0 1.0 100.0} 2 0.01
 # (a rotation cycle does not converge on the footing: the vertical cycle)
 sectionCase {soilFootingSection2d SoilFootingSection2d} 2 {section %K 1 2.0 100.0 1.0 1200.0 500.0 0.1 0.1} 1 0.05 \
-    -refused {save "SoilFootingSection2d sends nothing and returns -1"} -says "*failed to send Section*"
+    -refused {save "the footing section has no record"} \
+    -says "*section 1 (SoilFootingSection2d) of element 1 (ZeroLengthSection) cannot be saved*"
 
 # the yield-surface sections cannot travel: neither they nor their surfaces have records
 foreach {k definition} {
@@ -108,7 +109,8 @@ foreach {k definition} {
         ysEvolutionModel isotropic2D01 5 0.1 5 5
         yieldSurface_BC Orbison2D 1 100 500 5
         $definition" 3 0.004 \
-        -refused {save "the yield-surface sections and their surfaces send nothing and return -1"} -says "*sendSelf*"
+        -refused {save "the yield-surface sections have no record"} \
+        -says "*section 1 (YS_Section2D0?) of element 1 (ZeroLengthSection) cannot be saved*"
 }
 
 walkUnbuilt section/GenericND {{section GenericND}} "the form is no longer part of the program" \

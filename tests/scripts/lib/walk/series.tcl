@@ -86,8 +86,7 @@ foreach k {MultipleSupportExcitation MultipleSupport MultiSupport} {
 # the random-process series live in the reliability model: the pulses' parameters reach the
 # pattern, and the simulated process holds a sample of the model's spectrum
 foreach k {NewDiscretizedRandomProcess DiscretizedRandomProcess} {
-    walkRefused timeSeries/$k [list [list timeSeries $k]] \
-        "the discretized random-process series send and receive nothing, and the broker makes none" restore 1 1 {
+    walkRefused timeSeries/$k [list [list timeSeries $k]] "the random-process series have no record" save 1 1 {
         node 1 0.0
         node 2 0.0 -mass 1.0
         fix 1 1
@@ -104,10 +103,10 @@ foreach k {NewDiscretizedRandomProcess DiscretizedRandomProcess} {
         }}] {
         constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10 0
         algorithm Linear; integrator Newmark 0.5 0.25; analysis Transient
-    } -step {analyze 1 0.01} -says "*no Load type exists for class tag 7*"
+    } -step {analyze 1 0.01} -says "*timeSeries 0 (${k}Series) of pattern 1 (UniformExcitation) cannot be saved*"
 }
 walkRefused timeSeries/SimulatedRandomProcess {{timeSeries SimulatedRandomProcess}} \
-    "SimulatedRandomProcessSeries sends and receives nothing, and the broker makes none" restore 1 1 {
+    "the random-process series have no record" save 1 1 {
     node 1 0.0
     node 2 0.0 -mass 1.0
     fix 1 1
@@ -121,12 +120,11 @@ walkRefused timeSeries/SimulatedRandomProcess {{timeSeries SimulatedRandomProces
 } {
     constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10 0
     algorithm Linear; integrator Newmark 0.5 0.25; analysis Transient
-} -step {analyze 1 0.01} -says "*no Load type exists for class tag 8*"
+} -step {analyze 1 0.01} -says "*timeSeries 0 (SimulatedRandomProcessSeries) of pattern 1 (UniformExcitation) cannot be saved*"
 
 # the domain-reduction pattern on the DRM fixture's brick mesh
 walkRefused pattern/DRMLoadPattern {{pattern DRMLoadPattern}} \
-    "DRMLoadPattern sends the record of a plain load pattern under class tag 11, which the broker does not make (the set-up form of that tag sends its file names as a text record, which the file database does not take)" \
-    restore 3 3 {
+    "it reads the free field from its input files, which no record holds" save 3 3 {
     source [file join $::env(TREMVALE_TEST_LIB) drm_fixture.tcl]
     set ::gamma 0.01
     set ::c0 0.002
@@ -141,4 +139,4 @@ walkRefused pattern/DRMLoadPattern {{pattern DRMLoadPattern}} \
 } {
     constraints Plain; numberer RCM; system BandGeneral; test NormDispIncr 1e-12 10 0
     algorithm Linear; integrator LoadControl 0.5; analysis Static
-} -remote "" -says "*no Load type exists for class tag 11*"
+} -remote "" -says "*pattern 7 (DRMLoadPattern) cannot be saved*"

@@ -3,7 +3,8 @@
 # control through a cycle of amplitude 2a at its free end.
 #   uniaxialCase keywords command ?a? ?option value ...?
 # %K in the command stands for the keyword; the command may define the laws it wraps first (tags
-# 2 and up). The option -refused {save|restore reason} makes it a keyword that cannot travel.
+# 2 and up). The option -refused {save reason ?class?} makes it a keyword that cannot travel: its
+# save is refused naming the class as the law of element 1 (or as -says gives).
 proc uniaxialModel {law} {
     return "
         node 1 0.0; node 2 0.0
@@ -39,7 +40,10 @@ proc uniaxialCase {keywords command {a 0.004} args} {
                         -step "integrator DisplacementControl 2 1 \[walkCycle $a\]; analyze 1" \
                         -row {eleResponse 1 force} {*}$options]
         if {$refused ne ""} {
-            lassign $refused at reason
+            lassign $refused at reason class
+            if {$class ne ""} {
+                lappend common -says "*uniaxialMaterial 1 ($class) of element 1 (ZeroLength) cannot be saved*"
+            }
             walkRefused uniaxialMaterial/$k$suffix [list [list uniaxialMaterial $k]] $reason $at {*}$common
         } else {
             walkCase uniaxialMaterial/$k$suffix [list [list uniaxialMaterial $k]] {*}$common
@@ -129,7 +133,7 @@ uniaxialCase SteelMP {uniaxialMaterial %K 1 6.0 3000.0 0.02}
 uniaxialCase ReinforcingSteel {uniaxialMaterial %K 1 60.0 90.0 29000.0 1000.0 0.01 0.15} 0.006
 uniaxialCase ReinforcingSteel {uniaxialMaterial %K 1 60.0 90.0 29000.0 1000.0 0.01 0.15 -GABuck 6 1 0.4 0.5 -CMFatigue 0.26 0.506 0.389} 0.006 -suffix buckling
 uniaxialCase {Dodd_Restrepo DoddRestrepo Restrepo} {uniaxialMaterial %K 1 60.0 90.0 0.01 0.15 29000.0 0.05 80.0} 0.006 \
-    -refused {restore "Dodd_Restrepo sends and receives nothing, and the broker makes no Dodd_Restrepo"}
+    -refused {save "Dodd_Restrepo has no record" Dodd_Restrepo}
 uniaxialCase {Cast CastFuse} {uniaxialMaterial %K 1 2 0.5 1.0 50.0 29000.0 4.0 0.05 20 0.925 0.15 0 1 0 1} 0.02
 uniaxialCase {SteelZ01Material SteelZ01} {uniaxialMaterial %K 1 400.0 200000.0 30.0 0.01} 0.004
 uniaxialCase {TendonL01Material TendonL01} {uniaxialMaterial %K 1 1600.0 195000.0 1860.0 0.002 0.0} 0.01
@@ -151,7 +155,7 @@ uniaxialCase {ConfinedConcrete01 ConfinedConcrete} {uniaxialMaterial %K 1 S1 30 
 # hysteretic laws
 uniaxialCase Hysteretic {uniaxialMaterial %K 1 10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.0 0.0} 0.015
 uniaxialCase BoucWen {uniaxialMaterial %K 1 0.1 1000 1 50 50 1 0 0 0 1e-12 30} 0.01 \
-    -refused {restore "BoucWenMaterial sends and receives nothing, and the broker makes no BoucWenMaterial"}
+    -refused {save "BoucWenMaterial has no record" BoucWenMaterial}
 uniaxialCase {TARNMaterial TARN} {uniaxialMaterial %K 1 5.0 0.5 2.0 3.0 0.05 -0.05 1.2 0.01 0.8 1.1} 0.5
 uniaxialCase {BilinMaterial Bilin} {uniaxialMaterial %K 1 1000 0.01 0.01 10 -10 1.0 1.0 1.0 1.0 1 1 1 1 0.03 0.03 0.1 0.1 0.4 0.4 0.2 0.2 1 1} 0.02
 uniaxialCase SelfCentering {uniaxialMaterial %K 1 1000.0 100.0 10.0 0.5 0.03 0.05 10.0} 0.02
@@ -189,35 +193,37 @@ uniaxialUnbuilt Pinch1 {uniaxialMaterial %K 1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 1
 # laws that cannot travel
 uniaxialCase Pinching4 {uniaxialMaterial %K 1 10 0.01 15 0.02 20 0.04 18 0.08 -10 -0.01 -15 -0.02 -20 -0.04 -18 -0.08 \
         0.5 0.25 0.05 0.5 0.25 0.05 1.0 0.2 0.3 0.2 0.9 0.5 0.5 2.0 2.0 0.5 1.0 0.0 1.0 1.0 0.9 10 energy} 0.015 \
-    -refused {save "Pinching4Material's sendSelf and recvSelf return -1: the material cannot be sent, stored or received"}
+    -refused {save "the four-point pinching laws have no record" Pinching4Material}
 uniaxialCase ShearPanel {uniaxialMaterial %K 1 10 0.01 15 0.02 20 0.04 18 0.08 -10 -0.01 -15 -0.02 -20 -0.04 -18 -0.08 \
         0.5 0.25 0.05 0.5 0.25 0.05 1.0 0.2 0.3 0.2 0.9 0.5 0.5 2.0 2.0 0.5 1.0 0.0 1.0 1.0 0.9 10 12.0} 0.015 \
-    -refused {save "ShearPanelMaterial's sendSelf and recvSelf return -1, as Pinching4Material's"}
+    -refused {save "the four-point pinching laws have no record" ShearPanelMaterial}
 uniaxialCase BarSlip {uniaxialMaterial %K 1 4.0 60.0 29000.0 90.0 1000.0 1.0 20.0 4 10.0 12.0 strong beamtop} 0.01 \
-    -refused {save "BarSlipMaterial's sendSelf and recvSelf return -1, as Pinching4Material's"}
+    -refused {save "the four-point pinching laws have no record" BarSlipMaterial}
 uniaxialCase {Bond_SP01 Bond} {uniaxialMaterial %K 1 60.0 0.02 90.0 0.5 0.4 0.8} 0.1 \
-    -refused {save "Bond_SP01's sendSelf and recvSelf return -1 and transfer nothing, and the broker has no entry for it"}
+    -refused {save "Bond_SP01 has no record" Bond_SP01}
 uniaxialCase {Bilinear} {uniaxialMaterial %K 1 100 1 -1 0 -0.1 1 -1 0 1 0 0 0} 0.02 \
-    -refused {restore "the snap-family laws send and receive nothing, and the broker makes none of them"}
+    -refused {save "the snap-family laws have no record" Bilinear}
 uniaxialCase {Clough clough CloughHenry} {uniaxialMaterial %K 1 100 10 -10 0.05 0.2 -0.1 0.5 -0.5 0 0 0 0 1 1 1 1} 0.1 \
-    -refused {restore "the snap-family laws send and receive nothing, and the broker makes none of them"}
+    -refused {save "the snap-family laws have no record" Clough*}
 uniaxialCase {Clough_Damage CloughDamage} {uniaxialMaterial %K 1 100 10 -10 0.05 0.2 -0.1 0.5 -0.5 0 0 0 0} 0.1 \
-    -refused {restore "the snap-family laws send and receive nothing, and the broker makes none of them"}
+    -refused {save "the snap-family laws have no record" CloughDamage}
 uniaxialCase {Pinching pinching} {uniaxialMaterial %K 1 100 10 -10 0.05 0.2 -0.1 0.5 -0.5 0.5 0.5 0 0 0 0 1 1 1 1 0.5} 0.1 \
-    -refused {restore "the snap-family laws send and receive nothing, and the broker makes none of them"}
+    -refused {save "the snap-family laws have no record" Pinching}
 uniaxialCase {Pinching_Damage pinching_Damage PinchingDamage pinchingDamage} {uniaxialMaterial %K 1 100 10 -10 0.05 0.2 -0.1 0.5 -0.5 0.5 0.5 0.5 0 0 0 0} 0.1 \
-    -refused {restore "the snap-family laws send and receive nothing, and the broker makes none of them"}
+    -refused {save "the snap-family laws have no record" PinchingDamage}
 uniaxialCase PyLiq1 {
     timeSeries Constant 8 -factor 0.2
     uniaxialMaterial %K 1 1 100.0 0.01 0.0 0.0 10.0 -timeSeries 8
-} 0.02 -refused {save "PyLiq1 reads its pore-pressure ratio from the elements or the series of its domain, which a received spring does not have"}
+} 0.02 -refused {save "they read their pore-pressure ratio from the elements or the series of their domain, which a received spring does not have"} \
+    -says "*uniaxialMaterial 1 (PyLiq1) of element 1 (ZeroLength) cannot be saved: it reads its pore-pressure ratio from timeSeries 8*"
 uniaxialCase TzLiq1 {
     timeSeries Constant 8 -factor 0.2
     uniaxialMaterial %K 1 1 50.0 0.005 0.0 -timeSeries 8
-} 0.01 -refused {save "TzLiq1 reads its pore-pressure ratio from the elements or the series of its domain, which a received spring does not have"}
+} 0.01 -refused {save "they read their pore-pressure ratio from the elements or the series of their domain, which a received spring does not have"} \
+    -says "*uniaxialMaterial 1 (TzLiq1) of element 1 (ZeroLength) cannot be saved: it reads its pore-pressure ratio from timeSeries 8*"
 # a limit curve reads the drift of a column: a plane model, the law at the column's foot
 walkRefused uniaxialMaterial/LimitState/curve {{uniaxialMaterial LimitState}} \
-    "a LimitStateMaterial driven by a limit curve: the curve has no record" save 2 3 {
+    "driven by a limit curve (its last words), as the curve has no record (the law without a curve travels)" save 2 3 {
     node 1 0.0 0.0; node 2 0.0 0.0; node 3 0.0 10.0
     fix 1 1 1 1; fix 3 1 1 1
     uniaxialMaterial Elastic 99 10.0
@@ -232,4 +238,5 @@ walkRefused uniaxialMaterial/LimitState/curve {{uniaxialMaterial LimitState}} \
 } {
     constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 50 0
     algorithm Newton; integrator DisplacementControl 2 1 0.001; analysis Static
-} -step {integrator DisplacementControl 2 1 [walkCycle 0.05]; analyze 1}
+} -step {integrator DisplacementControl 2 1 [walkCycle 0.05]; analyze 1} \
+    -says "*uniaxialMaterial 1 (LimitStateMaterial) of element 1 (ZeroLength) cannot be saved: it is driven by limitCurve 5*"

@@ -1,5 +1,5 @@
 # After crude simulations, par(<tag>) holds every pulse's value of the last trial, as the model's
-# parameters do (to the six decimals getParamValue gives); a value written by the script stands
+# parameters do (bit for bit); a value written by the script stands
 # until a trial moves the parameter again.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 source [file join $env(TREMVALE_TEST_LIB) white_noise_sdof.tcl]
@@ -8,7 +8,7 @@ proc parMatchesModel {what} {
     global par
     set same 0
     foreach tag [getParamTags] {
-        if {[info exists par($tag)] && [format %.6f $par($tag)] eq [getParamValue $tag]} { incr same }
+        if {[info exists par($tag)] && $par($tag) == [getParamValue $tag]} { incr same }
     }
     checkEqual $same [llength [getParamTags]] "$what: par equals every parameter"
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "domain/Information.h"
@@ -37,12 +38,17 @@ TEST(SimulatedRandomProcessSeriesTest, OneCosineSample) {
     }
     EXPECT_GE(series.getPhase(0), 0.0);
     EXPECT_LT(series.getPhase(0), 2.0 * 3.14159265358979);
+    // A copy (what a pattern gets from the registry) is the same sample, and loses the spectrum
+    // with the reliability model as the series itself does.
+    std::unique_ptr<TimeSeries> copy(series.getCopy());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getTag(), series.getTag());
+    for (double t : {0.3, 1.7, 4.0})
+        EXPECT_EQ(copy->getFactor(t), series.getFactor(t));
+    SimulatedRandomProcessSeries::forgetAllSpectra();
+    EXPECT_EQ(copy->getFactor(1.0), 0.25);
     // Without the spectrum (the reliability model went) the factor is the mean.
-    series.forgetSpectrum();
     EXPECT_EQ(series.getFactor(1.0), 0.25);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(series.getCopy(), nullptr);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("not yet implemented"), std::string::npos);
 }
 
 TEST(DiscretizedRandomProcessSeriesTest, KickInTimeAndValuesFromParameters) {

@@ -1,6 +1,7 @@
 #include "interpreter/material/nd/cyclic/TclMultiaxialCyclicPlasticityCommand.h"
 
 #include "core/StandardStream.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/nd/cyclic/MultiaxialCyclicPlasticity.h"
 
@@ -28,5 +29,7 @@ NDMaterial *TclMultiaxialCyclicPlasticity(Tcl_Interp *interp, int argc, const ch
             errorStream << warnings[i] << "nDMaterial MultiaxialCyclicPlasticity: " << tag << "\n";
             return nullptr;
         }
-    return new MultiaxialCyclicPlasticity(tag, 0, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
+    return SkippedWords::built(
+        new MultiaxialCyclicPlasticity(tag, 0, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]), argc, argv,
+        3 + count);
 }

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "core/StandardStream.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/material/nd/soil/SoilMaterialCommands.h"
 #include "material/nd/soil/FluidSolidPorousMaterial.h"
@@ -45,5 +46,7 @@ NDMaterial *TclCommand_FluidSolidPorous(Tcl_Interp *interp, int argc, const char
                     << " form\n" << command << tag << "\n";
         return nullptr;
     }
-    return new FluidSolidPorousMaterial(tag, dimension, *soil, Kf, atm);
+    // pAtm is read only when it is the last word: with more words all after Kf are passed over
+    return SkippedWords::built(new FluidSolidPorousMaterial(tag, dimension, *soil, Kf, atm), argc, argv,
+                               argc == 7 ? 7 : 6);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/StandardStream.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/WordRanges.h"
 #include "interpreter/material/nd/soil/SoilMaterialCommands.h"
 #include "material/nd/soil/MultiYieldSurfaceClay.h"
@@ -20,5 +21,8 @@ NDMaterial *TclCommand_MultiYieldSurfaceClay(Tcl_Interp *interp, int argc, const
     if (MultiYieldSurfaceClay::checkParameters(tag, nd, v[2], v[3], v[4], v[5], v[6], v[7], numSurfaces, points) !=
         0)
         return nullptr;
-    return new MultiYieldSurfaceClay(tag, nd, v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], numSurfaces, points);
+    // the curve's points follow numberOfYieldSurf; nothing is read after them
+    return SkippedWords::built(
+        new MultiYieldSurfaceClay(tag, nd, v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], numSurfaces, points), argc,
+        argv, 13 + static_cast<int>(curve.size()));
 }

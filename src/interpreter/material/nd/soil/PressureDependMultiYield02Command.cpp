@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/StandardStream.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/WordRanges.h"
 #include "interpreter/material/nd/soil/SoilMaterialCommands.h"
 #include "material/nd/soil/PressureDependMultiYield02.h"
@@ -74,7 +75,9 @@ NDMaterial *TclCommand_PressureDependMultiYield02(Tcl_Interp *interp, int argc, 
     if (PressureDependMultiYield02::checkParameters(tag, nd, v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8],
                                                     numSurfaces, points, o[4], o[5], o[8], o[9]) != 0)
         return nullptr;
-    return new PressureDependMultiYield02(tag, nd, v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
-                                          v[11], v[12], numSurfaces, points, o[0], o[1], o[2], o[3], o[4], o[5],
-                                          o[6], o[7], o[8], o[9], o[10], o[11]);
+    return SkippedWords::built(new PressureDependMultiYield02(tag, nd, v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8],
+                                                              v[9], v[10], v[11], v[12], numSurfaces, points, o[0],
+                                                              o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8], o[9],
+                                                              o[10], o[11]),
+                               argc, argv, word);
 }

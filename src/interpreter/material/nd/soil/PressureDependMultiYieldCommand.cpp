@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/StandardStream.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/material/nd/soil/SoilMaterialCommands.h"
 #include "material/nd/soil/PressureDependMultiYield.h"
 #include "interpreter/WordRanges.h"
@@ -60,7 +61,8 @@ NDMaterial *TclCommand_PressureDependMultiYield(Tcl_Interp *interp, int argc, co
     if (PressureDependMultiYield::checkParameters(tag, nd, v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8],
                                                   numSurfaces, points, o[0], o[4], o[5]) != 0)
         return nullptr;
-    return new PressureDependMultiYield(tag, nd, v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11],
-                                        v[12], v[13], v[14], numSurfaces, points, o[0], o[1], o[2], o[3], o[4], o[5],
-                                        o[6], o[7]);
+    return SkippedWords::built(new PressureDependMultiYield(tag, nd, v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8],
+                                                            v[9], v[10], v[11], v[12], v[13], v[14], numSurfaces,
+                                                            points, o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7]),
+                               argc, argv, word);
 }

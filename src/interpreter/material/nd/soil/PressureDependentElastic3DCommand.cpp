@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/StandardStream.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/material/nd/soil/SoilMaterialCommands.h"
 #include "material/nd/soil/PressureDependentElastic3D.h"
 
@@ -38,5 +39,5 @@ NDMaterial *TclCommand_PressureDependentElastic3D(Tcl_Interp *interp, int argc, 
         errorStream << "WARNING invalid prp\n" << command << "prp " << tag << " - the reference pressure must be positive\n";
         return nullptr;
     }
-    return new PressureDependentElastic3D(tag, v[0], v[1], v[2], v[3], v[4], v[5]);
+    return SkippedWords::built(new PressureDependentElastic3D(tag, v[0], v[1], v[2], v[3], v[4], v[5]), argc, argv, 9);
 }

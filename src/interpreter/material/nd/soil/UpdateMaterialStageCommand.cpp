@@ -10,6 +10,7 @@
 #include "domain/MaterialStageParameter.h"
 #include "interpreter/ModelCommands.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 
 int TclModelBuilder_updateMaterialStage(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
@@ -63,5 +64,7 @@ int TclModelBuilder_updateMaterialStage(ClientData, Tcl_Interp *interp, int argc
         delete parameter;
         return TCL_ERROR;
     }
+    const bool parameterGiven = argc >= 6 && std::strcmp(argv[5], "-parameter") == 0;
+    SkippedWords::warnRest("updateMaterialStage", materialTag, argc, argv, parameterGiven ? 7 : 5);
     return TCL_OK;
 }

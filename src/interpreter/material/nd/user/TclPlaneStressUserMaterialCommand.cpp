@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/StandardStream.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/nd/user/PlaneStressUserMaterial.h"
 #include "interpreter/WordRanges.h"
@@ -55,5 +56,5 @@ NDMaterial *TclPlaneStressUserMaterial(Tcl_Interp *interp, int argc, const char 
         invalidProp(tag);
         return nullptr;
     }
-    return new PlaneStressUserMaterial(tag, nstatevs, nprops, props.data());
+    return SkippedWords::built(new PlaneStressUserMaterial(tag, nstatevs, nprops, props.data()), argc, argv, 5 + nprops);
 }

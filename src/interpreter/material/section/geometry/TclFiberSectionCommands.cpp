@@ -14,6 +14,7 @@
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "interpreter/ModelCommands.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/WordRanges.h"
 #include "material/section/FiberSection2d.h"
@@ -58,6 +59,13 @@ const char *CIRC_TAIL = ": patch circ matTag numSubdivCirc numSubdivRad yCenter 
 const char *STRAIGHT_TAIL =
     ": layer straight matTag numReinfBars reinfBarArea  yStartPt zStartPt yEndPt zEndPt\n";
 const char *CIRCL_TAIL = ": layer circ matTag numReinfBars reinfBarArea yCenter zCenter radius startAng endAng\n";
+
+// The words of a patch, layer or fiber command after the last one it reads, named with the section
+// whose body holds the command.
+void warnSubcommandRest(int argc, const char **argv, int words, int from) {
+    SkippedWords::warnRest(SkippedWords::commandName(argv, words), "in section " + std::to_string(currentSectionTag),
+                           argc, argv, from);
+}
 
 int invalid(const char *name, const char *tail) {
     errorStream << "WARNING invalid " << name << tail;
@@ -123,6 +131,7 @@ int patchQuad(Tcl_Interp *interp, int argc, const char **argv, bool rect) {
         errorStream << "WARNING cannot add patch to section\n";
         return TCL_ERROR;
     }
+    warnSubcommandRest(argc, argv, 2, need);
     return TCL_OK;
 }
 
@@ -162,6 +171,7 @@ int patchCirc(Tcl_Interp *interp, int argc, const char **argv) {
         errorStream << "WARNING cannot add patch to section\n";
         return TCL_ERROR;
     }
+    warnSubcommandRest(argc, argv, 2, 11);
     return TCL_OK;
 }
 
@@ -197,6 +207,7 @@ int layerStraight(Tcl_Interp *interp, int argc, const char **argv) {
         errorStream << "WARNING cannot add reinforcing layer to section\n";
         return TCL_ERROR;
     }
+    warnSubcommandRest(argc, argv, 2, 9);
     return TCL_OK;
 }
 
@@ -239,6 +250,8 @@ int layerCirc(Tcl_Interp *interp, int argc, const char **argv) {
         errorStream << "WARNING cannot add reinforcing layer to section\n";
         return TCL_ERROR;
     }
+    // the two angles come together: a single word after the radius is passed over
+    warnSubcommandRest(argc, argv, 2, angles ? 10 : 8);
     return TCL_OK;
 }
 
@@ -287,6 +300,7 @@ int fiberCommand(Tcl_Interp *interp, int argc, const char **argv, bool horizonta
         errorStream << "WARNING cannot add patch to section\n";
         return TCL_ERROR;
     }
+    warnSubcommandRest(argc, argv, 1, 5);
     return TCL_OK;
 }
 
@@ -534,6 +548,8 @@ int runFiberSection(Tcl_Interp *interp, int argc, const char **argv, TclModelBui
     }
     if (builder->addSectionRepres(*repr) < 0)
         delete repr;
+    // the body is the word after the options; nothing after it is read
+    SkippedWords::warnTypedRest(argc, argv, bodyIndex + 1);
     return TCL_OK;
 }
 
@@ -623,6 +639,7 @@ int TclJXFiberSectionCommand(ClientData, Tcl_Interp *interp, int argc, const cha
         delete section;
         return TCL_ERROR;
     }
+    SkippedWords::warnTypedRest(argc, argv, 4);
     return TCL_OK;
 }
 

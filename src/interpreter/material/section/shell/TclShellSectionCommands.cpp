@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/StandardStream.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/nd/NDMaterial.h"
 #include "material/section/shell/ElasticMembranePlateSection.h"
@@ -82,8 +83,8 @@ SectionForceDeformation *TclElasticPlateSection(Tcl_Interp *interp, int argc, co
         return nullptr;
     }
     if (membrane)
-        return new ElasticMembranePlateSection(tag, E, nu, h, rho);
-    return new ElasticPlateSection(tag, E, nu, h);
+        return SkippedWords::built(new ElasticMembranePlateSection(tag, E, nu, h, rho), argc, argv, 7);
+    return SkippedWords::built(new ElasticPlateSection(tag, E, nu, h), argc, argv, 6);
 }
 
 SectionForceDeformation *TclPlateFiberSection(Tcl_Interp *interp, int argc, const char **argv,
@@ -119,7 +120,7 @@ SectionForceDeformation *TclPlateFiberSection(Tcl_Interp *interp, int argc, cons
         delete section;
         return nullptr;
     }
-    return section;
+    return SkippedWords::built(section, argc, argv, 5);
 }
 
 SectionForceDeformation *TclLayeredShellSection(Tcl_Interp *interp, int argc, const char **argv,
@@ -188,5 +189,5 @@ SectionForceDeformation *TclLayeredShellSection(Tcl_Interp *interp, int argc, co
         delete section;
         return nullptr;
     }
-    return section;
+    return SkippedWords::built(section, argc, argv, 4 + 2 * nLayers);
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/StandardStream.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/section/yieldsurface/YS_Section2D01.h"
 #include "material/section/yieldsurface/YS_Section2D02.h"
@@ -51,6 +52,6 @@ SectionForceDeformation *TclYieldSurfaceSectionCommand(Tcl_Interp *interp, int a
                     << "yieldSurface: " << ysTag << "\nsection YieldSurface: " << tag << "\n";
         return nullptr;
     }
-    if (second) return new YS_Section2D02(tag, E, A, Iz, maxRot, ys, algo != 0);
-    return new YS_Section2D01(tag, E, A, Iz, ys, algo != 0);
+    if (second) return SkippedWords::built(new YS_Section2D02(tag, E, A, Iz, maxRot, ys, algo != 0), argc, argv, next + 1);
+    return SkippedWords::built(new YS_Section2D01(tag, E, A, Iz, ys, algo != 0), argc, argv, next + 1);
 }

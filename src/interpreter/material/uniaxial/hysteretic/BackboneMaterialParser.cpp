@@ -1,6 +1,7 @@
 // uniaxialMaterial Backbone tag bbTag
 
 #include "core/StandardStream.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/material/uniaxial/hysteretic/HystereticParsers.h"
 #include "material/backbone/HystereticBackbone.h"
@@ -28,5 +29,5 @@ UniaxialMaterial *TclCommand_Backbone(ClientData, Tcl_Interp *interp, int argc, 
                     << "backbone: " << backboneTag << "\nuniaxialMaterial Backbone: " << tag << "\n";
         return nullptr;
     }
-    return new BackboneMaterial(tag, *backbone);
+    return SkippedWords::built(new BackboneMaterial(tag, *backbone), argc, argv, 4);
 }

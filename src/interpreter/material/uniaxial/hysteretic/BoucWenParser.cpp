@@ -1,6 +1,7 @@
 // uniaxialMaterial BoucWen tag alpha ko n gamma beta Ao deltaA deltaNu deltaEta <tolerance maxNumIter>
 
 #include "core/StandardStream.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/material/uniaxial/hysteretic/HystereticParsers.h"
 #include "material/uniaxial/hysteretic/BoucWenMaterial.h"
@@ -35,5 +36,7 @@ UniaxialMaterial *TclCommand_BoucWen(ClientData, Tcl_Interp *interp, int argc, c
         errorStream << "WARNING invalid maxNumIter\n" << "uniaxialMaterial BoucWen: " << maxNumIter << "\n";
         return nullptr;
     }
-    return new BoucWenMaterial(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], tolerance, maxNumIter);
+    return SkippedWords::built(
+        new BoucWenMaterial(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], tolerance, maxNumIter), argc, argv,
+        argc > 13 ? 14 : argc > 12 ? 13 : 12);
 }

@@ -6,6 +6,7 @@
 
 #include "core/StandardStream.h"
 #include "interpreter/ParserCursor.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/uniaxial/hysteretic/BarSlipMaterial.h"
 #include "material/uniaxial/hysteretic/Bilin.h"
@@ -109,7 +110,8 @@ UniaxialMaterial *TclCommand_SelfCentering(ClientData, Tcl_Interp *interp, int a
         errorStream << "WARNING invalid k1\n" << label << tag << "\n";
         return nullptr;
     }
-    return new SelfCenteringMaterial(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+    return SkippedWords::built(new SelfCenteringMaterial(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6]), argc, argv,
+                               3 + count);
 }
 
 UniaxialMaterial *TVL_TARNMaterial() {

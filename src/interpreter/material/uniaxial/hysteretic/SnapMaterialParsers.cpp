@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/StandardStream.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/WordRanges.h"
 #include "material/damage/DamageModelLibrary.h"
@@ -149,6 +150,7 @@ SnapOutcome TclSnapMaterialCommand(ClientData, Tcl_Interp *interp, int argc, con
         built = new PinchingDamage(tag, values, models[0], models[1], models[2], models[3]);
         break;
     }
+    SkippedWords::warnTypedRest(argc, argv, 3 + row->values);
     return SnapOutcome::WellFormed;
 }
 
@@ -177,5 +179,6 @@ int TVL_HyperbolicGapMaterial(ClientData, Tcl_Interp *interp, int argc, const ch
         delete theMaterial;
         return TCL_ERROR;
     }
+    SkippedWords::warnTypedRest(argc, argv, 8);
     return TCL_OK;
 }

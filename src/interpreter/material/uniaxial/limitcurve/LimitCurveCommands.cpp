@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/StandardStream.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/material/uniaxial/limitcurve/TclScriptVariableSetter.h"
 #include "material/uniaxial/hysteretic/TrilinearEnvelope.h"
@@ -102,6 +103,14 @@ bool readCommon(CurveWords &w, int pos, CommonWords &c, bool positiveKdegAllowed
     return true;
 }
 
+// The node words (ndI ndJ dof perpDirn) at argv[from .. end) of a curve whose defType is not 2
+// are not read.
+void warnUnreadNodeWords(int argc, const char **argv, const CommonWords &c, int from, int end) {
+    if (c.defType != 2 && from < end)
+        SkippedWords::warnRest(SkippedWords::commandName(argv, 2), argv[2], end < argc ? end : argc, argv, from,
+                               "a node word, read only with defType 2");
+}
+
 int addCurve(LimitCurve *curve) {
     if (AddLimitCurve(curve) != 0) {
         errorStream << "WARNING could not add limitCurve to the domain\n";
@@ -134,6 +143,7 @@ int axialCurve(Tcl_Interp *interp, int argc, const char **argv) {
         return TCL_ERROR;
     if (argc == 15 && !w.readInt(14, eleRemove, "WARNING invalid element removal option\n"))
         return TCL_ERROR;
+    warnUnreadNodeWords(argc, argv, c, 9, 13);
     return addCurve(new AxialCurve(variablesOf(interp), w.tag, eleTag, activeDomain, Fsw, c.Kdeg, c.Fres, c.defType,
                                    c.forType, c.ndI, c.ndJ, indexFromOneBased(c.dof), indexFromOneBased(c.perpDirn), delta, eleRemove));
 }
@@ -163,6 +173,7 @@ int threePointCurve(Tcl_Interp *interp, int argc, const char **argv) {
     CommonWords c;
     if (!readCommon(w, 10, c, false))
         return TCL_ERROR;
+    warnUnreadNodeWords(argc, argv, c, 14, 18);
     return addCurve(new ThreePointCurve(w.tag, eleTag, activeDomain, p[0], p[1], p[2], p[3], p[4], p[5], c.Kdeg,
                                         c.Fres, c.defType, c.forType, c.ndI, c.ndJ, indexFromOneBased(c.dof), indexFromOneBased(c.perpDirn)));
 }
@@ -195,6 +206,7 @@ int shearCurve(Tcl_Interp *interp, int argc, const char **argv) {
         return TCL_ERROR;
     if (argc == 19 && !w.readDouble(18, delta, "WARNING invalid shift in drift surface (delta)\n"))
         return TCL_ERROR;
+    warnUnreadNodeWords(argc, argv, c, 14, 18);
     return addCurve(new ShearCurve(w.tag, eleTag, activeDomain, v[0], v[1], v[2], v[3], v[4], v[5], c.Kdeg, c.Fres,
                                    c.defType, c.forType, c.ndI, c.ndJ, indexFromOneBased(c.dof), indexFromOneBased(c.perpDirn), delta));
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/StandardStream.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "domain/pattern/TimeSeries.h"
 #include "material/uniaxial/soil/PyLiq1.h"
@@ -131,6 +132,7 @@ SoilSpringOutcome TclSoilSpringMaterialCommand(ClientData, Tcl_Interp *interp, i
             theMaterial = new PySimple2(tag, soilType, pult, y50, drag, dashpot);
         else
             theMaterial = new PySimple1(tag, 205, soilType, pult, y50, drag, dashpot);
+        SkippedWords::warnTypedRest(argc, argv, 8);
         return SoilSpringOutcome::Built;
     }
     case Family::Qz: {
@@ -149,6 +151,7 @@ SoilSpringOutcome TclSoilSpringMaterialCommand(ClientData, Tcl_Interp *interp, i
             theMaterial = new QzSimple2(tag, qzType, qult, z50, suction, dashpot);
         else
             theMaterial = new QzSimple1(tag, qzType, qult, z50, suction, dashpot);
+        SkippedWords::warnTypedRest(argc, argv, 8);
         return SoilSpringOutcome::Built;
     }
     case Family::Tz: {
@@ -165,6 +168,7 @@ SoilSpringOutcome TclSoilSpringMaterialCommand(ClientData, Tcl_Interp *interp, i
             theMaterial = new TzSimple2(tag, tzType, tult, z50, dashpot);
         else
             theMaterial = new TzSimple1(tag, 206, tzType, tult, z50, dashpot);
+        SkippedWords::warnTypedRest(argc, argv, 7);
         return SoilSpringOutcome::Built;
     }
     case Family::PyLiq:
@@ -214,6 +218,7 @@ SoilSpringOutcome TclSoilSpringMaterialCommand(ClientData, Tcl_Interp *interp, i
             theMaterial = seriesForm ? new TzLiq1(tag, type, capacity, reference, dashpot, theDomain, series, seriesTag)
                                      : new TzLiq1(tag, type, capacity, reference, dashpot, e1, e2, theDomain);
         }
+        SkippedWords::warnTypedRest(argc, argv, i + 2);
         return SoilSpringOutcome::Built;
     }
     }

@@ -7,6 +7,7 @@
 
 #include "core/StandardStream.h"
 #include "interpreter/ModelCommands.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/yieldsurface/YieldSurface_BC.h"
 #include "material/yieldsurface/evolution/CombinedIsoKin2D01.h"
@@ -55,7 +56,8 @@ struct Words {
     }
 };
 
-int addModel(YS_Evolution *model) {
+// Adds the model; the words after the last one its type read are passed over.
+int addModel(const Words &w, YS_Evolution *model) {
     if (model == nullptr) return TCL_ERROR;
     if (activeModelBuilder->addYS_EvolutionModel(*model) < 0) {
         errorStream << "WARNING could not add hardening model to the domain\n";
@@ -64,6 +66,7 @@ int addModel(YS_Evolution *model) {
         delete model;
         return TCL_ERROR;
     }
+    SkippedWords::warnTypedRest(w.argc, w.argv, w.next);
     return TCL_OK;
 }
 
@@ -133,9 +136,9 @@ int TclModelBuilder_ysEvolutionModel(ClientData, Tcl_Interp *interp, int argc, c
         const int n = argc - 3 > 3 ? 3 : argc - 3;
         for (int i = 0; i < n; ++i)
             if (!w.number(iso[i])) return TCL_ERROR;
-        if (n == 1) return addModel(new NullEvolution(tag, iso[0]));
-        if (n == 2) return addModel(new NullEvolution(tag, iso[0], iso[1]));
-        return addModel(new NullEvolution(tag, iso[0], iso[1], iso[2]));
+        if (n == 1) return addModel(w, new NullEvolution(tag, iso[0]));
+        if (n == 2) return addModel(w, new NullEvolution(tag, iso[0], iso[1]));
+        return addModel(w, new NullEvolution(tag, iso[0], iso[1], iso[2]));
     }
 
     if (std::strcmp(type, "kinematic2D01") == 0 || std::strcmp(type, "isotropic2D01") == 0 ||
@@ -148,9 +151,9 @@ int TclModelBuilder_ysEvolutionModel(ClientData, Tcl_Interp *interp, int argc, c
         if (kpy == nullptr) return TCL_ERROR;
         if (type[0] == 'k' && !w.number(dir)) return TCL_ERROR;
         if (refuseMinIso(minIso)) return TCL_ERROR;
-        if (type[0] == 'k') return addModel(new Kinematic2D01(tag, minIso, *kpx, *kpy, dir));
-        if (type[0] == 'i') return addModel(new Isotropic2D01(tag, minIso, *kpx, *kpy));
-        return addModel(new PeakOriented2D01(tag, minIso, *kpx, *kpy));
+        if (type[0] == 'k') return addModel(w, new Kinematic2D01(tag, minIso, *kpx, *kpy, dir));
+        if (type[0] == 'i') return addModel(w, new Isotropic2D01(tag, minIso, *kpx, *kpy));
+        return addModel(w, new PeakOriented2D01(tag, minIso, *kpx, *kpy));
     }
 
     if (std::strcmp(type, "combinedIsoKin2D01") == 0) {
@@ -164,7 +167,7 @@ int TclModelBuilder_ysEvolutionModel(ClientData, Tcl_Interp *interp, int argc, c
         double dir;
         if (!w.integer(deformable) || !w.number(dir)) return TCL_ERROR;
         if (refuseMinIso(v[4])) return TCL_ERROR;
-        return addModel(new CombinedIsoKin2D01(tag, v[0], v[1], v[2], v[3], v[4], *laws[0], *laws[1], *laws[2],
+        return addModel(w, new CombinedIsoKin2D01(tag, v[0], v[1], v[2], v[3], v[4], *laws[0], *laws[1], *laws[2],
                                                *laws[3], deformable == 1, dir));
     }
 
@@ -181,7 +184,7 @@ int TclModelBuilder_ysEvolutionModel(ClientData, Tcl_Interp *interp, int argc, c
         if (!w.integer(algo) || !w.number(resFact) || !w.number(appFact) || !w.number(dir)) return TCL_ERROR;
         if (refuseMinIso(minIso)) return TCL_ERROR;
         algoWarning(algo);
-        return addModel(new Kinematic2D02(tag, minIso, *ys, *kx, *ky, algo, resFact, appFact, dir));
+        return addModel(w, new Kinematic2D02(tag, minIso, *ys, *kx, *ky, algo, resFact, appFact, dir));
     }
 
     if (std::strcmp(type, "peakOriented2D02") == 0) {
@@ -196,7 +199,7 @@ int TclModelBuilder_ysEvolutionModel(ClientData, Tcl_Interp *interp, int argc, c
         if (!w.integer(algo)) return TCL_ERROR;
         if (refuseMinIso(minIso)) return TCL_ERROR;
         algoWarning(algo);
-        return addModel(new PeakOriented2D02(tag, minIso, *ys, *laws[0], *laws[1], *laws[2], *laws[3], algo));
+        return addModel(w, new PeakOriented2D02(tag, minIso, *ys, *laws[0], *laws[1], *laws[2], *laws[3], algo));
     }
 
     // combinedIsoKin2D02
@@ -212,7 +215,7 @@ int TclModelBuilder_ysEvolutionModel(ClientData, Tcl_Interp *interp, int argc, c
         return TCL_ERROR;
     if (refuseMinIso(minIso)) return TCL_ERROR;
     algoWarning(algo);
-    return addModel(new CombinedIsoKin2D02(tag, minIso, isoRatio, kinRatio, *ys, *laws[0], *laws[1], *laws[2],
+    return addModel(w, new CombinedIsoKin2D02(tag, minIso, isoRatio, kinRatio, *ys, *laws[0], *laws[1], *laws[2],
                                            *laws[3], *laws[4], *laws[5], deformable == 1, algo, resFact, appFact, dir));
 }
 

@@ -7,6 +7,7 @@
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "interpreter/ModelCommands.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/yieldsurface/hardening/ExponReducing.h"
 #include "material/yieldsurface/hardening/MultiLinearKp.h"
@@ -57,7 +58,7 @@ int multiLinearKpCommand(Tcl_Interp *interp, int argc, const char **argv) {
         errorStream << "WARNING invalid plasticMaterial multiLinearKp " << tag << " - " << reason << "\n";
         return TCL_ERROR;
     }
-    return addLaw(new MultiLinearKp(tag, s, k), argv[1]);
+    return SkippedWords::added(addLaw(new MultiLinearKp(tag, s, k), argv[1]), argc, argv, 3 + 2 * n);
 }
 
 int exponReducingCommand(Tcl_Interp *interp, int argc, const char **argv) {
@@ -82,7 +83,7 @@ int exponReducingCommand(Tcl_Interp *interp, int argc, const char **argv) {
         errorStream << "WARNING invalid plasticMaterial exponReducing " << tag << " - " << reason << "\n";
         return TCL_ERROR;
     }
-    return addLaw(new ExponReducing(tag, v[0], v[1], v[2]), argv[1]);
+    return SkippedWords::added(addLaw(new ExponReducing(tag, v[0], v[1], v[2]), argv[1]), argc, argv, 3 + nValues);
 }
 
 int nullCommand(Tcl_Interp *interp, int argc, const char **argv) {
@@ -97,7 +98,7 @@ int nullCommand(Tcl_Interp *interp, int argc, const char **argv) {
         errorStream << "WARNING invalid  PlaticHardening quadrReducing tag" << "\n";
         return TCL_ERROR;
     }
-    return addLaw(new NullPlasticMaterial(tag), argv[1]);
+    return SkippedWords::added(addLaw(new NullPlasticMaterial(tag), argv[1]), argc, argv, 3);
 }
 
 }  // namespace

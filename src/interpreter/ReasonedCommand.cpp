@@ -1,0 +1,117 @@
+#include "interpreter/ReasonedCommand.h"
+
+#include <cctype>
+
+#include "core/StandardStream.h"
+#include "interpreter/SecretWords.h"
+
+namespace {
+
+// Each text kept of a refusal: its first and last bytes when it is longer than twice this.
+const size_t keptBytes = 2048;
+
+// The words of a command line as a message quotes them: at most eight, each cut to 40 bytes.
+void appendWord(std::string &line, const char *word) {
+    if (line.size() > 0)
+        line += ' ';
+    std::string w(word);
+    if (w.size() > 40)
+        w = w.substr(0, 40) + "...";
+    line += w;
+}
+
+std::string trimmed(const std::string &text) {
+    size_t end = text.size();
+    while (end > 0 && std::isspace(static_cast<unsigned char>(text[end - 1])))
+        end--;
+    size_t begin = 0;
+    while (begin < end && text[begin] == '\n')
+        begin++;
+    return text.substr(begin, end - begin);
+}
+
+}  // namespace
+
+const char *const ReasonedCommand::noMessage = "WARNING the command failed without a message: ";
+
+void ReasonedCommand::create(Tcl_Interp *interp, const char *name, Tcl_CmdProc *proc, ClientData clientData) {
+    Tcl_CreateCommand(interp, name, stringTrampoline, new ReasonedCommand(proc, nullptr, clientData), release);
+}
+
+void ReasonedCommand::create(Tcl_Interp *interp, const char *name, Tcl_ObjCmdProc *proc, ClientData clientData) {
+    Tcl_CreateObjCommand(interp, name, objTrampoline, new ReasonedCommand(nullptr, proc, clientData), release);
+}
+
+void ReasonedCommand::release(ClientData self) { delete static_cast<ReasonedCommand *>(self); }
+
+// Word i of a string command's and of an object command's words.
+const char *ReasonedCommand::stringWord(const void *words, int i) { return static_cast<const char *const *>(words)[i]; }
+
+const char *ReasonedCommand::objWord(const void *words, int i) {
+    return Tcl_GetString(static_cast<Tcl_Obj *const *>(words)[i]);
+}
+
+// The record is read before the call: a command may delete itself (and the record) while it runs.
+template <typename Proc, typename Words>
+int ReasonedCommand::call(ClientData self, Proc ReasonedCommand::*which, Tcl_Interp *interp, int nWords, Words words,
+                          const char *(*word)(const void *, int)) {
+    const ReasonedCommand &command = *static_cast<ReasonedCommand *>(self);
+    Proc proc = command.*which;
+    ClientData clientData = command.clientData;
+    ErrorStreamCapture capture(keptBytes);
+    const int code = proc(clientData, interp, nWords, words);
+    if (code == TCL_ERROR)
+        giveReason(interp, capture, nWords, word, words);
+    return code;
+}
+
+int ReasonedCommand::stringTrampoline(ClientData self, Tcl_Interp *interp, int argc, const char **argv) {
+    return call(self, &ReasonedCommand::proc, interp, argc, argv, stringWord);
+}
+
+int ReasonedCommand::objTrampoline(ClientData self, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
+    return call(self, &ReasonedCommand::objProc, interp, objc, objv, objWord);
+}
+
+void ReasonedCommand::giveReason(Tcl_Interp *interp, const ErrorStreamCapture &capture, int nWords,
+                                 const char *(*word)(const void *, int), const void *words) {
+    std::string line;
+    for (int i = 0; i < nWords && i < 8; i++)
+        appendWord(line, word(words, i));
+    const std::string result = Tcl_GetStringResult(interp);
+    // a password the command echoed (nivraUpload -pass) is no more shown in the result than in a trace
+    const std::string given =
+        maskSecretWords(reason(result, capture.ownText(), capture.text(), word(words, 0), line));
+    if (given != result)
+        Tcl_SetObjResult(interp, Tcl_NewStringObj(given.data(), static_cast<int>(given.size())));
+}
+
+bool ReasonedCommand::names(const std::string &text, const std::string &name) {
+    auto isWordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    if (name.empty())
+        return true;
+    for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+        const size_t end = at + name.size();
+        if ((at == 0 || !isWordChar(text[at - 1])) && (end == text.size() || !isWordChar(text[end])))
+            return true;
+    }
+    return false;
+}
+
+std::string ReasonedCommand::reason(const std::string &result, const std::string &own, const std::string &all,
+                                    const std::string &name, const std::string &commandLine) {
+    const std::string mine = trimmed(own);
+    const std::string set = trimmed(result);
+    std::string given;
+    if (mine.empty() || set.find(mine) != std::string::npos) {
+        if (!set.empty())
+            return result;  // the command's own result, a conversion message or a nested error
+        given = trimmed(all);
+        if (given.empty())
+            return noMessage + commandLine;
+    } else {
+        given = set.empty() || mine.find(set) != std::string::npos ? mine : mine + "\n" + set;
+    }
+    // what the command wrote may leave out which command it was
+    return names(given, name) ? given : name + ": " + given;
+}

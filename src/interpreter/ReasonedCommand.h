@@ -1,0 +1,63 @@
+#ifndef ReasonedCommand_h
+#define ReasonedCommand_h
+
+#include <string>
+
+#include <tcl.h>
+
+class ErrorStreamCapture;
+
+// A command procedure registered through a trampoline that makes its refusal carry its reason: while
+// the procedure runs, what it writes on the error stream is kept beside the console (the WARNING
+// lines still go there as they are), and when it fails the Tcl result says why, so that a script
+// that catches the error can log it:
+//   - an empty result takes the text the command wrote itself;
+//   - a result already set (a conversion message of Tcl_GetInt, a usage text, the error of a
+//     script the command evaluated) follows on the next line what the command wrote itself, unless
+//     one of the two holds the other already;
+//   - the text of nested commands (a command that evaluates a script) is theirs: it has gone into
+//     their own results, and is used only when the command wrote nothing itself and left no result;
+//   - text the command wrote that does not name it is headed by its name ("searchDirection: ...");
+//   - a failure with no text anywhere quotes the command line and says it gave no message.
+// A success is passed through untouched; the cost on that path is one capture made and dropped.
+class ReasonedCommand {
+  public:
+    // Registers `proc` (a string or an object command) under `name` with its own client data;
+    // the trampoline's record goes with the command when Tcl deletes it.
+    static void create(Tcl_Interp *interp, const char *name, Tcl_CmdProc *proc, ClientData clientData = nullptr);
+    static void create(Tcl_Interp *interp, const char *name, Tcl_ObjCmdProc *proc, ClientData clientData = nullptr);
+
+    // The text the failed command `name` leaves as its result, from the result it set and what it
+    // wrote (own: by itself; all: with what nested commands wrote); `commandLine` is quoted when
+    // there is nothing at all.
+    static std::string reason(const std::string &result, const std::string &own, const std::string &all,
+                              const std::string &name, const std::string &commandLine);
+
+    // True when `text` holds `name` as a whole word (not inside a longer name).
+    static bool names(const std::string &text, const std::string &name);
+
+    // The beginning of the text a command that failed without any message leaves as its result.
+    static const char *const noMessage;
+
+  private:
+    ReasonedCommand(Tcl_CmdProc *proc, Tcl_ObjCmdProc *objProc, ClientData clientData)
+        : proc(proc), objProc(objProc), clientData(clientData) {}
+    // Calls the registered procedure under a capture and gives the reason of its failure.
+    template <typename Proc, typename Words>
+    static int call(ClientData self, Proc ReasonedCommand::*which, Tcl_Interp *interp, int nWords, Words words,
+                    const char *(*word)(const void *, int));
+    static int stringTrampoline(ClientData self, Tcl_Interp *interp, int argc, const char **argv);
+    static int objTrampoline(ClientData self, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]);
+    static void release(ClientData self);
+    static const char *stringWord(const void *words, int i);
+    static const char *objWord(const void *words, int i);
+    // Sets the result of a failed call from the capture around it and the command's words.
+    static void giveReason(Tcl_Interp *interp, const ErrorStreamCapture &capture, int nWords,
+                           const char *(*word)(const void *, int), const void *words);
+
+    Tcl_CmdProc *proc;
+    Tcl_ObjCmdProc *objProc;
+    ClientData clientData;
+};
+
+#endif

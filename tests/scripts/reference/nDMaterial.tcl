@@ -1,0 +1,4 @@
+# The nD materials of docs/commands.md: each example follows its entry's words and runs as the entry
+# says (tests/scripts/lib/reference.tcl).
+source [file join $env(TREMVALE_TEST_LIB) reference.tcl]
+referenceRun nDMaterial

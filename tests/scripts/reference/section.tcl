@@ -1,0 +1,5 @@
+# The sections, patches, layers, beam integration rules and transformations of docs/commands.md:
+# each example follows its entry's words and runs as the entry says
+# (tests/scripts/lib/reference.tcl).
+source [file join $env(TREMVALE_TEST_LIB) reference.tcl]
+referenceRun section
