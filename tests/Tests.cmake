@@ -9,7 +9,9 @@ if(UNIT_TEST_SOURCES)
   target_compile_definitions(unit_tests PRIVATE
     TREMVALE_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
     TREMVALE_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST
+  # The list of tests is read from the program when ctest starts; a busy machine may take more
+  # than the default 5 s to start the (sanitizer) program, which would fail the whole run.
+  gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES LABELS unit TIMEOUT 300 FIXTURES_REQUIRED source_tree ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan_mesa.supp;OPENBLAS_NUM_THREADS=1")
   # Tests whose suite or name says BadInput also run in the sanitizer build.
@@ -20,7 +22,10 @@ endif()
 
 # Script tests: every tests/scripts/**/*.tcl (outside lib/) is a model run by the real program.
 # The script passes when the program exits with status 0. Files named bad_*.tcl also carry the
-# label badinput and run in the sanitizer build.
+# label badinput and run in the sanitizer build. The network timeout is generous, since every
+# peer of these scripts (a child program, a fixture server) does answer, only late on a busy
+# machine; a script that shows a timeout firing sets a short one of its own. The record host is a
+# closed port: a fetch that is not pointed at a fixture is refused at once.
 file(GLOB_RECURSE SCRIPT_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scripts/*.tcl)
 foreach(script ${SCRIPT_TESTS})
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests/scripts ${script})
@@ -40,7 +45,7 @@ foreach(script ${SCRIPT_TESTS})
     WORKING_DIRECTORY ${workdir}
     LABELS "${labels}"
     TIMEOUT 600
-    ENVIRONMENT "TREMVALE=$<TARGET_FILE:tremvale>;TREMVALE_RECORD_HOST=127.0.0.1:1;TREMVALE_NET_TIMEOUT=20;TREMVALE_TEST_LIB=${CMAKE_SOURCE_DIR}/tests/scripts/lib;TREMVALE_BINARY_DIR=${CMAKE_BINARY_DIR};OPENBLAS_NUM_THREADS=1;TREMVALE_RENDER=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan_mesa.supp")
+    ENVIRONMENT "TREMVALE=$<TARGET_FILE:tremvale>;TREMVALE_RECORD_HOST=127.0.0.1:1;TREMVALE_NET_TIMEOUT=120;TREMVALE_TEST_LIB=${CMAKE_SOURCE_DIR}/tests/scripts/lib;TREMVALE_BINARY_DIR=${CMAKE_BINARY_DIR};OPENBLAS_NUM_THREADS=1;TREMVALE_RENDER=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan_mesa.supp")
 endforeach()
 
 # Extra test targets (shared libraries built for the extension-loading tests, and so on).

@@ -2,13 +2,16 @@
 # the program's own commands with plausible-but-wrong words, each inside catch and each followed by
 # one analysis step, then wipe and a rebuild that must reproduce the first step of the clean frame
 # bit for bit. Every script runs in its own process, so a sanitizer report, a crash or a hang is
-# charged to the seed that caused it; the generated script is kept for each seed that fails.
+# charged to the seed that caused it; the generated script is kept for each seed that fails. A
+# hang is a script that uses up its budget of CPU seconds, however long the machine's load makes
+# that take.
 #
 #   tremvale badInputSweep.tcl firstSeed seedCount ?callsPerScript?
 #   tremvale badInputSweep.tcl -words part parts
 #
-# The second form writes one script per command instead (every parts-th command from the part-th):
-# each number word of each of its templates replaced in turn by each of a few extreme values.
+# The second form writes the scripts of each command instead: each number word of each of its
+# templates replaced in turn by each of a few extreme values, at most 250 calls a script; the part
+# runs every parts-th of these scripts from the part-th.
 #
 # The commands come from the interpreter itself (every command the program registers, less Tcl's
 # own), so a newly registered command joins the sweep without an edit here. The plausible words come
@@ -520,15 +523,18 @@ proc sweepScript {seed} {
     return $text
 }
 
-# The word-by-word script of one command: every template of the command cut short before each of
+# The word-by-word calls of one command: every template of the command cut short before each of
 # its words and without each of its words, and every number word in turn replaced by each of a few
-# extreme values, so no single wrong or missing word is left to chance.
+# extreme values, so no single wrong or missing word is left to chance. The calls go into scripts
+# of at most wordCallsPerScript each, in order, each with the frame built anew and checked at its
+# end: what a call leaves behind (a recorder, a pattern) is stepped by every later call of its
+# script, so a script's work grows with the square of its calls, and a bounded count of calls
+# bounds it.
 set extremeWords [list 1e300 -1e300 1e-320 2147483647 -2147483648 NaN {} 0 -1 inf]
-proc wordScript {name} {
-    global frameKinds templates extremeWords
-    set kind [lindex $frameKinds [expr {[string length $name] % [llength $frameKinds]}]]
-    set text [scriptHead "every number word of $name" $kind]
-    set index 0
+set wordCallsPerScript 250
+proc wordCalls {name} {
+    global templates extremeWords
+    set calls {}
     foreach template $templates($name) {
         for {set k 1} {$k < [llength $template]} {incr k} {
             # the line cut short before word k, and the line without word k: missing values and options
@@ -543,9 +549,23 @@ proc wordScript {name} {
                 foreach word $variant {
                     lappend words [localWord $word]
                 }
-                append text [list call [incr index] [limitWork $words]] "\n"
+                lappend calls [limitWork $words]
             }
         }
+    }
+    return $calls
+}
+
+# The script of the part-th run of wordCallsPerScript calls of the command.
+proc wordScript {name calls part} {
+    global frameKinds wordCallsPerScript
+    set kind [lindex $frameKinds [expr {[string length $name] % [llength $frameKinds]}]]
+    set first [expr {$part * $wordCallsPerScript}]
+    set last [expr {min($first + $wordCallsPerScript, [llength $calls])}]
+    set text [scriptHead "every number word of $name, calls [expr {$first + 1}] to $last of [llength $calls]" $kind]
+    set index $first
+    foreach words [lrange $calls $first [expr {$last - 1}]] {
+        append text [list call [incr index] $words] "\n"
     }
     append text [scriptTail]
     return $text
@@ -553,34 +573,40 @@ proc wordScript {name} {
 
 # ---------------------------------------------------------------------------------------------
 # Run the scripts. A script passes when its program exits 0 after the last line, with no sanitizer
-# report on its output, within its time.
-set timeoutProgram [auto_execok timeout]
+# report on its output, within its budget of CPU seconds. The budget bounds the work of a script,
+# not its time, so a busy machine does not make a slow script fail; a script that waits without
+# computing is ended by a wall-clock backstop five times the budget. The network waits of the
+# commands that serve or connect end after TREMVALE_NET_TIMEOUT (a second, in CI).
+set cpuSeconds 120
+source [file join $repoDir tests scripts lib bounded_run.tcl]
 set failures {}
 set reached {}
-proc runScript {label text seconds} {
-    global program timeoutProgram failures reached env
+set scriptCount 0
+proc runScript {label text} {
+    global program failures reached env cpuSeconds scriptCount
+    incr scriptCount
     set script [file join [pwd] "sweep_$label.tcl"]
     set log [file join [pwd] "sweep_$label.log"]
     set f [open $script w]
     puts -nonewline $f $text
     close $f
-    set run [list $program $script]
-    if {$timeoutProgram ne ""} {
-        set run [list {*}$timeoutProgram -s KILL $seconds {*}$run]
+    set errorCode NONE
+    catch {exec {*}[boundedCommand $cpuSeconds [expr {5 * $cpuSeconds}] $program $script] < /dev/null >& $log} \
+        result options
+    if {[dict exists $options -errorcode]} {
+        set errorCode [dict get $options -errorcode]
     }
-    set status 0
-    if {[catch {exec {*}$run < /dev/null >& $log} result options]} {
-        set status [lindex [dict get $options -errorcode] end]
-        if {[lindex [dict get $options -errorcode] 0] ne "CHILDSTATUS"} {
-            set status [dict get $options -errorcode]
-        }
-    }
+    set outcome [boundedOutcome $errorCode]
+    set status [boundedStatus $errorCode]
     set f [open $log r]
     set output [read $f]
     close $f
     set reasons {}
-    if {$status ne "0"} {
-        lappend reasons "exit status $status"
+    switch -- $outcome {
+        cpu { lappend reasons "still running after $cpuSeconds s of CPU time" }
+        wall { lappend reasons "killed after [expr {5 * $cpuSeconds}] s of waiting" }
+        "" { if {$status != 0} { lappend reasons "exit status $status" } }
+        default { lappend reasons $outcome }
     }
     foreach marker {"runtime error:" "AddressSanitizer" "LeakSanitizer" "UndefinedBehaviorSanitizer" "SUMMARY:"} {
         if {[string first $marker $output] >= 0} {
@@ -607,20 +633,32 @@ proc runScript {label text seconds} {
 }
 
 if {$wordMode} {
-    # the commands of this part: every parts-th of the sorted list of templated commands
-    set names [lsort [array names templates]]
-    for {set i $firstSeed} {$i < [llength $names]} {incr i $seedCount} {
-        runScript "words_[lindex $names $i]" [wordScript [lindex $names $i]] 600
+    # the scripts of this part: every parts-th of the scripts of all templated commands in sorted
+    # order, so that the parts share the calls about evenly however many a command has
+    set index 0
+    foreach name [lsort [array names templates]] {
+        set calls [wordCalls $name]
+        set scripts [expr {max(1, ([llength $calls] + $wordCallsPerScript - 1) / $wordCallsPerScript)}]
+        for {set k 0} {$k < $scripts} {incr k} {
+            if {$index % $seedCount == $firstSeed} {
+                runScript "words_${name}_[expr {$k + 1}]" [wordScript $name $calls $k]
+            }
+            incr index
+        }
     }
-    set what "every word of the commands of part $firstSeed of $seedCount"
+    set what "every word of the commands, part $firstSeed of $seedCount"
 } else {
     for {set seed $firstSeed} {$seed < $firstSeed + $seedCount} {incr seed} {
-        runScript "seed_$seed" [sweepScript $seed] 120
+        runScript "seed_$seed" [sweepScript $seed]
     }
     set what "seeds $firstSeed to [expr {$firstSeed + $seedCount - 1}]"
 }
-puts "bad-input sweep: $what, [dict size $reached] of [llength $commands] commands called,\
-    [llength $failures] failed"
+set callCount 0
+foreach count [dict values $reached] {
+    incr callCount $count
+}
+puts "bad-input sweep: $what, $scriptCount scripts, $callCount calls, [dict size $reached] of\
+    [llength $commands] commands called, [llength $failures] failed"
 if {[llength $failures]} {
     puts "failed: $failures"
     exit 1

@@ -2,36 +2,42 @@
 # stands (the baseline) and then as one-token mutants: one word of the script replaced by a
 # number of another size or sign, a huge value, NaN, an infinity, an empty word, a word of no
 # meaning, another keyword the same command takes in that place, or removed. Each run is its own
-# process in its own directory, bounded by a timeout; a run passes when it ends within the timeout
-# (with any exit status: a mutant may well fail its own checks) with no sanitizer report and not
-# killed by a signal. A run still going at the timeout is a failure unless the mutation asked for
-# more work (a number replaced by a larger one, which may be a step or loop count, or a number of
-# the script's own loops); those are listed for tracing. The script and log of every failing run are kept in the work directory.
+# process in its own directory, bounded by a budget of CPU seconds (which a busy machine does not
+# use up any faster: a run waiting for a core uses none) and, for a run that waits without
+# computing, a wall-clock backstop ten times as long; a run passes when it ends within both (with
+# any exit status: a mutant may well fail its own checks) with no sanitizer report and not killed
+# by a signal. A run that exceeds its budget is a failure unless the mutation asked for more work
+# (a number replaced by a larger one, which may be a step or loop count, or a number of the
+# script's own loops); those are listed for tracing. The script and log of every failing run are
+# kept in the work directory.
 # Words of Tcl's own commands are changed only where they are numbers (a loop bound, a count):
 # a renamed loop variable would make an endless loop of the script, not of the program.
 #
-#   tremvale mutationSweep.tcl ?-mutants n? ?-jobs n? ?-timeout s? ?-part k -parts p? ?-scripts n?
-#                              ?-seed s? ?-match glob?
+#   tremvale mutationSweep.tcl ?-mutants n? ?-jobs n? ?-cpu s? ?-wall s? ?-part k -parts p?
+#                              ?-scripts n? ?-seed s? ?-match glob?
 #
 #   -mutants n   mutants of each script (default 20)
 #   -jobs n      runs at a time (default 1)
-#   -timeout s   seconds a run may take (default 20)
+#   -cpu s       CPU seconds a run may use (default 20)
+#   -wall s      seconds a run may take, computing or waiting (default ten times -cpu)
 #   -part k -parts p
 #                only every p-th script from the k-th of a seeded shuffle of the list (default: all)
-#   -scripts n   at most n scripts (of the part); default all
+#   -scripts n   n scripts swept (of the part, in the order of the shuffle); default all
 #   -seed s      the seed of the shuffle and of the mutants (default 1)
 #   -match glob  only scripts whose path relative to the repository matches
 #
 # The runs read a copy of examples/ and tests/scripts/ made in the work directory, so that a mutant
-# cannot change the source tree. A script is swept when its baseline ends within half the timeout
-# with no report and no signal, whatever its exit status (a client without its server fails, but
-# its mutants still run its commands up to there); the others are listed as not swept. CI runs a
-# few scripts of each part with a few mutants (tests/cmake/sweep.cmake, label badinput, so the
-# sanitizer build runs them). By hand, on the sanitizer build, at most 6 jobs on a shared machine:
+# cannot change the source tree. A script is swept when its baseline ends within half the CPU
+# budget with no report and no signal, whatever its exit status (a client without its server
+# fails, but its mutants still run its commands up to there); the others are listed as not swept,
+# and with -scripts the next script of the part takes the place of each, so that the count swept
+# does not depend on the machine. CI runs a few scripts of each part with a few mutants
+# (tests/cmake/sweep.cmake, label badinput, so the sanitizer build runs them). By hand, on the
+# sanitizer build, at most 6 jobs on a shared machine:
 #
 #   cd build/asan && mkdir -p mutation-work && cd mutation-work &&
 #   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-#     ../tremvale ../../../tests/sweep/mutationSweep.tcl -mutants 20 -jobs 6 -timeout 20
+#     ../tremvale ../../../tests/sweep/mutationSweep.tcl -mutants 20 -jobs 6 -cpu 20
 #
 # The mutants of a seed are the same on every machine for the same repository (the generator is
 # the program's own, the lists are sorted); they change when the scripts change, which is why the
@@ -47,28 +53,36 @@ proc option {name default} {
 }
 set mutantsPerScript [option -mutants 20]
 set jobs [option -jobs 1]
-set seconds [option -timeout 20]
+set cpuSeconds [option -cpu 20]
+set wallSeconds [option -wall 0]
 set part [option -part 0]
 set parts [option -parts 1]
 set scriptLimit [option -scripts 0]
 set seed [option -seed 1]
 set match [option -match *]
-foreach {name value} [list -mutants $mutantsPerScript -jobs $jobs -timeout $seconds -part $part -parts $parts \
-                          -scripts $scriptLimit -seed $seed] {
+foreach {name value} [list -mutants $mutantsPerScript -jobs $jobs -cpu $cpuSeconds -wall $wallSeconds \
+                          -part $part -parts $parts -scripts $scriptLimit -seed $seed] {
     if {![string is integer -strict $value] || $value < 0} {
         puts stderr "mutationSweep: $name takes a whole number, not '$value'"
         exit 2
     }
 }
+if {$cpuSeconds < 2} {
+    puts stderr "mutationSweep: -cpu takes at least 2 s (a baseline has half of it)"
+    exit 2
+}
+if {$wallSeconds == 0} {
+    set wallSeconds [expr {10 * $cpuSeconds}]
+}
 set sweepDir [file dirname [file normalize [info script]]]
 set repoDir [file dirname [file dirname $sweepDir]]
 set program [info nameofexecutable]
 set workDir [pwd]
-set timeoutProgram [auto_execok timeout]
-if {$timeoutProgram eq ""} {
+if {[auto_execok timeout] eq ""} {
     puts stderr "mutationSweep: the timeout program is needed"
     exit 2
 }
+source [file join $repoDir tests scripts lib bounded_run.tcl]
 
 # The runs use a copy of the examples and script tests (with their libraries and data) in the
 # work directory, laid out as in the repository: a mutant that deletes or writes the files its
@@ -136,13 +150,11 @@ for {set i [expr {[llength $shuffled] - 1}]} {$i > 0} {incr i -1} {
     lset shuffled $i [lindex $shuffled $j]
     lset shuffled $j $t
 }
-set chosen {}
+set candidates {}
 for {set i $part} {$i < [llength $shuffled]} {incr i $parts} {
-    lappend chosen [lindex $shuffled $i]
+    lappend candidates [lindex $shuffled $i]
 }
-if {$scriptLimit > 0} {
-    set chosen [lrange $chosen 0 [expr {$scriptLimit - 1}]]
-}
+set wanted [expr {$scriptLimit > 0 ? min($scriptLimit, [llength $candidates]) : [llength $candidates]}]
 
 # ---------------------------------------------------------------------------------------------
 # Tokens: the words of the script's commands that a mutation may replace, with where they are
@@ -310,23 +322,23 @@ proc asksForMore {old new command} {
 # ---------------------------------------------------------------------------------------------
 # Runs, several at a time. Each run: its own directory, the script as given (the mutant starts by
 # naming the original as the script, so that scripts finding their data next to themselves still
-# do), standard input closed, the timeout.
+# do), standard input closed, its CPU budget and the wall-clock backstop.
 set queue {}
 set running 0
 set finished 0
 array set runs {}
 set markers {"runtime error:" "AddressSanitizer" "LeakSanitizer" "UndefinedBehaviorSanitizer" "SUMMARY:"}
 
-proc queueRun {id rel text onDone} {
+proc queueRun {id rel text cpu onDone} {
     global queue
-    lappend queue [list $id $rel $text $onDone]
+    lappend queue [list $id $rel $text $cpu $onDone]
 }
 
 proc startRuns {} {
-    global queue running jobs program timeoutProgram seconds workDir treeDir runs
+    global queue running jobs program wallSeconds workDir treeDir runs
     while {$running < max(1, $jobs) && [llength $queue]} {
         set queue [lassign $queue next]
-        lassign $next id rel text onDone
+        lassign $next id rel text cpu onDone
         set dir [file join $workDir sweep_$id]
         file delete -force $dir
         file mkdir $dir
@@ -336,53 +348,58 @@ proc startRuns {} {
         puts -nonewline $f $text
         close $f
         set arguments [expr {[info exists ::scriptArguments($rel)] ? $::scriptArguments($rel) : {}}]
-        set command [list sh -c {cd "$0" && exec "$@"} $dir {*}$timeoutProgram -s KILL $seconds $program $script \
-                         {*}$arguments]
+        set command [list sh -c {cd "$0" && exec "$@"} $dir \
+                         {*}[boundedCommand $cpu $wallSeconds $program $script {*}$arguments]]
         set chan [open "|$command < /dev/null 2>@1" r]
         fconfigure $chan -blocking 0 -translation binary
-        set runs($chan) [list $id $dir [clock milliseconds] $onDone]
+        set runs($chan) [list $id $dir $onDone]
         set runs($chan,out) ""
         fileevent $chan readable [list runOutput $chan]
         incr running
     }
 }
 
+# The run's end for its onDone: exit status, signal ("" for none), over (cpu or wall: the budget or
+# the backstop ran out, else ""), the sanitizer markers in its output and the CPU seconds of the
+# run's processes together (-1 where they cannot be read).
+set childrenCpu [childrenCpuSeconds]
 proc runOutput {chan} {
-    global runs running finished seconds markers
+    global runs running finished markers childrenCpu
     append runs($chan,out) [read $chan]
     if {![eof $chan]} {
         return
     }
     fconfigure $chan -blocking 1
-    set status 0
-    set signal ""
+    set code NONE
     if {[catch {close $chan} message options]} {
         set code [dict get $options -errorcode]
-        switch -- [lindex $code 0] {
-            CHILDSTATUS { set status [lindex $code 2] }
-            CHILDKILLED { set signal [lindex $code 2] }
-        }
     }
-    lassign $runs($chan) id dir start onDone
+    # the close waited for the run: what the children used since the last close is its share
+    set now [childrenCpuSeconds]
+    set cpu [expr {$now >= 0 && $childrenCpu >= 0 ? $now - $childrenCpu : -1}]
+    set childrenCpu $now
+    lassign $runs($chan) id dir onDone
     set output $runs($chan,out)
     unset runs($chan) runs($chan,out)
-    set elapsed [expr {([clock milliseconds] - $start) / 1000.0}]
     set reports {}
     foreach marker $markers {
         if {[string first $marker $output] >= 0} {
             lappend reports $marker
         }
     }
-    # the run killed by timeout -s KILL: timeout ends by the same signal (or exits with 128 + 9)
-    set timedOut [expr {($status == 137 || $signal eq "SIGKILL") && $elapsed >= $seconds - 1}]
-    if {$timedOut} {
-        set signal ""
+    set over ""
+    set signal ""
+    set status [boundedStatus $code]
+    switch -- [set outcome [boundedOutcome $code]] {
+        "" {}
+        cpu - wall { set over $outcome }
+        default { set signal [lindex $outcome 1] }
     }
-    if {$signal eq "" && !$timedOut && $status > 128} {
+    if {$over eq "" && $signal eq "" && $status > 128} {
         set signal "signal [expr {$status - 128}]"
     }
     # the program's banner: the run reached the program (a run that did not is the sweep's fault)
-    if {[string first "Tremvale --" $output] < 0 && !$timedOut && $signal eq ""} {
+    if {[string first "Tremvale --" $output] < 0 && $over eq "" && $signal eq ""} {
         set signal "the program did not start"
     }
     set log [open [file join $dir run.log] w]
@@ -390,53 +407,87 @@ proc runOutput {chan} {
     close $log
     incr running -1
     incr finished
-    {*}$onDone $id $dir $status $signal $timedOut $reports $elapsed
+    {*}$onDone $id $dir $status $signal $over $reports $cpu
     startRuns
 }
 
 # ---------------------------------------------------------------------------------------------
 set notSwept {}
 set failingBaselines {}
+set swept {}
 set mutantsRun 0
 set sanitizerReports {}
 set crashes {}
 set timeouts {}
 set largerTimeouts {}
 
-proc baselineDone {rel id dir status signal timedOut reports elapsed} {
-    global notSwept seconds mutantsPerScript repoDir
-    # a clean run that fails (a client without its server, say) is swept all the same: its
-    # mutants run the commands up to where it fails
-    if {$signal ne "" || $timedOut || [llength $reports] || $elapsed > $seconds / 2.0} {
-        lappend notSwept "$rel ([expr {$timedOut ? "timed out" : ($elapsed > $seconds / 2.0 ? "took $elapsed s" : "$signal [join $reports {, }]")}])"
+# The baseline of the next candidate, with half the CPU budget: a script that needs more, in one
+# of its processes or in all of them together, is not swept, since its mutants would come close to
+# the budget (or, for a script that runs others, to the backstop) doing what the script does.
+set nextCandidate 0
+proc queueBaseline {} {
+    global candidates nextCandidate repoDir cpuSeconds
+    if {$nextCandidate >= [llength $candidates]} {
         return
     }
+    set rel [lindex $candidates $nextCandidate]
+    incr nextCandidate
+    set id "[string map {/ _} [file rootname $rel]]_base"
+    queueRun $id $rel [readText [file join $repoDir $rel]] [expr {$cpuSeconds / 2}] [list baselineDone $rel]
+}
+
+proc baselineDone {rel id dir status signal over reports cpu} {
+    global notSwept cpuSeconds mutantsPerScript repoDir swept
+    # a clean run that fails (a client without its server, say) is swept all the same: its
+    # mutants run the commands up to where it fails
+    set why ""
+    if {$over eq "cpu"} {
+        set why "needs more than [expr {$cpuSeconds / 2}] s of CPU time"
+    } elseif {$over eq "wall"} {
+        set why "still waiting after $::wallSeconds s"
+    } elseif {$signal ne "" || [llength $reports]} {
+        set why [string trim "$signal [join $reports {, }]"]
+    } elseif {$cpu > $cpuSeconds / 2} {
+        set why "its processes need [format %.1f $cpu] s of CPU time together"
+    }
+    set tokens {}
+    if {$why eq ""} {
+        set text [readText [file join $repoDir $rel]]
+        foreach token [tokensOf $text] {
+            if {[mutable $token]} {
+                lappend tokens $token
+            }
+        }
+        if {[llength $tokens] == 0} {
+            set why "no word to change"
+        }
+    }
+    if {$why ne ""} {
+        # another script of the part in its place
+        lappend notSwept "$rel ($why)"
+        queueBaseline
+        return
+    }
+    lappend swept $rel
     if {$status != 0} {
         lappend ::failingBaselines "$rel (exit $status)"
     }
     file delete -force $dir
-    set text [readText [file join $repoDir $rel]]
-    set tokens {}
-    foreach token [tokensOf $text] {
-        if {[mutable $token]} {
-            lappend tokens $token
-        }
-    }
-    if {[llength $tokens] == 0} {
-        lappend notSwept "$rel (no word to change)"
-        return
-    }
     rngSeed [nameSeed "$rel $::seed"]
     for {set k 1} {$k <= $mutantsPerScript} {incr k} {
         lassign [mutate $text $tokens] mutant line old new command
-        queueRun "[string map {/ _} [file rootname $rel]]_$k" $rel $mutant [list mutantDone $rel $line $old $new $command]
+        queueRun "[string map {/ _} [file rootname $rel]]_$k" $rel $mutant $cpuSeconds \
+            [list mutantDone $rel $line $old $new $command]
     }
 }
 
-proc mutantDone {rel line old new command id dir status signal timedOut reports elapsed} {
-    global mutantsRun sanitizerReports crashes timeouts largerTimeouts
+proc mutantDone {rel line old new command id dir status signal over reports cpu} {
+    global mutantsRun sanitizerReports crashes timeouts largerTimeouts cpuSeconds wallSeconds
     incr mutantsRun
     set what "$rel line $line: '$old' -> '$new' (rerun: [file join $dir mutant.tcl], log [file join $dir run.log])"
+    if {$over ne ""} {
+        append what [expr {$over eq "cpu" ? ": $cpuSeconds s of CPU time used up" : ": still waiting after $wallSeconds s"}]
+    }
     set failed ""
     if {[llength $reports]} {
         lappend sanitizerReports "$what: [join $reports {, }]"
@@ -444,10 +495,10 @@ proc mutantDone {rel line old new command id dir status signal timedOut reports 
     } elseif {$signal ne ""} {
         lappend crashes "$what: $signal"
         set failed "crash"
-    } elseif {$timedOut && [asksForMore $old $new $command]} {
+    } elseif {$over ne "" && [asksForMore $old $new $command]} {
         lappend largerTimeouts $what
         set failed "timeout after more work was asked for"
-    } elseif {$timedOut} {
+    } elseif {$over ne ""} {
         lappend timeouts $what
         set failed "timeout"
     }
@@ -458,9 +509,8 @@ proc mutantDone {rel line old new command id dir status signal timedOut reports 
     }
 }
 
-foreach rel $chosen {
-    set id "[string map {/ _} [file rootname $rel]]_base"
-    queueRun $id $rel [readText [file join $repoDir $rel]] [list baselineDone $rel]
+for {set k 0} {$k < $wanted} {incr k} {
+    queueBaseline
 }
 startRuns
 while {$running > 0} {
@@ -470,9 +520,10 @@ while {$running > 0} {
 if {![info exists env(SWEEP_KEEP)]} {
     file delete -force $treeDir
 }
-puts "mutation sweep: [llength $chosen] scripts, $mutantsRun mutants run ($mutantsPerScript a script, timeout\
-    $seconds s); [llength $sanitizerReports] sanitizer reports, [llength $crashes] crashes, [llength $timeouts]\
-    timeouts, [llength $largerTimeouts] timeouts after a number was made larger"
+puts "mutation sweep: [llength $swept] scripts swept of $wanted wanted, $mutantsRun mutants run\
+    ($mutantsPerScript a script, $cpuSeconds s of CPU time each, at most $wallSeconds s); [llength $sanitizerReports]\
+    sanitizer reports, [llength $crashes] crashes, [llength $timeouts] timeouts, [llength $largerTimeouts]\
+    timeouts after a number was made larger"
 foreach {title list} [list "sanitizer reports" $sanitizerReports crashes $crashes timeouts $timeouts \
                           "timeouts after a number was made larger (trace each to a step or loop count)" $largerTimeouts \
                           "not swept" $notSwept "swept, though their clean runs fail here" $failingBaselines] {

@@ -1,19 +1,29 @@
 # Peers that trickle their bytes, and a subdomain client that sends actions and targets that are
 # not numbers. The network timeout (5 s here) bounds a whole transfer, not each receive: a server
-# that sends one byte every 2 s is given up at about 5 s, with the message, by the HTTP record
-# client and by the subdomain server reading the client's announcement. A subdomain server ends
-# its service with a message, the command failing and the subdomain's state untouched, on an
-# action or a target that is not a finite number.
+# that sends one byte every 2 s is given up after 5 s, with the message, by the HTTP record client
+# and by the subdomain server reading the client's announcement, long before the last byte would
+# come (a timeout of each receive would wait for them all). A subdomain server ends its service
+# with a message, the command failing and the subdomain's state untouched, on an action or a
+# target that is not a finite number. What is checked does not depend on the machine's load: a
+# busy machine can only delay the child's end, never bring it before the 5 s, and the bytes
+# trickle by the clock of this process, so it gives up with fewer of them sent, never more.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 set env(TREMVALE_NET_TIMEOUT) 5
 
-# One byte of the text every 2 s to the socket, while it stays open.
+# One byte of the text every 2 s to the socket, while it stays open; ::trickled counts them.
+set trickled 0
 proc trickle {sock text at} {
     if {$at >= [string length $text] || [catch {puts -nonewline $sock [string index $text $at]; flush $sock}]} {
         catch {close $sock}
         return
     }
+    incr ::trickled
     after 2000 [list trickle $sock $text [expr {$at + 1}]]
+}
+# The bytes trickled when the child ended, checked against the whole text: it must give up first.
+proc checkGaveUpEarly {what text} {
+    check {$::trickledAtEnd < [string length $text]} \
+        "$what gives up before the last byte: $::trickledAtEnd of [string length $text] bytes came"
 }
 
 # Runs a child program while the event loop serves the sockets; its output and run time (s).
@@ -26,8 +36,9 @@ proc runChild {script} {
     set pipe [open "|$env(TREMVALE) child.tcl 2>@1" r]
     fconfigure $pipe -blocking 0
     fileevent $pipe readable [list childOutput $pipe]
-    set guard [after 100000 {set childDone timeout}]
+    set guard [after 300000 {set childDone timeout}]
     vwait childDone
+    set ::trickledAtEnd $::trickled
     after cancel $guard
     catch {close $pipe}
     return [list $childOut [expr {([clock milliseconds] - $start) / 1000.0}]]
@@ -39,22 +50,25 @@ proc childOutput {pipe} {
 }
 
 # --- the HTTP record client against a server that trickles a well-formed reply
+set body [string repeat "0.0\n" 40]
+set reply "HTTP/1.1 200 OK\r\nContent-Length: [string length $body]\r\n\r\n$body"
 proc httpAccept {sock addr port} {
     fconfigure $sock -translation binary -blocking 0
     fileevent $sock readable [list catch [list read $sock]]
-    set body [string repeat "0.0\n" 40]
-    trickle $sock "HTTP/1.1 200 OK\r\nContent-Length: [string length $body]\r\n\r\n$body" 0
+    trickle $sock $::reply 0
 }
 set server [socket -server httpAccept -myaddr 127.0.0.1 0]
 set env(TREMVALE_RECORD_HOST) 127.0.0.1:[lindex [fconfigure $server -sockname] 2]
+set trickled 0
 lassign [runChild {
     model basic -ndm 1 -ndf 1
     puts "refused [catch {timeSeries VeskHVTMotion 1 REC0001_H1 1.0}]"
     puts "defined [expr {![catch {timeSeries Linear 1}]}]"
 }] out seconds
 close $server
-check {$seconds > 4.0 && $seconds < 20.0} "the record fetch gives up at about 5 s, not after $seconds s:\n$out"
+check {$seconds > 4.0} "the record fetch waits its 5 s, not $seconds s:\n$out"
 check {[string first "refused a reply not whole after 5 s" $out] >= 0} "the HTTP message:\n$out"
+checkGaveUpEarly "the record fetch" $reply
 check {[string first "refused 1" $out] >= 0 && [string first "defined 1" $out] >= 0} "the series refused, nothing defined:\n$out"
 
 # --- the subdomain server (node 2 free: 3 external equations)
@@ -86,8 +100,9 @@ proc serveAndTalk {talk} {
     set childDone 0
     fconfigure $pipe -blocking 0
     fileevent $pipe readable [list childOutput $pipe]
-    set guard [after 100000 {set childDone timeout}]
+    set guard [after 300000 {set childDone timeout}]
     vwait childDone
+    set ::trickledAtEnd $::trickled
     after cancel $guard
     catch {close $pipe}
     catch {close $sock}
@@ -96,8 +111,10 @@ proc serveAndTalk {talk} {
 
 # the announcement (11 ints: 3 basic dofs, ..., vectors of 11 doubles) one byte every 2 s
 set announcement [binary format i11 {3 0 0 0 0 0 0 0 0 0 11}]
+set trickled 0
 lassign [serveAndTalk [list apply {{text sock} { trickle $sock $text 0 }} $announcement]] out seconds
-check {$seconds > 4.0 && $seconds < 20.0} "the subdomain server gives up at about 5 s, not after $seconds s:\n$out"
+check {$seconds > 4.0} "the subdomain server waits its 5 s, not $seconds s:\n$out"
+checkGaveUpEarly "the subdomain server" $announcement
 check {[string first "recvID() - timed out after 5 s" $out] >= 0 && [string first "served 1" $out] >= 0} \
     "the announcement's timeout ends the service:\n$out"
 

@@ -59,19 +59,38 @@ exec $env(TREMVALE) roReader.tcl 2>@1
 checkEqual [readLines r5.out] $A "the read-only copy against the unbroken run"
 checkEqual [lsort [glob ro/*]] $roFiles "the read-only copy gains no file"
 
-# a save while another process holds the lock waits for it
-if {[auto_execok flock] ne ""} {
-    set holder [open |[list flock store.LOCK sleep 1.5] r]
-    after 300
+# A save while another process holds the lock waits for it: the writer is seen in /proc/locks
+# waiting for the store's lock while the holder keeps it (it must not end before), and saves once
+# the lock is released. Seen, not timed: a busy machine only makes each side slower.
+if {[auto_execok flock] ne "" && [file readable /proc/locks]} {
+    # the holder says "held" once it has the lock, and keeps it until its input is closed
+    set holder [open |[list flock store.LOCK sh -c {echo held; cat > /dev/null}] r+]
+    checkEqual [gets $holder] held "the holder has the lock"
     set f [open writer.tcl w]
     puts $f "source [list $fixture]"
-    puts $f {portalModel; portalAnalysis; portalSteps 10; database File store; save 600}
+    puts $f {portalModel; portalAnalysis; portalSteps 10; database File store; save 600; puts saved}
     close $f
-    set t0 [clock milliseconds]
-    exec $env(TREMVALE) writer.tcl 2>@1
-    set waited [expr {[clock milliseconds] - $t0}]
+    set writer [open |[list $env(TREMVALE) writer.tcl 2>@1] r]
+    fconfigure $writer -blocking 0
+    set writerPid [pid $writer]
+    set writerOut ""
+    set waiting 0
+    # every 50 ms, for at most 300 s (the writer gets there within a second on a quiet machine)
+    for {set polls 0} {$polls < 6000 && !$waiting && ![eof $writer]} {incr polls} {
+        append writerOut [read $writer]
+        set f [open /proc/locks r]; set locks [read $f]; close $f
+        set waiting [regexp -line "^\\d+: -> FLOCK +ADVISORY +WRITE +$writerPid " $locks]
+        if {!$waiting} { after 50 }
+    }
+    set ended [eof $writer]
     close $holder
-    check {$waited >= 1000} "the save waited for the lock ($waited ms)"
+    fconfigure $writer -blocking 1
+    append writerOut [read $writer]
+    close $writer
+    check {$waiting} "the save waited for the lock ([expr {$ended ? "it ended while the lock was held" : "not seen waiting"}]):\n$writerOut"
+    check {[string first saved $writerOut] >= 0} "the save ends once the lock is released:\n$writerOut"
+} else {
+    puts "concurrent: the waiting writer is not checked here (no flock program or no /proc/locks)"
 }
 set f [open both.tcl w]
 puts $f "source [list $fixture]"

@@ -2,18 +2,23 @@
 # promptly with the spring's message and commits nothing, and the run goes on.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
-set timeoutProgram [auto_execok timeout]
+source [file join $env(TREMVALE_TEST_LIB) bounded_run.tcl]
 
-# Runs a script in its own process, at most 120 s; returns its output.
+# Runs a script in its own process; returns its output. The run must end within 60 s of CPU time
+# (it needs well under one): a sub-step loop without end would use them up, however fast or busy
+# the machine. A run still waiting after 600 s is ended too.
 proc runBounded {name text} {
-    global env timeoutProgram
+    global env
     set f [open $name w]
     puts $f $text
     close $f
-    set start [clock milliseconds]
-    catch {exec {*}$timeoutProgram 120 $env(TREMVALE) $name 2>@1} out
-    set seconds [expr {([clock milliseconds] - $start) / 1000.0}]
-    check {$seconds < 60.0} "$name ends promptly, not after $seconds s:\n$out"
+    set code NONE
+    if {[catch {exec {*}[boundedCommand 60 600 $env(TREMVALE) $name] 2>@1} out options]} {
+        set code [dict get $options -errorcode]
+    }
+    set outcome [boundedOutcome $code]
+    set why [string map {cpu "still running after 60 s of CPU time" wall "still waiting after 600 s"} $outcome]
+    check {$outcome eq ""} "$name ends promptly: $why:\n$out"
     return $out
 }
 

@@ -17,7 +17,9 @@ if {[catch {open "|$xvfb -displayfd 1 -screen 0 640x480x24 -nolisten tcp -norese
 }
 fconfigure $server -blocking 0
 set number ""
-for {set waited 0} {$waited < 200 && $number eq ""} {incr waited} {
+# the display number, polled every 50 ms for up to 120 s: a busy machine may be slow to start the
+# server, which must not turn the test into a skip
+for {set waited 0} {$waited < 2400 && $number eq ""} {incr waited} {
     gets $server line
     if {[string is integer -strict [string trim $line]]} { set number [string trim $line] }
     if {$number eq ""} {
@@ -35,7 +37,7 @@ proc stopServer {} {
 if {$number eq ""} {
     stopServer
     set f [open xvfb.log r]; set log [read $f]; close $f
-    skip "Xvfb gave no display number within 10 s: $log"
+    skip "Xvfb gave no display number within 120 s: $log"
 }
 
 # Runs a test script in directory `dir` with the given backend; its exit status must be 0.

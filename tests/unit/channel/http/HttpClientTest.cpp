@@ -127,17 +127,19 @@ TEST(HttpClientTest, RepliesAndTheirBodies) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find("httpGet - 127.0.0.1/x answered 404\n"), std::string::npos);
 }
 
+// Only the silent server is given the short timeout: every other reply comes whole, however
+// slowly a loaded machine runs the server thread.
 TEST(HttpClientBadInput, RefusedRepliesAndNoReply) {
-    NetEnvironment env({{"TREMVALE_NET_TIMEOUT", "1"}});
     struct Case {
         const char *name;
         std::vector<std::string> pieces;
         bool keepAlive;
         int result;
         const char *message;
+        const char *timeout = answeringPeerTimeout;
     } cases[] = {
         {"close without data", {}, false, -1, ""},
-        {"silence", {}, true, -1, "no reply after 1 s"},
+        {"silence", {}, true, -1, "no reply after 1 s", "1"},
         {"unterminated headers", {"HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n"}, false, -2,
          "headers not ended by an empty line"},
         {"no status line", {"hello\r\n\r\nbody"}, false, -2, "no status line"},
@@ -156,6 +158,7 @@ TEST(HttpClientBadInput, RefusedRepliesAndNoReply) {
          "without its last chunk"},
     };
     for (const Case &c : cases) {
+        NetEnvironment env({{"TREMVALE_NET_TIMEOUT", c.timeout}});
         FixtureServer server(c.pieces, c.keepAlive);
         testing::internal::CaptureStderr();
         long before = allocationCount();

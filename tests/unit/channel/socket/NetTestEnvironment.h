@@ -6,8 +6,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <initializer_list>
+#include <thread>
 #include <map>
 #include <utility>
 #include <string>
@@ -40,6 +42,28 @@ class NetEnvironment {
   private:
     std::map<std::string, std::pair<bool, std::string>> saved;
 };
+
+// The network timeout of a test whose loopback peer does answer, in seconds: so far above what
+// even a heavily loaded machine needs that only a peer that never answers reaches it. A test of
+// the timeout itself (a silent peer) sets a short one around that part alone.
+constexpr const char *answeringPeerTimeout = "120";
+
+// Seconds within which a test expects what takes a moment on any machine (a refused connect
+// failing, a timeout of 1 s ending, a listener being reached): generous for a loaded machine,
+// and still far below the 300 s a fault (a wait for the default timeout) would take.
+constexpr double promptSeconds = 60.0;
+
+// Calls attempt() every 10 ms until it returns true or the seconds have passed; whether it did.
+template <class Attempt>
+bool retryFor(double seconds, Attempt attempt) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!attempt()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
 
 // A raw loopback socket of the given type bound to a free port; the port through *port.
 inline int rawLoopbackSocket(int type, int *port) {

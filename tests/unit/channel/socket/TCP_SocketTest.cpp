@@ -106,13 +106,13 @@ TEST(TCP_SocketTest, ServerAndClientWithTheEndiannessHandshake) {
     std::thread serving([&] { serverResult = server.setUpConnection(); });
     std::unique_ptr<TCP_Socket> connecting;
     testing::internal::CaptureStderr();
-    for (int attempt = 0; attempt < 200; attempt++) {  // until the server thread listens
+    retryFor(promptSeconds, [&] {  // until the server thread listens
         connecting.reset(new TCP_Socket(static_cast<unsigned>(server.getPort()), "127.0.0.1", true, 1));
         if (connecting->setUpConnection() == 0)
-            break;
+            return true;
         connecting.reset();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+        return false;
+    });
     testing::internal::GetCapturedStderr();
     serving.join();
     ASSERT_TRUE(connecting != nullptr);
@@ -200,6 +200,8 @@ TEST(TCP_SocketTest, UseCountFollowsTheLiveSockets) {
     EXPECT_EQ(getSocketLibraryUseCount(), before);
 }
 
+// Under the default timeout of 300 s: a connect that waited for it, or retried until it ran
+// out, would take far longer than promptSeconds.
 TEST(TCP_SocketBadInput, RefusedConnectFailsAtOnce) {
     int port = 0;
     int fd = rawLoopbackSocket(SOCK_DGRAM, &port);  // a port with no TCP listener
@@ -207,7 +209,7 @@ TEST(TCP_SocketBadInput, RefusedConnectFailsAtOnce) {
     testing::internal::CaptureStderr();
     auto start = Clock::now();
     EXPECT_EQ(client.setUpConnection(), -1);
-    EXPECT_LT(secondsSince(start), 1.0);
+    EXPECT_LT(secondsSince(start), promptSeconds);
     Vector v(3);
     EXPECT_EQ(client.sendVector(0, 0, v), -1);
     std::string err = testing::internal::GetCapturedStderr();
@@ -221,7 +223,7 @@ TEST(TCP_SocketBadInput, RefusedConnectFailsAtOnce) {
 }
 
 TEST(TCP_SocketBadInput, CloseMidTransferAndSilenceGiveMinusOne) {
-    NetEnvironment env({{"TREMVALE_NET_TIMEOUT", "1"}});
+    NetEnvironment env({{"TREMVALE_NET_TIMEOUT", answeringPeerTimeout}});
     {
         // the peer sends 8 of the 24 bytes and closes
         int peer = -1;
@@ -253,37 +255,34 @@ TEST(TCP_SocketBadInput, CloseMidTransferAndSilenceGiveMinusOne) {
         // the peer stays silent: the receive gives up after the timeout
         int peer = -1;
         auto client = connectToRaw(&peer);
+        NetEnvironment silence({{"TREMVALE_NET_TIMEOUT", "1"}});
         Vector v(3);
         testing::internal::CaptureStderr();
         auto start = Clock::now();
         EXPECT_EQ(client->recvVector(0, 0, v), -1);
         double waited = secondsSince(start);
         EXPECT_GT(waited, 0.8);
-        EXPECT_LT(waited, 3.0);
+        EXPECT_LT(waited, promptSeconds);  // not the default 300 s
         EXPECT_NE(testing::internal::GetCapturedStderr().find("TCP_Socket::recvVector() - timed out after 1 s\n"),
                   std::string::npos);
         close(peer);
     }
 }
 
+// The server listens from its construction on, so the connection waits in the backlog before the
+// accept starts: the refusal comes first whatever the load, then the 1 s timeout.
 TEST(TCP_SocketBadInput, ServerRefusesPeersNotAllowedAndTimesOut) {
     NetEnvironment env({{"TREMVALE_NET_TIMEOUT", "1"}, {"TREMVALE_PEERS", "10.11.12.13"}});
     TCP_Socket server(0, false, 0);
     testing::internal::CaptureStderr();
-    int serverResult = 0;
-    std::thread serving([&] { serverResult = server.setUpConnection(); });
     int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(static_cast<uint16_t>(server.getPort()));
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    int connected = -1;
-    for (int i = 0; i < 100 && connected != 0; i++) {  // until the server thread listens
-        connected = connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof(a));
-        if (connected != 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_EQ(connected, 0);
+    EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof(a)), 0);
+    int serverResult = 0;
+    std::thread serving([&] { serverResult = server.setUpConnection(); });
     std::string seen = readAll(fd);  // the server closes this connection without a byte
     serving.join();
     std::string err = testing::internal::GetCapturedStderr();

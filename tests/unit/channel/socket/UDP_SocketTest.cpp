@@ -43,7 +43,7 @@ void connect(UDP_Socket &socket, RawUdpServer &server) {
 
 // 16000 bytes go as 9126 + 6874; 9126 as one datagram; 9127 as 9126 + 1.
 TEST(UDP_SocketTest, DatagramsOfAtMost9126Bytes) {
-    NetEnvironment env({{"TREMVALE_NET_TIMEOUT", "5"}});
+    NetEnvironment env({{"TREMVALE_NET_TIMEOUT", answeringPeerTimeout}});
     RawUdpServer server;
     UDP_Socket socket(static_cast<unsigned>(server.port), "127.0.0.1", false);
     connect(socket, server);
@@ -72,7 +72,7 @@ TEST(UDP_SocketTest, DatagramsOfAtMost9126Bytes) {
 }
 
 TEST(UDP_SocketBadInput, ForeignDatagramsWrongSizesAndSilence) {
-    NetEnvironment env({{"TREMVALE_NET_TIMEOUT", "1"}});
+    NetEnvironment env({{"TREMVALE_NET_TIMEOUT", answeringPeerTimeout}});
     RawUdpServer server;
     UDP_Socket socket(static_cast<unsigned>(server.port), "127.0.0.1", false);
     connect(socket, server);
@@ -91,7 +91,8 @@ TEST(UDP_SocketBadInput, ForeignDatagramsWrongSizesAndSilence) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find("dropped a datagram from 127.0.0.1:"), std::string::npos);
     close(intruder);
 
-    // a datagram of the wrong size, then silence
+    // a datagram of the wrong size, then silence, which the short timeout ends
+    NetEnvironment silence({{"TREMVALE_NET_TIMEOUT", "1"}});
     server.send(&good, 4);
     testing::internal::CaptureStderr();
     EXPECT_EQ(socket.recvVector(0, 0, one), -1);

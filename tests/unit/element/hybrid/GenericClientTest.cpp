@@ -117,7 +117,7 @@ TEST(GenericClientTest, ExchangesAllocateNothing) {
 
 // n = 20 and the default 256: every vector is 400 doubles. Over UDP.
 TEST(GenericClientTest, DataSizeIsRaisedToNSquaredOverUdp) {
-    NetEnvironment env({{"TREMVALE_NET_TIMEOUT", "5"}});
+    NetEnvironment env({{"TREMVALE_NET_TIMEOUT", answeringPeerTimeout}});
     HybridServerFake server(true);
     {
         Domain domain;
@@ -173,8 +173,9 @@ TEST(GenericClientTest, CopyForwardsToTheSource) {
     EXPECT_EQ(server.actions(), (std::vector<int>{3, 3, 10, 13, 15, 99}));
 }
 
+// Both failures are seen at once (a closed connection, a refused connect), not by a timeout.
 TEST(GenericClientBadInput, ServerGoneAndNoServer) {
-    NetEnvironment env({{"TREMVALE_NET_TIMEOUT", "2"}});
+    NetEnvironment env({{"TREMVALE_NET_TIMEOUT", answeringPeerTimeout}});
     {
         // the server closes after the first vector: later exchanges fail and stay failed
         HybridServerFake server(false, 1);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -29,13 +28,13 @@ struct FakeController {
         a.sin_family = AF_INET;
         a.sin_port = htons(static_cast<uint16_t>(port));
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        for (int i = 0; i < 500; i++) {
+        retryFor(promptSeconds, [&] {
             fd = socket(AF_INET, SOCK_STREAM, 0);
-            if (connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof(a)) == 0) break;
+            if (connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof(a)) == 0) return true;
             close(fd);
             fd = -1;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+            return false;
+        });
         int sizes[11] = {n, n, n, 0, 1, n, 0, 0, n, 0, 8};
         sendAll(fd, sizes, sizeof(sizes));
         send3(targets);
@@ -71,7 +70,7 @@ Vector vec(std::initializer_list<double> l) {
 // q = 0.2, forces (-0.12, -0.16, 0.12, 0.16). Node 2 moved rigidly to (-4, 3), du = (-7, -1):
 // the linear actuator sees db = (-7, -1).(0.6, 0.8) = -5, the corotational one none and no force.
 TEST(HybridServerElementsTest, ActuatorGeometryAndRigidRotation) {
-    NetEnvironment env({{"TREMVALE_NET_TIMEOUT", "10"}});
+    NetEnvironment env({{"TREMVALE_NET_TIMEOUT", answeringPeerTimeout}});
     for (bool corot : {false, true}) {
         Domain domain;
         domain.addNode(new Node(1, 2, 0.0, 0.0));
@@ -116,7 +115,7 @@ TEST(HybridServerElementsTest, ActuatorGeometryAndRigidRotation) {
 // kb = 1000 I, targets (0.01, 0), model displacements (0.0099, 0): q = (-0.1, 0); the
 // controller's next 10 reads daqDisp (0.0099, 0) and daqForce (0.1, 0).
 TEST(HybridServerElementsTest, AdapterCouplingAndReply) {
-    NetEnvironment env({{"TREMVALE_NET_TIMEOUT", "10"}});
+    NetEnvironment env({{"TREMVALE_NET_TIMEOUT", answeringPeerTimeout}});
     Domain domain;
     domain.addNode(new Node(2, 1, 0.0));
     domain.addNode(new Node(3, 1, 1.0));
