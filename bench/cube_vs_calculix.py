@@ -27,7 +27,9 @@ Usage:
                             [--tremvale build/release/tremvale] [--old OLD_TREMVALE]
                             [--ccx ccx] [--workdir DIR]
 Threads: OPENBLAS_NUM_THREADS, OMP_NUM_THREADS and CCX_NPROC_EQUATION_SOLVER are all set to the
-count of each run.
+count of each run. The program takes no more threads than the cores idle when a factorisation
+starts unless OMP_DYNAMIC=false is in the environment (which passes to every run): then it takes
+the count as asked, as CalculiX does, whatever the load.
 """
 import argparse
 import os

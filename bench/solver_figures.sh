@@ -16,6 +16,8 @@
 #   --out    where the inputs, logs and tables go (default a new directory under /tmp)
 #   --quick  the same runs on small models (cubes of 6 and 8, frame of 6 bays): a check of the
 #            script in a minute, not figures
+#   OMP_DYNAMIC=false in the environment: the program's runs on exactly the threads asked for,
+#   whatever the load (by default they take no more than the idle cores)
 # Run time on a quiet 15-core machine, 3 repetitions: about 12 minutes, 20 with --old (about half
 # of it the N = 30 cube). Peak memory: about 2.3 GB (UmfPack on the 30^3 cube).
 set -euo pipefail
@@ -34,7 +36,7 @@ while [ $# -gt 0 ]; do
     --reps) reps="$2"; shift 2 ;;
     --out) out="$2"; shift 2 ;;
     --quick) small=6; large=8; shift ;;
-    -h | --help) sed -n '2,23p' "$0"; exit 0 ;;
+    -h | --help) sed -n '2,25p' "$0"; exit 0 ;;
     *) echo "solver_figures.sh: unknown argument $1" >&2; exit 2 ;;
     esac
 done

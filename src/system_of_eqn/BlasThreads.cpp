@@ -5,11 +5,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -24,6 +30,25 @@ int countFrom(const char *variable)
     if (end == value || count < 1)
         return 0;
     return count > 1024 ? 1024 : (int)count;
+}
+
+// The variable is set to "false" (in any case, blanks around it allowed, as OpenMP reads it).
+bool switchedOff(const char *variable)
+{
+    const char *value = std::getenv(variable);
+    if (value == nullptr)
+        return false;
+    while (std::isspace((unsigned char)*value))
+        value++;
+    const char *word = "false";
+    std::size_t k = 0;
+    for (; word[k] != '\0'; k++)
+        if (std::tolower((unsigned char)value[k]) != word[k])
+            return false;
+    for (value += k; *value != '\0'; value++)
+        if (!std::isspace((unsigned char)*value))
+            return false;
+    return true;
 }
 
 // OpenBLAS's thread controls, looked up at run time so that any BLAS can be linked.
@@ -47,15 +72,23 @@ struct Controls {
         setOmpThreads = reinterpret_cast<void (*)(int)>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
         if (setThreads == nullptr || getThreads == nullptr)
             return;
-        // The count asked for: OPENBLAS_NUM_THREADS, else OMP_NUM_THREADS (the OpenMP build follows
-        // the OpenMP count and would take one per core whatever OPENBLAS_NUM_THREADS says), else
-        // none asked: one per core.
         cores = std::max(1, getThreads());
+        readVariables();
+        setThreads(1);
+    }
+    // The count asked for: OPENBLAS_NUM_THREADS, else OMP_NUM_THREADS (the OpenMP build follows
+    // the OpenMP count and would take one per core whatever OPENBLAS_NUM_THREADS says), else none
+    // asked: one per core. OMP_DYNAMIC, OpenMP's switch for counts fitted to the load: "false"
+    // asks for the count as it is.
+    void readVariables()
+    {
+        if (setThreads == nullptr || getThreads == nullptr)
+            return;
         requested = countFrom("OPENBLAS_NUM_THREADS");
         if (requested == 0)
             requested = countFrom("OMP_NUM_THREADS");
         available = requested > 0 ? requested : cores;
-        setThreads(1);
+        limitToIdle = !switchedOff("OMP_DYNAMIC");
     }
     void use(int threads)
     {
@@ -115,26 +148,73 @@ void BlasThreads::setAvailable(int threads)
 
 int BlasThreads::lastThreaded() { return controls().last; }
 
+void BlasThreads::readVariables() { controls().readVariables(); }
+
 void BlasThreads::limitToIdleCores(bool limit) { controls().limitToIdle = limit; }
 
 namespace {
 
-// The kernel's count of threads running or ready to run now (procs_running of /proc/stat), -1 if
-// it cannot be read.
-int runnableThreads()
+// The number after `key` on its line of the kernel's file `path`, -1 if it cannot be read.
+int kernelCount(const char *path, const char *key)
 {
-    FILE *f = std::fopen("/proc/stat", "r");
+    FILE *f = std::fopen(path, "r");
     if (f == nullptr)
         return -1;
     char line[256];
     int count = -1;
+    std::size_t length = std::strlen(key);
     while (std::fgets(line, sizeof line, f) != nullptr)
-        if (std::strncmp(line, "procs_running ", 14) == 0) {
-            count = std::atoi(line + 14);
+        if (std::strncmp(line, key, length) == 0) {
+            count = std::atoi(line + length);
             break;
         }
     std::fclose(f);
     return count;
+}
+
+// The kernel's count of threads running or ready to run now, -1 if it cannot be read.
+int runnableThreads() { return kernelCount("/proc/stat", "procs_running "); }
+
+// The threads of this process, -1 if the count cannot be read.
+int threadsOfThisProcess() { return kernelCount("/proc/self/status", "Threads:"); }
+
+// How many more threads can be started now, up to `wanted`: as many are started side by side,
+// counted, and ended. A limit on the user's processes (RLIMIT_NPROC), or on memory for their stacks,
+// may allow fewer. A thread's place under the limit comes free a little after its join returns (the
+// kernel releases it after it has woken the joining thread), so the count of this process's threads
+// is awaited back at its value before the probe.
+int startableThreads(int wanted)
+{
+    if (wanted <= 0)
+        return 0;
+    int before = threadsOfThisProcess();
+    std::vector<std::thread> probe;
+    probe.reserve(wanted);
+    std::mutex lock;
+    std::condition_variable wake;
+    bool release = false;
+    try {
+        for (int i = 0; i < wanted; i++)
+            probe.emplace_back([&] {
+                std::unique_lock<std::mutex> guard(lock);
+                wake.wait(guard, [&] { return release; });
+            });
+    } catch (const std::system_error &) {
+    }
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        release = true;
+    }
+    wake.notify_all();
+    for (std::thread &t : probe)
+        t.join();
+    int started = (int)probe.size();
+    if (started > 0 && before > 0)
+        for (int wait = 0; wait < 2000 && threadsOfThisProcess() > before; wait++) {
+            timespec pause = {0, 10000};
+            nanosleep(&pause, nullptr);
+        }
+    return started;
 }
 
 }  // namespace
@@ -190,6 +270,10 @@ BlasThreads::Scope::Scope(double flops) : raised(false)
         return;
     }
     int threads = threadsFor(flops);
+    if (threads <= 1)
+        return;
+    // the OpenMP runtime ends the program when it cannot start a thread the count asks for
+    threads = 1 + startableThreads(threads - 1);
     if (threads <= 1)
         return;
     c.depth = 1;

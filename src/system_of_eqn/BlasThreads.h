@@ -6,9 +6,13 @@
 // The program runs on one thread, and so does its BLAS, except inside a Scope opened around a
 // factorisation large enough to gain from threads: there the library uses the threads asked for
 // (OPENBLAS_NUM_THREADS, else OMP_NUM_THREADS, else one per core), but never more than the cores
-// idle when the Scope opens. Element passes, assembly and substitutions therefore never wake the
-// library's threads. The block-envelope factorisation also runs threads of its own for as long as
-// such a factorisation (and its orderings) lasts, as many as a Scope would take (threadsFor), each
+// idle when the Scope opens (unless OMP_DYNAMIC is "false", OpenMP's switch for a count as asked,
+// whatever the load), and never more than can be started then: the OpenMP runtime ends the
+// program when it cannot start one, so a Scope first starts and ends that many threads of its own
+// and asks the library for no more than it could start (a limit on the user's processes). Element
+// passes, assembly and substitutions therefore never wake the library's threads. The
+// block-envelope factorisation runs threads of its own instead, for as long as such a
+// factorisation (and its orderings) lasts, as many as a Scope would take (threadsFor), each
 // calling the library on one thread (oneThreadOnThisThread).
 //
 // Idle cores: the cores less the threads of other processes that are running or waiting for a
@@ -28,9 +32,10 @@
 // during the element pass after it, they took most of the machine's time in the kernel (a 3-D solid
 // model ran 6.8 times slower on 8 threads than on one). The serial variant has no threads at all.
 //
-// Threaded calls split the rows and columns of a product among the threads, each entry still
-// summed by one thread in the same order, so the results do not depend on the thread count beyond
-// the last bits of the library's own blocking.
+// Threaded calls split a product among the threads by their count, and block its sums otherwise
+// than one thread does: their results differ from one count to another in the last bits. A
+// factorisation whose results must not depend on the count (the block-envelope one) makes every
+// call on one thread and shares out pieces of fixed size among threads of its own.
 class BlasThreads {
   public:
     // Threads the library may use inside a Scope (1 when the library cannot change its count); a
@@ -49,9 +54,12 @@ class BlasThreads {
     static int lastThreaded();
     // The cores no other process is using now (at least 0).
     static int idleCores();
-    // false: Scopes take the threads available whether the cores are busy or not (a test that
-    // must run a given count of threads); true by default.
+    // false: Scopes take the threads available whether the cores are busy or not (a run that
+    // must have a given count of threads); true unless OMP_DYNAMIC is "false" at start.
     static void limitToIdleCores(bool limit);
+    // Reads OPENBLAS_NUM_THREADS, OMP_NUM_THREADS and OMP_DYNAMIC again, as at the start of the
+    // program (the count asked for and the limit to idle cores).
+    static void readVariables();
 
     // Floating-point operations from which a factorisation opens the library's threads. Below it
     // the time of a factorisation is too short for threads to gain more than they cost.

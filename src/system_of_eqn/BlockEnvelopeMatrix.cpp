@@ -14,6 +14,7 @@
 #include "core/StandardStream.h"
 #include "system_of_eqn/BlasThreads.h"
 #include "system_of_eqn/FillReducingOrdering.h"
+#include "system_of_eqn/ThreadTeam.h"
 
 // BLAS matrix product and triangular solve (gfortran convention: hidden lengths of the character
 // arguments at the end). The SuperLU headers declare dgemm_ differently; they are not included here.
@@ -519,13 +520,31 @@ int BlockEnvelopeMatrix::pfefct(int block, Scratch &ws)
     return 0;
 }
 
+// Runs the pieces of one loop: on the team when there is one and the work is worth waking it for,
+// else one after the other on this thread. The pieces are the same either way.
+template <class Item>
+void BlockEnvelopeMatrix::forItems(Scratch &ws, int count, double work, const Item &item)
+{
+    if (team != nullptr && team->size() > 1 && count > 1 && work >= teamWork) {
+        team->run(count, [&](int i, int member) { item(i, threadScratch[member]); });
+        return;
+    }
+    for (int i = 0; i < count; i++)
+        item(i, ws);
+}
+
 // The rows G of block k and the later rows H that reach block J: with W the values (w) of their
 // segments over the columns of J and L_G = W_G D_J^-1,
 //   d_g -= l_g . w_g,   a(h, g) -= w_h . l_g   for every h after g,
 // the second as matrix products L_G^T W over the pairs below the diagonal; the G segments then hold
 // l. W is the panel of J (each row's segment a column), read in place; the columns of J before the
 // first one that a row of G holds are left out, as they meet zeros of L_G.
-void BlockEnvelopeMatrix::reduceByBlock(int k, int J, Scratch &ws)
+//
+// prepareReduction finds G, H and the columns (false: no row of k reaches J); gatherColumns gathers
+// W where the segments into J are packed; reduceRows forms rows of L_G and their d_g; reduceTile
+// forms and applies one tile of the products (the rows g of a chunk of G against the rows p of a
+// strip); copyBackRows then puts l = w D_J^-1 into the segments of G, once no tile reads their w.
+bool BlockEnvelopeMatrix::prepareReduction(int k, int J, Reduction &r)
 {
     int s = blockStart[k], e = blockStart[k + 1];
     int endJ = blockStart[J + 1];
@@ -533,118 +552,256 @@ void BlockEnvelopeMatrix::reduceByBlock(int k, int J, Scratch &ws)
     auto rowLess = [this](int segIndex, int row) { return segments[segIndex].row < row; };
     int a = (int)(std::lower_bound(list.begin(), list.end(), s, rowLess) - list.begin());
     int b = (int)(std::lower_bound(list.begin() + a, list.end(), e, rowLess) - list.begin());
-    int nAll = (int)list.size() - a;
-    int nG = b - a;
-    if (nG <= 0)
-        return;
+    r.J = J;
+    r.a = a;
+    r.nAll = (int)list.size() - a;
+    r.nG = b - a;
+    if (r.nG <= 0)
+        return false;
     int cmin = endJ;
-    growTo(ws.rowsG, nG);
-    for (int g = 0; g < nG; g++) {
+    growTo(r.rowsG, r.nG);
+    for (int g = 0; g < r.nG; g++) {
         const Segment &seg = segments[list[a + g]];
         cmin = std::min(cmin, seg.firstColumn);
-        ws.rowsG[g] = seg.row;
+        r.rowsG[g] = seg.row;
     }
-    int width = endJ - cmin;
-    // runs of consecutive rows in G: runsG[r] .. runsG[r + 1] - 1
-    ws.runsG.clear();
-    for (int g = 0; g < nG; g++)
-        if (g == 0 || ws.rowsG[g] != ws.rowsG[g - 1] + 1)
-            ws.runsG.push_back(g);
-    ws.runsG.push_back(nG);
-
+    r.cmin = cmin;
+    r.width = endJ - cmin;
+    // runs of consecutive rows in G: runsG[q] .. runsG[q + 1] - 1
+    r.runsG.clear();
+    for (int g = 0; g < r.nG; g++)
+        if (g == 0 || r.rowsG[g] != r.rowsG[g - 1] + 1)
+            r.runsG.push_back(g);
+    r.runsG.push_back(r.nG);
     // Wt: column p = w of the p-th row over the columns cmin .. endJ - 1, in place in the panel
     // of J or gathered from packed segments
-    const double *Wt;
-    int ldW;
     if (panelled[J]) {
-        ldW = endJ - blockStart[J];
-        Wt = segments[list[a]].values - (segments[list[a]].firstColumn - cmin);
+        r.ldW = endJ - blockStart[J];
+        r.Wt = segments[list[a]].values - (segments[list[a]].firstColumn - cmin);
     } else {
-        ldW = width;
-        growTo(ws.denseW, (size_t)nAll * width);
-        for (int p = 0; p < nAll; p++) {
-            const Segment &h = segments[list[a + p]];
-            double *col = &ws.denseW[(size_t)p * width];
-            int off = h.firstColumn - cmin;
-            if (off >= 0) {
-                std::fill(col, col + off, 0.0);
-                std::copy(h.values, h.values + h.length, col + off);
-            } else
-                std::copy(h.values - off, h.values + h.length, col);
-        }
-        Wt = ws.denseW.data();
+        r.ldW = r.width;
+        growTo(r.denseW, (size_t)r.nAll * r.width);
+        r.Wt = r.denseW.data();
     }
-    // Lt: column g = l of row g; d_g -= l_g . w_g
-    growTo(ws.invDiag, width);
-    for (int c = 0; c < width; c++)
-        ws.invDiag[c] = 1.0 / diag[cmin + c];
-    growTo(ws.denseL, (size_t)nG * width);
-    for (int g = 0; g < nG; g++) {
-        const double *w = Wt + (size_t)g * ldW;
-        double *l = &ws.denseL[(size_t)g * width];
-        int off = segments[list[a + g]].firstColumn - cmin;
-        std::fill(l, l + off, 0.0);
-        double sum = 0.0;
-        for (int c = off; c < width; c++) {
-            l[c] = w[c] * ws.invDiag[c];
-            sum += l[c] * w[c];
-        }
-        diag[ws.rowsG[g]] -= sum;
-    }
+    growTo(r.invDiag, r.width);
+    for (int c = 0; c < r.width; c++)
+        r.invDiag[c] = 1.0 / diag[cmin + c];
+    growTo(r.denseL, (size_t)r.nG * r.width);
+    return true;
+}
 
-    // Ct(g, p) = l_g . w_p for g < p, by strips of the rows p (one matrix product each, kept small
-    // enough to stay in cache), then a(h, g) -= Ct(g, h) on the envelope of the rows of k and the
-    // segments into k of the later rows
-    const char *T = "T", *N = "N";
-    double one = 1.0, zero = 0.0;
-    growTo(ws.denseC, (size_t)nG * std::min(productStrip, nAll));
-    for (int p0 = 1; p0 < nAll; p0 += productStrip) {
-        int p1 = std::min(p0 + productStrip, nAll);
-        int rows = std::min(p1 - 1, nG), cols = p1 - p0;
-        dgemm_(T, N, &rows, &cols, &width, &one, ws.denseL.data(), &width, Wt + (size_t)p0 * ldW, &ldW, &zero,
-               ws.denseC.data(), &rows, 1, 1);
-        for (int p = p0; p < p1; p++) {
-            const Segment &h = segments[list[a + p]];
-            const double *update = &ws.denseC[(size_t)(p - p0) * rows];
-            int gEnd = std::min(p, nG);
-            double *base;
-            int firstCol;
-            if (p < nG) {
-                base = &env[envStart[h.row + 1] - h.row];
-                firstCol = h.row - envelopeLength(h.row);
-            } else {
-                Segment *target = findSegment(h.row, k);
-                if (target == nullptr)
-                    continue;
-                base = target->values - target->firstColumn;
-                firstCol = target->firstColumn;
-            }
-            // the symbolic set-up holds every such entry (fill included); the rows of G come in
-            // runs of consecutive rows, each a contiguous stretch of the target
-            int g = 0;
-            while (g < gEnd && ws.rowsG[g] < firstCol)
-                g++;
-            for (size_t r = 0; r + 1 < ws.runsG.size() && g < gEnd; r++) {
-                int gb = std::min(ws.runsG[r + 1], gEnd);
-                if (g >= gb)
-                    continue;
-                double *t = base + (ws.rowsG[ws.runsG[r]] - ws.runsG[r]);
-                for (int i = g; i < gb; i++)
-                    t[i] -= update[i];
-                g = gb;
-            }
-        }
-    }
-    for (int g = 0; g < nG; g++) {
-        Segment &seg = segments[list[a + g]];
-        const double *l = &ws.denseL[(size_t)g * width + (seg.firstColumn - cmin)];
-        std::copy(l, l + seg.length, seg.values);
+void BlockEnvelopeMatrix::gatherColumns(Reduction &r, int p0, int p1)
+{
+    const std::vector<int> &list = blockColumnList[r.J];
+    for (int p = p0; p < p1; p++) {
+        const Segment &h = segments[list[r.a + p]];
+        double *col = &r.denseW[(size_t)p * r.width];
+        int off = h.firstColumn - r.cmin;
+        if (off >= 0) {
+            std::fill(col, col + off, 0.0);
+            std::copy(h.values, h.values + h.length, col + off);
+        } else
+            std::copy(h.values - off, h.values + h.length, col);
     }
 }
 
+// Lt: column g = l of row g of G; d_g -= l_g . w_g (w read from the row's segment)
+void BlockEnvelopeMatrix::reduceRows(Reduction &r, int g0, int g1)
+{
+    const std::vector<int> &list = blockColumnList[r.J];
+    for (int g = g0; g < g1; g++) {
+        const Segment &seg = segments[list[r.a + g]];
+        const double *w = seg.values;  // w at column cmin + c is w[c - off]
+        double *l = &r.denseL[(size_t)g * r.width];
+        int off = seg.firstColumn - r.cmin;
+        std::fill(l, l + off, 0.0);
+        double sum = 0.0;
+        for (int c = off; c < r.width; c++) {
+            l[c] = w[c - off] * r.invDiag[c];
+            sum += l[c] * w[c - off];
+        }
+        diag[r.rowsG[g]] -= sum;
+    }
+}
+
+// The segments into J of the rows g0 .. g1 - 1 of G (from entry a of J's list) take l = w d^-1,
+// the products of reduceRows again (inv: the 1 / d of the columns of J from cmin)
+void BlockEnvelopeMatrix::copyBackRows(int J, int a, int cmin, const double *inv, int g0, int g1)
+{
+    const std::vector<int> &list = blockColumnList[J];
+    for (int g = g0; g < g1; g++) {
+        Segment &seg = segments[list[a + g]];
+        const double *d = inv + (seg.firstColumn - cmin);
+        for (int c = 0; c < seg.length; c++)
+            seg.values[c] = seg.values[c] * d[c];
+    }
+}
+
+int BlockEnvelopeMatrix::numStrips(const Reduction &r) const
+{
+    return r.nAll > 1 ? (r.nAll - 1 + productStrip - 1) / productStrip : 0;
+}
+
+int BlockEnvelopeMatrix::numTiles(const Reduction &r) const
+{
+    int tiles = 0;
+    for (int strip = 0, strips = numStrips(r); strip < strips; strip++) {
+        int p1 = std::min(1 + (strip + 1) * productStrip, r.nAll);
+        tiles += (std::min(p1 - 1, r.nG) + productRows - 1) / productRows;
+    }
+    return tiles;
+}
+
+// Ct(g, p) = l_g . w_p for the rows g of one chunk of G below the rows p of one strip (one matrix
+// product, kept small enough to stay in cache), then a(h, g) -= Ct(g, h) on the envelope of the
+// rows of k and the segments into k of the later rows. Tile t in the order of the strips, and
+// within a strip of the chunks.
+void BlockEnvelopeMatrix::reduceTile(int k, const Reduction &r, int t, Scratch &own)
+{
+    int strip = 0, p0, p1, rows;
+    while (true) {
+        p0 = 1 + strip * productStrip;
+        p1 = std::min(p0 + productStrip, r.nAll);
+        rows = std::min(p1 - 1, r.nG);
+        int chunks = (rows + productRows - 1) / productRows;
+        if (t < chunks)
+            break;
+        t -= chunks;
+        strip++;
+    }
+    const std::vector<int> &list = blockColumnList[r.J];
+    int g0 = t * productRows, g1 = std::min(g0 + productRows, rows);
+    int m = g1 - g0, cols = p1 - p0;
+    const char *T = "T", *N = "N";
+    double one = 1.0, zero = 0.0;
+    growTo(own.denseC, (size_t)m * cols);
+    dgemm_(T, N, &m, &cols, &r.width, &one, r.denseL.data() + (size_t)g0 * r.width, &r.width,
+           r.Wt + (size_t)p0 * r.ldW, &r.ldW, &zero, own.denseC.data(), &m, 1, 1);
+    for (int p = std::max(p0, g0 + 1); p < p1; p++) {
+        const Segment &h = segments[list[r.a + p]];
+        const double *update = &own.denseC[(size_t)(p - p0) * m];  // Ct(g, p) at update[g - g0]
+        int gEnd = std::min(std::min(p, r.nG), g1);
+        double *base;
+        int firstCol;
+        if (p < r.nG) {
+            base = &env[envStart[h.row + 1] - h.row];
+            firstCol = h.row - envelopeLength(h.row);
+        } else {
+            Segment *target = findSegment(h.row, k);
+            if (target == nullptr)
+                continue;
+            base = target->values - target->firstColumn;
+            firstCol = target->firstColumn;
+        }
+        // the symbolic set-up holds every such entry (fill included); the rows of G come in
+        // runs of consecutive rows, each a contiguous stretch of the target
+        int g = g0;
+        while (g < gEnd && r.rowsG[g] < firstCol)
+            g++;
+        std::size_t q = std::upper_bound(r.runsG.begin(), r.runsG.end(), g) - r.runsG.begin() - 1;
+        for (; q + 1 < r.runsG.size() && g < gEnd; q++) {
+            int gb = std::min(r.runsG[q + 1], gEnd);
+            double *t = base + (r.rowsG[r.runsG[q]] - r.runsG[q]);
+            for (int i = g; i < gb; i++)
+                t[i] -= update[i - g0];
+            g = gb;
+        }
+    }
+}
+
+// Block k's rows reduced by every earlier block they reach, in increasing order of the blocks. On
+// the team the tiles of one block's products run beside the rows of L_G (and the gathering) of the
+// next block, which read the segments into the next block and write its own work arrays and the
+// d_g, which no tile touches, and beside the l of the block before, whose w no tile reads any more.
+// The arithmetic is that of one block after the other.
+void BlockEnvelopeMatrix::reduceBlock(int k, Scratch &ws)
+{
+    const std::vector<int> &reached = ws.blocksReached;
+    if (team == nullptr) {
+        Reduction &r = ws.reduction[0];
+        for (int J : reached) {
+            if (!prepareReduction(k, J, r))
+                continue;
+            if (!panelled[J])
+                gatherColumns(r, 0, r.nAll);
+            reduceRows(r, 0, r.nG);
+            for (int t = 0, tiles = numTiles(r); t < tiles; t++)
+                reduceTile(k, r, t, ws);
+            copyBackRows(J, r.a, r.cmin, r.invDiag.data(), 0, r.nG);
+        }
+        return;
+    }
+    std::size_t j = 0;
+    auto prepareNext = [&](Reduction &r) {
+        while (j < reached.size())
+            if (prepareReduction(k, reached[j++], r))
+                return true;
+        return false;
+    };
+    auto pieces = [](int count) { return (count + copyRows - 1) / copyRows; };
+    Reduction *current = &ws.reduction[0], *next = &ws.reduction[1];
+    bool haveCurrent = prepareNext(*current);
+    if (haveCurrent) {
+        int rowItems = pieces(current->nG);
+        int gatherItems = panelled[current->J] ? 0 : pieces(current->nAll);
+        forItems(ws, rowItems + gatherItems, 3.0 * current->nAll * current->width, [&](int i, Scratch &) {
+            if (i < rowItems)
+                reduceRows(*current, i * copyRows, std::min((i + 1) * copyRows, current->nG));
+            else {
+                i -= rowItems;
+                gatherColumns(*current, i * copyRows, std::min((i + 1) * copyRows, current->nAll));
+            }
+        });
+    }
+    // the block whose segments of G still hold w (none at first), and its 1 / d
+    int doneJ = -1, doneA = 0, doneG = 0, doneCmin = 0;
+    std::vector<double> &doneInv = ws.pivotInverse;
+    auto copyDone = [&](int i) {
+        copyBackRows(doneJ, doneA, doneCmin, doneInv.data(), i * copyRows, std::min((i + 1) * copyRows, doneG));
+    };
+    while (haveCurrent) {
+        bool haveNext = prepareNext(*next);
+        int tiles = numTiles(*current);
+        int rowItems = haveNext ? pieces(next->nG) : 0;
+        int gatherItems = haveNext && !panelled[next->J] ? pieces(next->nAll) : 0;
+        int copyItems = pieces(doneG);
+        double work = (double)current->nG * current->nAll * current->width;
+        if (haveNext)
+            work += 3.0 * next->nAll * next->width;
+        forItems(ws, tiles + rowItems + gatherItems + copyItems, work, [&](int i, Scratch &own) {
+            if (i < tiles) {
+                reduceTile(k, *current, tiles - 1 - i, own);  // the tiles of the widest strips first
+                return;
+            }
+            i -= tiles;
+            if (i < rowItems) {
+                reduceRows(*next, i * copyRows, std::min((i + 1) * copyRows, next->nG));
+                return;
+            }
+            i -= rowItems;
+            if (i < gatherItems) {
+                gatherColumns(*next, i * copyRows, std::min((i + 1) * copyRows, next->nAll));
+                return;
+            }
+            copyDone(i - gatherItems);
+        });
+        doneJ = current->J;
+        doneA = current->a;
+        doneG = current->nG;
+        doneCmin = current->cmin;
+        growTo(doneInv, current->width);
+        std::copy(current->invDiag.begin(), current->invDiag.begin() + current->width, doneInv.begin());
+        std::swap(current, next);
+        haveCurrent = haveNext;
+    }
+    if (doneJ >= 0)
+        forItems(ws, pieces(doneG), (double)doneG * (blockStart[doneJ + 1] - doneCmin),
+                 [&](int i, Scratch &) { copyDone(i); });
+}
+
 // Every segment of the later rows into block k becomes w = a L_k^-T, L_k the unit lower
-// triangle of the block: one triangular solve with all of them as right-hand sides (each segment
-// a column, L_k^T packed by columns from the envelope rows).
+// triangle of the block: triangular solves with them as right-hand sides (each segment a column,
+// L_k^T packed by columns from the envelope rows), solveColumns of them at a time.
 void BlockEnvelopeMatrix::forwardSolveSegments(int k, Scratch &ws)
 {
     const std::vector<int> &list = blockColumnList[k];
@@ -665,43 +822,57 @@ void BlockEnvelopeMatrix::forwardSolveSegments(int k, Scratch &ws)
         return;
     }
     // U = L_k^T over the rows c0 .. e - 1: column i = envelope row c0 + i
-    growTo(ws.denseL, (size_t)m * m);
-    for (int i = 0; i < m; i++) {
-        int row = c0 + i;
-        int len = std::min(envelopeLength(row), i);
-        double *col = &ws.denseL[(size_t)i * m];
-        std::fill(col, col + (i - len), 0.0);
-        const double *src = &env[envStart[row + 1] - len];
-        std::copy(src, src + len, col + (i - len));
-    }
-    double one = 1.0;
+    std::vector<double> &denseU = ws.reduction[0].denseL;
+    growTo(denseU, (size_t)m * m);
+    double *U = denseU.data();
+    forItems(ws, (m + copyRows - 1) / copyRows, (double)m * m, [&](int t, Scratch &) {
+        for (int i = t * copyRows; i < std::min(m, (t + 1) * copyRows); i++) {
+            int row = c0 + i;
+            int len = std::min(envelopeLength(row), i);
+            double *col = U + (size_t)i * m;
+            std::fill(col, col + (i - len), 0.0);
+            const double *src = &env[envStart[row + 1] - len];
+            std::copy(src, src + len, col + (i - len));
+        }
+    });
+    int numPieces = (nq + solveColumns - 1) / solveColumns;
+    double work = (double)m * m * nq;
     if (panelled[k]) {
         // the panel of k from row c0 on, in place
         int ld = e - s;
         double *B = segments[list[0]].values - (segments[list[0]].firstColumn - c0);
-        dtrsm_("L", "U", "T", "U", &m, &nq, &one, ws.denseL.data(), &m, B, &ld, 1, 1, 1, 1);
+        forItems(ws, numPieces, work, [&](int t, Scratch &) {
+            int p0 = t * solveColumns, cols = std::min(solveColumns, nq - p0);
+            double one = 1.0;
+            dtrsm_("L", "U", "T", "U", &m, &cols, &one, U, &m, B + (size_t)p0 * ld, &ld, 1, 1, 1, 1);
+        });
         return;
     }
-    growTo(ws.denseW, (size_t)m * nq);
-    for (int p = 0; p < nq; p++) {
-        const Segment &q = segments[list[p]];
-        double *col = &ws.denseW[(size_t)p * m];
-        int off = q.firstColumn - c0;
-        std::fill(col, col + off, 0.0);
-        std::copy(q.values, q.values + q.length, col + off);
-    }
-    dtrsm_("L", "U", "T", "U", &m, &nq, &one, ws.denseL.data(), &m, ws.denseW.data(), &m, 1, 1, 1, 1);
-    for (int p = 0; p < nq; p++) {
-        Segment &q = segments[list[p]];
-        const double *col = &ws.denseW[(size_t)p * m + (q.firstColumn - c0)];
-        std::copy(col, col + q.length, q.values);
-    }
+    forItems(ws, numPieces, work, [&](int t, Scratch &own) {
+        int p0 = t * solveColumns, cols = std::min(solveColumns, nq - p0);
+        growTo(own.denseC, (size_t)m * cols);
+        double *W = own.denseC.data();
+        for (int p = 0; p < cols; p++) {
+            const Segment &q = segments[list[p0 + p]];
+            double *col = W + (size_t)p * m;
+            int off = q.firstColumn - c0;
+            std::fill(col, col + off, 0.0);
+            std::copy(q.values, q.values + q.length, col + off);
+        }
+        double one = 1.0;
+        dtrsm_("L", "U", "T", "U", &m, &cols, &one, U, &m, W, &m, 1, 1, 1, 1);
+        for (int p = 0; p < cols; p++) {
+            Segment &q = segments[list[p0 + p]];
+            const double *col = W + (size_t)p * m + (q.firstColumn - c0);
+            std::copy(col, col + q.length, q.values);
+        }
+    });
 }
 
 // LDL^T in place of the dense lower triangle of A (n x n, column-major, leading dimension ld), the
-// rows s + first .. of the block; split in halves: A11 = L11 D1 L11^T, W21 = A21 L11^-T by a
-// triangular solve, A22 -= W21 D1^-1 W21^T in column strips (one matrix product each), L21 = W21
-// D1^-1, then A22 in turn. 0, or 1 after the zero-pivot message.
+// rows s + first .. of the block; split in halves: A11 = L11 D1 L11^T, W21 = A21 L11^-T by
+// triangular solves (solveRows rows each), A22 -= W21 D1^-1 W21^T by tiles (each one matrix
+// product), L21 = W21 D1^-1, then A22 in turn. 0, or 1 after the zero-pivot message.
 int BlockEnvelopeMatrix::denseLDL(double *A, int n, int ld, int s, int first, Scratch &ws)
 {
     if (n <= 64) {
@@ -733,77 +904,99 @@ int BlockEnvelopeMatrix::denseLDL(double *A, int n, int ld, int s, int first, Sc
         return 1;
     double *A21 = A + n1;
     double *A22 = A + (size_t)n1 * ld + n1;
-    double one = 1.0, minusOne = -1.0;
-    dtrsm_("R", "L", "T", "U", &n2, &n1, &one, A, &ld, A21, &ld, 1, 1, 1, 1);
-    growTo(ws.invDiag, n1);
+    forItems(ws, (n2 + solveRows - 1) / solveRows, (double)n2 * n1 * n1, [&](int t, Scratch &) {
+        int r0 = t * solveRows, rows = std::min(solveRows, n2 - r0);
+        double one = 1.0;
+        dtrsm_("R", "L", "T", "U", &rows, &n1, &one, A, &ld, A21 + r0, &ld, 1, 1, 1, 1);
+    });
+    growTo(ws.pivotInverse, n1);
+    double *inv = ws.pivotInverse.data();
     for (int c = 0; c < n1; c++)
-        ws.invDiag[c] = 1.0 / A[(size_t)c * ld + c];
-    // strip c0 .. c0 + cols of A22: L21 of those rows, transposed, times W21 below them
-    growTo(ws.denseL, (size_t)n1 * trailingStrip);
-    for (int c0 = 0; c0 < n2; c0 += trailingStrip) {
-        int cols = std::min(trailingStrip, n2 - c0);
-        int rows = n2 - c0;
+        inv[c] = 1.0 / A[(size_t)c * ld + c];
+    // tile (q, i): the columns c0 .. c0 + cols of strip q of A22, the rows r0 .. r0 + rows from c0
+    // on; L21 of the strip's columns, transposed, times W21 of the tile's rows
+    int numStripsA = (n2 + trailingStrip - 1) / trailingStrip;
+    auto tilesOf = [n2](int c0) { return (n2 - c0 + trailingTile - 1) / trailingTile; };
+    int numTiles = 0;
+    for (int q = 0; q < numStripsA; q++)
+        numTiles += tilesOf(q * trailingStrip);
+    forItems(ws, numTiles, 2.0 * n2 * n2 * n1, [&](int t, Scratch &own) {
+        int q = 0;
+        while (t >= tilesOf(q * trailingStrip))
+            t -= tilesOf(q++ * trailingStrip);
+        int c0 = q * trailingStrip, cols = std::min(trailingStrip, n2 - c0);
+        int r0 = c0 + t * trailingTile, rows = std::min(trailingTile, n2 - r0);
+        growTo(own.denseC, (size_t)n1 * cols);
+        double *stripL = own.denseC.data();
         for (int j = 0; j < cols; j++)
             for (int c = 0; c < n1; c++)
-                ws.denseL[(size_t)j * n1 + c] = A21[(size_t)c * ld + c0 + j] * ws.invDiag[c];
-        dgemm_("N", "N", &rows, &cols, &n1, &minusOne, A21 + c0, &ld, ws.denseL.data(), &n1, &one,
-               A22 + (size_t)c0 * ld + c0, &ld, 1, 1);
-    }
-    for (int c = 0; c < n1; c++) {
-        double *col = A21 + (size_t)c * ld;
-        for (int i = 0; i < n2; i++)
-            col[i] *= ws.invDiag[c];
-    }
+                stripL[(size_t)j * n1 + c] = A21[(size_t)c * ld + c0 + j] * inv[c];
+        double one = 1.0, minusOne = -1.0;
+        double *tile = A22 + (size_t)c0 * ld + r0;
+        dgemm_("N", "N", &rows, &cols, &n1, &minusOne, A21 + r0, &ld, stripL, &n1, &one, tile, &ld, 1, 1);
+    });
+    forItems(ws, (n1 + copyRows - 1) / copyRows, (double)n1 * n2, [&](int t, Scratch &) {
+        for (int c = t * copyRows; c < std::min(n1, (t + 1) * copyRows); c++) {
+            double *col = A21 + (size_t)c * ld;
+            for (int i = 0; i < n2; i++)
+                col[i] *= inv[c];
+        }
+    });
     return denseLDL(A22, n2, ld, s, first + n1, ws);
 }
 
-// A large, nearly full diagonal block: dense LDL^T of its packed lower triangle. Same pivots and
-// test as pfefct.
+// A large, nearly full diagonal block: dense LDL^T of its packed lower triangle (the upper one is
+// never read). Same pivots and test as pfefct.
 int BlockEnvelopeMatrix::denseBlockFactor(int block, Scratch &ws)
 {
     int s = blockStart[block], e = blockStart[block + 1];
     int m = e - s;
-    auto &A = ws.denseC;
-    A.assign((size_t)m * m, 0.0);
-    copyDenseBlock(s, m, A.data(), true);
-    if (denseLDL(A.data(), m, m, s, 0, ws) != 0)
+    std::vector<double> &dense = ws.reduction[0].denseL;
+    growTo(dense, (size_t)m * m);
+    double *A = dense.data();
+    int pieces = (m + copyRows - 1) / copyRows;
+    double copying = (double)m * m;
+    forItems(ws, pieces, copying, [&](int t, Scratch &) {
+        for (int c = t * copyRows; c < std::min(m, (t + 1) * copyRows); c++)
+            std::fill(A + (size_t)c * m + c, A + (size_t)c * m + m, 0.0);
+    });
+    forItems(ws, pieces, copying, [&](int t, Scratch &) { copyDenseRows(s, m, A, true, t * copyRows); });
+    if (denseLDL(A, m, m, s, 0, ws) != 0)
         return 1;
-    copyDenseBlock(s, m, A.data(), false);
+    forItems(ws, pieces, copying, [&](int t, Scratch &) { copyDenseRows(s, m, A, false, t * copyRows); });
     return 0;
 }
 
-// The envelope rows and the diagonal of the m rows from s into the lower triangle of A (m x m,
-// column-major), or back. By tiles of rows, so that the writes of each column stay contiguous.
-void BlockEnvelopeMatrix::copyDenseBlock(int s, int m, double *A, bool toDense)
+// The envelope rows and the diagonal of the rows i0 .. i0 + copyRows - 1 of the m rows from s into
+// the lower triangle of A (m x m, column-major), or back: a tile of rows, so that the writes of
+// each column stay contiguous.
+void BlockEnvelopeMatrix::copyDenseRows(int s, int m, double *A, bool toDense, int i0)
 {
-    const int tile = 32;
-    long long rowBase[tile];
-    int firstColumn[tile];
-    for (int i0 = 0; i0 < m; i0 += tile) {
-        int i1 = std::min(i0 + tile, m);
-        int cFirst = i1;
-        for (int i = i0; i < i1; i++) {
-            int row = s + i;
-            firstColumn[i - i0] = i - envelopeLength(row);
-            // env index of the entry at local column c: rowBase + c
-            rowBase[i - i0] = envStart[row + 1] - i;
-            cFirst = std::min(cFirst, firstColumn[i - i0]);
+    long long rowBase[copyRows];
+    int firstColumn[copyRows];
+    int i1 = std::min(i0 + copyRows, m);
+    int cFirst = i1;
+    for (int i = i0; i < i1; i++) {
+        int row = s + i;
+        firstColumn[i - i0] = i - envelopeLength(row);
+        // env index of the entry at local column c: rowBase + c
+        rowBase[i - i0] = envStart[row + 1] - i;
+        cFirst = std::min(cFirst, firstColumn[i - i0]);
+        if (toDense)
+            A[(size_t)i * m + i] = diag[row];
+        else
+            diag[row] = A[(size_t)i * m + i];
+    }
+    for (int c = cFirst; c < i1 - 1; c++) {
+        double *col = A + (size_t)c * m;
+        for (int i = std::max(i0, c + 1); i < i1; i++) {
+            if (c < firstColumn[i - i0])
+                continue;
+            double &entry = env[rowBase[i - i0] + c];
             if (toDense)
-                A[(size_t)i * m + i] = diag[row];
+                col[i] = entry;
             else
-                diag[row] = A[(size_t)i * m + i];
-        }
-        for (int c = cFirst; c < i1 - 1; c++) {
-            double *col = A + (size_t)c * m;
-            for (int i = std::max(i0, c + 1); i < i1; i++) {
-                if (c < firstColumn[i - i0])
-                    continue;
-                double &entry = env[rowBase[i - i0] + c];
-                if (toDense)
-                    col[i] = entry;
-                else
-                    entry = col[i];
-            }
+                entry = col[i];
         }
     }
 }
@@ -820,8 +1013,7 @@ int BlockEnvelopeMatrix::factorBlock(int k, Scratch &ws)
             ws.blocksReached.push_back(segments[gi].block);
     std::sort(ws.blocksReached.begin(), ws.blocksReached.end());
     ws.blocksReached.erase(std::unique(ws.blocksReached.begin(), ws.blocksReached.end()), ws.blocksReached.end());
-    for (int J : ws.blocksReached)
-        reduceByBlock(k, J, ws);
+    reduceBlock(k, ws);
     if (pfefct(k, ws) != 0)
         return 1;
     forwardSolveSegments(k, ws);
@@ -831,6 +1023,10 @@ int BlockEnvelopeMatrix::factorBlock(int k, Scratch &ws)
 int BlockEnvelopeMatrix::pfsfct(int threads)
 {
     valuesZero = false;
+    lastThreads = 1;
+    // the library's calls on one thread, whatever the caller's count: its threads would split the
+    // products by their count
+    BlasThreads::OneThread oneThread;
     int nb = numBlocks();
     // the assembled diagonal, the scale of the pivot test
     for (int i = 0; i < n; i++)
@@ -849,10 +1045,11 @@ int BlockEnvelopeMatrix::pfsfct(int threads)
 // work is split (its root becomes a task of one block, its children subtrees) while it holds more
 // than 1/(2 threads) of the whole work and has children; each subtree left is a task, the range of
 // blocks from its first descendant to its root (a postorder keeps a subtree together). A block is
-// a task once the tasks of its children are done. Blocks whose subtree holds more than half of the
-// work have nothing to run beside them: they come last, in order, with the library's threads. The
-// work of a block: the squares of its columns' stored lengths (the diagonal included), about the
-// operations of eliminating them.
+// a task once the tasks of its children are done. Blocks whose subtree holds more than a quarter of
+// the work (the top separators: each has nothing, or one other such block, to run beside it) come
+// last, in order, each by all the threads together, which factor it faster than one thread each
+// would factor two side by side. The work of a block: the squares of its columns' stored lengths
+// (the diagonal included), about the operations of eliminating them.
 void BlockEnvelopeMatrix::scheduleSubtrees(int threads)
 {
     int nb = numBlocks();
@@ -930,7 +1127,7 @@ void BlockEnvelopeMatrix::scheduleSubtrees(int threads)
         taskLast.push_back(b);
     }
     for (int b : split) {
-        if (2.0 * subtreeWork[b] > total) {
+        if (subtreeWork[b] > lastShare * total) {
             lastBlocks.push_back(b);
             continue;
         }
@@ -950,21 +1147,23 @@ void BlockEnvelopeMatrix::scheduleSubtrees(int threads)
     scheduledFor = threads;
 }
 
-// The tasks on `threads` threads, the library on one thread on each; then the last blocks in order
-// with the library's threads. The first zero pivot in the order of the blocks is reported, as one
-// block after the other would: a task stops at its first failed block and the blocks above it are
-// not factored; the earliest failed block is reported, unless a last block before it fails first.
+// The tasks on a team of `threads` threads (as many as can be started), then the last blocks in
+// order, each by the whole team. The first zero pivot in the order of the blocks is reported, as
+// one block after the other would: a task stops at its first failed block and the blocks above it
+// are not factored; the earliest failed block is reported, unless a last block before it fails
+// first.
 int BlockEnvelopeMatrix::factorInParallel(int threads)
 {
     if (scheduledFor != threads)
         scheduleSubtrees(threads);
     int numTasks = (int)taskLast.size();
-    int numWorkers = std::min(threads, numTasks);
-    if (threadScratch.size() < (std::size_t)numWorkers)
-        threadScratch.resize(numWorkers);
+    ThreadTeam members(threads);
+    int numMembers = members.size();
+    lastThreads = numMembers;
+    if (threadScratch.size() < (std::size_t)numMembers)
+        threadScratch.resize(numMembers);
     int firstFailed = numBlocks();
-    if (numWorkers > 0) {
-        BlasThreads::OneThread oneThread;
+    if (numTasks > 0) {
         // ready: the tasks whose children are done (the subtrees from the start), taken in order
         std::vector<int> ready(numTasks), pending(taskChildren);
         std::vector<char> skip(numTasks, 0);
@@ -974,8 +1173,6 @@ int BlockEnvelopeMatrix::factorInParallel(int threads)
         std::mutex lock;
         std::condition_variable wake;
         auto worker = [&](int id) {
-            if (id > 0)
-                BlasThreads::oneThreadOnThisThread();
             Scratch &ws = threadScratch[id];
             std::unique_lock<std::mutex> guard(lock);
             while (true) {
@@ -1005,31 +1202,30 @@ int BlockEnvelopeMatrix::factorInParallel(int threads)
                 wake.notify_all();
             }
         };
-        for (int id = 0; id < numWorkers; id++)
+        for (int id = 0; id < numMembers; id++)
             threadScratch[id].failedBlock = numBlocks();
-        // the threads that can be started share the tasks (this one at least)
-        std::vector<std::thread> pool;
-        try {
-            for (int id = 1; id < numWorkers; id++)
-                pool.emplace_back(worker, id);
-        } catch (const std::system_error &) {
-        }
-        worker(0);
-        for (std::thread &t : pool)
-            t.join();
-        for (int id = 0; id < numWorkers; id++)
+        // every member runs the queue until every task is done (a member that comes late finds
+        // none left)
+        members.run(numMembers, [&](int, int member) { worker(member); });
+        for (int id = 0; id < numMembers; id++)
             firstFailed = std::min(firstFailed, threadScratch[id].failedBlock);
     }
+    int failed = 0;
+    team = &members;
     for (int k : lastBlocks) {
         if (k > firstFailed)
             break;
         if (factorBlock(k, scratch) != 0) {
             std::fputs(scratch.message, stdout);
-            return k + 1;
+            failed = k + 1;
+            break;
         }
     }
+    team = nullptr;
+    if (failed != 0)
+        return failed;
     if (firstFailed < numBlocks()) {
-        for (int id = 0; id < numWorkers; id++)
+        for (int id = 0; id < numMembers; id++)
             if (threadScratch[id].failedBlock == firstFailed) {
                 std::fputs(threadScratch[id].failedMessage, stdout);
                 break;

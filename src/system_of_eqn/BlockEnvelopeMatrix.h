@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
+class ThreadTeam;
+
 // Storage and LDL^T factorisation of a symmetric sparse matrix in block-envelope form.
 //
 // The equations are reordered (fill-reducing ordering, then a postorder of the elimination
@@ -21,10 +23,14 @@
 // elimination tree and writes only its own rows and the segments into its own columns. Blocks of
 // disjoint subtrees are therefore independent: on several threads the subtrees below the top
 // separators, then the separators as their children are done, are factored side by side (each on
-// one thread, its BLAS calls on one thread), and the top separators, which have nothing beside
-// them, last in order with the library's threads. Every block does the same operations in the same
-// order whatever the thread count, so the factor does not depend on it (beyond the library's own
-// threaded products of the top separators).
+// one thread), and the top separators last, in order, each by all the threads together: their
+// products, triangular solves and copies are cut into pieces of fixed size (tiles, chunks of rows),
+// and the threads share the pieces.
+//
+// Every block does the same operations in the same order whatever the thread count: the pieces
+// depend on the shapes alone, every BLAS call is made on one thread (the library's own threads
+// split a product by their count), and each entry is written by one piece. The factor is
+// therefore the same bit for bit on any number of threads.
 class BlockEnvelopeMatrix {
   public:
     struct Segment {
@@ -61,8 +67,11 @@ class BlockEnvelopeMatrix {
 
     // 0 success; a positive value when a pivot is zero (after the message on standard output),
     // the block of the first zero pivot in the order of the blocks, whatever the thread count.
-    // threads: the program's threads for the subtrees (1: one block after the other)
+    // threads: the threads to factor on (1: one block after the other on the calling thread);
+    // the library's calls are made on one thread in every case.
     int pfsfct(int threads = 1);
+    // the threads the last factorisation ran on (fewer than asked when threads could not be started)
+    int threadsUsed() const { return lastThreads; }
     // solves L D L^T y = x in place (new numbering)
     void blockSolve(double *x) const;
 
@@ -101,21 +110,46 @@ class BlockEnvelopeMatrix {
         double *values = nullptr;
         std::size_t count = 0;
     };
+    // The reduction of the rows of block k by block J (see reduceBlock): the rows G of k that
+    // reach J, the later rows with them (nAll in all, from entry a of J's list), the columns
+    // cmin .. of J they hold (width), W (the panel of J in place, or gathered) and L_G.
+    struct Reduction {
+        int J = 0, a = 0, nG = 0, nAll = 0, cmin = 0, width = 0, ldW = 0;
+        const double *Wt = nullptr;
+        std::vector<int> rowsG, runsG;
+        std::vector<double> invDiag, denseL, denseW;
+    };
     // the work arrays of one thread of the factorisation, kept between factorisations
     struct Scratch {
-        std::vector<int> blocksReached, rowsG, runsG;
-        std::vector<double> denseW, denseL, invDiag, denseC;
+        std::vector<int> blocksReached;
+        // [0]: the block being reduced; [1], on a team: the next one, made ready beside it. The
+        // dense block and the transposed triangle of the forward solve reuse [0]'s denseL.
+        Reduction reduction[2];
+        // the dense factor's 1 / d of the half being applied; on a team, the 1 / d of the block
+        // reduced before the current one
+        std::vector<double> pivotInverse;
+        std::vector<double> denseC;        // a piece's own: product strip, strip of L, right-hand sides
         char message[96] = "";  // the zero-pivot message of the block that failed
         int failedBlock = 0;    // on a thread of the subtrees: its earliest failed block
         char failedMessage[96] = "";
     };
     int factorBlock(int k, Scratch &ws);
     int pfefct(int block, Scratch &ws);
-    void reduceByBlock(int k, int J, Scratch &ws);
+    void reduceBlock(int k, Scratch &ws);
+    bool prepareReduction(int k, int J, Reduction &r);
+    void gatherColumns(Reduction &r, int p0, int p1);
+    void reduceRows(Reduction &r, int g0, int g1);
+    void copyBackRows(int J, int a, int cmin, const double *inv, int g0, int g1);
+    int numStrips(const Reduction &r) const;
+    int numTiles(const Reduction &r) const;
+    void reduceTile(int k, const Reduction &r, int t, Scratch &own);
     void forwardSolveSegments(int k, Scratch &ws);
     int denseBlockFactor(int block, Scratch &ws);
-    void copyDenseBlock(int s, int m, double *A, bool toDense);
+    void copyDenseRows(int s, int m, double *A, bool toDense, int i0);
     int denseLDL(double *A, int n, int ld, int s, int first, Scratch &ws);
+    // item(i, own) for i = 0 .. count - 1: on the team when there is one and the work (in
+    // floating-point operations) is worth it, else on this thread with ws as its own arrays
+    template <class Item> void forItems(Scratch &ws, int count, double work, const Item &item);
     void scheduleSubtrees(int threads);
     int factorInParallel(int threads);
     double *envelopeEntry(int r, int c) { return &env[envStart[r + 1] - (r - c)]; }
@@ -153,10 +187,24 @@ class BlockEnvelopeMatrix {
     int scheduledFor = 0;
     int numSubtrees = 0;
     std::vector<int> taskFirst, taskLast, taskParent, taskChildren, lastBlocks;
-    // column strips of the block products (their results stay in cache) and of the trailing
-    // updates of the dense blocks
+    // the team that factors the last blocks (null: every piece on the calling thread)
+    ThreadTeam *team = nullptr;
+    int lastThreads = 1;
+    // The pieces, fixed by the shapes alone. Tiles of the block products (strips of columns, whose
+    // results stay in cache, cut into rows) and of the trailing updates of the dense blocks; rows
+    // of the dense blocks' triangular solves and right-hand sides of the forward solves; rows of
+    // the other loops over a block (no arithmetic depends on how they are cut).
     static constexpr int productStrip = 128;
+    static constexpr int productRows = 128;
     static constexpr int trailingStrip = 256;
+    static constexpr int trailingTile = 256;
+    static constexpr int solveRows = 128;
+    static constexpr int solveColumns = 128;
+    static constexpr int copyRows = 32;
+    // below this work (operations) a loop is not worth waking the team for
+    static constexpr double teamWork = 2.0e5;
+    // the share of the work above which a block's subtree makes it one of the last blocks
+    static constexpr double lastShare = 0.25;
     // equations from which the two orderings may run on two threads, and values (8 MB) from which
     // a factor's pages are first touched on the factorisation's threads
     static constexpr int sideBySideOrderings = 10000;

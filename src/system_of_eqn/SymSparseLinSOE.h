@@ -35,6 +35,8 @@ class SymSparseLinSOE : public LinearSOE {
     int getNumBlocks() const { return storage.numBlocks(); }
     // floating-point operations of the factorisation, estimated
     double getFactorFlops() const { return storage.factorFlops(); }
+    // the threads the last factorisation ran on
+    int getFactorThreads() const { return storage.threadsUsed(); }
     // the ordering the factor was laid out with: the one asked for, or 5 when METIS's nested
     // dissection gave the smaller factor (0: the natural order)
     int getOrderingInUse() const { return storage.orderingInUse(); }

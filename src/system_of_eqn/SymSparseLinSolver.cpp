@@ -34,8 +34,9 @@ int SymSparseLinSolver::solve()
 
     BlockEnvelopeMatrix &storage = theSOE->storage;
     if (!theSOE->factored) {
-        BlasThreads::Scope threads(storage.factorFlops());
-        if (storage.pfsfct(threads.threaded() ? BlasThreads::current() : 1) != 0) {
+        // the program's threads for a factorisation large enough to gain from them; the library
+        // stays on one thread (the factor is the same on any count)
+        if (storage.pfsfct(BlasThreads::threadsFor(storage.factorFlops())) != 0) {
             printf("In SymSparseLinSolver: error in factorization.\n");
             return -1;
         }

@@ -1,12 +1,15 @@
-// The BLAS threads: one outside the factorisations, the threads asked for inside a large one, and
-// the same solution to round-off whatever their count.
+// The threads of the factorisations: the library on one thread outside them, the threads asked for
+// inside a large one (fitted to the idle cores, or as asked), SparseSYM's factor the same bit for
+// bit on any count, UmfPack's the same to round-off.
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -92,7 +95,8 @@ TEST(BlasThreadsTest, OpenMPBuildOnOneThreadOutsideTheScopes)
 
 // Setting a count and then none asked gives back one per core; a count asked for is the most a
 // Scope takes, and no Scope takes a busy core: with a spinning thread on every core (other
-// processes can only add to them) a large Scope stays on one thread.
+// processes can only add to them) a large Scope stays on one thread, unless OMP_DYNAMIC is
+// "false" (in any case, blanks allowed): then it takes the count asked for.
 TEST(BlasThreadsTest, AskedCountAndBusyCores)
 {
     AvailableThreads restore;
@@ -124,38 +128,79 @@ TEST(BlasThreadsTest, AskedCountAndBusyCores)
         threaded = large.threaded();
         EXPECT_EQ(BlasThreads::current(), 1);
     }
+    // OMP_DYNAMIC=false: the count as asked, busy cores or not
+    const char *savedDynamic = std::getenv("OMP_DYNAMIC");
+    std::string dynamic = savedDynamic != nullptr ? savedDynamic : "";
+    const char *savedAsked = std::getenv("OPENBLAS_NUM_THREADS");
+    std::string asked = savedAsked != nullptr ? savedAsked : "";
+    setenv("OMP_DYNAMIC", " False ", 1);
+    setenv("OPENBLAS_NUM_THREADS", "4", 1);
+    BlasThreads::readVariables();
+    int exact;
+    {
+        BlasThreads::Scope large(1.0e30);
+        exact = BlasThreads::current();
+    }
+    setenv("OMP_DYNAMIC", "true", 1);
+    BlasThreads::readVariables();
+    bool fitted;
+    {
+        BlasThreads::Scope large(1.0e30);
+        fitted = large.threaded();
+    }
     stop = true;
     for (std::thread &t : spinners)
         t.join();
+    auto putBack = [](const char *name, const std::string &value, bool was) {
+        if (was)
+            setenv(name, value.c_str(), 1);
+        else
+            unsetenv(name);
+    };
+    putBack("OMP_DYNAMIC", dynamic, savedDynamic != nullptr);
+    putBack("OPENBLAS_NUM_THREADS", asked, savedAsked != nullptr);
+    BlasThreads::readVariables();
     EXPECT_EQ(idle, 0);
     EXPECT_FALSE(threaded);
+    EXPECT_EQ(exact, 4);
+    EXPECT_FALSE(fitted);
 }
 
-// A 3-D pattern whose factorisations are large enough for threads, of more than 10^4 equations (so
-// that SparseSYM also orders on two threads and touches its factor's pages on four): SparseSYM and
-// UmfPack give the same solution on one thread and on four, to round-off.
-TEST(BlasThreadsTest, SameSolutionForAnyThreadCount)
+// A 3-D pattern of more than 10^4 equations whose factorisations are large enough for threads (so
+// that SparseSYM also orders on two threads, touches its factor's pages on several, and factors
+// its three top separators on all of them together: two of 276 and 264 rows, each with the 552
+// rows of the third to forward-solve, then that one, a dense block). On exactly 1, 2, 4 and 8
+// threads SparseSYM gives the same solution bit for bit; UmfPack, whose BLAS threads block their
+// products by their count, the same to round-off.
+TEST(BlasThreadsTest, SparseSymSameBitsOnAnyThreadCount)
 {
-    AssembledProblem p = brickGrid(22, 22, 21);
+    AssembledProblem p = brickGrid(24, 24, 23);
+    ASSERT_GT(p.n, 10000);
     std::unique_ptr<Graph> g = p.graph();
     AvailableThreads restore;
-    std::vector<double> sym[2], umf[2];
-    int counts[2] = {1, 4};
-    for (int t = 0; t < 2; t++) {
+    const int counts[4] = {1, 2, 4, 8};
+    std::vector<double> sym[4], umf[4];
+    for (int t = 0; t < 4; t++) {
         SCOPED_TRACE(counts[t]);
         BlasThreads::setAvailable(counts[t]);
         SymSparseLinSOE symSOE(*new SymSparseLinSolver(), 2);
         sym[t] = solveWith(symSOE, p, *g);
         EXPECT_GE(symSOE.getFactorFlops(), BlasThreads::threadedWork);
-        if (counts[t] > 1)
-            EXPECT_EQ(BlasThreads::lastThreaded(), counts[t]);
-        UmfpackGenLinSolver *solver = new UmfpackGenLinSolver();
-        UmfpackGenLinSOE umfSOE(*solver, 10, 0, 0);
-        umf[t] = solveWith(umfSOE, p, *g);
-        EXPECT_GE(solver->getFlopsEstimate(), BlasThreads::threadedWork);
+        EXPECT_EQ(symSOE.getFactorThreads(), counts[t]);
+        int differ = 0;
+        for (int i = 0; i < p.n; i++)
+            differ += std::memcmp(&sym[t][i], &sym[0][i], sizeof(double)) != 0;
+        EXPECT_EQ(differ, 0) << "of " << p.n << " values";
+        if (t == 0 || t == 2) {
+            UmfpackGenLinSolver *solver = new UmfpackGenLinSolver();
+            UmfpackGenLinSOE umfSOE(*solver, 10, 0, 0);
+            umf[t] = solveWith(umfSOE, p, *g);
+            EXPECT_GE(solver->getFlopsEstimate(), BlasThreads::threadedWork);
+            if (t > 0)
+                EXPECT_EQ(BlasThreads::lastThreaded(), counts[t]);
+        }
         EXPECT_EQ(BlasThreads::current(), 1);
     }
-    EXPECT_LT(relativeDifference(sym[1], sym[0]), 1e-13);
-    EXPECT_LT(relativeDifference(umf[1], umf[0]), 1e-13);
+    EXPECT_LT(relativeDifference(umf[2], umf[0]), 1e-13);
     EXPECT_LT(relativeDifference(umf[0], sym[0]), 1e-12);
 }

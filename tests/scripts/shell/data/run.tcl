@@ -1,12 +1,14 @@
-# Runs the program as a child process: runProgram ?-stdin file? arg ... returns a dict with
-# status (the exit status), out (standard output) and err (standard error).
+# Runs the program as a child process: runProgram ?-stdin file? ?-prefix words? arg ... returns a
+# dict with status (the exit status), out (standard output) and err (standard error). The prefix
+# words come before the program (a command that runs it, such as env NAME=value).
 proc runProgram {args} {
     set stdin {}
-    if {[lindex $args 0] eq "-stdin"} {
-        set stdin [lindex $args 1]
+    set prefix {}
+    while {[lindex $args 0] in {-stdin -prefix}} {
+        set [string range [lindex $args 0] 1 end] [lindex $args 1]
         set args [lrange $args 2 end]
     }
-    set cmd [list exec $::env(TREMVALE) {*}$args 2> child.err]
+    set cmd [list exec {*}$prefix $::env(TREMVALE) {*}$args 2> child.err]
     if {$stdin ne ""} {
         lappend cmd < $stdin
     } else {
