@@ -19,6 +19,7 @@ set model {
 # Changes the first record of the file whose database tag is dbTag (or, with dbTag "", whose
 # doubles equal old) to the doubles new, and signs the manifest for the changed file.
 set forge {
+    source [file join $env(TREMVALE_TEST_LIB) store_files.tcl]
     proc forge {name dbTag old new} {
         set f [open $name rb]; set bytes [read $f]; close $f
         set n [llength $new]
@@ -29,12 +30,7 @@ set forge {
             foreach v $values o $old { if {$same && !($v == $o)} { set same 0 } }
             if {($dbTag ne "" && $tag == $dbTag) || $same} {
                 set bytes [string replace $bytes [expr {$at + 4}] [expr {$at + $size - 1}] [binary format q$n $new]]
-                set f [open $name wb]; puts -nonewline $f $bytes; close $f
-                set crc [zlib crc32 $bytes]
-                set f [open db.MANIFEST]; set manifest [read $f]; close $f
-                set file [string range $name 3 end]
-                regsub "file [string map {. \\.} $file] (\\d+) \\d+" $manifest "file $file \\1 $crc" manifest
-                set f [open db.MANIFEST w]; puts -nonewline $f $manifest; close $f
+                writeSigned $name $bytes
                 return
             }
         }

@@ -19,8 +19,9 @@ set model {
 }
 
 # Sets entry k of the record of n doubles whose first entry is first (the material's tag) to value,
-# and signs the manifest for the changed file.
+# and signs the manifest for the changed file (writeSigned).
 set forge {
+    source [file join $env(TREMVALE_TEST_LIB) store_files.tcl]
     proc forge {name n first k value} {
         set f [open $name rb]; set bytes [read $f]; close $f
         set size [expr {4 + 8 * $n}]
@@ -29,12 +30,7 @@ set forge {
             if {$head == $first} {
                 set from [expr {$at + 4 + 8 * $k}]
                 set bytes [string replace $bytes $from [expr {$from + 7}] [binary format q $value]]
-                set f [open $name wb]; puts -nonewline $f $bytes; close $f
-                set crc [zlib crc32 $bytes]
-                set f [open db.MANIFEST]; set manifest [read $f]; close $f
-                set file [string range $name 3 end]
-                regsub "file [string map {. \\.} $file] (\\d+) \\d+" $manifest "file $file \\1 $crc" manifest
-                set f [open db.MANIFEST w]; puts -nonewline $f $manifest; close $f
+                writeSigned $name $bytes
                 return
             }
         }
