@@ -294,17 +294,16 @@ int ElasticBeam3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
                                       {6, &v[6], "rho", RecordChecks::nonNegative}}) ||
         !takeDampingFactorsFromRecord(data, 12, "ElasticBeam3d", tag))
         return -1;
-    A = data(0);
-    E = data(1);
-    G = data(2);
-    Jx = data(3);
-    Iy = data(4);
-    Iz = data(5);
-    rho = data(6);
+    A = v[0];
+    E = v[1];
+    G = v[2];
+    Jx = v[3];
+    Iy = v[4];
+    Iz = v[5];
+    rho = v[6];
     setTag(tag);
     nodeTags(0) = node1;
     nodeTags(1) = node2;
-    setDampingFactorsFromRecord(data(12), data(13), data(14), data(15));
     if (crdTransf == nullptr || crdTransf->getClassTag() != transfClass) {
         delete crdTransf;
         crdTransf = theBroker.getCrdTransf(transfClass);
