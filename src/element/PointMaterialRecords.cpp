@@ -59,7 +59,7 @@ int recvAll(M **materials, int n, const ID &id, int classAt, int dbAt, int commi
         materials[k]->setDbTag(id(dbAt + k));
         res += materials[k]->recvSelf(commitTag, theChannel, theBroker);
         if (res < 0) {
-            errorStream << className << "::recvSelf() - material " << k << "failed to recv itself\n";
+            errorStream << className << "::recvSelf() - material " << k << " failed to recv itself\n";
             return res;
         }
     }

@@ -50,25 +50,24 @@ bool BeamSectionRecords::resize(SectionForceDeformation **&sections, int &numSec
     return true;
 }
 
-int BeamSectionRecords::recvSections(const char *className, const char *brokerSep, const char *sectionSep,
-                                     SectionForceDeformation **sections, int numSections, const ID &work,
-                                     int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker, bool &valid,
-                                     bool &remade) {
+int BeamSectionRecords::recvSections(const char *className, SectionForceDeformation **sections, int numSections,
+                                     const ID &work, int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker,
+                                     bool &valid, bool &remade) {
     for (int i = 0; i < numSections; i++) {
         if (sections[i] == nullptr || sections[i]->getClassTag() != work(2 * i)) {
             delete sections[i];
             sections[i] = theBroker.getNewSection(work(2 * i));
             remade = true;
             if (sections[i] == nullptr) {
-                errorStream << className << "::recvSelf() - Broker could not create Section of class type"
-                            << brokerSep << work(2 * i) << "\n";
+                errorStream << className << "::recvSelf() - Broker could not create Section of class type "
+                            << work(2 * i) << "\n";
                 valid = false;
                 return -1;
             }
         }
         sections[i]->setDbTag(work(2 * i + 1));
         if (sections[i]->recvSelf(commitTag, theChannel, theBroker) < 0) {
-            errorStream << className << "::recvSelf() - section " << i << sectionSep << "failed to recv itself\n";
+            errorStream << className << "::recvSelf() - section " << i << " failed to recv itself\n";
             valid = false;
             return -1;
         }

@@ -9,8 +9,7 @@ class SectionForceDeformation;
 // The section list in the record of a beam-column with integration points: an ID of (class tag,
 // database tag) per section, then each section's own record. On receipt a section whose class
 // differs from the recorded one is re-made through the broker. Messages begin with the element's
-// class name; each element keeps its own spacing after the number in the two receive messages
-// (brokerSep after "class type", sectionSep after the section number).
+// class name.
 class BeamSectionRecords {
   public:
     // Gives each section without a database tag one from the channel, then sends the tag list and
@@ -28,9 +27,9 @@ class BeamSectionRecords {
 
     // Re-makes the sections whose class differs from the tag list in work (remade is then set) and
     // receives each section. On a failure valid is cleared.
-    static int recvSections(const char *className, const char *brokerSep, const char *sectionSep,
-                            SectionForceDeformation **sections, int numSections, const ID &work, int commitTag,
-                            Channel &theChannel, FEM_ObjectBroker &theBroker, bool &valid, bool &remade);
+    static int recvSections(const char *className, SectionForceDeformation **sections, int numSections,
+                            const ID &work, int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker,
+                            bool &valid, bool &remade);
 };
 
 #endif

@@ -110,7 +110,7 @@ struct DispBeamColumnRecords {
             return -1;
         BeamSectionRecords::resize(e.sections, e.numSections, newNumSections);
         bool remade = false;
-        if (BeamSectionRecords::recvSections(className, " ", " ", e.sections, e.numSections, sectionData, commitTag,
+        if (BeamSectionRecords::recvSections(className, e.sections, e.numSections, sectionData, commitTag,
                                              theChannel, theBroker, e.valid, remade) < 0)
             return -1;
         // the element's work rows hold at most maxBeamSectionOrder resultants per section

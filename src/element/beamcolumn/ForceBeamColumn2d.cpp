@@ -728,14 +728,14 @@ int ForceBeamColumn2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         SsrSubdivide = new Vector[numSections];
         rebuilt = true;
     }
-    if (BeamSectionRecords::recvSections("ForceBeamColumn2d", "", "", sections, numSections, sectionData, commitTag,
+    if (BeamSectionRecords::recvSections("ForceBeamColumn2d", sections, numSections, sectionData, commitTag,
                                          theChannel, theBroker, valid, rebuilt) < 0)
         return -1;
     int totalOrder = 0;
     for (int i = 0; i < numSections; i++) {
         int order = sections[i]->getOrder();
         if (order < 1 || order > maxSectionOrder) {
-            errorStream << "ForceBeamColumn2d::recvSelf() - section " << i << "failed to recv itself\n";
+            errorStream << "ForceBeamColumn2d::recvSelf() - section " << i << " failed to recv itself\n";
             valid = false;
             return -1;
         }

@@ -730,7 +730,7 @@ int ForceBeamColumn3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         SsrSubdivide = new Vector[numSections];
         rebuilt = true;
     }
-    if (BeamSectionRecords::recvSections("ForceBeamColumn3d", "", " ", sections, numSections, sectionData, commitTag,
+    if (BeamSectionRecords::recvSections("ForceBeamColumn3d", sections, numSections, sectionData, commitTag,
                                          theChannel, theBroker, valid, rebuilt) < 0)
         return -1;
     int totalOrder = 0;

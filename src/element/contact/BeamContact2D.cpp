@@ -274,7 +274,7 @@ int BeamContact2D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
     }
     const ContactRecord record{theChannel, dbTag, commitTag, "BeamContact2D", tag};
     int result;
-    NDMaterial *made = recvContactRecord(record, theBroker, {matClass, matDb, isContact2D, " "}, nodes, state, result);
+    NDMaterial *made = recvContactRecord(record, theBroker, {matClass, matDb, isContact2D}, nodes, state, result);
     if (made == nullptr)
         return result;
     StateCheck check(state, "BeamContact2D", tag);

@@ -256,7 +256,7 @@ int BeamContact2Dp::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
     }
     const ContactRecord record{theChannel, dbTag, commitTag, "BeamContact2Dp", tag};
     int result;
-    NDMaterial *made = recvContactRecord(record, theBroker, {matClass, matDb, isContact2D, " "}, nodes, state, result);
+    NDMaterial *made = recvContactRecord(record, theBroker, {matClass, matDb, isContact2D}, nodes, state, result);
     if (made == nullptr)
         return result;
     StateCheck check(state, "BeamContact2Dp", tag);

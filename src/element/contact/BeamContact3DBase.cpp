@@ -253,8 +253,7 @@ int BeamContact3DBase::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << "WARNING " << name << "::recvSelf() - " << tag << " failed to receive ID\n";
         return -2;
     }
-    NDMaterial *made = recvContactMaterial(matClass, matDb, isContact3D, commitTag, theChannel, theBroker, name, tag,
-                                           "");
+    NDMaterial *made = recvContactMaterial(matClass, matDb, isContact3D, commitTag, theChannel, theBroker, name, tag);
     if (made == nullptr)
         return -3;
     CrdTransf *madeTransf = nullptr;

@@ -82,8 +82,7 @@ void fillContactMaterialTags(Channel &theChannel, NDMaterial &material, double &
 }
 
 NDMaterial *recvContactMaterial(int classTag, int dbTag, bool (*isContact)(NDMaterial *), int commitTag,
-                                Channel &theChannel, FEM_ObjectBroker &theBroker, const char *className, int tag,
-                                const char *sep) {
+                                Channel &theChannel, FEM_ObjectBroker &theBroker, const char *className, int tag) {
     NDMaterial *made = theBroker.getNewNDMaterial(classTag);
     if (made == nullptr || !isContact(made)) {
         delete made;
@@ -94,7 +93,7 @@ NDMaterial *recvContactMaterial(int classTag, int dbTag, bool (*isContact)(NDMat
     made->setDbTag(dbTag);
     if (made->recvSelf(commitTag, theChannel, theBroker) < 0) {
         delete made;
-        errorStream << "WARNING " << className << "::recvSelf() - " << tag << sep << "failed to receive its Material\n";
+        errorStream << "WARNING " << className << "::recvSelf() - " << tag << " failed to receive its Material\n";
         return nullptr;
     }
     return made;
@@ -139,7 +138,7 @@ NDMaterial *recvContactRecord(const ContactRecord &r, FEM_ObjectBroker &theBroke
         return nullptr;
     }
     NDMaterial *made = recvContactMaterial(tags.classTag, tags.dbTag, tags.isContact, r.commitTag, r.channel, theBroker,
-                                           r.className, r.tag, tags.sep);
+                                           r.className, r.tag);
     if (made == nullptr) {
         result = -3;
         return nullptr;

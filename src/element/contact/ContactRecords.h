@@ -88,11 +88,10 @@ void fillContactMaterialTags(Channel &theChannel, NDMaterial &material, double &
 // A new material of the recorded class from the broker, given the recorded database tag and
 // received; it must be of the class the element drives (isContact says). On failure it writes
 // "WARNING <className>::recvSelf() - <tag> failed to get a blank Material of type <c>\n", or
-// "WARNING <className>::recvSelf() - <tag><sep>failed to receive its Material\n" (sep is the text
-// each element puts between its tag and "failed"), deletes what it made and returns null.
+// "WARNING <className>::recvSelf() - <tag> failed to receive its Material\n", deletes what it made
+// and returns null.
 NDMaterial *recvContactMaterial(int classTag, int dbTag, bool (*isContact)(NDMaterial *), int commitTag,
-                                Channel &theChannel, FEM_ObjectBroker &theBroker, const char *className, int tag,
-                                const char *sep);
+                                Channel &theChannel, FEM_ObjectBroker &theBroker, const char *className, int tag);
 
 // Where a contact element's record travels, and the class name and tag its messages give.
 struct ContactRecord {
@@ -116,7 +115,6 @@ struct ContactMaterialTags {
     int classTag;
     int dbTag;
     bool (*isContact)(NDMaterial *);
-    const char *sep;
 };
 
 // Receives the parts of a contact element's record after its data Vector, which the element reads

@@ -339,7 +339,7 @@ int SimpleContact2D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
     }
     const ContactRecord record{theChannel, dbTag, commitTag, "SimpleContact2D", tag};
     int result;
-    NDMaterial *made = recvContactRecord(record, theBroker, {matClass, matDb, isContact2D, ""}, nodes, state, result);
+    NDMaterial *made = recvContactRecord(record, theBroker, {matClass, matDb, isContact2D}, nodes, state, result);
     if (made == nullptr)
         return result;
     StateCheck check(state, "SimpleContact2D", tag);

@@ -479,7 +479,7 @@ int SimpleContact3D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
     }
     const ContactRecord record{theChannel, dbTag, commitTag, "SimpleContact3D", tag};
     int result;
-    NDMaterial *made = recvContactRecord(record, theBroker, {matClass, matDb, isContact3D, ""}, nodes, state, result);
+    NDMaterial *made = recvContactRecord(record, theBroker, {matClass, matDb, isContact3D}, nodes, state, result);
     if (made == nullptr)
         return result;
     StateCheck check(state, "SimpleContact3D", tag);

@@ -384,7 +384,7 @@ int Joint2D::sendSelf(int commitTag, Channel &theChannel) {
         data(14 + i) = dbTag;
     }
     if (theChannel.sendID(getDbTag(), commitTag, data) < 0) {
-        errorStream << "WARNING Joint2D::sendSelf() - " << getTag() << "failed to send ID\n";
+        errorStream << "WARNING Joint2D::sendSelf() - " << getTag() << " failed to send ID\n";
         return -1;
     }
     if (theChannel.sendID(nodeDbTag, commitTag, externalNodes) < 0 ||

@@ -185,7 +185,7 @@ int BbarBrick::sendSelf(int commitTag, Channel &theChannel) {
     idData(24) = getTag();
     int res = theChannel.sendID(getDbTag(), commitTag, idData);
     if (res < 0) {
-        errorStream << "WARNING " << className << "::sendSelf() - " << getTag() << "failed to send ID\n";
+        errorStream << "WARNING " << className << "::sendSelf() - " << getTag() << " failed to send ID\n";
         return res;
     }
     const double *b = bodyForce.value();

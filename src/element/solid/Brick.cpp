@@ -474,7 +474,7 @@ int Brick::recvMaterials(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
         materials[k]->setDbTag(idData(k + 8));
         res += materials[k]->recvSelf(commitTag, theChannel, theBroker);
         if (res < 0) {
-            errorStream << className << "::recvSelf() - material " << k << "failed to recv itself\n";
+            errorStream << className << "::recvSelf() - material " << k << " failed to recv itself\n";
             return res;
         }
     }

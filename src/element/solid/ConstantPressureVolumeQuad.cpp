@@ -374,7 +374,7 @@ int ConstantPressureVolumeQuad::sendSelf(int commitTag, Channel &theChannel) {
     static Vector factors(4);
     if (!hasMaterials()) {
         errorStream << "WARNING ConstantPressureVolumeQuad::sendSelf() - " << getTag()
-                    << "failed to send its Material\n";
+                    << " failed to send its Material\n";
         return -1;
     }
     fillPointMaterialTags(theChannel, materials, 4, idData, 0, 4);

@@ -914,7 +914,7 @@ int FourNodeQuad::recvMaterials(int commitTag, Channel &theChannel, FEM_ObjectBr
                     errorStream << className << "::recvSelf() - Broker could not create NDMaterial of class type "
                                 << classTag << "\n";
                 else
-                    errorStream << className << "::recvSelf() - material " << i << "failed to create\n";
+                    errorStream << className << "::recvSelf() - material " << i << " failed to create\n";
                 // an element is never left with a hole in its material array
                 for (int j = 0; j < 4; j++)
                     delete materials[j];
@@ -926,7 +926,7 @@ int FourNodeQuad::recvMaterials(int commitTag, Channel &theChannel, FEM_ObjectBr
         materials[i]->setDbTag(idData(i + 4));
         res += materials[i]->recvSelf(commitTag, theChannel, theBroker);
         if (res < 0) {
-            errorStream << className << "::recvSelf() - material " << i << "failed to recv itself\n";
+            errorStream << className << "::recvSelf() - material " << i << " failed to recv itself\n";
             return res;
         }
     }

@@ -54,7 +54,7 @@ CorotTruss::CorotTruss(int tag, int dim, int Nd1, int Nd2, UniaxialMaterial &mat
     theNodes[0] = theNodes[1] = nullptr;
     theMaterial = material.getCopy();
     if (theMaterial == nullptr)
-        errorStream << "FATAL CorotTruss::CorotTruss - " << tag << "failed to get a copy of material with tag "
+        errorStream << "FATAL CorotTruss::CorotTruss - " << tag << " failed to get a copy of material with tag "
                     << material.getTag() << "\n";
 }
 
@@ -271,7 +271,7 @@ int CorotTruss::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
         delete theMaterial;
         theMaterial = theBroker.getNewUniaxialMaterial(matClass);
         if (theMaterial == nullptr) {
-            errorStream << "WARNING Truss::recvSelf() - " << getTag() << "failed to get a blank Material of type: "
+            errorStream << "WARNING Truss::recvSelf() - " << getTag() << " failed to get a blank Material of type: "
                         << matClass << "\n";
             return -3;
         }

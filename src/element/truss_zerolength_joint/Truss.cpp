@@ -56,7 +56,7 @@ Truss::Truss(int tag, int dim, int Nd1, int Nd2, UniaxialMaterial &material, dou
       initialDisp(nullptr), startDispRead(false), parameterID(0), theLoadSens(nullptr) {
     theMaterial = material.getCopy();
     if (theMaterial == nullptr)
-        errorStream << "FATAL Truss::Truss - " << tag << "failed to get a copy of material with tag "
+        errorStream << "FATAL Truss::Truss - " << tag << " failed to get a copy of material with tag "
                     << material.getTag() << "\n";
     connectedExternalNodes(0) = Nd1;
     connectedExternalNodes(1) = Nd2;
@@ -430,7 +430,7 @@ int Truss::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBro
     }
     theMaterial->setDbTag(matDbTag);
     if (theMaterial->recvSelf(commitTag, theChannel, theBroker) < 0) {
-        errorStream << "WARNING Truss::recvSelf() - " << getTag() << "failed to receive its Material\n";
+        errorStream << "WARNING Truss::recvSelf() - " << getTag() << " failed to receive its Material\n";
         return -3;
     }
     return 0;
