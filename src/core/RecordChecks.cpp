@@ -57,6 +57,19 @@ bool storedDoubles(const Vector &data, const char *className, int tag, std::init
 
 namespace {
 std::string entryName(const char *field, int i) { return std::string(field) + "(" + std::to_string(i) + ")"; }
+
+// Every entry of a matrix within range, column by column; the first outside is refused as
+// "<field>(i,j)".
+bool matrixEntriesWithin(const Matrix &data, const char *className, int tag, const char *field,
+                         const ValueRange &range) {
+    for (int j = 0; j < data.noCols(); j++)
+        for (int i = 0; i < data.noRows(); i++)
+            if (!(std::isfinite(data(i, j)) && range.contains(data(i, j))))
+                return checkedDouble(
+                    data(i, j), className, tag,
+                    (std::string(field) + "(" + std::to_string(i) + "," + std::to_string(j) + ")").c_str(), range);
+    return true;
+}
 }  // namespace
 
 bool entriesWithin(const Vector &data, const char *className, int tag, const char *field, const ValueRange &range,
@@ -73,23 +86,13 @@ bool finiteEntries(const Vector &data, const char *className, int tag, const cha
 }
 
 bool finiteEntries(const Matrix &data, const char *className, int tag, const char *field) {
-    for (int j = 0; j < data.noCols(); j++)
-        for (int i = 0; i < data.noRows(); i++)
-            if (!std::isfinite(data(i, j)))
-                return checkedDouble(
-                    data(i, j), className, tag,
-                    (std::string(field) + "(" + std::to_string(i) + "," + std::to_string(j) + ")").c_str());
-    return true;
+    return matrixEntriesWithin(data, className, tag, field, anyFinite);
 }
 
 bool orthonormalRows(const Matrix &data, const char *className, int tag, const char *field) {
+    if (!matrixEntriesWithin(data, className, tag, field, closed(-1.0, 1.0)))
+        return false;
     const int rows = data.noRows(), cols = data.noCols();
-    for (int j = 0; j < cols; j++)
-        for (int i = 0; i < rows; i++)
-            if (!checkedDouble(data(i, j), className, tag,
-                               (std::string(field) + "(" + std::to_string(i) + "," + std::to_string(j) + ")").c_str(),
-                               closed(-1.0, 1.0)))
-                return false;
     for (int a = 0; a < rows; a++)
         for (int b = a; b < rows; b++) {
             double dot = 0.0;

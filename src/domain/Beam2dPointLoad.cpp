@@ -53,13 +53,10 @@ int Beam2dPointLoad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
         errorStream << "Beam2dPointLoad::recvSelf - failed to receive data\n";
         return -1;
     }
-    double p, n, at;
-    if (!RecordChecks::storedDoubles(record, "Beam2dPointLoad", tag,
-                                     {{0, &p, "Ptrans"}, {1, &n, "Paxial"}, {2, &at, "x", RecordChecks::unitClosed}}))
+    if (!RecordChecks::storedDoubles(
+            record, "Beam2dPointLoad", tag,
+            {{0, &Ptrans, "Ptrans"}, {1, &Paxial, "Paxial"}, {2, &x, "x", RecordChecks::unitClosed}}))
         return -1;
-    Ptrans = p;
-    Paxial = n;
-    x = at;
     eleTag = element;
     setTag(tag);
     return 0;

@@ -51,11 +51,9 @@ int Beam2dUniformLoad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << "Beam2dUniformLoad::recvSelf - failed to receive data\n";
         return -1;
     }
-    double wt, wa;
-    if (!RecordChecks::storedDoubles(record, "Beam2dUniformLoad", tag, {{0, &wt, "wTrans"}, {1, &wa, "wAxial"}}))
+    if (!RecordChecks::storedDoubles(record, "Beam2dUniformLoad", tag,
+                                     {{0, &wTrans, "wTrans"}, {1, &wAxial, "wAxial"}}))
         return -1;
-    wTrans = wt;
-    wAxial = wa;
     eleTag = element;
     setTag(tag);
     return 0;

@@ -52,15 +52,10 @@ int Beam3dPointLoad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
         errorStream << "Beam3dPointLoad::recvSelf - failed to receive data\n";
         return -1;
     }
-    double px, py, pz, at;
     if (!RecordChecks::storedDoubles(
             record, "Beam3dPointLoad", tag,
-            {{0, &px, "Px"}, {1, &py, "Py"}, {2, &pz, "Pz"}, {3, &at, "x", RecordChecks::unitClosed}}))
+            {{0, &Px, "Px"}, {1, &Py, "Py"}, {2, &Pz, "Pz"}, {3, &x, "x", RecordChecks::unitClosed}}))
         return -1;
-    Px = px;
-    Py = py;
-    Pz = pz;
-    x = at;
     eleTag = element;
     setTag(tag);
     return 0;

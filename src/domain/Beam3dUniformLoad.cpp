@@ -50,13 +50,9 @@ int Beam3dUniformLoad::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << "Beam3dUniformLoad::recvSelf - failed to receive data\n";
         return -1;
     }
-    double w[3];
     if (!RecordChecks::storedDoubles(record, "Beam3dUniformLoad", tag,
-                                     {{0, &w[0], "wx"}, {1, &w[1], "wy"}, {2, &w[2], "wz"}}))
+                                     {{0, &wx, "wx"}, {1, &wy, "wy"}, {2, &wz, "wz"}}))
         return -1;
-    wx = w[0];
-    wy = w[1];
-    wz = w[2];
     eleTag = element;
     setTag(tag);
     return 0;

@@ -78,16 +78,13 @@ int SP_Constraint::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
         errorStream << "WARNING SP_Constraint::recvSelf - error receiving Vector data\n";
         return -1;
     }
-    double value, reference;
     if (!RecordChecks::storedDoubles(data, "SP_Constraint", tag,
-                                     {{3, &value, "current value"}, {5, &reference, "reference value"}}))
+                                     {{3, &valueC, "current value"}, {5, &valueR, "reference value"}}))
         return -1;
     setTag(tag);
     nodeTag = node;
     dofNumber = dof;
-    valueC = value;
     isConstant = constant;
-    valueR = reference;
     setLoadPatternTag(pattern);
     return 0;
 }

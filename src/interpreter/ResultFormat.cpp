@@ -67,6 +67,11 @@ std::string numberText(double value) {
     return text;
 }
 
+void setNumberResult(Tcl_Interp *interp, double value) {
+    const std::string text = numberText(value);
+    Tcl_SetObjResult(interp, Tcl_NewStringObj(text.data(), static_cast<int>(text.size())));
+}
+
 void appendListNumber(std::string &text, double value) {
     if (!text.empty())
         text += ' ';

@@ -298,8 +298,7 @@ static bool haveAlgorithm(const char *command) {
 static int cpuResult(Tcl_Interp *interp, const char *command, double (EquiSolnAlgo::*counter)()) {
     if (!haveAlgorithm(command))
         return TCL_ERROR;
-    const std::string text = numberText((theAlgorithm->*counter)());
-    Tcl_SetObjResult(interp, Tcl_NewStringObj(text.data(), static_cast<int>(text.size())));
+    setNumberResult(interp, (theAlgorithm->*counter)());
     return TCL_OK;
 }
 

@@ -169,9 +169,7 @@ int TclCommand_getParamValue(ClientData, Tcl_Interp *interp, int argc, const cha
         return TCL_ERROR;
     }
     SkippedWords::warnRest("getParamValue", tag, argc, argv, 2);
-    std::string text;
-    appendNumber(text, param->getValue());
-    setResult(interp, text);
+    setNumberResult(interp, param->getValue());
     return TCL_OK;
 }
 

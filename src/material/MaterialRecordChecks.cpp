@@ -7,9 +7,9 @@
 
 namespace MaterialRecordChecks {
 
-bool checked(double value, const char *className, int tag, const Slot &slot) {
-    if (!RecordChecks::checkedDouble(value, className, tag, slot.field, slot.range))
-        return false;
+namespace {
+// A value already found finite and within the slot's range: refused when it is the slot's hole.
+bool outsideHole(double value, const char *className, int tag, const Slot &slot) {
     if (!slot.holed || value != slot.hole)
         return true;
     std::ostringstream text;
@@ -22,17 +22,19 @@ bool checked(double value, const char *className, int tag, const Slot &slot) {
                 << " is not in " << values.c_str() << "; record refused\n";
     return false;
 }
+}  // namespace
+
+bool checked(double value, const char *className, int tag, const Slot &slot) {
+    return RecordChecks::checkedDouble(value, className, tag, slot.field, slot.range) &&
+           outsideHole(value, className, tag, slot);
+}
 
 bool stored(const Vector &data, const char *className, int tag, std::initializer_list<Slot> slots) {
-    for (const Slot &s : slots) {
-        if (s.index < 0 || s.index >= data.Size()) {
-            errorStream << "WARNING " << className << "::recvSelf() - " << tag << ": stored " << s.field
-                        << " is missing from the record; record refused\n";
+    double value;
+    for (const Slot &s : slots)
+        if (!RecordChecks::storedDouble(data, s.index, value, className, tag, s.field, s.range) ||
+            !outsideHole(value, className, tag, s))
             return false;
-        }
-        if (!checked(data(s.index), className, tag, s))
-            return false;
-    }
     return true;
 }
 

@@ -118,12 +118,10 @@ int UniformExcitation::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
         errorStream << "UniformExcitation::recvSelf() - channel failed to recv data\n";
         return -1;
     }
-    double initialVelocity;
-    if (!RecordChecks::storedDoubles(data, "UniformExcitation", tag, {{2, &initialVelocity, "vel0"}}))
+    if (!RecordChecks::storedDoubles(data, "UniformExcitation", tag, {{2, &vel0, "vel0"}}))
         return -1;
     setTag(tag);
     theDof = dof;
-    vel0 = initialVelocity;
     if (theMotion == nullptr || theMotion->getClassTag() != motionClass) {
         GroundMotion *fresh = theBroker.getPtrGroundMotion(motionClass);
         if (fresh == nullptr) {

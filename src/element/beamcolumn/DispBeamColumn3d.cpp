@@ -5,6 +5,7 @@
 #include "element/beamcolumn/BeamInertiaForces.h"
 #include "element/beamcolumn/BeamSectionResponses.h"
 #include "element/beamcolumn/DispBeamColumnRecords.h"
+#include "element/beamcolumn/SpatialLocalEndForces.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -428,23 +429,8 @@ int DispBeamColumn3d::getResponse(int responseID, Information &info) {
         return info.setVector(getResistingForce());
     case 2: {
         computeBasicForce();
-        const Vector &q = basicForce;
-        const double V = (q(1) + q(2)) / L;
-        const double Wz = (q(3) + q(4)) / L;
-        Vector &r = W.elementVector;
-        r(0) = fixedEndReactions[0] - q(0);
-        r(1) = V + fixedEndReactions[1];
-        r(2) = Wz + fixedEndReactions[3];
-        r(3) = -q(5);
-        r(4) = q(3);
-        r(5) = q(1);
-        r(6) = q(0);
-        r(7) = fixedEndReactions[2] - V;
-        r(8) = -Wz + fixedEndReactions[4];
-        r(9) = q(5);
-        r(10) = q(4);
-        r(11) = q(2);
-        return info.setVector(r);
+        spatialLocalEndForces(basicForce, L, fixedEndReactions, -1.0, W.elementVector);
+        return info.setVector(W.elementVector);
     }
     case 9:
         computeBasicForce();

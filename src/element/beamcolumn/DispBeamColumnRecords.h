@@ -91,21 +91,17 @@ struct DispBeamColumnRecords {
         e.setTag(idData(0));
         e.nodeTags(0) = idData(1);
         e.nodeTags(1) = idData(2);
-        double factors[4] = {0.0, 0.0, 0.0, 0.0};
         if (idData(6) == 1) {
             Vector received(4);
             if (theChannel.recvVector(dbTag, commitTag, received) < 0) {
                 errorStream << className << "::recvSelf() - failed to recv double data\n";
                 return -1;
             }
-            if (!RecordChecks::storedDoubles(received, className, idData(0),
-                                             {{0, &factors[0], "alphaM"},
-                                              {1, &factors[1], "betaK"},
-                                              {2, &factors[2], "betaK0"},
-                                              {3, &factors[3], "betaKc"}}))
+            if (!e.takeDampingFactorsFromRecord(received, 0, className, idData(0)))
                 return -1;
+        } else {
+            e.setDampingFactorsFromRecord(0.0, 0.0, 0.0, 0.0);
         }
-        e.setDampingFactorsFromRecord(factors[0], factors[1], factors[2], factors[3]);
         int parts = BeamPartRecords::recv(className, dimension, " ", e.crdTransf, idData(4), idData(5), e.beamInt, idData(7),
                                           idData(8), commitTag, theChannel, theBroker);
         if (parts < 0) return parts;

@@ -1,6 +1,7 @@
 #include "element/beamcolumn/ElasticBeam3d.h"
 #include "element/LineElementDrawing.h"
 #include "element/beamcolumn/PrismaticFixedEndForces.h"
+#include "element/beamcolumn/SpatialLocalEndForces.h"
 
 #include <cstring>
 
@@ -234,26 +235,10 @@ const Vector &ElasticBeam3d::getResistingForceIncInertia() {
     return elementVector;
 }
 
-// Local end forces N, Vy, Vz, T, My, Mz at I, then at J; the local-z shears are FER[3] - zSign Vz
-// and FER[4] + zSign Vz, zSign 1 giving the transformation's (and the printed) forces.
+// Local end forces N, Vy, Vz, T, My, Mz at I, then at J (zSign as spatialLocalEndForces takes it).
 void ElasticBeam3d::localForces(double pl[12], double zSign) const {
-    const double L = ready ? crdTransf->getUndeformedLength() : 1.0;
-    const Vector &q = basicForce;
-    const double Vy = (q(1) + q(2)) / L;
-    const double Vz = (q(3) + q(4)) / L;
-    const double *FER = fixedEndReactions;
-    pl[0] = FER[0] - q(0);
-    pl[1] = Vy + FER[1];
-    pl[2] = FER[3] - zSign * Vz;
-    pl[3] = -q(5);
-    pl[4] = q(3);
-    pl[5] = q(1);
-    pl[6] = q(0);
-    pl[7] = FER[2] - Vy;
-    pl[8] = FER[4] + zSign * Vz;
-    pl[9] = q(5);
-    pl[10] = q(4);
-    pl[11] = q(2);
+    Vector out(pl, 12);
+    spatialLocalEndForces(basicForce, ready ? crdTransf->getUndeformedLength() : 1.0, fixedEndReactions, zSign, out);
 }
 
 // Record: a Vector of 16 (A, E, G, Jx, Iy, Iz, rho, tag, nodes, the transformation's class and
@@ -309,17 +294,16 @@ int ElasticBeam3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
                                       {6, &v[6], "rho", RecordChecks::nonNegative}}) ||
         !takeDampingFactorsFromRecord(data, 12, "ElasticBeam3d", tag))
         return -1;
-    A = data(0);
-    E = data(1);
-    G = data(2);
-    Jx = data(3);
-    Iy = data(4);
-    Iz = data(5);
-    rho = data(6);
+    A = v[0];
+    E = v[1];
+    G = v[2];
+    Jx = v[3];
+    Iy = v[4];
+    Iz = v[5];
+    rho = v[6];
     setTag(tag);
     nodeTags(0) = node1;
     nodeTags(1) = node2;
-    setDampingFactorsFromRecord(data(12), data(13), data(14), data(15));
     if (crdTransf == nullptr || crdTransf->getClassTag() != transfClass) {
         delete crdTransf;
         crdTransf = theBroker.getCrdTransf(transfClass);

@@ -5,6 +5,7 @@
 #include "element/beamcolumn/BeamSectionResponses.h"
 #include "element/beamcolumn/ElementLoadList.h"
 #include "element/beamcolumn/ForceBeamEndResponses.h"
+#include "element/beamcolumn/SpatialLocalEndForces.h"
 #include "element/beamcolumn/ForceBeamPrint.h"
 #include "element/beamcolumn/ForceBeamConnect.h"
 #include "element/beamcolumn/SpanLoadSectionForces3d.h"
@@ -484,22 +485,8 @@ int ElasticForceBeamColumn3d::getResponse(int responseID, Information &info) {
     case 2: {
         double p0[5];
         memberLoadReactions(p0);
-        const double Vy = (q(1) + q(2)) / L;
-        const double Vz = (q(3) + q(4)) / L;
-        Vector &r = W.force;
-        r(0) = p0[0] - q(0);
-        r(1) = Vy + p0[1];
-        r(2) = p0[3] + Vz;
-        r(3) = -q(5);
-        r(4) = q(3);
-        r(5) = q(1);
-        r(6) = q(0);
-        r(7) = p0[2] - Vy;
-        r(8) = p0[4] - Vz;
-        r(9) = q(5);
-        r(10) = q(4);
-        r(11) = q(2);
-        return info.setVector(r);
+        spatialLocalEndForces(q, L, p0, -1.0, W.force);
+        return info.setVector(W.force);
     }
     case 3:
         return info.setVector(crdTransf->getBasicTrialDisp());

@@ -769,8 +769,6 @@ int ForceBeamColumn2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     basicStiff = basicStiffCommit;
     for (int i = 0; i < numSections; i++)
         for (int j = 0; j < vscommit[i].Size(); j++) vscommit[i](j) = data(loc++);
-    double am = data(loc++), bk = data(loc++), bk0 = data(loc++), bkc = data(loc++);
-    setDampingFactorsFromRecord(am, bk, bk0, bkc);
     // the next update takes the section state from the committed deformations first
     stateFlag = 2;
     return 0;

@@ -5,6 +5,7 @@
 #include "element/beamcolumn/BeamSectionResponses.h"
 #include "element/beamcolumn/ElementLoadList.h"
 #include "element/beamcolumn/ForceBeamEndResponses.h"
+#include "element/beamcolumn/SpatialLocalEndForces.h"
 #include "element/beamcolumn/ForceBeamPrint.h"
 #include "element/beamcolumn/ForceBeamStateDetermination.h"
 #include "element/beamcolumn/ForceBeamConnect.h"
@@ -487,22 +488,8 @@ int ForceBeamColumn3d::getResponse(int responseID, Information &info) {
         // the opposite sign of the transformation's local forces and of Print
         double p0[5];
         memberLoadReactions(p0);
-        const double Vy = (q(1) + q(2)) / L;
-        const double Vz = (q(3) + q(4)) / L;
-        Vector &r = W.resultVector;
-        r(0) = p0[0] - q(0);
-        r(1) = Vy + p0[1];
-        r(2) = p0[3] + Vz;
-        r(3) = -q(5);
-        r(4) = q(3);
-        r(5) = q(1);
-        r(6) = q(0);
-        r(7) = p0[2] - Vy;
-        r(8) = p0[4] - Vz;
-        r(9) = q(5);
-        r(10) = q(4);
-        r(11) = q(2);
-        return info.setVector(r);
+        spatialLocalEndForces(q, L, p0, -1.0, W.resultVector);
+        return info.setVector(W.resultVector);
     }
     case 3:
         return info.setVector(crdTransf->getBasicTrialDisp());
@@ -784,8 +771,6 @@ int ForceBeamColumn3d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     basicStiff = basicStiffCommit;
     for (int i = 0; i < numSections; i++)
         for (int j = 0; j < vscommit[i].Size(); j++) vscommit[i](j) = data(loc++);
-    double am = data(loc++), bk = data(loc++), bk0 = data(loc++), bkc = data(loc++);
-    setDampingFactorsFromRecord(am, bk, bk0, bkc);
     // the next update takes the section state from the committed deformations first
     stateFlag = 2;
     return 0;

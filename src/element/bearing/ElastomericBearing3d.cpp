@@ -32,9 +32,7 @@ void ElastomericBearing3d::fillRecord(Vector &data) const {
     data(5) = mass;
 }
 
-bool ElastomericBearing3d::recordAcceptable(const Vector &data) const {
-    int tag = 0;
-    RecordChecks::storedInt(data, 0, tag);
+bool ElastomericBearing3d::recordAcceptable(const Vector &data, int tag) const {
     static const char *const names[5] = {"k0", "qYield", "k2", "shearDistI", "mass"};
     for (int i = 1; i <= 5; i++)
         if (!RecordChecks::checkedDouble(data(i), "ElastomericBearing3d", tag, names[i - 1]))

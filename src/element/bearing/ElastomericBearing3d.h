@@ -24,7 +24,7 @@ class ElastomericBearing3d : public SimpleBearing3d {
   protected:
     int recordLength() const override { return 8; }
     void fillRecord(Vector &data) const override;
-    bool recordAcceptable(const Vector &data) const override;
+    bool recordAcceptable(const Vector &data, int tag) const override;
     void takeRecord(const Vector &data) override;
     int stateLength() const override { return 40; }
     void fillState(Vector &state) const override;

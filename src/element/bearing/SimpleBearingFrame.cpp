@@ -248,7 +248,7 @@ int SimpleBearingFrame::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
     if (!stored(data(0), tag) || !stored(data(n - 2), nx, 0, 3) || (nx != 0 && nx != 3) ||
         !stored(data(n - 1), ny, 0, 3) || (ny != 0 && ny != 3) || !stored(data(n), tTags, 0) ||
         !stored(data(n + 1), tOrient, 0) || !stored(data(n + 2), tFriction, 0) || !stored(data(n + 3), ns, 0, 128) ||
-        ns != 4 * ndf + stateLength() || !recordAcceptable(data)) {
+        ns != 4 * ndf + stateLength() || !recordAcceptable(data, tag)) {
         errorStream << classTypeName() << "::recvSelf() - the record's parameters, sizes or tags are not those of a "
                     << classTypeName() << "\n";
         return -1;

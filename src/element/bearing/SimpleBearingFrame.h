@@ -52,11 +52,11 @@ class SimpleBearingFrame : public Element {
 
     // The record's data vector: recordLength() entries, the tag first and the sizes of the given
     // orientation vectors last; the class fills and takes the entries between them. A class
-    // first says whether received entries are values its constructor takes, then takes them once
-    // the whole record has arrived.
+    // first says whether received entries are values its constructor takes (a refusal named for
+    // the record's tag), then takes them once the whole record has arrived.
     virtual int recordLength() const = 0;
     virtual void fillRecord(Vector &data) const = 0;
-    virtual bool recordAcceptable(const Vector &data) const = 0;
+    virtual bool recordAcceptable(const Vector &data, int tag) const = 0;
     virtual void takeRecord(const Vector &data) = 0;
     // The state beyond the materials that the class needs to go on as the sent bearing would.
     virtual int stateLength() const = 0;

@@ -22,9 +22,7 @@ void SingleFPSimple2d::fillGeometry(Vector &data) const {
 }
 
 // the effective radius R - h divides the restoring stiffness: R must exceed h, as the command demands
-bool SingleFPSimple2d::geometryAcceptable(const Vector &data) const {
-    int tag = 0;
-    RecordChecks::storedInt(data, 0, tag);
+bool SingleFPSimple2d::geometryAcceptable(const Vector &data, int tag) const {
     return RecordChecks::checkedDouble(data(1) - data(2), "SingleFPSimple2d", tag, "R - h", RecordChecks::positive);
 }
 

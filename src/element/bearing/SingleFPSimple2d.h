@@ -17,7 +17,7 @@ class SingleFPSimple2d : public SliderBearing2d {
   protected:
     int geometryLength() const override { return 2; }
     void fillGeometry(Vector &data) const override;
-    bool geometryAcceptable(const Vector &data) const override;
+    bool geometryAcceptable(const Vector &data, int tag) const override;
     double takeGeometry(const Vector &data, double uy) override;
     DrawnPath drawnPath() const override { return DrawnPath::Pendulum; }
     void printGeometry(TVL_Stream &s) override;

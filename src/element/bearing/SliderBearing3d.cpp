@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "element/bearing/FrictionModel.h"
@@ -137,10 +136,8 @@ void SliderBearing3d::fillRecord(Vector &data) const {
     SliderRecord::fill(data, 1 + geometryLength(), {uy, shearDistI, addRayleigh, mass, maxIter, tol});
 }
 
-bool SliderBearing3d::recordAcceptable(const Vector &data) const {
-    int tag = 0;
-    RecordChecks::storedInt(data, 0, tag);
-    return SliderRecord::acceptable(data, 1 + geometryLength(), classTypeName(), tag) && geometryAcceptable(data);
+bool SliderBearing3d::recordAcceptable(const Vector &data, int tag) const {
+    return SliderRecord::acceptable(data, 1 + geometryLength(), classTypeName(), tag) && geometryAcceptable(data, tag);
 }
 
 void SliderBearing3d::takeRecord(const Vector &data) {

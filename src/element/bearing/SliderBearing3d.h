@@ -33,12 +33,12 @@ class SliderBearing3d : public SimpleBearing3d {
     // flat slider), uy, shearDistI, addRayleigh, mass, maxIter, tol and the orientation sizes.
     virtual int geometryLength() const { return 0; }
     virtual void fillGeometry(Vector &) const {}
-    virtual bool geometryAcceptable(const Vector &) const { return true; }
+    virtual bool geometryAcceptable(const Vector &, int) const { return true; }
     // Takes the geometry and uy (for Print) and gives the effective radius.
     virtual double takeGeometry(const Vector &data, double uy) = 0;
     int recordLength() const override { return 9 + geometryLength(); }
     void fillRecord(Vector &data) const override;
-    bool recordAcceptable(const Vector &data) const override;
+    bool recordAcceptable(const Vector &data, int tag) const override;
     void takeRecord(const Vector &data) override;
     // The committed slip, and the trial state of the last update (basic deformations, forces,
     // tangent and slip), from which the shear iteration of the next update starts.

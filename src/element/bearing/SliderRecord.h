@@ -1,6 +1,4 @@
 #ifndef SliderRecord_h
-
-#include "core/RecordChecks.h"
 #define SliderRecord_h
 
 class Vector;

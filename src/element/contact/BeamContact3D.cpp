@@ -26,9 +26,7 @@ void BeamContact3D::fillData(Vector &data) const {
     data(2) = tolGap;
 }
 
-bool BeamContact3D::dataAcceptable(const Vector &data) const {
-    int tag = 0;
-    RecordChecks::storedInt(data, 0, tag);
+bool BeamContact3D::dataAcceptable(const Vector &data, int tag) const {
     return RecordChecks::checkedDouble(data(2), "BeamContact3D", tag, "tolGap");
 }
 

@@ -244,7 +244,7 @@ int BeamContact3DBase::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     int tag, matClass, matDb;
     const int at = materialTagsAt();
     if (!stored(data(0), tag) || !stored(data(at), matClass) || !stored(data(at + 1), matDb, 0) ||
-        !dataAcceptable(data)) {
+        !dataAcceptable(data, tag)) {
         errorStream << "WARNING " << name << "::recvSelf() - the record's tag, parameters or material tags are not "
                     << "those of a " << name << "\n";
         return -1;

@@ -73,11 +73,12 @@ class BeamContact3DBase : public Element {
 
     // The record's data vector of the class: its length, its entries but the material's class and
     // database tags (which go at materialTagsAt() and the entry after it), whether received entries
-    // are values the class takes, and taking them once the whole record has arrived.
+    // are values the class takes (a refusal named for the record's tag), and taking them once the
+    // whole record has arrived.
     virtual int dataSize() const = 0;
     virtual int materialTagsAt() const = 0;
     virtual void fillData(Vector &data) const = 0;
-    virtual bool dataAcceptable(const Vector &data) const = 0;
+    virtual bool dataAcceptable(const Vector &data, int tag) const = 0;
     virtual void takeData(const Vector &data) = 0;
     // The class's own state after the shared state (see ContactRecords.h), its length and its
     // consistency with the data vector.

@@ -31,9 +31,8 @@ void BeamContact3Dp::fillData(Vector &data) const {
     data(3) = cSwitch;
 }
 
-bool BeamContact3Dp::dataAcceptable(const Vector &data) const {
-    int c, tag = 0;
-    RecordChecks::storedInt(data, 0, tag);
+bool BeamContact3Dp::dataAcceptable(const Vector &data, int tag) const {
+    int c;
     return RecordChecks::checkedDouble(data(1), "BeamContact3Dp", tag, "radius") &&
            RecordChecks::checkedDouble(data(2), "BeamContact3Dp", tag, "penalty") &&
            IntegerConversion::stored(data(3), c);

@@ -32,7 +32,7 @@ class BeamContact3Dp : public BeamContact3DBase {
     int dataSize() const override { return 6; }
     int materialTagsAt() const override { return 4; }
     void fillData(Vector &data) const override;
-    bool dataAcceptable(const Vector &data) const override;
+    bool dataAcceptable(const Vector &data, int tag) const override;
     void takeData(const Vector &data) override;
     int classStateSize() const override { return 3; }
     void classState(StatePut &c) override { ownState(c); }

@@ -20,10 +20,15 @@ void StatePut::item(ContactFlags &f) {
     flag(f.inBounds);
 }
 
+// A value without a name is named by its place in the state, a name formed only for the refusal.
 void StateCheck::item(double &) {
-    const std::string name = "state(" + std::to_string(at) + ")";
-    double ignored;
-    item(ignored, name.c_str());
+    const int k = at;
+    const double v = next();
+    if (good && !std::isfinite(v)) {
+        const std::string name = "state(" + std::to_string(k) + ")";
+        RecordChecks::checkedDouble(v, className, tag, name.c_str());
+        good = false;
+    }
 }
 
 void StateCheck::item(double &, const char *name) {

@@ -232,7 +232,6 @@ int PY_Macro2D::getResponse(int responseID, Information &eleInfo) {
     }
 }
 
-// No record: a send carries nothing and succeeds; a receive is refused.
 // No record: the element cannot be sent, nor rebuilt on the other side.
 int PY_Macro2D::sendSelf(int, Channel &theChannel) {
     return theChannel.refuseRecord("element", getTag(), classTypeName(), "it has no record");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "channel/Channel.h"
+#include "core/RecordChecks.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Domain.h"
@@ -200,7 +201,7 @@ int GenericCopy::sendSelf(int commitTag, Channel &theChannel) {
 // are the same.
 int GenericCopy::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     ID head(4);
-    if (theChannel.recvID(getDbTag(), commitTag, head) < 0 || head(1) < 0 || head(1) > (1 << 20) || head(3) < 0) {
+    if (theChannel.recvID(getDbTag(), commitTag, head) < 0 || !RecordChecks::count(head(1), 1 << 20) || head(3) < 0) {
         errorStream << "GenericCopy::recvSelf() - failed to receive its record\n";
         return -1;
     }

@@ -507,9 +507,7 @@ int TclCommand_setTime(ClientData, Tcl_Interp *interp, int argc, const char **ar
 
 int TclCommand_getTime(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     SkippedWords::warnRest("getTime", "", argc, argv, 1);
-    std::string text;
-    appendNumber(text, theDomain.getCurrentTime());
-    Tcl_SetResult(interp, const_cast<char *>(text.c_str()), TCL_VOLATILE);
+    setNumberResult(interp, theDomain.getCurrentTime());
     return TCL_OK;
 }
 
@@ -529,9 +527,7 @@ int TclCommand_getLoadFactor(ClientData, Tcl_Interp *interp, int argc, const cha
         return TCL_ERROR;
     }
     SkippedWords::warnRest("getLoadFactor", pattern, argc, argv, 2);
-    std::string text;
-    appendNumber(text, thePattern->getLoadFactor());
-    Tcl_SetResult(interp, const_cast<char *>(text.c_str()), TCL_VOLATILE);
+    setNumberResult(interp, thePattern->getLoadFactor());
     return TCL_OK;
 }
 

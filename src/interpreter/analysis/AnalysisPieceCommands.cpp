@@ -637,14 +637,8 @@ int TclCommand_test(ClientData, Tcl_Interp *interp, int argc, const char **argv)
             theNewTest = new CTestRelativeNormDispIncr(tol, numIter, printIt, normType);
         else if (type == "RelativeEnergyIncr")
             theNewTest = new CTestRelativeEnergyIncr(tol, numIter, printIt, normType);
-        else if (type == "RelativeTotalNormDispIncr")
+        else  // RelativeTotalNormDispIncr: the type was checked against the known ones above
             theNewTest = new CTestRelativeTotalNormDispIncr(tol, numIter, printIt, normType);
-        else {
-            errorStream << "WARNING No ConvergenceTest type (NormUnbalance, NormDispIncr, EnergyIncr, \n";
-            errorStream << "RelativeNormUnbalance, RelativeNormDispIncr, RelativeEnergyIncr, \n";
-            errorStream << "RelativeTotalNormDispIncr, FixedNumIter)\n";
-            return TCL_ERROR;
-        }
     }
     releaseReliabilityAnalyses(theTest);
     if (theStaticAnalysis != nullptr) {

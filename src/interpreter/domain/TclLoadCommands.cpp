@@ -30,12 +30,6 @@
 
 #include "domain/pattern/MultiSupportPattern.h"
 
-// True when the word reads as a double (a force or a mass term rather than an option word).
-static bool isNumberWord(const char *word) {
-    double value;
-    return Tcl_GetDouble(nullptr, word, &value) == TCL_OK;
-}
-
 int TclModelBuilder_load(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     // One force per dof of the node: the node's own count (a model may mix nodes of several
     // builders), the builder's while the node is not there (the domain then refuses the load).
@@ -63,7 +57,7 @@ int TclModelBuilder_load(ClientData, Tcl_Interp *interp, int argc, const char **
         }
         forces(k) = f;
     }
-    if (ndf + 2 < argc && isNumberWord(argv[ndf + 2])) {
+    if (ndf + 2 < argc && SkippedWords::isNumber(argv[ndf + 2])) {
         errorStream << "WARNING more forces than the " << ndf << " dofs of node " << nodeTag << " - load " << nodeTag
                     << " " << ndf << " forces\n";
         printCommand(argc, argv);

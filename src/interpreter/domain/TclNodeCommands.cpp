@@ -22,19 +22,12 @@
 
 static const char *NODE_USAGE = "Want: node nodeTag? [ndm coordinates?] <-mass [ndf values?]>\n";
 
-// True when the word reads as a number: a value where the values should have ended (one too
-// many), not an option word.
-static bool isNumberWord(const char *word) {
-    double value;
-    return Tcl_GetDouble(nullptr, word, &value) == TCL_OK;
-}
-
 // Reads (or, without `values`, only checks) the ndf values following option word `at`; a
 // number right after them is one value too many and refused like one too few.
 
 static bool readNodeOption(Tcl_Interp *interp, int argc, const char **argv, int at, int ndf, int tag,
                            const char *countMsg, const char *valueMsg, Vector *values) {
-    if (at + ndf >= argc || (at + ndf + 1 < argc && isNumberWord(argv[at + ndf + 1]))) {
+    if (at + ndf >= argc || (at + ndf + 1 < argc && SkippedWords::isNumber(argv[at + ndf + 1]))) {
         errorStream << countMsg << "node: " << tag << "\n";
         return false;
     }
@@ -93,9 +86,9 @@ int TclModelBuilder_node(ClientData, Tcl_Interp *interp, int argc, const char **
         if (o == 3) {
             // any other word is passed over: numbers right after the coordinates are coordinates
             // the dimension has no room for, anything else a misspelt option (with its values)
-            if (i == ndm + 2 && isNumberWord(argv[i])) {
+            if (i == ndm + 2 && SkippedWords::isNumber(argv[i])) {
                 int last = i;
-                while (last + 1 < argc && isNumberWord(argv[last + 1]))
+                while (last + 1 < argc && SkippedWords::isNumber(argv[last + 1]))
                     last++;
                 std::string dimension = std::to_string(ndm);
                 SkippedWords::warnRest("node", tag, last + 1, argv, i,
@@ -179,7 +172,7 @@ int TclModelBuilder_mass(ClientData, Tcl_Interp *interp, int argc, const char **
         }
         m(k, k) = v;
     }
-    if (ndf + 2 < argc && isNumberWord(argv[ndf + 2])) {
+    if (ndf + 2 < argc && SkippedWords::isNumber(argv[ndf + 2])) {
         errorStream << "WARNING more mass terms than the " << ndf << " dofs of node " << tag << "\n";
         printCommand(argc, argv);
         return TCL_ERROR;
@@ -219,7 +212,7 @@ int TclModelBuilder_fix(ClientData, Tcl_Interp *interp, int argc, const char **a
             errorStream << "WARNING invalid fixity " << i + 1 << " - fix " << tag << " " << ndf << " fixities\n";
             return TCL_ERROR;
         }
-    if (ndf + 2 < argc && isNumberWord(argv[ndf + 2])) {
+    if (ndf + 2 < argc && SkippedWords::isNumber(argv[ndf + 2])) {
         errorStream << "WARNING more fixities than the " << ndf << " dofs of node " << tag << " - fix " << tag << " "
                     << ndf << " fixities\n";
         return TCL_ERROR;
@@ -273,7 +266,7 @@ static int fixAtCoordinate(Tcl_Interp *interp, int argc, const char **argv, int 
         }
         fixity(i) = f;
     }
-    if (ndf + 2 < argc && isNumberWord(argv[ndf + 2])) {
+    if (ndf + 2 < argc && SkippedWords::isNumber(argv[ndf + 2])) {
         errorStream << "WARNING more fixities than the " << ndf << " dofs of the builder - " << command[axis] << " "
                     << value << " " << ndf << " fixities\n";
         return TCL_ERROR;

@@ -121,9 +121,7 @@ int TclCommand_nodeResponse(ClientData, Tcl_Interp *interp, int argc, const char
         return TCL_ERROR;
     }
     SkippedWords::warnRest("nodeResponse", tag, argc, argv, 4);
-    std::string text;
-    appendNumber(text, (*values)(dof - 1));
-    setResult(interp, text);
+    setNumberResult(interp, (*values)(dof - 1));
     return TCL_OK;
 }
 
@@ -240,10 +238,7 @@ int TclCommand_nodeMass(ClientData, Tcl_Interp *interp, int argc, const char **a
         return TCL_ERROR;
     }
     SkippedWords::warnRest("nodeMass", tag, argc, argv, 3);
-    const Matrix &mass = node->getMass();
-    std::string text;
-    appendNumber(text, mass(dof - 1, dof - 1));
-    setResult(interp, text);
+    setNumberResult(interp, node->getMass()(dof - 1, dof - 1));
     return TCL_OK;
 }
 

@@ -189,10 +189,9 @@ static int sectionQuery(const SectionQuery &q, Tcl_Interp *interp, int argc, con
         delete response;
         return TCL_ERROR;
     }
-    std::string text;
-    appendNumber(text, data(index - 1));
+    const double value = data(index - 1);
     delete response;
-    setResult(interp, text);
+    setNumberResult(interp, value);
     return TCL_OK;
 }
 

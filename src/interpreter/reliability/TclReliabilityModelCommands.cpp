@@ -54,11 +54,6 @@ ReliabilityDomain *domainOf(ClientData cd) { return commandSet(cd).getReliabilit
 using OptionWords::readDouble;
 using OptionWords::readInt;
 
-void setDoubleResult(Tcl_Interp *interp, double value) {
-    const std::string text = numberText(value);
-    Tcl_SetResult(interp, const_cast<char *>(text.c_str()), TCL_VOLATILE);
-}
-
 struct DistributionEntry {
     const char *word;
     int numParameters;
@@ -551,7 +546,7 @@ int momentQuery(ClientData cd, Tcl_Interp *interp, int argc, const char **argv, 
         return TCL_ERROR;
     }
     SkippedWords::warnRest(name, tag, argc, argv, 2);
-    setDoubleResult(interp, mean ? rv->getMean() : rv->getStdv());
+    setNumberResult(interp, mean ? rv->getMean() : rv->getStdv());
     return TCL_OK;
 }
 
@@ -583,7 +578,7 @@ int distributionQuery(ClientData cd, Tcl_Interp *interp, int argc, const char **
     }
     SkippedWords::warnRest(argv[0], tag, argc, argv, 3);
     double v = which == 0 ? rv->getPDFvalue(x) : which == 1 ? rv->getCDFvalue(x) : rv->getInverseCDFvalue(x);
-    setDoubleResult(interp, v);
+    setNumberResult(interp, v);
     return TCL_OK;
 }
 

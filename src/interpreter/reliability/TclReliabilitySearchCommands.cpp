@@ -866,8 +866,7 @@ int formResult(ClientData cd, Tcl_Interp *interp, int argc, const char **argv, c
         Tcl_SetResult(interp, const_cast<char *>("no FORM result for that limit-state function"), TCL_STATIC);
         return TCL_ERROR;
     }
-    const std::string text = numberText(value);
-    Tcl_SetResult(interp, const_cast<char *>(text.c_str()), TCL_VOLATILE);
+    setNumberResult(interp, value);
     return TCL_OK;
 }
 

@@ -228,11 +228,6 @@ static int TclCommand_computeGradients(ClientData, Tcl_Interp *interp, int argc,
     return TCL_OK;
 }
 
-static void setFormattedResult(Tcl_Interp *interp, double value) {
-    const std::string text = numberText(value);
-    Tcl_SetResult(interp, const_cast<char *>(text.c_str()), TCL_VOLATILE);
-}
-
 enum class NodeQuantity { Disp, Vel, Accel };
 
 static int nodeSensitivityQuery(Tcl_Interp *interp, int argc, const char **argv, const char *name,
@@ -281,7 +276,7 @@ static int nodeSensitivityQuery(Tcl_Interp *interp, int argc, const char **argv,
         break;
     }
     SkippedWords::warnRest(name, values[0], argc, argv, 4);
-    setFormattedResult(interp, value);
+    setNumberResult(interp, value);
     return TCL_OK;
 }
 
@@ -356,7 +351,7 @@ static int TclCommand_sensSectionForce(ClientData, Tcl_Interp *interp, int argc,
     double value = data(values[2] - 1);
     delete theResponse;
     SkippedWords::warnRest("sensSectionForce", values[0], argc, argv, 5);
-    setFormattedResult(interp, value);
+    setNumberResult(interp, value);
     return TCL_OK;
 }
 
@@ -420,7 +415,7 @@ static int TclCommand_sensEleForce(ClientData, Tcl_Interp *interp, int argc, con
     theElement->getResistingForceTotalSensitivity(theParam->getGradIndex(), dP);
     theParam->activate(false);
     SkippedWords::warnRest("sensEleForce", values[0], argc, argv, 4);
-    setFormattedResult(interp, dP(values[1] - 1));
+    setNumberResult(interp, dP(values[1] - 1));
     return TCL_OK;
 }
 

@@ -13,11 +13,15 @@ Isolator2spring::Isolator2spring(int tag, double tol_, double k1_, double Fy_, d
     : SectionForceDeformation(tag, 18), tol(tol_), k1(k1_), Fy(Fy_), k2(k2_), kv(kv_), h(h_), Pe(Pe_), Po(Po_),
       utrial{0, 0, 0}, upCommit(0), upTrial(0), qbCommit(0), qbTrial(0), x{0, 0, 0, 0, 0}, def(3), s(3),
       tangent(3, 3), code(3) {
-    Hkin = k1 * k2 / (k1 - k2);
-    derivedRoot = std::sqrt(k2 * Pe * h);
+    deriveHardening();
     code(0) = 2;
     code(1) = 3;
     code(2) = 1;
+}
+
+void Isolator2spring::deriveHardening() {
+    Hkin = k1 * k2 / (k1 - k2);
+    derivedRoot = std::sqrt(k2 * Pe * h);
 }
 
 Isolator2spring::Isolator2spring()
@@ -275,8 +279,7 @@ int Isolator2spring::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
         for (int j = 0; j < 3; j++)
             tangent(i, j) = data(24 + 3 * j + i);
     }
-    Hkin = k1 * k2 / (k1 - k2);
-    derivedRoot = std::sqrt(k2 * Pe * h);
+    deriveHardening();
     revertToLastCommit();
     return res;
 }

@@ -34,6 +34,7 @@ class Isolator2spring : public SectionForceDeformation {
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
+    void deriveHardening();  // Hkin = k1 k2 / (k1 - k2) and the root sqrt(k2 Pe h)
     int solve();
     void residual(const double x[5], double Fyeff, double R[5], double &kt);
 

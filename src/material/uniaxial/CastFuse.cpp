@@ -87,9 +87,13 @@ int CastFuse::revertToLastCommit() {
     return 0;
 }
 
-int CastFuse::revertToStart() {
+void CastFuse::deriveStiffnessAndStrength() {
     K0 = (h / L) * (h / L) * (h / L) * NLegs * bo * E / 6.0;
     Py = h * h * NLegs * bo * Fy / (4.0 * L);
+}
+
+int CastFuse::revertToStart() {
+    deriveStiffnessAndStrength();
     const double epsY = Py / K0;
     C.epsMax = epsY;
     C.epsMin = -epsY;
@@ -165,8 +169,7 @@ int CastFuse::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &the
     C.epsMin = data(15), C.epsMax = data(16), C.epsRef = data(17), C.epsS0 = data(18), C.sigS0 = data(19);
     C.epsR = data(20), C.sigR = data(21), C.branch = stored22;
     C.eps = data(23), C.sig = data(24), C.e = data(25);
-    K0 = (h / L) * (h / L) * (h / L) * NLegs * bo * E / 6.0;
-    Py = h * h * NLegs * bo * Fy / (4.0 * L);
+    deriveStiffnessAndStrength();
     // the received state is a committed one; a response asked for before the next trial is its
     T = C;
     return res;

@@ -34,6 +34,8 @@ class CastFuse : public UniaxialMaterial {
     double getYieldForce() const { return Py; }
 
   private:
+    void deriveStiffnessAndStrength();  // K0 and Py from the fingers' geometry, E and Fy
+
     double NLegs, bo, h, Fy, E, L, b, R0, cR1, cR2, a1, a2, a3, a4;
     double K0, Py;
 

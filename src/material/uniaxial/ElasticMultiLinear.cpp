@@ -132,7 +132,6 @@ int ElasticMultiLinear::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
     trialIDmin = low;
     trialIDmax = high;
     numDataPoints = n;
-    initialTangent = data(4);
     strainPoints = Vector(n);
     stressPoints = Vector(n);
     for (int i = 0; i < n; i++) {

@@ -33,12 +33,16 @@ ReinforcingSteel::ReinforcingSteel(int tag, double fy, double fu, double es, dou
         Fat2 = 1.0;
         Deg1 = 0.0;
     }
+    deriveNaturalPoints();
+    revertToStart();
+}
+
+void ReinforcingSteel::deriveNaturalPoints() {
     eyp = std::log(1.0 + fyE / Es);
     fyp = fyE * (1.0 + fyE / Es);
     Esp = fyp / eyp;
     eup = std::log(1.0 + eult);
     fup = fuE * (1.0 + eult);
-    revertToStart();
 }
 
 ReinforcingSteel::ReinforcingSteel(int tag)
@@ -588,11 +592,7 @@ bool ReinforcingSteel::readRecord(const Vector &d) {
     }
     Cfailed = cFailed; TSigRevT = d(205); CSigRevT = d(206); TSigRevC = d(207); CSigRevC = d(208);
     failureReported = reported; backboneT = d(210); fyE = d(211); fuE = d(212); Es = d(213); eult = d(214);
-    eyp = std::log(1.0 + fyE / Es);
-    fyp = fyE * (1.0 + fyE / Es);
-    Esp = fyp / eyp;
-    eup = std::log(1.0 + eult);
-    fup = fuE * (1.0 + eult);
+    deriveNaturalPoints();
     return true;
 }
 

@@ -50,6 +50,9 @@ class ReinforcingSteel : public UniaxialMaterial {
     static const int memSize = 11;
 
     // backbone (Part of the bar's natural-strain model)
+    // The yield and ultimate points in natural strain and true stress (eyp, fyp, Esp, eup, fup),
+    // from the engineering fy, fu, Es and eult.
+    void deriveNaturalPoints();
     void updateBackbone();
     double backboneStress(double x) const;
     double signedBackboneStress(double x) const;

@@ -20,3 +20,21 @@ proc writeSigned {name bytes} {
     regsub "file [string map {. \\.} $file] (\\d+) \\d+" $manifest "file $file \\1 $crc" manifest
     set f [open db.MANIFEST w]; puts -nonewline $f $manifest; close $f
 }
+
+# Forges one record of the record file <name> of the store db, whose records are a 4-byte database
+# tag and n doubles each (after the file's 4-byte head): the first record for which
+# `{*}$edit tag values` returns a list of n doubles takes them, and the file is signed. An error when
+# no record answers.
+proc forgeRecord {name n edit} {
+    set f [open $name rb]; set bytes [read $f]; close $f
+    set size [expr {4 + 8 * $n}]
+    for {set at 4} {$at + $size <= [string length $bytes]} {incr at $size} {
+        binary scan $bytes @${at}iq$n tag values
+        set new [{*}$edit $tag $values]
+        if {[llength $new] == $n} {
+            writeSigned $name [string replace $bytes [expr {$at + 4}] [expr {$at + $size - 1}] [binary format q$n $new]]
+            return
+        }
+    }
+    error "no record to forge in $name"
+}

@@ -21,20 +21,15 @@ set model {
 set forge {
     source [file join $env(TREMVALE_TEST_LIB) store_files.tcl]
     proc forge {name dbTag old new} {
-        set f [open $name rb]; set bytes [read $f]; close $f
-        set n [llength $new]
-        set size [expr {4 + 8 * $n}]
-        for {set at 4} {$at + $size <= [string length $bytes]} {incr at $size} {
-            binary scan $bytes @${at}iq$n tag values
-            set same [expr {$dbTag eq ""}]
-            foreach v $values o $old { if {$same && !($v == $o)} { set same 0 } }
-            if {($dbTag ne "" && $tag == $dbTag) || $same} {
-                set bytes [string replace $bytes [expr {$at + 4}] [expr {$at + $size - 1}] [binary format q$n $new]]
-                writeSigned $name $bytes
-                return
-            }
+        forgeRecord $name [llength $new] [list recordOf $dbTag $old $new]
+    }
+    proc recordOf {dbTag old new tag values} {
+        if {$dbTag ne ""} {
+            if {$tag == $dbTag} { return $new }
+            return {}
         }
-        error "no record to forge in $name"
+        foreach v $values o $old { if {!($v == $o)} { return {} } }
+        return $new
     }
 }
 

@@ -19,22 +19,15 @@ set model {
 }
 
 # Sets entry k of the record of n doubles whose first entry is first (the material's tag) to value,
-# and signs the manifest for the changed file (writeSigned).
+# and signs the manifest for the changed file.
 set forge {
     source [file join $env(TREMVALE_TEST_LIB) store_files.tcl]
     proc forge {name n first k value} {
-        set f [open $name rb]; set bytes [read $f]; close $f
-        set size [expr {4 + 8 * $n}]
-        for {set at 4} {$at + $size <= [string length $bytes]} {incr at $size} {
-            binary scan $bytes @[expr {$at + 4}]q head
-            if {$head == $first} {
-                set from [expr {$at + 4 + 8 * $k}]
-                set bytes [string replace $bytes $from [expr {$from + 7}] [binary format q $value]]
-                writeSigned $name $bytes
-                return
-            }
-        }
-        error "no record to forge in $name"
+        forgeRecord $name $n [list entrySet $first $k $value]
+    }
+    proc entrySet {first k value tag values} {
+        if {[lindex $values 0] == $first} { return [lreplace $values $k $k $value] }
+        return {}
     }
 }
 

@@ -1,5 +1,5 @@
 # Restart of a plane-strain quad of each multi-dimensional law whose record carries its state: the
-# cyclic clay model (in its plastic and in its elastic stage), an initial-state wrapper around J2 plasticity that
+# cyclic clay model (in its plastic and in its elastic stage, and in its plastic stage with KCoeff 1), an initial-state wrapper around J2 plasticity that
 # took its initial strain from a first loading, and the plane-strain form of the Drucker-Prager
 # soil. The quad is sheared by displacement control at its
 # top, saved, and run on; a restore after `wipe` and a restore in a new process repeat the steps
@@ -12,6 +12,7 @@ foreach f [glob -nocomplain ndlaws.*] { file delete $f }
 set cases {
     {MultiaxialCyclicPlasticity {nDMaterial MultiaxialCyclicPlasticity 10 0.0 1000.0 500.0 10.0 300.0 2000.0 1.0 0.5 0.5} 4e-3}
     {MultiaxialCyclicPlasticityElastic {nDMaterial MultiaxialCyclicPlasticity 10 0.0 1000.0 500.0 10.0 300.0 2000.0 1.0 0.5 0.5} 4e-3}
+    {MultiaxialCyclicPlasticityAtRestOne {nDMaterial MultiaxialCyclicPlasticity 10 0.0 1000.0 500.0 10.0 300.0 2000.0 1.0 0.5 1.0} 4e-3}
     {InitialStateAnalysisWrapper {nDMaterial J2Plasticity 9 25000.0 11000.0 40.0 55.0 20.0 300.0
                                   nDMaterial InitialStateAnalysisWrapper 10 9 2} 2e-4}
     {DruckerPrager {nDMaterial DruckerPrager 10 1.0e4 6.0e3 20.0 0.3 0.3 0.0 0.0 0.0 0.0 0.0 0.0 2.0} 1e-3}
@@ -59,7 +60,9 @@ foreach c $cases {
     lassign [history $du] before after
     quad $materials
     quadAnalysis
-    if {$name eq "MultiaxialCyclicPlasticity"} {
+    if {$name in {MultiaxialCyclicPlasticity MultiaxialCyclicPlasticityAtRestOne}} {
+        # (KCoeff 1: an incompressible elastic stage, whose infinite bulk modulus the plastic
+        # stage does not use, but the record carries)
         updateMaterialStage -material 10 -stage 2
     } elseif {$name eq "MultiaxialCyclicPlasticityElastic"} {
         # the elastic stage, which a new process (in the plastic stage) takes from the record

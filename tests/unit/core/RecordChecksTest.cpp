@@ -49,3 +49,37 @@ TEST(RecordChecksTest, StoredDoubleTakesOnlyWhatTheCommandWould) {
     EXPECT_FALSE(storedDouble(shortRecord, 2, result, "Steel01", 1, "b"));
     EXPECT_NE(capture.text().find("missing"), std::string::npos);
 }
+
+// A matrix kept in a record is scanned column by column: the first entry refused is named by its
+// row and column, with the range it is out of; a rotation's rows must be orthonormal as well.
+TEST(RecordChecksTest, MatrixEntriesNameTheFirstRefusedEntry) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Forged {
+        int row, col;
+        double value;
+    };
+    struct Case {
+        Forged first, second;  // the second comes later in column order
+        bool rotation;         // orthonormalRows, else finiteEntries
+        const char *says;      // "" when accepted
+    } cases[] = {
+        {{0, 2, 0.0}, {1, 2, 0.0}, false, ""},
+        {{0, 2, 0.0}, {1, 2, 0.0}, true, ""},
+        {{1, 0, 5.0}, {1, 2, 0.0}, false, ""},
+        {{1, 1, nan}, {1, 2, nan}, false, "stored R(1,1) nan is not finite"},
+        {{1, 0, 1.5}, {0, 2, -2.0}, true, "stored R(1,0) 1.5 is not in [-1, 1]"},
+        {{0, 1, 0.5}, {1, 2, 0.0}, true, "stored R is not a rotation"},
+    };
+    for (const Case &c : cases) {
+        Matrix m(2, 3);
+        m(0, 0) = m(1, 1) = 1.0;
+        m(c.first.row, c.first.col) = c.first.value;
+        m(c.second.row, c.second.col) = c.second.value;
+        ErrorStreamCapture capture;
+        const bool ok = c.rotation ? orthonormalRows(m, "ZeroLength", 4, "R") : finiteEntries(m, "ZeroLength", 4, "R");
+        EXPECT_EQ(ok, *c.says == '\0') << c.says;
+        EXPECT_EQ(capture.text(), *c.says == '\0' ? std::string()
+                                                  : "WARNING ZeroLength::recvSelf() - 4: " + std::string(c.says) +
+                                                        "; record refused\n");
+    }
+}

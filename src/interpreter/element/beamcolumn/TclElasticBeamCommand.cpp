@@ -105,9 +105,7 @@ int TclModelBuilder_addElasticBeamColumn(ClientData, Tcl_Interp *interp, int arg
     // as the number in its place (the words after them are passed over with a warning)
     const int formWords = ndm == 2 ? (W == 10 ? 10 : 8) : (W == 6 ? 6 : 11);
     for (int k = 4; k < W && k < formWords; k++) {
-        double x;
-        if (w[k][0] == '-' && std::isalpha(static_cast<unsigned char>(w[k][1])) &&
-            Tcl_GetDouble(nullptr, w[k], &x) != TCL_OK) {
+        if (w[k][0] == '-' && std::isalpha(static_cast<unsigned char>(w[k][1])) && !SkippedWords::isNumber(w[k])) {
             errorStream << "WARNING unknown option " << w[k] << " - elasticBeamColumn " << (W > 1 ? w[1] : "")
                         << " (the option is -mass m)\n";
             return TCL_ERROR;

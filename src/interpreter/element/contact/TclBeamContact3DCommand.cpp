@@ -6,7 +6,7 @@
 #include "element/contact/BeamContact3Dp.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "interpreter/ParserCursor.h"
-#include "interpreter/SkippedWords.h"
+#include "interpreter/element/contact/ContactFlagWords.h"
 
 namespace {
 // Refuses an element without its material or transformation copy, or that cannot join the model;
@@ -18,21 +18,6 @@ template <class E> Element *checkedBeamContact(E *element) {
         return nullptr;
     }
     return element;
-}
-
-// The optional trailing integers (the last one counts); false after the message.
-bool readSwitch(const char *type, int eleTag, int &cSwitch) {
-    cSwitch = 0;
-    int numData = 1;
-    const int first = theParserCursor.position;
-    while (TVL_GetRemainingInputCount() > 0)
-        if (TVL_GetIntInput(&numData, &cSwitch) != 0) {
-            errorStream << "WARNING invalid initial contact flag: element " << type << " " << eleTag << "\n";
-            return false;
-        }
-    // every switch word but the last is read over
-    SkippedWords::warnCursorWords(first, theParserCursor.position - 1, eleTag, "replaced by the last cSwitch word");
-    return true;
 }
 }  // namespace
 
@@ -83,8 +68,8 @@ Element *TVL_BeamContact3D() {
                     << " Material: " << tags[1] << "not found\n";
         return nullptr;
     }
-    int cSwitch = 0;
-    if (!readSwitch("BeamContact3D", iData[0], cSwitch))
+    int cSwitch;
+    if (!readContactFlag("BeamContact3D", iData[0], "cSwitch", cSwitch))
         return nullptr;
     return checkedBeamContact(new BeamContact3D(iData[0], iData[1], iData[2], iData[3], iData[4], radius, *transf,
                                                 *material, dData[0], dData[1], cSwitch));
@@ -137,8 +122,8 @@ Element *TVL_BeamContact3Dp() {
                     << " Material: " << tags[1] << "not found\n";
         return nullptr;
     }
-    int cSwitch = 0;
-    if (!readSwitch("BeamContact3Dp", iData[0], cSwitch))
+    int cSwitch;
+    if (!readContactFlag("BeamContact3Dp", iData[0], "cSwitch", cSwitch))
         return nullptr;
     return checkedBeamContact(new BeamContact3Dp(iData[0], iData[1], iData[2], iData[3], radius, *transf, *material,
                                                  penalty, cSwitch));

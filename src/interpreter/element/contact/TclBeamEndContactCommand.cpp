@@ -5,7 +5,7 @@
 #include "element/contact/BeamEndContact3D.h"
 #include "element/contact/BeamEndContact3Dp.h"
 #include "interpreter/ParserCursor.h"
-#include "interpreter/SkippedWords.h"
+#include "interpreter/element/contact/ContactFlagWords.h"
 
 namespace {
 // Refuses an element that cannot join the model; the element is freed.
@@ -16,21 +16,6 @@ template <class E> Element *checkedBeamEnd(E *element) {
         return nullptr;
     }
     return element;
-}
-
-// The optional trailing integers (the last one counts); false after the message.
-bool readFlag(const char *type, int eleTag, int &cFlag) {
-    cFlag = 0;
-    int numData = 1;
-    const int first = theParserCursor.position;
-    while (TVL_GetRemainingInputCount() > 0)
-        if (TVL_GetIntInput(&numData, &cFlag) != 0) {
-            errorStream << "WARNING invalid initial contact flag: element " << type << " " << eleTag << "\n";
-            return false;
-        }
-    // every flag word but the last is read over
-    SkippedWords::warnCursorWords(first, theParserCursor.position - 1, eleTag, "replaced by the last cFlag word");
-    return true;
 }
 }  // namespace
 
@@ -57,8 +42,8 @@ Element *TVL_BeamEndContact3D() {
         errorStream << "WARNING invalid double data: element BeamEndContact3D " << iData[0] << "\n";
         return nullptr;
     }
-    int cFlag = 0;
-    if (!readFlag("BeamEndContact3D", iData[0], cFlag))
+    int cFlag;
+    if (!readContactFlag("BeamEndContact3D", iData[0], "cFlag", cFlag))
         return nullptr;
     return checkedBeamEnd(new BeamEndContact3D(iData[0], iData[1], iData[2], iData[3], iData[4], dData[0], dData[1],
                                                dData[2], cFlag));
@@ -87,8 +72,8 @@ Element *TVL_BeamEndContact3Dp() {
         errorStream << "WARNING invalid double data: element BeamEndContact3Dp " << iData[0] << "\n";
         return nullptr;
     }
-    int cFlag = 0;
-    if (!readFlag("BeamEndContact3Dp", iData[0], cFlag))
+    int cFlag;
+    if (!readContactFlag("BeamEndContact3Dp", iData[0], "cFlag", cFlag))
         return nullptr;
     return checkedBeamEnd(
         new BeamEndContact3Dp(iData[0], iData[1], iData[2], iData[3], dData[0], dData[1], cFlag));

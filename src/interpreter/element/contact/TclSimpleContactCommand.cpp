@@ -7,7 +7,7 @@
 #include "element/contact/SimpleContact2D.h"
 #include "element/contact/SimpleContact3D.h"
 #include "interpreter/ParserCursor.h"
-#include "interpreter/SkippedWords.h"
+#include "interpreter/element/contact/ContactFlagWords.h"
 
 namespace {
 // Refuses an element whose material is not a contact material or that cannot join the model; the
@@ -117,15 +117,9 @@ Element *TVL_BeamContact2D() {
                     << " Material: " << iData[5] << "not found\n";
         return nullptr;
     }
-    int cSwitch = 0;
-    numData = 1;
-    const int first = theParserCursor.position;
-    while (TVL_GetRemainingInputCount() > 0)
-        if (TVL_GetIntInput(&numData, &cSwitch) != 0) {
-            errorStream << "WARNING invalid initial contact flag: element BeamContact2D " << iData[0] << "\n";
-            return nullptr;
-        }
-    SkippedWords::warnCursorWords(first, theParserCursor.position - 1, iData[0], "replaced by the last cSwitch word");
+    int cSwitch;
+    if (!readContactFlag("BeamContact2D", iData[0], "cSwitch", cSwitch))
+        return nullptr;
     return checkedContact(new BeamContact2D(iData[0], iData[1], iData[2], iData[3], iData[4], *material, dData[0],
                                             dData[1], dData[2], cSwitch));
 }
@@ -159,15 +153,9 @@ Element *TVL_BeamContact2Dp() {
                     << " Material: " << iData[4] << "not found\n";
         return nullptr;
     }
-    int cSwitch = 0;
-    numData = 1;
-    const int first = theParserCursor.position;
-    while (TVL_GetRemainingInputCount() > 0)
-        if (TVL_GetIntInput(&numData, &cSwitch) != 0) {
-            errorStream << "WARNING invalid initial contact flag: element BeamContact2Dp " << iData[0] << "\n";
-            return nullptr;
-        }
-    SkippedWords::warnCursorWords(first, theParserCursor.position - 1, iData[0], "replaced by the last cSwitch word");
+    int cSwitch;
+    if (!readContactFlag("BeamContact2Dp", iData[0], "cSwitch", cSwitch))
+        return nullptr;
     return checkedContact(
         new BeamContact2Dp(iData[0], iData[1], iData[2], iData[3], *material, dData[0], dData[1], cSwitch));
 }

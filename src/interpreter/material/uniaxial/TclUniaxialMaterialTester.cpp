@@ -89,8 +89,7 @@ int reportValue(Tcl_Interp *interp, bool stress) {
                       TCL_STATIC);
         return TCL_ERROR;
     }
-    const std::string text = numberText(stress ? materialUnderTest->getStress() : materialUnderTest->getTangent());
-    Tcl_SetResult(interp, const_cast<char *>(text.c_str()), TCL_VOLATILE);
+    setNumberResult(interp, stress ? materialUnderTest->getStress() : materialUnderTest->getTangent());
     return TCL_OK;
 }
 

@@ -76,11 +76,32 @@ MultiaxialCyclicPlasticity::MultiaxialCyclicPlasticity(int tag, int classTag, do
 MultiaxialCyclicPlasticity::MultiaxialCyclicPlasticity() : MultiaxialCyclicPlasticity(0) {}
 
 void MultiaxialCyclicPlasticity::deriveElasticStage() {
+    elasticStageModuli(K, G, KCoeff, elasticStageBulk, elasticStageShear);
+}
+
+// The elastic stage keeps Young's modulus of K and G with the at-rest Poisson ratio
+// nu0 = KCoeff / (1 + KCoeff): bulk E / (3 (1 - 2 nu0)), infinite for KCoeff 1, and shear E / (2 (1 + nu0)).
+void MultiaxialCyclicPlasticity::elasticStageModuli(double K, double G, double KCoeff, double &bulk, double &shear) {
     const double E = 9.0 * K * G / (3.0 * K + G);
     const double nu0 = KCoeff / (1.0 + KCoeff);
-    elasticStageShear = E / (2.0 * (1.0 + nu0));
-    elasticStageBulk = E / (3.0 * (1.0 - 2.0 * nu0));
+    shear = E / (2.0 * (1.0 + nu0));
+    bulk = E / (3.0 * (1.0 - 2.0 * nu0));
 }
+
+namespace {
+// A derived modulus of the record: the value its inputs give, an infinite one included.
+bool derivedModulus(double stored, double derived, int tag, const char *field) {
+    return (std::isinf(derived) && stored == derived) ||
+           MaterialRecordChecks::derivedMatches(stored, derived, "MultiaxialCyclicPlasticity", tag, field);
+}
+
+// The tangent entries data[from, to) of a record: finite, except in an incompressible elastic
+// stage (KCoeff 1), whose elastic tangent of an infinite bulk modulus holds infinities and NaNs
+// (inf - inf) and is taken as the law held it.
+bool tangentAcceptable(const Vector &data, int tag, int from, int to, bool incompressible) {
+    return incompressible || RecordChecks::finiteEntries(data, "MultiaxialCyclicPlasticity", tag, "tangent", from, to);
+}
+}  // namespace
 
 MultiaxialCyclicPlasticity::MultiaxialCyclicPlasticity(int classTag)
     : NDMaterial(0, classTag), rho(0.0), K(0.0), G(0.0), R(0.0), Ho(0.0), h(0.0), m(0.0), beta(0.0), KCoeff(0.0), eta(0.0),
@@ -567,6 +588,9 @@ int MultiaxialCyclicPlasticity::recvSelf(int commitTag, Channel &theChannel, FEM
     }
     const int flagAt = 14 + 36 + 2, tailAt = flagAt + 1 + 36;
     int tag = 0, stage = 0, flags[2] = {0, 0}, counts[3] = {0, 0, 0};
+    // the elastic stage's moduli as K, G and KCoeff give them (used once those are checked)
+    double derivedBulk, derivedShear;
+    elasticStageModuli(data(2), data(3), data(10), derivedBulk, derivedShear);
     if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, 13, stage, 1, 2) ||
         !MaterialRecordChecks::integer(data, flagAt, flags[0]) ||
         !MaterialRecordChecks::integer(data, tailAt + 2, flags[1]) ||
@@ -575,24 +599,25 @@ int MultiaxialCyclicPlasticity::recvSelf(int commitTag, Channel &theChannel, FEM
         !MaterialRecordChecks::integer(data, mcpRecordSize - 1, counts[2], 0, 2) ||
         !MaterialRecordChecks::stored(data, "MultiaxialCyclicPlasticity", tag,
                                       {{1, "rho"}, {2, "K"}, {3, "G"}, {4, "R"}, {5, "Ho"}, {6, "h"}, {7, "m"},
-                                       {8, "beta"}, {9, "eta"}, {10, "Kcoeff"}, {11, "elastic stage bulk modulus"},
-                                       {12, "elastic stage shear modulus"}}) ||
+                                       {8, "beta"}, {9, "eta"}, {10, "Kcoeff"}}) ||
+        !derivedModulus(data(11), derivedBulk, tag, "elastic stage bulk modulus") ||
+        !derivedModulus(data(12), derivedShear, tag, "elastic stage shear modulus") ||
         !RecordChecks::finiteEntries(data, "MultiaxialCyclicPlasticity", tag, "committed state", 14, flagAt) ||
         !RecordChecks::finiteEntries(data, "MultiaxialCyclicPlasticity", tag, "trial state", flagAt + 1, tailAt + 2) ||
         !RecordChecks::finiteEntries(data, "MultiaxialCyclicPlasticity", tag, "trial state", tailAt + 3, tailAt + 5) ||
-        !RecordChecks::finiteEntries(data, "MultiaxialCyclicPlasticity", tag, "tangent", tailAt + 7,
-                                     mcpRecordSize - 1)) {
+        !tangentAcceptable(data, tag, tailAt + 7, mcpRecordSize - 1, std::isinf(derivedBulk) && stage == 1)) {
         errorStream << "MultiaxialCyclicPlasticity::recvSelf - the record is not one of a MultiaxialCyclicPlasticity "
                        "(a tag, stage, flag or count that is no integer of its range, or a value that is no number)\n";
         return -1;
     }
     setTag(tag);
     int k = 1;
-    double *head[12] = {&rho, &K, &G, &R, &Ho, &h, &m, &beta, &eta, &KCoeff, &elasticStageBulk, &elasticStageShear};
+    double *head[10] = {&rho, &K, &G, &R, &Ho, &h, &m, &beta, &eta, &KCoeff};
     for (double *v : head)
         *v = data(k++);
-    k++;  // the stage
-    deriveElasticStage();  // entries 11 and 12, from K, G and KCoeff as the constructor derives them
+    elasticStageBulk = derivedBulk;
+    elasticStageShear = derivedShear;
+    k += 3;  // the elastic stage's moduli and the stage
     setStage(stage);
     Tensor *committed[4] = {&strain_n, &stress_n, &backStress_n, &unloadPoint_n};
     for (Tensor *t : committed)

@@ -65,6 +65,7 @@ class MultiaxialCyclicPlasticity : public NDMaterial {
   private:
     void resetState();
     void deriveElasticStage();  // the elastic-stage moduli from K, G and KCoeff
+    static void elasticStageModuli(double K, double G, double KCoeff, double &bulk, double &shear);
     void elasticIntegrator();
     void plasticIntegrator();
     void setTangent(double bulk, double dev, double nn, const Tensor *n);

@@ -22,6 +22,8 @@ double DruckerPrager::stage = 2.0;
 
 namespace {
 const double sqrtTwoThirds = std::sqrt(2.0 / 3.0);
+// The tension cut-off of the unsoftened cone, sqrt(2/3) sigma_y / rho; 1e10, out of reach, for rho 0.
+double initialCutoffOf(double yield, double r) { return r != 0.0 ? sqrtTwoThirds * yield / r : 1.0e10; }
 inline double kron(int i) { return i < 3 ? 1.0 : 0.0; }
 // Deviatoric projection on engineering shear strains: 2/3 and -1/3 on the normal block, 1/2 on
 // the shear diagonal.
@@ -37,7 +39,7 @@ DruckerPrager::DruckerPrager(int tag, int classTag, double bulk, double shear, d
                              double pAtm)
     : NDMaterial(tag, classTag == planeStrainClassTag ? planeStrainClassTag : 14003), refBulkModulus(bulk), refShearModulus(shear), atm(pAtm), K(bulk), G(shear),
       sigma_y(yield), rho(r), rho_bar(rBar), Kinf(kInf), Ko(kO), delta1(d1), delta2(d2), H(h), theta(th),
-      initialCutoff(r != 0.0 ? sqrtTwoThirds * yield / r : 1.0e10), massDensity(density), strain(6),
+      initialCutoff(initialCutoffOf(yield, r)), massDensity(density), strain(6),
       plasticStrainCommitted(6), plasticStrain(6), stress(6), backStressCommitted(6), backStress(6),
       kinematicModulus(0.0), hardeningCommitted(0.0), hardening(0.0), cutoffSofteningCommitted(0.0),
       cutoffSoftening(0.0), moduliUpdatePending(1), bulkCommitted(bulk), shearCommitted(shear),
@@ -520,7 +522,7 @@ int DruckerPrager::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
         *v = take(record, at);
     take(record, at);
     moduliUpdatePending = pending;
-    initialCutoff = rho != 0.0 ? sqrtTwoThirds * sigma_y / rho : 1.0e10;
+    initialCutoff = initialCutoffOf(sigma_y, rho);
     take(record, at, plasticStrainCommitted);
     take(record, at, backStressCommitted);
     take(record, at, strainCommitted);

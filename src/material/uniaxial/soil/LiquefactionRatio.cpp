@@ -1,7 +1,9 @@
 #include "material/uniaxial/soil/LiquefactionRatio.h"
 
 #include <cmath>
+#include <string>
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
@@ -20,6 +22,15 @@ LiquefactionRatio::LiquefactionRatio(const Family &f, int e1, int e2, Domain *do
 
 LiquefactionRatio::LiquefactionRatio(const Family &f, Domain *domain, std::shared_ptr<TimeSeries> series, int tag)
     : family(f), theDomain(domain), theSeries(std::move(series)), seriesTag(tag), seriesForm(true) {}
+
+int LiquefactionRatio::refuseRecord(Channel &theChannel, int tag) const {
+    const std::string reason = seriesTag != 0 || solidElem1 == 0
+                                   ? "it reads its pore-pressure ratio from timeSeries " + std::to_string(seriesTag) +
+                                         ", which its record does not carry"
+                                   : "it reads its pore-pressure ratio from elements " + std::to_string(solidElem1) +
+                                         " and " + std::to_string(solidElem2) + ", which a received spring does not find";
+    return theChannel.refuseRecord("uniaxialMaterial", tag, family.name, reason.c_str());
+}
 
 void LiquefactionRatio::reset(double cap, double ref, double limit) {
     capacity = cap;

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+class Channel;
 class Domain;
 class Element;
 class TimeSeries;
@@ -35,6 +36,10 @@ class LiquefactionRatio {
     int trial(double strain, double ps, double ks, int loadStage);
     void commit();
     void revert();
+
+    // A spring's sendSelf: the series or the elements it reads p' from are the domain's, and a
+    // received spring would not find them, so the record is refused with that reason (-1).
+    int refuseRecord(Channel &theChannel, int tag) const;
 
     double getStress() const { return Tstress; }
     double getTangent() const { return Ttangent; }

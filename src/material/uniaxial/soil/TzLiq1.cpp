@@ -3,9 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
-#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Information.h"
@@ -99,15 +97,7 @@ void TzLiq1::Print(TVL_Stream &s, int) {
         s << "  solidElem1: " << solidElem1 << "\n" << "  solidElem2: " << solidElem2 << "\n";
 }
 
-int TzLiq1::sendSelf(int, Channel &theChannel) {
-    // the series or the elements are the domain's; a received spring would not find them
-    const std::string reason = seriesTag != 0 || solidElem1 == 0
-                                   ? "it reads its pore-pressure ratio from timeSeries " + std::to_string(seriesTag) +
-                                         ", which its record does not carry"
-                                   : "it reads its pore-pressure ratio from elements " + std::to_string(solidElem1) +
-                                         " and " + std::to_string(solidElem2) + ", which a received spring does not find";
-    return theChannel.refuseRecord("uniaxialMaterial", getTag(), "TzLiq1", reason.c_str());
-}
+int TzLiq1::sendSelf(int, Channel &theChannel) { return liq.refuseRecord(theChannel, getTag()); }
 
 int TzLiq1::recvSelf(int, Channel &, FEM_ObjectBroker &) {
     errorStream << "TzLiq1::recvSelf() - a TzLiq1 cannot be received: it reads its pore-pressure ratio from the "
