@@ -36,7 +36,7 @@ while [ $# -gt 0 ]; do
     --reps) reps="$2"; shift 2 ;;
     --out) out="$2"; shift 2 ;;
     --quick) small=6; large=8; shift ;;
-    -h | --help) sed -n '2,25p' "$0"; exit 0 ;;
+    -h | --help) sed -n '2,/^[^#]/{/^#/p}' "$0"; exit 0 ;;
     *) echo "solver_figures.sh: unknown argument $1" >&2; exit 2 ;;
     esac
 done

@@ -637,18 +637,19 @@ void BlockEnvelopeMatrix::copyBackRows(int J, int a, int cmin, const double *inv
     }
 }
 
-int BlockEnvelopeMatrix::numStrips(const Reduction &r) const
+// The chunks of productRows rows of G that pair with strip `strip` of the later rows (the rows p
+// from 1 + strip * productStrip): the rows of G above the strip's last row.
+int BlockEnvelopeMatrix::chunksOfStrip(const Reduction &r, int strip) const
 {
-    return r.nAll > 1 ? (r.nAll - 1 + productStrip - 1) / productStrip : 0;
+    int p1 = std::min(1 + (strip + 1) * productStrip, r.nAll);
+    return (std::min(p1 - 1, r.nG) + productRows - 1) / productRows;
 }
 
 int BlockEnvelopeMatrix::numTiles(const Reduction &r) const
 {
     int tiles = 0;
-    for (int strip = 0, strips = numStrips(r); strip < strips; strip++) {
-        int p1 = std::min(1 + (strip + 1) * productStrip, r.nAll);
-        tiles += (std::min(p1 - 1, r.nG) + productRows - 1) / productRows;
-    }
+    for (int strip = 0; 1 + strip * productStrip < r.nAll; strip++)
+        tiles += chunksOfStrip(r, strip);
     return tiles;
 }
 
@@ -658,17 +659,11 @@ int BlockEnvelopeMatrix::numTiles(const Reduction &r) const
 // within a strip of the chunks.
 void BlockEnvelopeMatrix::reduceTile(int k, const Reduction &r, int t, Scratch &own)
 {
-    int strip = 0, p0, p1, rows;
-    while (true) {
-        p0 = 1 + strip * productStrip;
-        p1 = std::min(p0 + productStrip, r.nAll);
-        rows = std::min(p1 - 1, r.nG);
-        int chunks = (rows + productRows - 1) / productRows;
-        if (t < chunks)
-            break;
-        t -= chunks;
-        strip++;
-    }
+    int strip = 0;
+    while (t >= chunksOfStrip(r, strip))
+        t -= chunksOfStrip(r, strip++);
+    int p0 = 1 + strip * productStrip, p1 = std::min(p0 + productStrip, r.nAll);
+    int rows = std::min(p1 - 1, r.nG);
     const std::vector<int> &list = blockColumnList[r.J];
     int g0 = t * productRows, g1 = std::min(g0 + productRows, rows);
     int m = g1 - g0, cols = p1 - p0;

@@ -140,7 +140,7 @@ class BlockEnvelopeMatrix {
     void gatherColumns(Reduction &r, int p0, int p1);
     void reduceRows(Reduction &r, int g0, int g1);
     void copyBackRows(int J, int a, int cmin, const double *inv, int g0, int g1);
-    int numStrips(const Reduction &r) const;
+    int chunksOfStrip(const Reduction &r, int strip) const;
     int numTiles(const Reduction &r) const;
     void reduceTile(int k, const Reduction &r, int t, Scratch &own);
     void forwardSolveSegments(int k, Scratch &ws);
