@@ -22,6 +22,20 @@ if {[exec id -u] == 0} {
         exit 0
     }
     lappend limit setpriv --reuid=65534 --regid=65534 --clear-groups
+    # that user may not reach the build (a clone in a private directory): the program and the
+    # cube's script run from copies in a directory of their own that every user may read, and so
+    # does the run without the limit beside them
+    set public [file join [expr {[info exists env(TMPDIR)] ? $env(TMPDIR) : "/tmp"}] tremvale-nproc-[pid]]
+    file delete -force $public
+    file mkdir $public
+    file attributes $public -permissions 0755
+    file copy $env(TREMVALE) [file join $public tremvale]
+    file attributes [file join $public tremvale] -permissions 0755
+    file copy $cubeScript [file join $public brick_cube.tcl]
+    file attributes [file join $public brick_cube.tcl] -permissions 0644
+    set env(TREMVALE) [file join $public tremvale]
+    set cubeScript [file join $public brick_cube.tcl]
+    cd $public
 }
 if {[auto_execok unshare] ne "" && ![catch {exec {*}$limit unshare --user --map-root-user true}]} {
     lappend limit unshare --user --map-root-user
@@ -46,4 +60,8 @@ foreach system {{SparseSYM 2} UmfPack} {
         checkEqual [bitsDiffer [dict get $limited values] [dict get $free values]] 0 \
             "$system under the limit: displacements that differ from one thread's in any bit"
     }
+}
+if {[info exists public]} {
+    cd /
+    file delete -force $public
 }
