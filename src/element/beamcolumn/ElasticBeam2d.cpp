@@ -133,14 +133,9 @@ int ElasticBeam2d::addLoad(ElementalLoad *theLoad, double loadFactor) {
         //   M_I = -c dT_I,  M_J = +c dT_J,  c = E alpha I / d,
         // moments in self-equilibrium with no transverse reactions; the mean temperature gives
         // N = -alpha T_mean E A. Without expansion (alpha 0, the short form of the command) the load
-        // strains nothing, whatever d is; a difference through a depth of 0 has no finite curvature.
+        // strains nothing, whatever d is; the command gives no expansion without a depth.
         const double T1top = data(0) * loadFactor, T1bot = data(1) * loadFactor;
         const double T2top = data(2) * loadFactor, T2bot = data(3) * loadFactor;
-        if (alpha != 0.0 && d == 0.0 && (T1top != T1bot || T2top != T2bot)) {
-            errorStream << "ElasticBeam2d::addLoad() -- element " << getTag()
-                        << ": a temperature difference through a section depth d of 0 (the load is left out)\n";
-            return -1;
-        }
         const double c = alpha != 0.0 && d != 0.0 ? E * (alpha / d) * I : 0.0;
         const double M1 = -c * (T1top - T1bot);
         const double M2 = c * (T2top - T2bot);

@@ -152,15 +152,9 @@ int ModElasticBeam2d::addLoad(ElementalLoad *theLoad, double loadFactor) {
         // Temperatures at top and bottom of each end. The free curvature alpha dT(x) / d varies linearly
         // along the member; fully restrained it leaves the moment M(x) = c dT(x), c = E alpha I / d, so
         //   q0 = (-alpha E A T_mean, -c dT_I, +c dT_J),
-        // whose end shear (q1 + q2) / L the basic system carries itself (no span reactions). A difference
-        // through a depth of 0 has no finite curvature.
+        // whose end shear (q1 + q2) / L the basic system carries itself (no span reactions).
         const double T1top = data(0) * loadFactor, T1bot = data(1) * loadFactor;
         const double T2top = data(2) * loadFactor, T2bot = data(3) * loadFactor;
-        if (alpha != 0.0 && d == 0.0 && (T1top != T1bot || T2top != T2bot)) {
-            errorStream << "ModElasticBeam2d::addLoad() -- element " << getTag()
-                        << ": a temperature difference through a section depth d of 0 (the load is left out)\n";
-            return -1;
-        }
         const double c = d != 0.0 ? alpha * E * I / d : 0.0;
         const double F = alpha * E * A * ((T2bot + T1bot) / 2.0 + (T2top + T1top) / 2.0) / 2.0;
         q0[0] -= F;
