@@ -66,8 +66,12 @@ inline int luFactor(double *a, int *piv) {
 
 // Solves A x = b in place on b from the factors of luFactor: the row interchanges, the unit lower
 // forward substitution, then the upper back substitution (dgetrs with dtrsm's column order).
+// Factors with a zero pivot (A singular) have no solution: -2, with b untouched.
 template <int N>
-inline void luSolve(const double *lu, const int *piv, double *b) {
+inline int luSolve(const double *lu, const int *piv, double *b) {
+    for (int k = 0; k < N; k++)
+        if (lu[k + k * N] == 0.0)
+            return -2;
     for (int j = 0; j < N; j++)
         if (piv[j] != j) {
             const double t = b[j];
@@ -84,9 +88,10 @@ inline void luSolve(const double *lu, const int *piv, double *b) {
             for (int i = 0; i < k; i++)
                 b[i] -= b[k] * lu[i + k * N];
         }
+    return 0;
 }
 
-// x with A x = b; A is not changed. -2 when A is singular (x then holds what the substitution gave).
+// x with A x = b; A is not changed. -2 when A is singular (x untouched).
 template <int N>
 inline int solve(const double *A, const double *b, double *x) {
     double lu[N * N];
@@ -94,13 +99,15 @@ inline int solve(const double *A, const double *b, double *x) {
     for (int i = 0; i < N * N; i++)
         lu[i] = A[i];
     const int info = luFactor<N>(lu, piv);
+    if (info != 0)
+        return info;
     for (int i = 0; i < N; i++)
         x[i] = b[i];
-    luSolve<N>(lu, piv, x);
-    return info;
+    return luSolve<N>(lu, piv, x);
 }
 
 // A^-1 as the solution of A X = I, column by column (what Matrix::Solve of the identity gives).
+// -2 when A is singular (Ainv untouched).
 template <int N>
 inline int inverse(const double *A, double *Ainv) {
     double lu[N * N];
@@ -108,13 +115,15 @@ inline int inverse(const double *A, double *Ainv) {
     for (int i = 0; i < N * N; i++)
         lu[i] = A[i];
     const int info = luFactor<N>(lu, piv);
+    if (info != 0)
+        return info;
     for (int c = 0; c < N; c++) {
         double *x = Ainv + c * N;
         for (int i = 0; i < N; i++)
             x[i] = (i == c) ? 1.0 : 0.0;
         luSolve<N>(lu, piv, x);
     }
-    return info;
+    return 0;
 }
 
 // Closed-form inverse of a 2x2 matrix, k^-1 = [d -b; -c a] / (ad - bc). -2 (f untouched) when the
@@ -168,7 +177,7 @@ inline void multiply(const double *M, const double *x, double *y) {
 }
 
 // Inverse of a square Matrix of order 1 to 6 by the kernels above, larger ones by Matrix::Invert.
-// Returns 0, -2 for a singular matrix (inv untouched for orders 1 to 3), or Matrix::Invert's result.
+// Returns 0, -2 for a singular matrix (inv untouched), or Matrix::Invert's result.
 inline int invert(const Matrix &A, Matrix &inv) {
     const int n = A.noRows();
     if (n != A.noCols() || inv.noRows() != n || inv.noCols() != n || n == 0)

@@ -188,7 +188,8 @@ int UmfpackGenLinSolver::solveOnce(double *x, const double *b, double irSteps)
 }
 
 // max_i |b - A x|_i / (|A| |x| + |b|)_i over the system's rows, the denominators kept from below at
-// round-off of their largest; leaves b - A x in residual.
+// round-off of their largest; leaves b - A x in residual. With every denominator 0 (b = 0 and x = 0)
+// the residual is 0 too, and so is the error.
 double UmfpackGenLinSolver::measureBackwardError(const double *x)
 {
     int n = theSOE->size;
@@ -208,10 +209,12 @@ double UmfpackGenLinSolver::measureBackwardError(const double *x)
         correction[e] = scale;
         largest = std::max(largest, scale);
     }
+    if (!(largest > 0.0))
+        return 0.0;
     double floor = largest * DBL_EPSILON, omega = 0.0;
     for (int e = 0; e < n; e++)
         omega = std::max(omega, std::fabs(residual[e]) / std::max(correction[e], floor));
-    return largest > 0.0 ? omega : 0.0;
+    return omega;
 }
 
 int UmfpackGenLinSolver::solve()

@@ -132,10 +132,11 @@ int ElasticBeam2d::addLoad(ElementalLoad *theLoad, double loadFactor) {
         // linearly along the member; its free curvature -alpha dT/d, restrained at fixed ends, gives
         //   M_I = -c dT_I,  M_J = +c dT_J,  c = E alpha I / d,
         // moments in self-equilibrium with no transverse reactions; the mean temperature gives
-        // N = -alpha T_mean E A.
+        // N = -alpha T_mean E A. Without expansion (alpha 0, the short form of the command) the load
+        // strains nothing, whatever d is; the command gives no expansion without a depth.
         const double T1top = data(0) * loadFactor, T1bot = data(1) * loadFactor;
         const double T2top = data(2) * loadFactor, T2bot = data(3) * loadFactor;
-        const double c = E * (alpha / d) * I;
+        const double c = alpha != 0.0 && d != 0.0 ? E * (alpha / d) * I : 0.0;
         const double M1 = -c * (T1top - T1bot);
         const double M2 = c * (T2top - T2bot);
         const double F = alpha * ((T2top + T1top) / 2.0 + (T2bot + T1bot) / 2.0) / 2.0 * E * A;

@@ -40,20 +40,20 @@ int SliderBearing3d::update() {
 
 int SliderBearing3d::slide() {
 
-    // the pendulum's arm lengths in the two shear directions (flat: 1/s = 0)
+    // the pendulum's arm lengths s = sqrt(Reff^2 - u^2) in the two shear directions (flat: 1/s = 0);
+    // a shear displacement at or beyond the radius leaves no arm
     double invS1 = 0.0, invS2 = 0.0;
     if (Reff > 0.0) {
-        const double s1 = std::sqrt(Reff * Reff - ub[2] * ub[2]);
-        const double s2 = std::sqrt(Reff * Reff - ub[1] * ub[1]);
-        if (!(s1 > 0.0 && s2 > 0.0)) {
-            errorStream << "WARNING: " << classTypeName()
-                        << "::update() - did not find the shear force after 0 iterations and norm: nan\n"
-                        << "shear displacement (" << ub[1] << ", " << ub[2] << ") reaches the effective radius "
-                        << Reff << "\n";
+        const double s1sq = Reff * Reff - ub[2] * ub[2];
+        const double s2sq = Reff * Reff - ub[1] * ub[1];
+        if (!(s1sq > 0.0 && s2sq > 0.0)) {
+            errorStream << "WARNING: " << classTypeName() << "::update() - did not find the shear force: the shear "
+                        << "displacement (" << ub[1] << ", " << ub[2] << ") reaches the effective radius " << Reff
+                        << "\n";
             return -1;
         }
-        invS1 = 1.0 / s1;
-        invS2 = 1.0 / s2;
+        invS1 = 1.0 / std::sqrt(s1sq);
+        invS2 = 1.0 / std::sqrt(s2sq);
     }
     // sliding speed along the surface
     const double vz = ubdot[1] * ub[1] * invS1 + ubdot[2] * ub[2] * invS2;

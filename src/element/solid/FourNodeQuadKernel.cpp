@@ -27,7 +27,7 @@ double FourNodeQuadKernel::evaluateShape(double xi, double eta, const double xy[
         J11 += dEta[a] * xy[a][1];
     }
     const double detJ = J00 * J11 - J01 * J10;
-    const double oneOverDet = 1.0 / detJ;
+    const double oneOverDet = detJ != 0.0 ? 1.0 / detJ : 0.0;
     for (int a = 0; a < 4; a++) {
         shape[0][a] = (J11 * dXi[a] - J01 * dEta[a]) * oneOverDet;
         shape[1][a] = (-J10 * dXi[a] + J00 * dEta[a]) * oneOverDet;

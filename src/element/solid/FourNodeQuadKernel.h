@@ -20,6 +20,8 @@ class FourNodeQuadKernel {
 
     // Shape table of the point (xi, eta) for the corner coordinates xy (undeformed): row 0 dN_a/dx,
     // row 1 dN_a/dy, row 2 N_a; returns det J. The routines that take dN read its rows 0 and 1 only.
+    // A degenerate point (det J = 0) has no x, y derivatives: rows 0 and 1 are 0, for the caller's
+    // check of det J to refuse.
     static double evaluateShape(double xi, double eta, const double xy[4][2], double shape[3][4]);
     // N_a at Gauss point i (row 2 of every element's shape table there, to the bit).
     static const double (&gaussShapeValues())[4][4];

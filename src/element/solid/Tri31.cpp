@@ -64,12 +64,17 @@ Tri31::~Tri31() {
 double Tri31::evaluateShape(const double xy[3][2], double shape[3][3]) {
     const double x1 = xy[0][0], y1 = xy[0][1], x2 = xy[1][0], y2 = xy[1][1], x3 = xy[2][0], y3 = xy[2][1];
     const double detJ = (x1 - x3) * (y2 - y3) - (y1 - y3) * (x2 - x3);
-    shape[0][0] = (y2 - y3) / detJ;
-    shape[0][1] = (y3 - y1) / detJ;
-    shape[0][2] = (y1 - y2) / detJ;
-    shape[1][0] = (x3 - x2) / detJ;
-    shape[1][1] = (x1 - x3) / detJ;
-    shape[1][2] = (x2 - x1) / detJ;
+    if (detJ == 0.0) {
+        for (int a = 0; a < 3; a++)
+            shape[0][a] = shape[1][a] = 0.0;
+    } else {
+        shape[0][0] = (y2 - y3) / detJ;
+        shape[0][1] = (y3 - y1) / detJ;
+        shape[0][2] = (y1 - y2) / detJ;
+        shape[1][0] = (x3 - x2) / detJ;
+        shape[1][1] = (x1 - x3) / detJ;
+        shape[1][2] = (x2 - x1) / detJ;
+    }
     shape[2][0] = gaussPoint[0][0];
     shape[2][1] = gaussPoint[0][1];
     shape[2][2] = 1.0 - gaussPoint[0][0] - gaussPoint[0][1];

@@ -65,7 +65,8 @@ class Tri31 : public Element {
     int drawSelf(Renderer &theRenderer, int displayMode, float fact) override;
 
   private:
-    // shape table of the point for the corners xy; returns 2A
+    // shape table of the point for the corners xy; returns 2A (the derivative rows are 0 for corners
+    // on one line, 2A = 0, which the caller refuses)
     static double evaluateShape(const double xy[3][2], double shape[3][3]);
     void cornerCoordinates(double xy[3][2]) const;
     // The shape table of the nodes, formed when first asked for after setDomain or a receive and kept

@@ -15,7 +15,12 @@ ParkAng::ParkAng(int tag, double du, double b, double sy) : DamageModel(tag, 2),
     revertToStart();
 }
 
-bool ParkAng::checkArguments(double, double, double sy) {
+bool ParkAng::checkArguments(double du, double, double sy) {
+    if (!(du > 0.0)) {
+        errorStream << "WARNING ParkAng: the ultimate deformation deltaU must be positive (the index divides by it): "
+                    << du << "\n";
+        return false;
+    }
     if (sy <= 0.0) {
         errorStream << "ParkAng::ParkAng : Incorrect arguments for the damage model" << "\n";
         return false;

@@ -67,7 +67,9 @@ int ContactMaterial3D::setTrialStrain(const Vector &v) {
         c = savedC;
         mu = savedMu;
         t = savedT;
-        if (t > c / mu)
+        // the tension cut-off is kept within the apex c / mu of the friction cone, which a
+        // frictionless contact does not have
+        if (mu != 0.0 && t > c / mu)
             t = c / mu;
     }
     for (int i = 0; i < 4; i++)

@@ -121,9 +121,12 @@ int SteelMP::revertToLastCommit() {
     return 0;
 }
 
+// The virgin state: elastic between the yield strains -+fy / E0 (0 for the empty material the
+// broker fills from a record, whose E0 is still 0).
 int SteelMP::revertToStart() {
-    C.epsMin = -fy / E0;
-    C.epsMax = fy / E0;
+    const double epsY = E0 > 0.0 ? fy / E0 : 0.0;
+    C.epsMin = -epsY;
+    C.epsMax = epsY;
     C.branch = 0;
     C.epsS0 = C.sigS0 = C.epsR = C.sigR = C.epsRef = 0.0;
     C.strain = C.stress = 0.0;

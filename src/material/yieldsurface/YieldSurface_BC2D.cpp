@@ -170,11 +170,17 @@ namespace {
 // negative at the start and positive at the end. The function values at the two bracket ends are
 // kept from the evaluation that moved them, so each iteration evaluates f once. True with t when
 // |f(t)| <= 1e-7 within 1000 iterations; false when it does not converge or f stops being finite.
+// An end already on the surface (f exactly 0) is the answer: with both ends there (a segment of
+// zero length on the surface) the secant has no slope.
 template <class F>
 bool falsePosition(F f, double xi, double yi, double xj, double yj, double &t) {
     double lo = 0.0, hi = 1.0;
     double fLo = f(xi + lo * (xj - xi), yi + lo * (yj - yi));
     double fHi = f(xi + hi * (xj - xi), yi + hi * (yj - yi));
+    if (fLo == 0.0 || fHi == 0.0) {
+        t = fLo == 0.0 ? lo : hi;
+        return true;
+    }
     for (int i = 0; i < 1000; ++i) {
         t = hi - (lo - hi) * fHi / (fLo - fHi);
         const double fT = f(xi + t * (xj - xi), yi + t * (yj - yi));

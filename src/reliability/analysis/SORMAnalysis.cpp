@@ -52,17 +52,25 @@ int SORMAnalysis::analyze() {
             failed.push_back(t);
             continue;
         }
+        // pf2 = Phi(-beta) prod 1 / sqrt(1 + kappa_i psi): a curvature at or below -1/psi has no
+        // second-order result, and the limit state gets no block in the report
         double psi = std::exp(-0.5 * beta * beta) / std::sqrt(2.0 * RandomVariable::pi) / denominator;
         double product = 1.0;
-        for (int i = 0; i < kappa.Size(); i++)
-            product /= std::sqrt(kappa(i) * psi + 1.0);
+        bool real = true;
+        for (int i = 0; i < kappa.Size() && real; i++) {
+            const double root = kappa(i) * psi + 1.0;
+            real = root > 0.0;
+            if (real)
+                product /= std::sqrt(root);
+        }
         double pf2 = denominator * product;
-        double beta2 = -RandomVariable::standardNormalInversePhi(pf2);
-        if (!std::isfinite(pf2) || !std::isfinite(beta2)) {
+        if (!real || !std::isfinite(pf2)) {
             errorStream << "SORMAnalysis::analyze() - the second-order result of limit-state function " << t
                         << " is not finite (a curvature at or below -1/psi = " << -1.0 / psi << ")\n";
             failed.push_back(t);
+            continue;
         }
+        double beta2 = -RandomVariable::standardNormalInversePhi(pf2);
         out << ReportFormat::rule() << "\n";
         out << "#  SORM ANALYSIS RESULTS, LIMIT-STATE FUNCTION NUMBER " << std::setw(4) << t << "            #\n";
         out << "#  (Curvatures found from search algorithm.)                          #\n";

@@ -87,6 +87,10 @@ double RandomVariable::gammaFunction(double x) {
                                 5.7083835261e-03};
     if (std::isnan(x))
         return x;
+    // Gamma grows without bound towards +infinity; towards -infinity it has no limit (poles at
+    // every negative integer), as at a pole
+    if (x == std::numeric_limits<double>::infinity())
+        return x;
     if (x == 0.0 || (x < 0.0 && std::floor(x) == x)) {
         errorStream << "Invalid input to the gamma function\n";
         return std::numeric_limits<double>::quiet_NaN();

@@ -98,3 +98,19 @@ foreach {temps expN expMI expMJ} {
     checkClose [expr {[nodeReaction 1 3] + [nodeReaction 2 3] + 100*[nodeReaction 2 2]}] 0.0 1e-10 \
         "temps $temps: moment equilibrium of the reactions"
 }
+
+# --- a beam built without alpha and d (both 0) has no thermal strain: a temperature load, gradient
+# or mean, gives no forces at all (not 0/0); a depth of 0 with an expansion is refused
+wipe
+model basic -ndm 2 -ndf 3
+node 1 0 0; node 2 100 0
+fix 1 1 1 1; fix 2 1 1 1
+geomTransf Linear 1
+element elasticBeamColumn 1 1 2 10 1000 50 1
+timeSeries Linear 1
+pattern Plain 1 1 { eleLoad -ele 1 -type -beamTemp 10.0 -10.0 20.0 5.0 }
+checkEqual [staticSolve] 0 "no expansion: the step converges"
+checkNumbers [eleResponse 1 basicForce] {0.0 0.0 0.0} "no expansion: no thermal forces"
+set msg [checkError {element elasticBeamColumn 2 1 2 10 1000 50 1e-5 0.0 1} "alpha with d 0"]
+check {[string match "*section depth of 0*" $msg]} "alpha with d 0: the reason ($msg)"
+checkNumbers [getEleTags] {1} "alpha with d 0: no element added"

@@ -50,6 +50,10 @@ set bad {
         "WARNING invalid beta\nDamage ParkAng : 7\n"}
     {{damageModel ParkAng 7 0.1 0.1 0.0}
         "ParkAng::ParkAng : Incorrect arguments for the damage model\n"}
+    {{damageModel ParkAng 7 0.0 0.1 1.0}
+        "WARNING ParkAng: the ultimate deformation deltaU must be positive (the index divides by it): 0\n"}
+    {{damageModel ParkAng 7 -0.1 0.1 1.0}
+        "WARNING ParkAng: the ultimate deformation deltaU must be positive (the index divides by it): -0.1\n"}
     {{damageModel ParkAng 1 0.2 0.1 1.0}
         "WARNING could not add DamageModel to the domain\nParkAng tag: 1\n  DeltaU: 0.2 Beta: 0.1  SigmaY: 1\n"}
     {{uniaxialMaterial CloughDamage 7 100 10 -10 0.05 0.2 -0.1 0.5 -0.5 0 0 0 9}

@@ -98,6 +98,8 @@ set bad {
         "WARNING invalid tag\nBarSlip: ten"}
     {{BarSlip 10 30.0 420.0 200000.0 600.0 2000.0 20.0 500.0 4.5 300.0 500.0 strong beamtop}
         "WARNING invalid nbars\nBarSlip: 10"}
+    {{BarSlip 10 30.0 420.0 200000.0 600.0 2000.0 20.0 500.0 0 300.0 500.0 strong beamtop}
+        "WARNING invalid nbars 0: the number of bars must be at least 1\nBarSlip: 10"}
     {{BarSlip 10 30.0 420.0 200000.0 600.0 2000.0 20.0 500.0 4 300.0 d strong beamtop}
         "WARNING invalid depth\nBarSlip: 10"}
     {{BarSlip 10 30.0 420.0 200000.0 600.0 2000.0 20.0 500.0 4 300.0 500.0 STRONG beamtop}
@@ -110,7 +112,7 @@ set bad {
         "WARNING invalid unit specified\nBarSlip: 10"}
     {{BarSlip 10 -30.0 420.0 200000.0 600.0 2000.0 20.0 500.0 4 300.0 500.0 strong beamtop}
         "WARNING : BAR-SLIP -- fc should be positive entry\n"}
-    {{BarSlip 10 30.0 420.0 200000.0 600.0 2000.0 20.0 500.0 0 300.0 500.0 weak column}
+    {{BarSlip 10 30.0 420.0 -200000.0 600.0 2000.0 20.0 500.0 4 300.0 500.0 weak column}
         "Error: -- input backbone not unique, BarSlipMaterial::BarSlipMaterial\a"}
     {{LimitState 10 10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.0 0.0 1}
         "WARNING insufficient arguments\nInput command: uniaxialMaterial LimitState 10 "}

@@ -87,12 +87,17 @@ runSORMAnalysis sorm.out
 checkClose [readNumber principalCurvatures_.out] 0.0 1e-12 "no curvature seen from the axis"
 checkClose [expr {[lindex [reportValues sorm.out "pf2"] 0] / $PhiM3}] 1.0 1e-4 "pf2 = pf1"
 
-# A curvature below -1/psi has no second-order result: the report is written, the command fails.
-buildModel {-0.16} 1.0
+# A curvature below -1/psi has no second-order result: the command fails and that limit state gets
+# no block (no NaN written as a result); the other limit state's block is written.
+buildModel {-0.16 0.05} 1.0
 runFORMAnalysis form.out
 findCurvatures firstPrincipal
 checkError {runSORMAnalysis sorm.out} "kappa = -0.32 below -1/psi"
-check {[file size sorm.out] > 0} "the block is still written"
+set f [open sorm.out]; set report [read $f]; close $f
+check {![regexp -nocase {nan|inf} $report]} "no value that is not a number in the report: $report"
+checkEqual [regexp -all {LIMIT-STATE FUNCTION NUMBER} $report] 1 "one block"
+check {[regexp {LIMIT-STATE FUNCTION NUMBER +2 } $report]} "the block of the second limit state"
+checkClose [expr {[lindex [reportValues sorm.out "pf2"] 0] / 1.171254e-3}] 1.0 1e-4 "pf2 of the second, kappa = 0.1"
 checkError {runSORMAnalysis} "SORM without a file name"
 checkError {findCurvatures firstPrincipal -now} "unknown option"
 checkError {findCurvatures bySearchAlgorithm two} "unreadable count"

@@ -68,6 +68,12 @@ set bad {
         "Unkown YS_Evolution type: kinematic2d01\n"}
     {{ysEvolutionModel null 10}
         "WARNING insufficient arguments\nInput command: ysEvolutionModel null 10 \nWant: ysEvolutionModel null tag? isox? <isoy? <isoz?>>\n"}
+    {{ysEvolutionModel null 10 0.0 0.0}
+        "WARNING ysEvolutionModel null 10: the isotropic factor 0.0 must be a positive number"}
+    {{ysEvolutionModel null 10 1.0 -1.0}
+        "WARNING ysEvolutionModel null 10: the isotropic factor -1.0 must be a positive number"}
+    {{ysEvolutionModel null 10 Inf}
+        "WARNING ysEvolutionModel null 10: the isotropic factor Inf must be a positive number"}
     {{ysEvolutionModel isotropic2D01 10 0.1 1}
         "WARNING insufficient arguments\n"}
     {{ysEvolutionModel isotropic2D01 10 0.1 a 1}

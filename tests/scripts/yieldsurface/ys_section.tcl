@@ -36,12 +36,19 @@ foreach {tag name reverse} {1 isotropic -184 2 kinematic -120 3 peak -152} {
     checkClose [M] $reverse 1e-5 "$name: reverse yield"
 }
 
-# a law that saturates after 0.004 of plastic rotation: M tends to 100 + 12500 * 0.004 / 2 = 125
+# a law that saturates after 0.004 of plastic rotation: M tends to 100 + 12500 * 0.004 / 2 = 125.
+# Once saturated, a force point lands exactly on the surface: the translation to it is none, found
+# without a search (no "Unable to converge", no NaN in the diagnostics)
 section YS_Section2D01 5 1000 10 50 5
 sectionTest 5
+logFile saturated.log
 for {set i 1} {$i <= 1000} {incr i} { strainSection 0 [expr {0.00002 * $i}] }
+logFile other.log
 checkClose [M] 125 3e-3 "saturated moment"
 checkClose [lindex [tangSection] 3] 0 1e-9 "saturated: perfectly plastic tangent"
+set f [open saturated.log]; set said [read $f]; close $f
+check {[string first "Unable to converge" $said] < 0 && ![regexp -nocase {nan} $said]} \
+    "the saturated run converges its searches: [string range $said 0 400]"
 
 # Normality with a fixed surface: from a committed point on the surface, a deformation increment
 # along the gradient is all plastic (no force change) and the tangent annihilates the gradient.

@@ -8,6 +8,7 @@
 #include "core/SmallMatrix.h"
 #include "core/Vector.h"
 #include "AllocationCounter.h"
+#include "FloatingPointFlags.h"
 
 namespace {
 
@@ -79,7 +80,8 @@ TEST(SmallMatrix, KernelsOfOrdersOneToSixAgreeWithLapack) {
     checkOrder<6>();
 }
 
-// A singular matrix gives -2; the closed forms leave the result untouched.
+// A singular matrix gives -2 and leaves the result untouched, with no substitution through the zero
+// pivot (no 1/0, no 0/0 formed); a solve on such factors refuses as well.
 TEST(SmallMatrixBadInput, SingularMatricesAreReported) {
     for (int n = 1; n <= 6; n++) {
         SCOPED_TRACE(n);
@@ -88,13 +90,28 @@ TEST(SmallMatrixBadInput, SingularMatricesAreReported) {
             A(n - 1, c) = n > 1 ? A(0, c) : 0.0;  // two equal rows (a zero for order 1)
         inv.Zero();
         inv(0, 0) = 42.0;
+        FloatingPointFlags flags;
         EXPECT_EQ(SmallMatrix::invert(A, inv), -2);
-        if (n <= 3)
-            EXPECT_EQ(inv(0, 0), 42.0);
+        EXPECT_EQ(flags.raised(FE_INVALID | FE_DIVBYZERO), "");
+        EXPECT_EQ(inv(0, 0), 42.0);
     }
     Matrix Z(4, 4), inv(4, 4);
     Z.Zero();
     EXPECT_EQ(SmallMatrix::inverse<4>(&Z(0, 0), &inv(0, 0)), -2);
+    // the factors of the singular matrix of order 4, and the solve through them
+    Matrix S = testMatrix(4);
+    for (int c = 0; c < 4; c++)
+        S(3, c) = S(0, c);
+    int piv[4];
+    double b[4] = {1.0, 2.0, 3.0, 4.0}, x[4] = {7.0, 7.0, 7.0, 7.0};
+    FloatingPointFlags flags;
+    EXPECT_EQ(SmallMatrix::solve<4>(&S(0, 0), b, x), -2);
+    EXPECT_EQ(x[0], 7.0);
+    ASSERT_EQ(SmallMatrix::luFactor<4>(&S(0, 0), piv), -2);
+    EXPECT_EQ(SmallMatrix::luSolve<4>(&S(0, 0), piv, b), -2);
+    EXPECT_EQ(b[0], 1.0);
+    EXPECT_EQ(b[3], 4.0);
+    EXPECT_EQ(flags.raised(FE_INVALID | FE_DIVBYZERO), "");
 }
 
 // Orders above six, results of another shape and non-square matrices take the general path.

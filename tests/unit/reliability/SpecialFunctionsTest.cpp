@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "../core/FloatingPointFlags.h"
 #include "reliability/distribution/RandomVariable.h"
 
 namespace {
@@ -27,6 +28,16 @@ TEST(SpecialFunctions, GammaAgainstClosedForms) {
 TEST(SpecialFunctions, GammaAtAPoleIsNotANumber) {
     EXPECT_TRUE(std::isnan(RV::gammaFunction(0.0)));
     EXPECT_TRUE(std::isnan(RV::gammaFunction(-2.0)));
+}
+
+// Gamma(+inf) is its limit, +inf, found without inf - inf; -inf (floor(-inf) = -inf) is taken as a
+// pole.
+TEST(SpecialFunctions, GammaAtInfinity) {
+    const double inf = std::numeric_limits<double>::infinity();
+    FloatingPointFlags flags;
+    EXPECT_EQ(RV::gammaFunction(inf), inf);
+    EXPECT_TRUE(std::isnan(RV::gammaFunction(-inf)));
+    EXPECT_EQ(flags.raised(FE_INVALID), "");
 }
 
 TEST(SpecialFunctions, IncompleteGammaSeriesAndContinuedFraction) {

@@ -13,6 +13,7 @@
 #include <suitesparse/umfpack.h>
 
 #include "../analysis/AnalysisFixture.h"
+#include "../core/FloatingPointFlags.h"
 #include "SystemFixtures.h"
 #include "analysis/AnalysisModel.h"
 #include "analysis/DOF_Numberer.h"
@@ -305,6 +306,25 @@ TEST(UmfpackGenLinSolverTest, RefinementOnlyWhereItPays)
     ASSERT_EQ(weakSOE.solve(), 0);
     EXPECT_TRUE(weakSolver->refinesSolutions());
     EXPECT_LE(weakSolver->getBackwardError(), 4.0 * DBL_EPSILON);
+}
+
+// A right-hand side of zeros (a step with no unbalance) on new factors: x = 0 with a backward
+// error of 0, measured without the 0/0 of rows whose |A| |x| + |b| is 0.
+TEST(UmfpackGenLinSolverTest, ZeroRightHandSideHasNoBackwardError)
+{
+    AssembledProblem p = brickGrid(3, 3, 3);
+    std::unique_ptr<Graph> g = p.graph();
+    UmfpackGenLinSolver *solver = new UmfpackGenLinSolver();
+    UmfpackGenLinSOE soe(*solver, 10, 0, 0);
+    ASSERT_EQ(soe.setSize(*g), 0);
+    assembleInto(soe, p);
+    soe.zeroB();
+    FloatingPointFlags flags;
+    ASSERT_EQ(soe.solve(), 0);
+    EXPECT_EQ(flags.raised(FE_INVALID), "");
+    EXPECT_EQ(solver->getBackwardError(), 0.0);
+    for (int i = 0; i < p.n; i++)
+        ASSERT_EQ(soe.getX()(i), 0.0) << i;
 }
 
 // Assembly through the kept positions: a second pass gives the same matrix to the bit; a pass whose

@@ -167,6 +167,13 @@ int TclModelBuilder_addElasticBeamColumn(ClientData, Tcl_Interp *interp, int arg
                 errorStream << "WARNING invalid d - elasticBeamColumn " << beamId << " iNode jNode A E I alpha d \n";
                 return TCL_ERROR;
             }
+            // alpha and d serve the temperature loads alone, whose curvature is alpha dT / d
+            if (alpha != 0.0 && d == 0.0) {
+                errorStream << "WARNING invalid d - elasticBeamColumn " << beamId
+                            << ": a section depth of 0 with alpha " << alpha
+                            << " (a temperature difference would bend it by alpha dT / d)\n";
+                return TCL_ERROR;
+            }
             if (Tcl_GetInt(interp, w[9], &transTag) != TCL_OK) {
                 errorStream << "WARNING invalid transTag - elasticBeamColumn " << beamId
                             << " iNode jNode A E I alpha d transTag\n";

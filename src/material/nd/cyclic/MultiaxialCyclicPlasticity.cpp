@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "channel/Channel.h"
 #include "core/Matrix.h"
@@ -85,7 +86,8 @@ void MultiaxialCyclicPlasticity::elasticStageModuli(double K, double G, double K
     const double E = 9.0 * K * G / (3.0 * K + G);
     const double nu0 = KCoeff / (1.0 + KCoeff);
     shear = E / (2.0 * (1.0 + nu0));
-    bulk = E / (3.0 * (1.0 - 2.0 * nu0));
+    const double compressibility = 1.0 - 2.0 * nu0;
+    bulk = compressibility != 0.0 ? E / (3.0 * compressibility) : std::numeric_limits<double>::infinity();
 }
 
 namespace {
@@ -96,8 +98,8 @@ bool derivedModulus(double stored, double derived, int tag, const char *field) {
 }
 
 // The tangent entries data[from, to) of a record: finite, except in an incompressible elastic
-// stage (KCoeff 1), whose elastic tangent of an infinite bulk modulus holds infinities and NaNs
-// (inf - inf) and is taken as the law held it.
+// stage (KCoeff 1), whose elastic tangent of an infinite bulk modulus holds infinities on its
+// volumetric entries and is taken as the law held it.
 bool tangentAcceptable(const Vector &data, int tag, int from, int to, bool incompressible) {
     return incompressible || RecordChecks::finiteEntries(data, "MultiaxialCyclicPlasticity", tag, "tangent", from, to);
 }
@@ -128,7 +130,8 @@ void MultiaxialCyclicPlasticity::resetState() {
 
 double MultiaxialCyclicPlasticity::getSu() const { return R * std::sqrt(3.0 / 8.0); }
 
-// C = bulk Ivol + dev Idev - nn (n x n)
+// C = bulk Ivol + dev Idev - nn (n x n). The bulk term lives only where Ivol is 1 (i = j, k = l), so
+// an infinite bulk modulus (the incompressible elastic stage) fills those entries and no other.
 void MultiaxialCyclicPlasticity::setTangent(double bulk, double dev, double nn, const Tensor *n) {
     for (int i = 0; i < 3; i++)
         for (int j = 0; j < 3; j++)
@@ -136,7 +139,7 @@ void MultiaxialCyclicPlasticity::setTangent(double bulk, double dev, double nn, 
                 for (int l = 0; l < 3; l++) {
                     const double Ivol = kd(i, j) * kd(k, l);
                     const double Idev = 0.5 * (kd(i, k) * kd(j, l) + kd(i, l) * kd(j, k)) - Ivol / 3.0;
-                    double v = bulk * Ivol + dev * Idev;
+                    double v = (Ivol != 0.0 ? bulk : 0.0) + dev * Idev;
                     if (n != nullptr)
                         v -= nn * (*n)[i][j] * (*n)[k][l];
                     tangent[((i * 3 + j) * 3 + k) * 3 + l] = v;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "../../core/AllocationCounter.h"
+#include "../../core/FloatingPointFlags.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -116,7 +117,7 @@ TEST(SpatialBearingState, SingleFPAllocatesNothingAndHoldsThePendulumStiffness) 
 }
 
 // A lateral displacement at or beyond the effective radius has no arm length: a failed update with
-// its message, never a non-finite force.
+// its message (the root of a negative square not taken), never a non-finite force.
 TEST(SpatialBearingStateBadInput, PendulumDisplacementBeyondTheRadiusFails) {
     Fixture f;
     CoulombFriction frn(1, 0.05);
@@ -127,7 +128,9 @@ TEST(SpatialBearingStateBadInput, PendulumDisplacementBeyondTheRadiusFails) {
         f.u(0) = ux;
         f.u(2) = -1e-5;
         f.domain.getNode(2)->setTrialDisp(f.u);
+        FloatingPointFlags flags;
         EXPECT_EQ(e->update(), -1) << ux;
+        EXPECT_EQ(flags.raised(FE_INVALID), "") << ux;
     }
     f.u(0) = 0.1;
     f.domain.getNode(2)->setTrialDisp(f.u);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../../core/AllocationCounter.h"
+#include "../../core/FloatingPointFlags.h"
 #include "channel/ByteChannel.h"
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "core/Matrix.h"
@@ -766,5 +767,37 @@ TEST(SolidElementTest, UnitSquareMassEntries) {
                         }
                         EXPECT_NEAR(M(2 * a + d, 2 * b + f), expected, 1e-14) << a << " " << b << " " << d << f;
                     }
+    }
+}
+
+// Elements collapsed onto a line (the plane ones) or a plane (the bricks): the creation check
+// refuses them on det J = 0, and the shape derivatives formed on the way divide by nothing (no
+// 1 / 0, no 0 / 0).
+TEST(SolidElementBadInput, CollapsedGeometryIsRefusedWithoutInvalidOperations) {
+    ElasticIsotropicMaterial m(1, 1000.0, 0.3, 0.0);
+    for (const std::string kind : {"quad", "Tri31", "enhancedQuad", "bbarQuad", "stdBrick", "bbarBrick"}) {
+        SCOPED_TRACE(kind);
+        Domain d;
+        std::unique_ptr<Element> e;
+        if (kind == "stdBrick" || kind == "bbarBrick") {
+            for (int a = 0; a < 8; a++)  // the unit square twice, at z = 0
+                ASSERT_TRUE(d.addNode(new Node(a + 1, 3, cubeCorners[a][0], cubeCorners[a][1], 0.0)));
+            const int tags[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+            e.reset(kind == "stdBrick" ? static_cast<Element *>(new Brick(1, tags, m)) : new BbarBrick(1, tags, m));
+        } else {
+            for (int a = 0; a < 4; a++)  // four points on the x axis
+                ASSERT_TRUE(d.addNode(new Node(a + 1, 2, double(a), 0.0)));
+            if (kind == "quad")
+                e.reset(new FourNodeQuad(1, 1, 2, 3, 4, m, "PlaneStrain", 1.0));
+            else if (kind == "Tri31")
+                e.reset(new Tri31(1, 1, 2, 3, m, "PlaneStrain", 1.0));
+            else if (kind == "enhancedQuad")
+                e.reset(new EnhancedQuad(1, 1, 2, 3, 4, m, "PlaneStrain"));
+            else
+                e.reset(new ConstantPressureVolumeQuad(1, 1, 2, 3, 4, m));
+        }
+        FloatingPointFlags flags;
+        EXPECT_EQ(e->checkSetDomain(&d), -1);
+        EXPECT_EQ(flags.raised(FE_INVALID | FE_DIVBYZERO), "");
     }
 }

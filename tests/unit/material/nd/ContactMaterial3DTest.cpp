@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "../../core/FloatingPointFlags.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Information.h"
@@ -73,6 +74,18 @@ TEST(ContactMaterial3DTest, TensionLimitFollowsCohesion) {
     EXPECT_NEAR(sticky.getStress()(1), 0.1, 1e-14);  // in contact, sticking under c - mu = 1.5
     sticky.setTrialStrain(contactStrain(0.0, 0.001, 0.0, -3.5));
     EXPECT_EQ(sticky.getStress()(1), 0.0);
+    // without friction the cone has no apex to limit t: it stays as given, found without forming
+    // c / 0 (an infinity, or 0/0 when c is 0 as well)
+    FloatingPointFlags flags;
+    ContactMaterial3D smooth(4, 0.0, 100.0, 2.0, 5.0);
+    smooth.setSurfaceMetric(identity2());
+    smooth.setTrialStrain(contactStrain(0.0, 0.01, 0.0, -1.0));
+    EXPECT_EQ(smooth.getStress()(1), 1.0);  // in contact at lambda -1 > -t, sticking under c = 2
+    ContactMaterial3D bare(5, 0.0, 100.0, 0.0, 5.0);
+    bare.setSurfaceMetric(identity2());
+    bare.setTrialStrain(contactStrain(0.0, 0.01, 0.0, -1.0));
+    EXPECT_TRUE(bare.isSlipping());  // in contact, and slipping with neither friction nor cohesion
+    EXPECT_EQ(flags.raised(FE_INVALID | FE_DIVBYZERO), "");
 }
 
 // The switch acts on all materials at once; back on, each restores its saved parameters once. Ids

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../core/AllocationCounter.h"
+#include "../../core/FloatingPointFlags.h"
 #include "material/uniaxial/Bond_SP01.h"
 #include "material/uniaxial/CastFuse.h"
 #include "material/uniaxial/Concrete01.h"
@@ -199,6 +200,16 @@ TEST(SteelConcreteState, RevertToStartIsVirgin) {
             fresh->commitState();
         }
     }
+}
+
+// The empty Menegotto-Pinto steel the broker fills from a record (fy = E0 = 0) starts with yield
+// strains of 0, not 0/0.
+TEST(SteelConcreteState, EmptySteelMPFormsNoNaN) {
+    FloatingPointFlags flags;
+    SteelMP empty;
+    EXPECT_EQ(flags.raised(FE_INVALID), "");
+    EXPECT_EQ(empty.getStress(), 0.0);
+    EXPECT_EQ(empty.getTangent(), 0.0);
 }
 
 // A closed loop of bilinear steel between +-epsA (after the first excursion) dissipates the

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "../../core/FloatingPointFlags.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "material/yieldsurface/Attalla2D.h"
@@ -215,6 +216,29 @@ TEST(YieldSurface, NonFiniteAndFarPointsStayBounded) {
     f(0) = 1e30;
     f(1) = -1e30;
     EXPECT_EQ(nullCopy->getTrialForceLocation(f), -1);
+}
+
+// A force point whose drift is exactly 0 (on the surface) and a segment of zero length there: the
+// search for the crossing answers at once, and a translation to the point is none. On the positive
+// x axis every point beyond the rhombus meets the surface at the same sx (the march and its
+// interpolation depend on the ray alone), so the drift is x - sx, exact near 1, and x = 1 - d(1)
+// has a drift of exactly 0.
+TEST(YieldSurface, PointOnTheSurfaceNeedsNoSearch) {
+    NullEvolution unit(1, 1.0, 1.0);
+    Orbison2D orbison(1, 1, 1, unit);
+    std::unique_ptr<YieldSurface_BC2D> ys(static_cast<YieldSurface_BC2D *>(orbison.getCopy()));
+    ys->setTransformation(0, 1, 1, 1);
+    const double xs = 1.0 - ys->getDrift(1.0, 0.0);
+    ASSERT_EQ(ys->getDrift(xs, 0.0), 0.0);
+    FloatingPointFlags flags;
+    EXPECT_EQ(ys->interpolate(xs, 0.0, xs, 0.0), 0.0);
+    EXPECT_EQ(ys->interpolate(0.0, 0.0, xs, 0.0), 1.0);  // the outer end on the surface
+    Vector p(2), origin(2);
+    p(0) = xs;
+    const Vector &t = ys->translationTo(p, origin);
+    EXPECT_EQ(t(0), 0.0);
+    EXPECT_EQ(t(1), 0.0);
+    EXPECT_EQ(flags.raised(FE_INVALID), "");
 }
 
 TEST(YieldSurface, ElTawilTranslationSurvivesCopyAndCommitScalesCapacities) {

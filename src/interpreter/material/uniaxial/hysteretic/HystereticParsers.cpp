@@ -296,6 +296,12 @@ UniaxialMaterial *TclCommand_BarSlip(ClientData, Tcl_Interp *interp, int argc, c
         errorStream << "WARNING invalid nbars\n" << label << tag << "\n";
         return nullptr;
     }
+    // the backbone's slips are bar forces over bond stiffnesses, both proportional to the bar area
+    if (nb < 1) {
+        errorStream << "WARNING invalid nbars " << nb << ": the number of bars must be at least 1\n" << label << tag
+                    << "\n";
+        return nullptr;
+    }
     if (!readValues(interp, argv, 11, 2, sizeNames, wd, label, tag))
         return nullptr;
 

@@ -2,6 +2,7 @@
 // laws (and, for the back-force models, a limit surface) in the builder's tables and stores it as
 // a prototype; every yield surface built with it takes its own copy.
 
+#include <cmath>
 #include <cstring>
 #include "interpreter/KeywordTables.h"
 
@@ -134,8 +135,16 @@ int TclModelBuilder_ysEvolutionModel(ClientData, Tcl_Interp *interp, int argc, c
     if (std::strcmp(type, "null") == 0) {
         double iso[3];
         const int n = argc - 3 > 3 ? 3 : argc - 3;
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
             if (!w.number(iso[i])) return TCL_ERROR;
+            // the surface is drawn at iso times its own size along each axis: 0 collapses it
+            if (!(iso[i] > 0.0) || !std::isfinite(iso[i])) {
+                errorStream << "WARNING ysEvolutionModel null " << tag << ": the isotropic factor "
+                            << argv[w.next - 1] << " must be a positive number (the surface's scale along its axis;"
+                            << " 1 keeps its size)\n";
+                return TCL_ERROR;
+            }
+        }
         if (n == 1) return addModel(w, new NullEvolution(tag, iso[0]));
         if (n == 2) return addModel(w, new NullEvolution(tag, iso[0], iso[1]));
         return addModel(w, new NullEvolution(tag, iso[0], iso[1], iso[2]));

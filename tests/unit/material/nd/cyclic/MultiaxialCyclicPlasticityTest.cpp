@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "../../../core/AllocationCounter.h"
+#include "../../../core/FloatingPointFlags.h"
 #include "../../TrialCount.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Information.h"
 #include "material/nd/cyclic/MultiaxialCyclicPlasticity.h"
 #include "material/nd/cyclic/MultiaxialCyclicPlasticity3D.h"
+#include "material/nd/cyclic/MultiaxialCyclicPlasticityPlaneStrain.h"
 
 namespace {
 const double K = 1000.0, G = 500.0, Su = 10.0, Ho = 300.0, hh = 2000.0;
@@ -229,5 +231,32 @@ TEST(MultiaxialCyclicPlasticityTest, ElasticStageModuliAndStageUpdates) {
     std::unique_ptr<NDMaterial> q(p->getCopy());
     EXPECT_EQ(q->getStrain()(2), 0.002);
     EXPECT_NEAR(q->getStress()(2), 1.0, 1e-12);
+    MultiaxialCyclicPlasticity::setStage(2);
+}
+
+// KCoeff 1: nu0 = 1/2, the elastic stage is incompressible (K1 infinite). Its tangent is infinite on
+// the volumetric entries alone; the shear entry is G1 = E / 3 and the coupling of normal and shear
+// components is 0; neither the infinite modulus (1 / 0) nor a NaN (infinity times a zero projector
+// entry) is formed by an operation on finite numbers.
+TEST(MultiaxialCyclicPlasticityTest, IncompressibleElasticStageTangentIsInfiniteOnlyWhereVolumetric) {
+    MultiaxialCyclicPlasticity::setStage(1);
+    FloatingPointFlags flags;
+    MultiaxialCyclicPlasticityPlaneStrain m(3, 0.0, K, G, Su, Ho, hh, 1.0, 0.0, 1.0);
+    const double G1 = 9.0 * K * G / (3.0 * K + G) / 3.0;
+    Vector gamma(3);
+    gamma(2) = 1e-3;
+    for (int trial = 0; trial < 2; trial++) {  // the tangent of the constructor, then of a shear trial
+        if (trial == 1)
+            ASSERT_EQ(m.setTrialStrain(gamma), 0);
+        const Matrix &C = m.getTangent();
+        EXPECT_EQ(flags.raised(FE_INVALID | FE_DIVBYZERO), "") << "trial " << trial;
+        EXPECT_TRUE(std::isinf(C(0, 0)) && C(0, 0) > 0.0) << "trial " << trial;
+        EXPECT_TRUE(std::isinf(C(0, 1)) && C(0, 1) > 0.0) << "trial " << trial;
+        // the law forms 2 (E / (2 (1 + nu0))) / 2, a few roundings away from E / 3
+        EXPECT_NEAR(C(2, 2), G1, 1e-12 * G1) << "trial " << trial;
+        EXPECT_EQ(C(0, 2), 0.0) << "trial " << trial;
+        EXPECT_EQ(C(2, 1), 0.0) << "trial " << trial;
+    }
+    EXPECT_NEAR(m.getStress()(2), G1 * 1e-3, 1e-12 * G1);
     MultiaxialCyclicPlasticity::setStage(2);
 }
