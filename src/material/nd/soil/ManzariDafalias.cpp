@@ -101,9 +101,14 @@ void ManzariDafalias::initializeState() {
     iterationCount = 0;
     strain.Zero();
     stress.Zero();
-    tangent.Zero();
-    tangentBulk = tangentShear = std::nan("");
-    tangentC.Zero();
+    // before the first trial the tangent is the elastic stiffness at rest, where the law takes
+    // p_n = pa/100: K = K0 (1/100)^nK
+    bulkModulus = K0 * pressureFactor(0.01);
+    shearModulus = 1.5 * bulkModulus * (1.0 - 2.0 * nu) / (1.0 + nu);
+    fillTangent(tangent);
+    tangentBulk = bulkModulus;
+    tangentShear = shearModulus;
+    tangentC = tangent;
     stateResponse.Zero();
     stateResponseC.Zero();
 }
@@ -619,6 +624,13 @@ int ManzariDafalias::implicitIntegrate() {
     const double f = std::sqrt(contract(s, s)) - k23 * yieldSizeC * pTrial;
     if (!std::isfinite(f)) {
         errorStream << "ManzariDafalias::implicitIntegrate - the trial stress is not finite\n";
+        restoreCommitted();
+        return -1;
+    }
+    if (f > 1.0e-5 && !(pTrial > 0.0)) {
+        errorStream << "ManzariDafalias::implicitIntegrate - the trial mean stress p = " << pTrial
+                    << " is not compressive: the law counts compression positive (positive normal strains compress "
+                       "the sand) and a sand carries no tension\n";
         restoreCommitted();
         return -1;
     }
