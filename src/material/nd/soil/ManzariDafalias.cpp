@@ -616,6 +616,16 @@ int ManzariDafalias::implicitIntegrate() {
     for (int i = 0; i < 6; i++)
         epsETrial[i] = elasticStrainC[i] + epsT[i] - epsC[i];
     elasticStressUpdate(stressC, epsETrial, elasticStrainC, sigTrial, false);
+    // compression positive: a trial without a compressive mean stress is one the sand cannot take
+    const char *noPressure = " leaves the sand no compressive mean stress: the law counts compression positive (positive "
+                             "normal strains compress the sand) and a sand carries no tension\n";
+    if (std::isnan(bulkModulus)) {
+        errorStream << "ManzariDafalias::implicitIntegrate - the trial strain, an extension beyond what the elastic "
+                       "law gives from p = "
+                    << std::fmax(trace(stressC) / 3.0, pa / 100.0) << "," << noPressure;
+        restoreCommitted();
+        return -1;
+    }
 
     double s[6];
     const double pTrial = trace(sigTrial) / 3.0;
@@ -627,10 +637,10 @@ int ManzariDafalias::implicitIntegrate() {
         restoreCommitted();
         return -1;
     }
-    if (f > 1.0e-5 && !(pTrial > 0.0)) {
-        errorStream << "ManzariDafalias::implicitIntegrate - the trial mean stress p = " << pTrial
-                    << " is not compressive: the law counts compression positive (positive normal strains compress "
-                       "the sand) and a sand carries no tension\n";
+    // (zero stress, at rest, is the one state without compression it takes)
+    if (pTrial < 0.0 || (f > 1.0e-5 && !(pTrial > 0.0))) {
+        errorStream << "ManzariDafalias::implicitIntegrate - the trial strain, of mean stress p = " << pTrial << ","
+                    << noPressure;
         restoreCommitted();
         return -1;
     }
