@@ -1,7 +1,8 @@
 # The first step of a stage runs on that stage's law: a unit brick of each staged soil law under an
 # isotropic load, one step under algorithm Linear (a single solve with the tangent the law holds
 # before its first integration). The stage's elastic law gives the homogeneous strain
-# e11 = e22 = e33 = sigma / (3 K), so the far corner moves sigma / (3 K) in each direction:
+# e11 = e22 = e33 = sigma / (3 K), so the far corner moves sigma / (3 K) in each direction, and the
+# next steps go on on the same law:
 #   BoundingCamClay built in the elastoplastic stage (K = -p/kappa = 0 at zero pressure) and switched
 #     to the elastic stage: K = bulk = 1e4;
 #   MultiaxialCyclicPlasticity switched from its plastic stage to the elastic one: K1 = E/(3(1 - 2 nu0))
@@ -42,5 +43,9 @@ foreach c $cases {
         # one solve of a homogeneous elastic state: rounding only
         checkClose [expr {[nodeDisp 7 $dof] / $expected}] 1.0 1e-10 "$name: corner displacement $dof"
     }
+    # the whole load in four such steps: the volume strain sigma / K (-0.01 for the clay)
+    checkEqual [analyze 3] 0 "$name: the other three steps"
+    set volume [expr {[nodeDisp 7 1] + [nodeDisp 7 2] + [nodeDisp 7 3]}]
+    checkClose [expr {$volume / (4.0 * $f / $K)}] 1.0 1e-10 "$name: volume strain"
 }
 puts "stage_first_step: [llength $cases] laws take their first step on the stage's law"

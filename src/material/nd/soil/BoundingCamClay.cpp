@@ -48,7 +48,8 @@ BoundingCamClay::BoundingCamClay(int tag, int classTag, double c, double bulkMod
       distanceRatioCommitted(0.0), refPressure(0.0), invLambdaKappa(0.0), pressureRatio(1.0), strain(6),
       plasticStrain(6), plasticStrainCommitted(6), stress(6), stressCommitted(6), projectionCenter(6),
       projectionCenterCommitted(6), centerSet(false), refVolStrainSet(true), tangent(6, 6),
-      tangentStage(stage), tangentStageCommitted(stage), state(7), strainCommitted(6), stateCommitted(7), tangentCommitted(6, 6), iterations(0) {
+      tangentStage(stage), tangentStageCommitted(stage), state(7), strainCommitted(6), stateCommitted(7),
+      tangentCommitted(6, 6), iterations(0) {
     initializeState();
 }
 
@@ -196,7 +197,8 @@ const Matrix &BoundingCamClay::stageTangent() {
     const Calibration trial = calibration();
     setCalibration(calibrationCommitted);
     if (stage != 0.0 && !refVolStrainSet)
-        refVolStrain = strainCommitted(0) + strainCommitted(1) + strainCommitted(2) + swellingIndex * std::log(pressureRatio);
+        refVolStrain =
+            strainCommitted(0) + strainCommitted(1) + strainCommitted(2) + swellingIndex * std::log(pressureRatio);
     double epsE[6];
     for (int i = 0; i < 6; i++)
         epsE[i] = strainCommitted(i) - plasticStrainCommitted(i);
