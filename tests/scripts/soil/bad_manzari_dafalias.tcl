@@ -28,20 +28,30 @@ checkCases [list \
 nDMaterial ManzariDafalias 9 {*}[md]
 checkError {nDMaterial ElasticIsotropic 9 1.0 0.2} "tag 9 is taken"
 
-# a trial the model cannot carry fails the analysis step, and the script goes on: an extension
-# beyond the range of the pressure-dependent elastic law (no pressure is left for it)
-nDMaterial ManzariDafalias 10 {*}[md]
-foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z }
-element stdBrick 1 1 2 3 4 5 6 7 8 10
-timeSeries Linear 1
-pattern Plain 1 1 {
-    foreach n [getNodeTags] {
-        foreach dof {1 2 3} { sp $n $dof [expr {-1.0e-3 * [nodeCoord $n $dof]}] }
+# A trial the sand cannot carry fails the analysis step with the reason, and the script goes on with
+# the committed (zero) stress. The law counts compression positive, so negative normal strains from
+# rest are an extension, which leaves no compressive mean stress: a small one (p < 0), and one beyond
+# the range of the pressure-dependent elastic law (no pressure is left for it).
+foreach e {-1.0e-4 -1.0e-3} {
+    wipe
+    model basic -ndm 3 -ndf 3
+    nDMaterial ManzariDafalias 10 {*}[md]
+    foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z }
+    element stdBrick 1 1 2 3 4 5 6 7 8 10
+    timeSeries Linear 1
+    pattern Plain 1 1 {
+        foreach n [getNodeTags] {
+            foreach dof {1 2 3} { sp $n $dof [expr {$e * [nodeCoord $n $dof]}] }
+        }
     }
+    constraints Transformation; numberer Plain; system UmfPack
+    test NormDispIncr 1e-12 10 0; algorithm Newton; integrator LoadControl 1.0; analysis Static
+    set logged [string length [logText]]
+    check {[analyze 1] != 0} "strain $e: the analysis stops at the failed trial"
+    set why [string range [logText] $logged end]
+    check {[string first "ManzariDafalias::implicitIntegrate - the trial strain" $why] >= 0 &&
+           [string first "leaves the sand no compressive mean stress: the law counts compression positive" $why] >= 0} \
+        "strain $e: the failure names the model and the reason"
+    lassign [eleResponse 1 stresses] s11 s22 s33
+    checkEqual [expr {$s11 + $s22 + $s33}] 0.0 "strain $e: the material keeps its committed (zero) stress"
 }
-constraints Transformation; numberer Plain; system UmfPack
-test NormDispIncr 1e-12 10 0; algorithm Newton; integrator LoadControl 1.0; analysis Static
-check {[analyze 1] != 0} "the analysis stops at the failed trial"
-check {[string first "ManzariDafalias::implicitIntegrate" [logText]] >= 0} "the failure names the model"
-lassign [eleResponse 1 stresses] s11 s22 s33
-checkEqual [expr {$s11 + $s22 + $s33}] 0.0 "the material keeps its committed (zero) stress"

@@ -68,6 +68,10 @@ MultiaxialCyclicPlasticity::MultiaxialCyclicPlasticity(int tag, int classTag, do
     deriveElasticStage();
     resetState();
     // before any trial the tangent is the elastic tensor of the current stage
+    setStageTangent();
+}
+
+void MultiaxialCyclicPlasticity::setStageTangent() {
     if (stageValue() == 1)
         setTangent(elasticStageBulk, 2.0 * elasticStageShear, 0.0, nullptr);
     else
@@ -144,6 +148,7 @@ void MultiaxialCyclicPlasticity::setTangent(double bulk, double dev, double nn, 
                         v -= nn * (*n)[i][j] * (*n)[k][l];
                     tangent[((i * 3 + j) * 3 + k) * 3 + l] = v;
                 }
+    tangentStage = stageValue();
 }
 
 // sigma = s_n + 2 G1 dev(d_eps) + (p_n + K1 tr(d_eps)) I. With KCoeff = 1 the at-rest Poisson ratio is
@@ -421,7 +426,10 @@ void MultiaxialCyclicPlasticity::strainComponents(Vector &e, int n) const {
     }
 }
 
-void MultiaxialCyclicPlasticity::tangentComponents(Matrix &D, int n, bool initial) const {
+void MultiaxialCyclicPlasticity::tangentComponents(Matrix &D, int n, bool initial) {
+    // a stage switch since the last trial: the first solve of the new stage runs on its law
+    if (!initial && tangentStage != stageValue())
+        setStageTangent();
     for (int a = 0; a < n; a++) {
         int i, j;
         indexMap(a, i, j);
@@ -476,6 +484,7 @@ int MultiaxialCyclicPlasticity::revertToLastCommit() {
 int MultiaxialCyclicPlasticity::revertToStart() {
     heldFromRecord = false;
     resetState();
+    setStageTangent();
     return 0;
 }
 
@@ -647,6 +656,7 @@ int MultiaxialCyclicPlasticity::recvSelf(int commitTag, Channel &theChannel, FEM
     k += 2;
     for (double &c : tangent)
         c = data(k++);
+    tangentStage = stage;
     plasticCallCount_n = counts[2];
     heldFromRecord = true;
     return 0;

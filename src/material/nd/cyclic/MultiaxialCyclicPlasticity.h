@@ -59,7 +59,9 @@ class MultiaxialCyclicPlasticity : public NDMaterial {
     void setTrialComponents(const Vector &v, int n);
     void stressComponents(Vector &s, int n) const;
     void strainComponents(Vector &e, int n) const;
-    void tangentComponents(Matrix &D, int n, bool initial) const;
+    // the current tangent (formed again for the present stage when the stage has changed since it
+    // was formed) or, `initial`, K Ivol + 2G Idev
+    void tangentComponents(Matrix &D, int n, bool initial);
     double getSu() const;
 
   private:
@@ -69,6 +71,8 @@ class MultiaxialCyclicPlasticity : public NDMaterial {
     void elasticIntegrator();
     void plasticIntegrator();
     void setTangent(double bulk, double dev, double nn, const Tensor *n);
+    // the elastic tangent of the present stage: stage 1 the at-rest moduli, otherwise K and G
+    void setStageTangent();
 
     double rho, K, G, R, Ho, h, m, beta, KCoeff, eta;
     double elasticStageBulk, elasticStageShear;
@@ -83,6 +87,8 @@ class MultiaxialCyclicPlasticity : public NDMaterial {
     // (this step included) and the committed one; a trial counting 1 centres the surfaces
     int icounter, plasticCallCount, plasticCallCount_n;
     double tangent[81];
+    // the stage the tangent was formed in (0 for none)
+    int tangentStage = 0;
     // set by recvSelf, cleared by commitState and revertToStart: while its model is received the
     // law keeps the trial state of its record (the saved law stood at it) instead of integrating
     // the strain the update gives, which differs from the recorded one in the last bits and would

@@ -48,7 +48,8 @@ BoundingCamClay::BoundingCamClay(int tag, int classTag, double c, double bulkMod
       distanceRatioCommitted(0.0), refPressure(0.0), invLambdaKappa(0.0), pressureRatio(1.0), strain(6),
       plasticStrain(6), plasticStrainCommitted(6), stress(6), stressCommitted(6), projectionCenter(6),
       projectionCenterCommitted(6), centerSet(false), refVolStrainSet(true), tangent(6, 6),
-      state(7), strainCommitted(6), stateCommitted(7), tangentCommitted(6, 6), iterations(0) {
+      tangentStage(stage), tangentStageCommitted(stage), state(7), strainCommitted(6), stateCommitted(7),
+      tangentCommitted(6, 6), iterations(0) {
     initializeState();
 }
 
@@ -85,6 +86,7 @@ void BoundingCamClay::initializeState() {
     for (int i = 0; i < 6; i++)
         for (int j = 0; j < 6; j++)
             tangent(i, j) = tangentCommitted(i, j) = D[i + 6 * j];
+    tangentStage = tangentStageCommitted = stage;
     strainCommitted.Zero();
     stateCommitted.Zero();
     iterations = 0;
@@ -184,7 +186,30 @@ void BoundingCamClay::restoreCommitted() {
     boundingSize = boundingSizeCommitted;
     distanceRatio = distanceRatioCommitted;
     tangent = tangentCommitted;
+    tangentStage = tangentStageCommitted;
     state = stateCommitted;
+}
+
+const Matrix &BoundingCamClay::stageTangent() {
+    if (tangentStage == stage)
+        return tangent;
+    // the elastic law at the committed elastic strain, with the committed calibration
+    const Calibration trial = calibration();
+    setCalibration(calibrationCommitted);
+    if (stage != 0.0 && !refVolStrainSet)
+        refVolStrain =
+            strainCommitted(0) + strainCommitted(1) + strainCommitted(2) + swellingIndex * std::log(pressureRatio);
+    double epsE[6];
+    for (int i = 0; i < 6; i++)
+        epsE[i] = strainCommitted(i) - plasticStrainCommitted(i);
+    ElasticState s;
+    elasticLaw(epsE, s);
+    double D[36];
+    elasticStiffnessAt(s, stage != 0.0, D);
+    setCalibration(trial);
+    std::memcpy(&tangent(0, 0), D, sizeof D);
+    tangentStage = stage;
+    return tangent;
 }
 
 int BoundingCamClay::integrateStress() {
@@ -207,6 +232,7 @@ int BoundingCamClay::integrateStress() {
     };
     auto storeTangent = [this](const double *T) {  // both column-major
         std::memcpy(&tangent(0, 0), T, sizeof(double) * 36);
+        tangentStage = stage;
     };
 
     if (stage == 0.0) {
@@ -455,6 +481,7 @@ int BoundingCamClay::commitState() {
     distanceRatioCommitted = distanceRatio;
     strainCommitted = strain;
     tangentCommitted = tangent;
+    tangentStageCommitted = tangentStage;
     stateCommitted = state;
     return 0;
 }
@@ -616,6 +643,8 @@ int BoundingCamClay::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
     take(record, at, strainCommitted);
     take(record, at, stateCommitted);
     take(record, at, tangentCommitted);
+    // the record holds no stage: its tangent is taken as that of the stage the family is in
+    tangentStageCommitted = stage;
     restoreCommitted();
     return 0;
 }

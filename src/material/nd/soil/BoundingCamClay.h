@@ -71,6 +71,11 @@ class BoundingCamClay : public NDMaterial {
     // finite.
     int integrateStress();
     void initializeState();
+    // `tangent`, formed again when the stage has changed since it was formed: the elastic stiffness
+    // of the present stage at the committed state (stage 0: K = bulk; stage 1: K = -p/kappa, with
+    // the reference strain the first elastoplastic integration takes), so that the first solve of a
+    // stage, and the one after a switch, runs on that stage's law.
+    const Matrix &stageTangent();
 
     double C, bulk, OCR, swellingIndex, mu_o, alpha, lambda, h, m, refVolStrain, massDensity;
     double loadingSize, loadingSizeCommitted, boundingSize, boundingSizeCommitted, distanceRatio,
@@ -90,6 +95,8 @@ class BoundingCamClay : public NDMaterial {
     Calibration calibration() const;
     void setCalibration(const Calibration &c);
     Matrix tangent;
+    // the stage `tangent` (trial) and `tangentCommitted` were formed in
+    double tangentStage, tangentStageCommitted;
     Vector state;
     // the committed strain, tangent and state that revertToLastCommit and a failed trial return to
     Vector strainCommitted, stateCommitted;

@@ -12,8 +12,8 @@ class BoundingCamClay3D : public BoundingCamClay {
     int setTrialStrain(const Vector &strain, const Vector &rate) override { return setTrialStrain(strain); }
     int setTrialStrain(const Vector &strain) override;
     using NDMaterial::setTrialStrainIncr;
-    const Matrix &getTangent() override { return tangent; }
-    const Matrix &getInitialTangent() override { return tangent; }
+    const Matrix &getTangent() override { return stageTangent(); }
+    const Matrix &getInitialTangent() override { return stageTangent(); }
     const Vector &getStress() override { return stress; }
     const Vector &getStrain() override { return strain; }
 

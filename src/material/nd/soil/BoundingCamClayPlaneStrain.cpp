@@ -15,7 +15,7 @@ int BoundingCamClayPlaneStrain::setTrialStrain(const Vector &v) {
     return integrateStress();
 }
 
-const Matrix &BoundingCamClayPlaneStrain::getTangent() { return Results::tangent(tangent); }
+const Matrix &BoundingCamClayPlaneStrain::getTangent() { return Results::tangent(stageTangent()); }
 const Vector &BoundingCamClayPlaneStrain::getStress() { return Results::stress(stress); }
 const Vector &BoundingCamClayPlaneStrain::getStrain() { return Results::strain(strain); }
 

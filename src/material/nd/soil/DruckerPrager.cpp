@@ -86,6 +86,16 @@ void DruckerPrager::initializeState() {
     stressCommitted.Zero();
     stateCommitted.Zero();
     tangentCommitted = elasticStiffness;
+    tangentStage = tangentStageCommitted = stage;
+}
+
+const Matrix &DruckerPrager::stageTangent() {
+    if (tangentStage != stage) {
+        if (stage < 2.0)
+            tangent = elasticStiffness;
+        tangentStage = stage;
+    }
+    return tangent;
 }
 
 // Stage 1 scales the reference moduli once by sqrt(p/atm + 1), p the mean pressure of the stress
@@ -141,6 +151,7 @@ void DruckerPrager::restoreCommitted() {
     strain = strainCommitted;
     stress = stressCommitted;
     tangent = tangentCommitted;
+    tangentStage = tangentStageCommitted;
     state = stateCommitted;
     plasticStrain = plasticStrainCommitted;
     backStress = backStressCommitted;
@@ -156,6 +167,8 @@ int DruckerPrager::returnMapping() {
         restoreCommitted();
         return 0;
     }
+    // every way out below forms the tangent of this stage, or restores the committed one
+    tangentStage = stage;
     restoreCommittedModuli();
     plasticStrain = plasticStrainCommitted;
     hardening = hardeningCommitted;
@@ -348,6 +361,7 @@ int DruckerPrager::commitState() {
     strainCommitted = strain;
     stressCommitted = stress;
     tangentCommitted = tangent;
+    tangentStageCommitted = tangentStage;
     stateCommitted = state;
     bulkCommitted = K;
     shearCommitted = G;
@@ -530,6 +544,7 @@ int DruckerPrager::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
     take(record, at, stateCommitted);
     take(record, at, tangentCommitted);
     stage = take(record, at);
+    tangentStageCommitted = stage;
     bulkCommitted = take(record, at);
     shearCommitted = take(record, at);
     take(record, at);

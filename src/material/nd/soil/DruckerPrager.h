@@ -65,6 +65,9 @@ class DruckerPrager : public NDMaterial {
     // committed state kept) when the local Newton fails, J is singular or a value is not finite.
     int returnMapping();
     void initializeState();
+    // `tangent`, or the elastic stiffness when the family has switched to an elastic stage (0 or 1)
+    // since the tangent was formed: the first solve after a switch runs on that stage's law.
+    const Matrix &stageTangent();
 
     double refBulkModulus, refShearModulus, atm;
     double K, G;
@@ -80,6 +83,8 @@ class DruckerPrager : public NDMaterial {
     double bulkCommitted, shearCommitted;
     int moduliUpdatePendingCommitted;
     Matrix elasticStiffness, tangent;
+    // the stage `tangent` (trial) and `tangentCommitted` were formed in
+    double tangentStage = 2.0, tangentStageCommitted = 2.0;
     Vector state;
     // the committed strain, stress, tangent and state that revertToLastCommit and a failed trial return to
     Vector strainCommitted, stressCommitted, stateCommitted;

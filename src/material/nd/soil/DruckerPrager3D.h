@@ -13,7 +13,7 @@ class DruckerPrager3D : public DruckerPrager {
     int setTrialStrain(const Vector &strain, const Vector &rate) override;
     int setTrialStrain(const Vector &strain) override;
     using NDMaterial::setTrialStrainIncr;
-    const Matrix &getTangent() override { return tangent; }
+    const Matrix &getTangent() override { return stageTangent(); }
     const Matrix &getInitialTangent() override { return elasticStiffness; }
     const Vector &getStress() override { return stress; }
     const Vector &getStrain() override { return strain; }

@@ -18,7 +18,7 @@ int DruckerPragerPlaneStrain::setTrialStrain(const Vector &v) {
     return returnMapping();
 }
 
-const Matrix &DruckerPragerPlaneStrain::getTangent() { return Results::tangent(tangent); }
+const Matrix &DruckerPragerPlaneStrain::getTangent() { return Results::tangent(stageTangent()); }
 // the elastic block, as the three-dimensional form gives
 const Matrix &DruckerPragerPlaneStrain::getInitialTangent() { return Results::tangent(elasticStiffness); }
 const Vector &DruckerPragerPlaneStrain::getStress() { return Results::stress(stress); }

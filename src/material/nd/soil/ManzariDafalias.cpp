@@ -101,9 +101,14 @@ void ManzariDafalias::initializeState() {
     iterationCount = 0;
     strain.Zero();
     stress.Zero();
-    tangent.Zero();
-    tangentBulk = tangentShear = std::nan("");
-    tangentC.Zero();
+    // before the first trial the tangent is the elastic stiffness at rest, where the law takes
+    // p_n = pa/100: K = K0 (1/100)^nK
+    bulkModulus = K0 * pressureFactor(0.01);
+    shearModulus = 1.5 * bulkModulus * (1.0 - 2.0 * nu) / (1.0 + nu);
+    fillTangent(tangent);
+    tangentBulk = bulkModulus;
+    tangentShear = shearModulus;
+    tangentC = tangent;
     stateResponse.Zero();
     stateResponseC.Zero();
 }
@@ -611,6 +616,16 @@ int ManzariDafalias::implicitIntegrate() {
     for (int i = 0; i < 6; i++)
         epsETrial[i] = elasticStrainC[i] + epsT[i] - epsC[i];
     elasticStressUpdate(stressC, epsETrial, elasticStrainC, sigTrial, false);
+    // compression positive: a trial without a compressive mean stress is one the sand cannot take
+    const char *noPressure = " leaves the sand no compressive mean stress: the law counts compression positive (positive "
+                             "normal strains compress the sand) and a sand carries no tension\n";
+    if (std::isnan(bulkModulus)) {
+        errorStream << "ManzariDafalias::implicitIntegrate - the trial strain, an extension beyond what the elastic "
+                       "law gives from p = "
+                    << std::fmax(trace(stressC) / 3.0, pa / 100.0) << "," << noPressure;
+        restoreCommitted();
+        return -1;
+    }
 
     double s[6];
     const double pTrial = trace(sigTrial) / 3.0;
@@ -619,6 +634,13 @@ int ManzariDafalias::implicitIntegrate() {
     const double f = std::sqrt(contract(s, s)) - k23 * yieldSizeC * pTrial;
     if (!std::isfinite(f)) {
         errorStream << "ManzariDafalias::implicitIntegrate - the trial stress is not finite\n";
+        restoreCommitted();
+        return -1;
+    }
+    // (zero stress, at rest, is the one state without compression it takes)
+    if (pTrial < 0.0 || (f > 1.0e-5 && !(pTrial > 0.0))) {
+        errorStream << "ManzariDafalias::implicitIntegrate - the trial strain, of mean stress p = " << pTrial << ","
+                    << noPressure;
         restoreCommitted();
         return -1;
     }
