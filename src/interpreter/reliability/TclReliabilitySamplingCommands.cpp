@@ -117,8 +117,6 @@ int runImportanceSamplingAnalysisCommand(ClientData cd, Tcl_Interp *interp, int 
         set.getRandomNumberGenerator(), maxNum, targetCOV, variance, print, argv[1], type);
     if (set.theImportanceSamplingAnalysis->analyze() < 0)
         return runFailed(interp, "importance sampling analysis");
-    // the limit-state evaluations leave their last value as the result: the estimate is in the report
-    Tcl_ResetResult(interp);
     return TCL_OK;
 }
 
@@ -203,8 +201,6 @@ int runOrthogonalPlaneSamplingAnalysisCommand(ClientData cd, Tcl_Interp *interp,
         littleDt);
     if (set.theOrthogonalSamplingAnalysis->analyze() < 0)
         return runFailed(interp, "orthogonal-plane sampling analysis");
-    // the limit-state evaluations leave their last value as the result: the estimate is in the report
-    Tcl_ResetResult(interp);
     return TCL_OK;
 }
 
