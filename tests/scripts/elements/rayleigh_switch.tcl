@@ -44,6 +44,8 @@ foreach {element ndm ndf x2 damped} {
     {element zeroLengthSection 1 1 2 2 -doRayleigh}        2 3 0.0 0
 } {
     lassign [run $element $ndm $ndf $x2] u v r
+    # the mass is moving (v = cos(0.5) = 0.88 undamped), so the damping force is there to see
+    check {$v > 0.8} "$element: the mass moves ($v)"
     set c [expr {$damped ? 0.4 : 0.0}]
     checkClose $r [expr {-(100.0 * $u + $c * $v)}] 1e-12 "$element: reaction with inertia"
 }
