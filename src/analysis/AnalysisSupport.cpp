@@ -16,6 +16,8 @@
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
+#include "domain/LoadPatternIter.h"
+#include "domain/pattern/LoadPattern.h"
 #include "system_of_eqn/EigenSOE.h"
 #include "system_of_eqn/LinearSOE.h"
 
@@ -135,4 +137,12 @@ int checkConvergedStep(const char *who, IncrementalIntegrator &integrator) {
 
 int computeSensitivities(SensitivityAlgorithm *theAlgorithm) {
     return theAlgorithm == nullptr ? 0 : theAlgorithm->computeSensitivities();
+}
+
+int checkPatternsForTransient(const char *who, Domain &domain) {
+    LoadPattern *pattern;
+    LoadPatternIter &patterns = domain.getLoadPatterns();
+    while ((pattern = patterns()) != nullptr)
+        if (pattern->checkForTransient(who) < 0) return -1;
+    return 0;
 }

@@ -45,4 +45,8 @@ int checkConvergedStep(const char *who, IncrementalIntegrator &integrator);
 // The driver does not own the algorithm: the shell that made it deletes it after detaching it.
 int computeSensitivities(SensitivityAlgorithm *theAlgorithm);
 
+// The load patterns' check before the steps of a transient analysis (LoadPattern::checkForTransient):
+// 0, or -1 when a pattern cannot drive one (it has said why, headed by who).
+int checkPatternsForTransient(const char *who, Domain &domain);
+
 #endif

@@ -72,6 +72,7 @@ int DirectIntegrationAnalysis::initialize() {
 int DirectIntegrationAnalysis::analyze(int numSteps, double dT) {
     int result = 0;
     Domain *the_Domain = getDomainPtr();
+    if (numSteps > 0 && checkPatternsForTransient("DirectIntegrationAnalysis::analyze()", *the_Domain) < 0) return -1;
     for (int i = 0; i < numSteps; i++) {
         if (theAnalysisModel->newStepDomain(dT) < 0) {
             errorStream << "DirectIntegrationAnalysis::analyze() - the AnalysisModel failed"

@@ -34,6 +34,9 @@ int VariableTimeStepDirectIntegrationAnalysis::analyze(int numSteps, double dT, 
     double currentTimeIncr = 0.0;
     double currentDt = dT;
     int retries = 0;
+    if (numSteps > 0 &&
+        checkPatternsForTransient("VariableTimeStepDirectIntegrationAnalysis::analyze()", *theDom) < 0)
+        return -1;
 
     while (currentTimeIncr < totalTimeIncr) {
         if (theAnalysisModel->newStepDomain(currentDt) < 0) {

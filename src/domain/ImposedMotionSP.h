@@ -19,6 +19,7 @@ class ImposedMotionSP : public SP_Constraint {
     int applyConstraint(double time) override;
     double getCurrentValue() override;
     bool hasZeroValue() override;
+    int getGroundMotionTag() const { return groundMotionTag; }
 
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;

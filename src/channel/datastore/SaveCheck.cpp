@@ -76,9 +76,10 @@ template <class Table> std::string classOf(MovableObject &object, const Table &t
 }
 
 // The refusal of a component of the given class, naming the innermost object that refused first
-// when that is not the component itself.
+// when that is not the component itself, and the pattern that holds the component (a load or a
+// constraint of a pattern: patternTag >= 0).
 int refuse(const char *kind, TaggedObject &component, const std::string &className,
-           const DryRunChannel::Refusal &inner, const char *reason) {
+           const DryRunChannel::Refusal &inner, const char *reason, int patternTag) {
     const bool itself = inner.given && inner.family == kind && inner.tagged && inner.tag == component.getTag();
     errorStream << "WARNING save - ";
     if (inner.given && !itself) {
@@ -87,8 +88,10 @@ int refuse(const char *kind, TaggedObject &component, const std::string &classNa
             errorStream << " " << inner.tag;
         errorStream << " (" << inner.className.c_str() << ") of ";
     }
-    errorStream << kind << " " << component.getTag() << " (" << (itself ? inner.className : className).c_str()
-                << ") cannot be saved: " << (inner.given ? inner.reason.c_str() : reason) << "; nothing was written\n";
+    errorStream << kind << " " << component.getTag() << " (" << (itself ? inner.className : className).c_str() << ")";
+    if (patternTag >= 0)
+        errorStream << " of pattern " << patternTag;
+    errorStream << " cannot be saved: " << (inner.given ? inner.reason.c_str() : reason) << "; nothing was written\n";
     return -1;
 }
 
@@ -96,14 +99,15 @@ const char *const unmadeClass = "a restore cannot make its class from a record";
 
 // Each component sent dry; its class must be one the broker makes.
 template <class Iter, class T, class Table>
-int checkAll(Iter &iter, const char *kind, const Table &table, DryRunChannel &dry) {
+int checkAll(Iter &iter, const char *kind, const Table &table, DryRunChannel &dry, int patternTag = -1) {
     T *component;
     while ((component = iter()) != nullptr) {
         dry.refusal = DryRunChannel::Refusal();
         if (component->sendSelf(0, dry) < 0)
-            return refuse(kind, *component, classOf(*component, table), dry.refusal, "its record cannot be sent");
+            return refuse(kind, *component, classOf(*component, table), dry.refusal, "its record cannot be sent",
+                          patternTag);
         if (!table.knows(component->getClassTag()))
-            return refuse(kind, *component, classOf(*component, table), dry.refusal, unmadeClass);
+            return refuse(kind, *component, classOf(*component, table), dry.refusal, unmadeClass, patternTag);
     }
     return 0;
 }
@@ -127,10 +131,12 @@ int checkDomainCanBeSaved(Domain &theDomain, const FEM_ObjectBrokerAllClasses &b
     LoadPatternIter &patterns = theDomain.getLoadPatterns();
     LoadPattern *pattern;
     while ((pattern = patterns()) != nullptr) {
-        if (checkAll<NodalLoadIter, NodalLoad>(pattern->getNodalLoads(), "nodal load", broker.nodalLoads, dry) < 0 ||
+        const int tag = pattern->getTag();
+        if (checkAll<NodalLoadIter, NodalLoad>(pattern->getNodalLoads(), "nodal load", broker.nodalLoads, dry, tag) < 0 ||
             checkAll<ElementalLoadIter, ElementalLoad>(pattern->getElementalLoads(), "elemental load",
-                                                       broker.elementalLoads, dry) < 0 ||
-            checkAll<SP_ConstraintIter, SP_Constraint>(pattern->getSPs(), "SP_Constraint", broker.spConstraints, dry) < 0)
+                                                       broker.elementalLoads, dry, tag) < 0 ||
+            checkAll<SP_ConstraintIter, SP_Constraint>(pattern->getSPs(), "SP_Constraint", broker.spConstraints, dry,
+                                                       tag) < 0)
             return -1;
     }
     // then each pattern whole: its series, ground motions and own record (its loads again)

@@ -105,6 +105,12 @@ const Vector &GroundMotion::getDispVelAccel(double time) {
         (*data)(0) = theDispSeries->getFactor(time);
         (*data)(1) = theVelSeries->getFactor(time);
         (*data)(2) = theAccelSeries->getFactor(time);
+    } else if (theAccelSeries == nullptr && theVelSeries == nullptr) {
+        // a displacement alone: nothing to integrate the velocity from, and no warning at every
+        // step (a static analysis needs the displacement only; a transient one refuses the motion)
+        (*data)(0) = theDispSeries != nullptr ? theDispSeries->getFactor(time) : 0.0;
+        (*data)(1) = 0.0;
+        (*data)(2) = 0.0;
     } else {
         (*data)(2) = getAccel(time);
         (*data)(1) = getVel(time);

@@ -30,6 +30,10 @@ class GroundMotion : public MovableObject {
     // next call.
     virtual const Vector &getDispVelAccel(double time);
     virtual double getAccelSensitivity(double time);
+    // True when the motion has an acceleration or a velocity series, so that its velocity is
+    // known (given or integrated). Nothing is differentiated: a displacement series alone gives
+    // a velocity and an acceleration of 0.
+    virtual bool hasVelocity() const { return theAccelSeries != nullptr || theVelSeries != nullptr; }
     // The acceleration series as given (null when the motion was built from others).
     TimeSeries *getAccelSeries() const { return theAccelSeries; }
 

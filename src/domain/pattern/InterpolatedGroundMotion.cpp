@@ -74,6 +74,12 @@ const Vector &InterpolatedGroundMotion::getDispVelAccel(double time) {
     return *data;
 }
 
+bool InterpolatedGroundMotion::hasVelocity() const {
+    for (int i = 0; i < factors->Size(); i++)
+        if (!motions[i]->hasVelocity()) return false;
+    return true;
+}
+
 int InterpolatedGroundMotion::sendSelf(int, Channel &) {
     errorStream << "InterpolatedGroundMotion::sendSelf() -- not yet implemented" << "\n";
     return -1;

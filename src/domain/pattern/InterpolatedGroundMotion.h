@@ -20,6 +20,8 @@ class InterpolatedGroundMotion : public GroundMotion {
     double getVel(double time) override;
     double getDisp(double time) override;
     const Vector &getDispVelAccel(double time) override;
+    // Every motion of the sum has one.
+    bool hasVelocity() const override;
 
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;

@@ -68,6 +68,9 @@ class LoadPattern : public DomainComponent {
     // Plain patterns take no ground motions (only the multi-support pattern does).
     virtual int addMotion(GroundMotion *theMotion, int tag);  // owned on success (0)
     virtual GroundMotion *getMotion(int tag);
+    // 0 when the pattern can drive a transient analysis; -1 after a message headed by who that
+    // names what it lacks.
+    virtual int checkForTransient(const char *who) { return 0; }
 
     virtual void applyLoadSensitivity(double pseudoTime);
     virtual const Vector &getLoadParameterList(int gradientNumber);

@@ -4,6 +4,7 @@
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
 #include "core/StandardStream.h"
+#include "domain/ImposedMotionSP.h"
 #include "domain/SP_Constraint.h"
 #include "domain/SP_ConstraintIter.h"
 #include "domain/pattern/GroundMotion.h"
@@ -57,6 +58,25 @@ GroundMotion *MultiSupportPattern::getMotion(int tag) {
     for (size_t i = 0; i < motionTags.size(); i++)
         if (motionTags[i] == tag) return motions[i];
     return nullptr;
+}
+
+int MultiSupportPattern::checkForTransient(const char *who) {
+    SP_Constraint *sp;
+    SP_ConstraintIter &sps = getSPs();
+    while ((sp = sps()) != nullptr) {
+        ImposedMotionSP *imposed = dynamic_cast<ImposedMotionSP *>(sp);
+        if (imposed == nullptr) continue;
+        GroundMotion *motion = getMotion(imposed->getGroundMotionTag());
+        if (motion == nullptr || motion->hasVelocity()) continue;
+        errorStream << "WARNING " << who << " - groundMotion " << imposed->getGroundMotionTag() << " of pattern "
+                    << getTag() << ", imposed at node " << imposed->getNodeTag() << " dof "
+                    << imposed->getDof() + 1
+                    << ", has neither -accel nor -vel: a transient analysis takes the support's velocity and "
+                    << "acceleration from its motion, and none is differentiated from -disp; give -accel "
+                    << "(the velocity and displacement are integrated from it)\n";
+        return -1;
+    }
+    return 0;
 }
 
 // Record: the LoadPattern record (its imposed-motion constraints among its SPs); an ID

@@ -24,6 +24,9 @@ class MultiSupportPattern : public LoadPattern {
     // 0 and the pattern owns the motion; -1 (the caller keeps it) when the tag is in use.
     int addMotion(GroundMotion *theMotion, int tag) override;
     GroundMotion *getMotion(int tag) override;
+    // A support that takes its velocity and acceleration from its motion (imposedMotion without
+    // -other) needs a motion that has them: one with only a displacement series is refused.
+    int checkForTransient(const char *who) override;
 
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;

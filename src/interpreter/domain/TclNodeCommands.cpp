@@ -131,6 +131,10 @@ int TclModelBuilder_node(ClientData, Tcl_Interp *interp, int argc, const char **
             readNodeOption(interp, argc, argv, optionAt[2], ndf, tag, countMsg[2], valueMsg[2], &values);
             node->setTrialVel(values);
         }
+        // the given motion is the node's initial state: committed, so that the first step starts
+        // from it instead of overwriting a trial value
+        if (optionAt[1] >= 0 || optionAt[2] >= 0)
+            node->commitState();
     }
 
     if (!activeDomain->addNode(node)) {

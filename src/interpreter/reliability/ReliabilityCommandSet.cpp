@@ -297,6 +297,16 @@ struct CommandEntry {
     Tcl_CmdProc *proc;
 };
 
+// An analysis command: its results go to its report and to the error stream, and its Tcl result is
+// empty, not whatever the last limit-state evaluation or model script left behind.
+template <Tcl_CmdProc *Command>
+int analysisCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
+    const int rc = Command(cd, interp, argc, argv);
+    if (rc == TCL_OK)
+        Tcl_ResetResult(interp);
+    return rc;
+}
+
 // The commands in their registration order.
 const CommandEntry commandTable[] = {
     {"randomVariable", randomVariableCommand},
@@ -322,13 +332,13 @@ const CommandEntry commandTable[] = {
     {"probabilityTransformation", probabilityTransformationCommand},
     {"findCurvatures", findCurvaturesCommand},
     {"randomNumberGenerator", randomNumberGeneratorCommand},
-    {"runFORMAnalysis", runFORMAnalysisCommand},
-    {"runFOSMAnalysis", runFOSMAnalysisCommand},
-    {"runGFunVizAnalysis", runGFunVizAnalysisCommand},
-    {"runOutCrossingAnalysis", runOutCrossingAnalysisCommand},
-    {"runSORMAnalysis", runSORMAnalysisCommand},
-    {"runSystemAnalysis", runSystemAnalysisCommand},
-    {"runImportanceSamplingAnalysis", runImportanceSamplingAnalysisCommand},
+    {"runFORMAnalysis", analysisCommand<runFORMAnalysisCommand>},
+    {"runFOSMAnalysis", analysisCommand<runFOSMAnalysisCommand>},
+    {"runGFunVizAnalysis", analysisCommand<runGFunVizAnalysisCommand>},
+    {"runOutCrossingAnalysis", analysisCommand<runOutCrossingAnalysisCommand>},
+    {"runSORMAnalysis", analysisCommand<runSORMAnalysisCommand>},
+    {"runSystemAnalysis", analysisCommand<runSystemAnalysisCommand>},
+    {"runImportanceSamplingAnalysis", analysisCommand<runImportanceSamplingAnalysisCommand>},
     {"printReliability", printReliabilityCommand},
     {"inputCheck", inputCheckCommand},
     {"getMean", getMeanCommand},
@@ -349,15 +359,15 @@ const CommandEntry commandTable[] = {
     {"firstpassage", firstPassageCommand},
     {"randomvibrationsimulation", randomVibrationSimulationCommand},
     {"randomvibrationanalysis", randomVibrationAnalysisCommand},
-    {"runMonteCarloResponseAnalysis", runMonteCarloResponseAnalysisCommand},
+    {"runMonteCarloResponseAnalysis", analysisCommand<runMonteCarloResponseAnalysisCommand>},
     {"updateParameterValue", updateParameterValueCommand},
-    {"runOrthogonalPlaneSamplingAnalysis", runOrthogonalPlaneSamplingAnalysisCommand},
-    {"computeHessian", computeHessianCommand},
-    {"runMultiDimVisualPrinPlane", runMultiDimVisualPrinPlaneCommand},
+    {"runOrthogonalPlaneSamplingAnalysis", analysisCommand<runOrthogonalPlaneSamplingAnalysisCommand>},
+    {"computeHessian", analysisCommand<computeHessianCommand>},
+    {"runMultiDimVisualPrinPlane", analysisCommand<runMultiDimVisualPrinPlaneCommand>},
     {"transformXtoU", transformXtoUCommand},
     {"transformUtoX", transformUtoXCommand},
-    {"runDP_RSM_SimTimeInvariantAnalysis", runDP_RSM_SimTimeInvariantAnalysisCommand},
-    {"runDP_RSM_SimTimeVariantAnalysis", runDP_RSM_SimTimeVariantAnalysisCommand},
+    {"runDP_RSM_SimTimeInvariantAnalysis", analysisCommand<runDP_RSM_SimTimeInvariantAnalysisCommand>},
+    {"runDP_RSM_SimTimeVariantAnalysis", analysisCommand<runDP_RSM_SimTimeVariantAnalysisCommand>},
 };
 
 static_assert(sizeof(commandTable) / sizeof(commandTable[0]) == 59, "the reliability command set has 59 names");

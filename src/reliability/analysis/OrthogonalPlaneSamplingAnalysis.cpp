@@ -280,8 +280,8 @@ int OrthogonalPlaneSamplingAnalysis::run() {
                     << fileName.c_str() << "\n";
         return -1;
     }
-    if (printFlag == 1 || printFlag == 2)
-        out << "Failure Probability" << "," << "c.o.v." << "\n";
+    // the report holds the estimate whatever the print flag, which governs the progress lines only
+    out << "Failure Probability" << "," << "c.o.v." << "\n";
 
     cov = 999.0;
     pf = 0.0;
@@ -404,10 +404,8 @@ int OrthogonalPlaneSamplingAnalysis::run() {
             msg << "\n=====Pf: " << pf << ",       cov:" << cov << ",       k:" << k << ",     seed:" << seed
                 << ",    numOfGFunEvaluations: " << evaluations << "======\n" << "\n";
         errorStream << msg.str().c_str();
-        if (printFlag == 1 || printFlag == 2) {
-            std::snprintf(line, sizeof line, "%12.6e     %12.6e ", pf, cov);
-            out << line << " \n ";
-        }
+        std::snprintf(line, sizeof line, "%12.6e     %12.6e ", pf, cov);
+        out << line << " \n ";
         if (printFlag == 2 && writeRestart(k, seed) < 0)
             return -1;
         k++;
@@ -424,11 +422,9 @@ int OrthogonalPlaneSamplingAnalysis::run() {
     errorStream << "Simulation Analysis completed." << "\n";
     errorStream << "numOfGFunEvaluations = " << std::to_string(evaluations).c_str() << "     numOfSimulations = " << numberOfSimulations
                 << "\n";
-    if (printFlag == 1 || printFlag == 2) {
-        std::snprintf(line, sizeof line, "numOfGFunEvaluations = %lld    numOfSimulations = %d ", evaluations,
-                      numberOfSimulations);
-        out << line << " \n ";
-    }
+    std::snprintf(line, sizeof line, "numOfGFunEvaluations = %lld    numOfSimulations = %d ", evaluations,
+                  numberOfSimulations);
+    out << line << " \n ";
     if (printFlag == 2 && writeRestart(k - 1, seed) < 0)
         return -1;
     errorPoints.close();

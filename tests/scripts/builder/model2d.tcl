@@ -28,20 +28,21 @@ checkError {nodeMass 3 4} "dof out of range"
 checkError {nodeMass 3 0} "dof out of range"
 checkError {nodeMass 99 1} "missing node"
 
-# -disp sets the trial displacement; the queries read committed values.
+# -disp and -vel give the node's initial (committed) displacement and velocity, which the
+# queries read.
 node 5 1.0 2.0 -disp 0.1 0.2 0.3 -vel 1 2 3
 set d [nodeDisp 5 2]
-checkEqual $d "0.0 " "a single displacement is blank-ended (the committed one)"
-checkEqual [nodeVel 5 2] "0.0" "a single velocity is not"
-checkNumbers [nodeDisp 5] {0 0 0} "three values"
+checkEqual $d "0.2 " "a single displacement is blank-ended"
+checkEqual [nodeVel 5 2] "2.0" "a single velocity is not"
+checkNumbers [nodeDisp 5] {0.1 0.2 0.3} "three values"
 checkEqual [nodeDisp 5 0] [nodeDisp 5] "dof 0 gives all"
 checkEqual [nodeDisp 5 -2] [nodeDisp 5] "a negative dof gives all"
 checkError {nodeDisp 5 4} "dof too large"
 checkError {nodeVel 5 4} "dof too large"
-checkClose [nodeVel 5 3] 0.0 0.0 "committed velocity"
+checkClose [nodeVel 5 3] 3.0 0.0 "committed velocity"
 checkClose [nodeAccel 5 1] 0.0 0.0 "committed acceleration"
 checkError {nodeDisp 99} "missing node"
-checkClose [nodeResponse 5 1 4] 0.1 1e-15 "step increment (trial minus committed) kind 4"
+checkClose [nodeResponse 5 1 4] 0.0 0.0 "step increment (trial minus committed) kind 4: none at the start"
 checkError {nodeResponse 5 1 7} "no kind 7"
 checkError {nodeResponse 5 0 1} "dof 0"
 checkError {nodeEigenvector 5 1} "no eigen analysis yet"

@@ -64,6 +64,22 @@ integrator ArcLength 0.01 0.0
 checkEqual [analyze 2] 0 "arc length alpha 0"
 checkClose [nodeDisp 2 1] [expr {5 * $dLambda / 100.0 + 0.02}] 1e-12 "alpha 0 steps of length s"
 
+# The two arc-length forms on a spring whose stiffness drops from 100 to 20 at u = 0.01 (lambda =
+# 1 + 20 (u - 0.01) beyond), one step of s 0.02, alpha 0.01 across the kink: both start from the
+# same tangent increment, ArcLength ends on the circle u^2 + alpha^2 lambda^2 = s^2 (to the
+# convergence of its iterations), ArcLength1 on the plane orthogonal to its step, outside it.
+foreach {scheme length} {ArcLength 0.02 ArcLength1 0.0203777065} {
+    spring {uniaxialMaterial ElasticMultiLinear 1 -strain -1.0 -0.01 0.0 0.01 1.0 -stress -20.8 -1.0 0.0 1.0 20.8}
+    integrator $scheme 0.02 0.01
+    analysis Static
+    checkEqual [analyze 1] 0 "$scheme across the kink"
+    set u [nodeDisp 2 1]
+    set lambda [getLoadFactor 1]
+    checkClose $lambda [expr {1.0 + 20.0 * ($u - 0.01)}] 1e-9 "$scheme ends on the equilibrium path"
+    # 1e-9: the iterations stop at a displacement increment of 1e-12, far below the difference
+    checkClose [expr {sqrt($u * $u + 1.0e-4 * $lambda * $lambda)}] $length 1e-9 "$scheme: length of the step"
+}
+
 # Snap-through of a softening spring (1-2) carried through a stiff elastic one (2-3, k 1e4) to the
 # loaded node 3: F(u) = 100 u up to (0.01, 1.0), then softening to (0.03, 0.6), then stiffening at
 # 100 again. Equilibrium: lambda = F(u2) along the whole path, u3 = u2 + lambda / 1e4. The stiff

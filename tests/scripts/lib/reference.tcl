@@ -15,6 +15,11 @@
 #     command after "# wrong: PATTERN" shows a mistake: it must fail so, and is no example of its
 #     entry's words (it is not held against the forms); after "# warns: PATTERN" it shows a
 #     mistake the program passes over with a warning: it must succeed, its output matching.
+#     A pattern is matched against the command's own output (what it wrote, then its Tcl
+#     result), not the paragraph's. A command that succeeds may write no WARNING unless it is
+#     marked "# warns:", so an option passed over or a step that warns is an example that does
+#     not work as written; "# gives: PATTERN" before a command says what its result must match,
+#     so that an example can show an option taking effect (a value read back).
 # Every entry must have at least one example.
 #
 #   referenceRead file            -> the parsed reference (a dict)
@@ -554,6 +559,8 @@ proc referenceScript {ref script} {
     append out "    if {\$rc != 0 && !\$fails || \$rc == 0 && \$fails} { set ::referenceWrong 1 }\n}\n"
     append out "set ::referenceWrong 0\n"
     append out [referenceModelCode $ref $model] "\n"
+    # what the model's lines write is theirs, not the first command's
+    append out "puts @@model; flush stdout\n"
     set piece ""; set line $first; set start $first; set fails 0
     foreach l [split $code "\n"] {
         if {$piece eq ""} {
@@ -571,24 +578,43 @@ proc referenceScript {ref script} {
     return $out
 }
 
-# The "# fails:", "# wrong:" and "# warns:" lines of a paragraph: {line pattern warns} of the
-# command each precedes, warns 1 for a command that must succeed with the pattern's output.
+# The "# fails:", "# wrong:", "# warns:" and "# gives:" lines of a paragraph: {line pattern kind}
+# of the command each precedes, kind "fails" (also for "wrong"), "warns" (it must succeed with
+# the pattern in its output) or "gives" (it must succeed with a result that matches).
 proc referenceFailPatterns {script} {
     lassign $script first model code
     set patterns {}
     set line $first
-    set pending ""
+    set pending {}
     foreach l [split $code "\n"] {
-        if {[regexp {^\s*# (fails|wrong|warns): (.*)$} $l -> kind p]} {
-            set pending $p
-            set warns [expr {$kind eq "warns"}]
-        } elseif {$pending ne "" && ![regexp {^\s*#} $l]} {
-            lappend patterns [list $line $pending $warns]
-            set pending ""
+        if {[regexp {^\s*# (fails|wrong|warns|gives): (.*)$} $l -> kind p]} {
+            lappend pending [list $p [expr {$kind eq "wrong" ? "fails" : $kind}]]
+        } elseif {[llength $pending] > 0 && ![regexp {^\s*#} $l]} {
+            foreach one $pending { lappend patterns [list $line {*}$one] }
+            set pending {}
         }
         incr line
     }
     return $patterns
+}
+
+# The output of each command of a run, by its line: what it wrote after the command before it,
+# then its result (the "@@ line status result" lines of the script).
+proc referenceCommandOutputs {output} {
+    set outputs {}
+    set written ""
+    foreach l [split $output "\n"] {
+        if {[regexp {^@@ (\d+) (\d) ?(.*)$} $l -> line rc msg]} {
+            dict set outputs $line "$written$msg"
+            set written ""
+        } elseif {$l eq "@@model"} {
+            dict set outputs model $written
+            set written ""
+        } else {
+            append written $l "\n"
+        }
+    }
+    return $outputs
 }
 
 # Runs the scripts, a few processes at a time, each in a folder of its own; returns the problems.
@@ -664,27 +690,53 @@ proc referenceJudge {script output done} {
     }
     set problems {}
     set fails [referenceFailPatterns $script]
+    set own [referenceCommandOutputs $output]
     foreach fp $fails {
-        lassign $fp line pattern warns
+        lassign $fp line pattern kind
         if {![dict exists $ran $line]} continue
         lassign [dict get $ran $line] rc msg
-        if {$warns} {
-            if {$rc != 0} {
-                lappend problems "$where: the command at line $line failed, the entry says it warns ($pattern)"
-            } elseif {![string match $pattern $output]} {
-                lappend problems "$where: the command at line $line did not warn \"$pattern\":\n$output"
+        set mine [dict get $own $line]
+        switch -- $kind {
+            warns {
+                if {$rc != 0} {
+                    lappend problems "$where: the command at line $line failed, the entry says it warns ($pattern)"
+                } elseif {![string match $pattern $mine]} {
+                    lappend problems "$where: the command at line $line did not warn \"$pattern\":\n$mine"
+                }
             }
-        } elseif {$rc == 0} {
-            lappend problems "$where: the command at line $line succeeded, the entry says it fails ($pattern)"
-        } elseif {![string match $pattern $output]} {
-            lappend problems "$where: the command at line $line failed, but not with \"$pattern\":\n$output"
+            gives {
+                if {$rc != 0} {
+                    lappend problems "$where: the command at line $line failed, the entry says it gives $pattern:\n$mine"
+                } elseif {![string match $pattern $msg]} {
+                    lappend problems "$where: the command at line $line gave \"$msg\", the entry says \"$pattern\""
+                }
+            }
+            default {
+                if {$rc == 0} {
+                    lappend problems "$where: the command at line $line succeeded, the entry says it fails ($pattern)"
+                } elseif {![string match $pattern $mine]} {
+                    lappend problems "$where: the command at line $line failed, but not with \"$pattern\":\n$mine"
+                }
+            }
+        }
+    }
+    # a command that succeeds without its warning marked has not done what its example shows
+    if {[dict exists $own model] && [string match "*WARNING*" [dict get $own model]]} {
+        lappend problems "$where: the model $model wrote a warning:\n[dict get $own model]"
+    }
+    set warned [lmap fp $fails {expr {[lindex $fp 2] eq "warns" ? [lindex $fp 0] : ""}}]
+    dict for {line r} $ran {
+        lassign $r rc msg
+        if {$rc == 0 && $line ni $warned && [string match "*WARNING*" [dict get $own $line]]} {
+            lappend problems "$where: the command at line $line succeeded with a warning the entry does not\
+                show (mark it \"# warns: ...\", or mend it):\n[dict get $own $line]"
         }
     }
     if {$status == 3} {
         set failed {}
         foreach {line r} $ran {
             lassign $r rc msg
-            set marked [lmap fp $fails {expr {[lindex $fp 2] ? "" : [lindex $fp 0]}}]
+            set marked [lmap fp $fails {expr {[lindex $fp 2] eq "fails" ? [lindex $fp 0] : ""}}]
             if {$rc != 0 && $line ni $marked} { lappend failed $line }
         }
         if {[llength $failed] > 0} {

@@ -100,7 +100,7 @@ set named {
         element SurfaceLoad 9 1 2 3 4 4.0
         timeSeries Linear 1
         pattern Plain 1 1 { eleLoad -ele 9 -type -surfaceLoad }
-    } "WARNING save - elemental load * (SurfaceLoader) cannot be saved: it has no record; nothing was written"
+    } "WARNING save - elemental load * (SurfaceLoader) of pattern 1 cannot be saved: it has no record; nothing was written"
     ysSection {
         model basic -ndm 2 -ndf 3
         node 1 0 0; node 2 0 100; fix 1 1 1 1

@@ -1,5 +1,6 @@
 # The README's Tcl code blocks run as the README shows them: every ```tcl block is a complete
-# model, run by the program in a folder of its own, and must end with status 0. A block that is
+# model, run by the program in a folder of its own, and must end with status 0 without writing a
+# WARNING (a model that works only with a warning is not the model shown). A block that is
 # only a piece of a model has the line "<!-- fragment -->" just before its opening fence and is
 # not run; a line "<!-- expect: text -->" just after a block's closing fence names text its
 # output must hold (a reader of the rendered README sees neither).
@@ -39,6 +40,7 @@ foreach block $blocks {
     set status [catch {exec $env(TREMVALE) $script 2>@1} result]
     cd $here
     check {$status == 0} "README.md block at line $first failed:\n$result"
+    check {[string first WARNING $result] < 0} "README.md block at line $first warns:\n$result"
     if {$expect ne ""} {
         check {[string first $expect $result] >= 0} "README.md block at line $first: '$expect' not in\n$result"
     }

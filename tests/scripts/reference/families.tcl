@@ -83,14 +83,22 @@ set ok {1 none "# fails: *invalid command name*\nnoSuchCommand 1"}
 set wrong {1 none "# fails: *some other message*\nnoSuchCommand 1"}
 set unmarked {1 none "noSuchCommand 1"}
 set good {1 none "puts hello"}
-set warned {1 none "# warns: *passed over*\nputs stderr {word passed over}"}
+set warned {1 none "# warns: *passed over*\nputs stderr {WARNING word passed over}"}
 set silent {1 none "# warns: *passed over*\nputs hello"}
+# A pattern is the command's own: a refusal whose message another command of the paragraph
+# writes does not match; a WARNING of a command that succeeds is a problem unless marked; "#
+# gives:" holds a command's result to a pattern.
+set otherMessage {1 none "puts stderr {a message}\n# fails: *a message*\nnoSuchCommand 1"}
+set unmarkedWarning {1 none "puts stderr {WARNING word passed over}"}
+set gives {1 none "# gives: 0.5\nexpr {1 / 2.0}"}
+set givesNot {1 none "# gives: 0.5\nexpr {1 / 4.0}"}
 set results {}
-foreach s [list $ok $wrong $unmarked $good $warned $silent] {
+foreach s [list $ok $wrong $unmarked $good $warned $silent $otherMessage $unmarkedWarning $gives $givesNot] {
     lappend results [llength [referenceRunScripts $ref [list $s]]]
 }
-checkEqual $results {0 1 1 0 0 1} "problems of a marked, a wrongly marked, an unmarked refusal, a good\
-    command, a warning as marked and a missing one"
+checkEqual $results {0 1 1 0 0 1 1 1 0 1} "problems of a marked, a wrongly marked, an unmarked refusal, a good\
+    command, a warning as marked and a missing one, a refusal matched only by another command's\
+    output, an unmarked warning, a result as given and one that is not"
 
 # Every family of the reference is run by exactly one group.
 set ref [referenceLoad]

@@ -50,7 +50,9 @@ proc buildR1 {rho} {
 
 # R1: beta = 100 / sqrt(1300)
 buildR1 0
-runFORMAnalysis form.out -relSens 1
+# the results are in the report and the queries; the command's own result is empty, not the
+# last limit-state value of the search
+checkEqual [runFORMAnalysis form.out -relSens 1] "" "runFORMAnalysis leaves no stray result"
 checkClose [betaFORM 1] 2.773501 1e-6 "R1 beta"
 checkClose [alphaFORM 1 1] -0.554700 1e-6 "R1 alpha 1"
 checkClose [alphaFORM 1 2] 0.832050 1e-6 "R1 alpha 2"
@@ -78,7 +80,7 @@ foreach line $lines {
 }
 check {[string first "No convergence!" [join $lines]] < 0} "a converged search has no failure lines"
 
-runFOSMAnalysis fosm.out
+checkEqual [runFOSMAnalysis fosm.out] "" "runFOSMAnalysis leaves no stray result"
 checkClose [reportValue fosm.out "Estimated mean"] 100 1e-9 "FOSM mean"
 checkClose [reportValue fosm.out "Estimated standard deviation"] 36.0555 1e-4 "FOSM stdv"
 set f [open fosm.out]; set fosmLines [split [read $f] "\n"]; close $f

@@ -34,7 +34,8 @@ set pf 1.349898e-3
 
 # --- importance sampling at the design point
 buildRS 164 164
-runImportanceSamplingAnalysis is.out -maxNum 4000 -targetCOV 0.001
+# the estimate is in the report; the result is empty, not the last limit-state value
+checkEqual [runImportanceSamplingAnalysis is.out -maxNum 4000 -targetCOV 0.001] "" "no stray result"
 set est [reportValue is.out "pf_sim"]
 set cov [reportValue is.out "Coefficient of variation"]
 checkEqual [reportValue is.out "Number of simulations"] 4000 "IS runs to maxNum"

@@ -64,6 +64,19 @@ checkEqual $sims 2 "linear: stops after two samples"
 checkEqual $evals 2 "linear: one evaluation per sample"
 check {[string first "Failure Probability,c.o.v." [readFile lin.out]] == 0} "report header"
 
+# -print 0 silences the progress lines only: the report holds the estimate (and the empty
+# second-surface file is made), the result is empty, not the last limit-state value
+file delete -force quiet.out SecondSurface_quiet.out
+logFile quiet.log
+checkEqual [runOrthogonalPlaneSamplingAnalysis -fileName quiet.out -maxNum 100 -targetCOV 0.01 -print 0] "" \
+    "no stray result"
+logFile other.log
+lassign [lastResult quiet.out] p c evals sims
+checkClose $p 1.349898e-3 1e-8 "-print 0: Phi(-3) in the report"
+checkEqual $sims 2 "-print 0: the counts in the report"
+check {[string first "Sample #" [readFile quiet.log]] < 0} "-print 0: no progress lines"
+checkEqual [file size SecondSurface_quiet.out] 0 "the second-surface file is empty"
+
 # maxNum 1 is raised to 2 with the warning
 logFile raise.log
 runOrthogonalPlaneSamplingAnalysis -fileName raise.out -maxNum 1

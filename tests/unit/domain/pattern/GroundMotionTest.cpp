@@ -71,6 +71,14 @@ TEST(GroundMotion, DisplacementOnlyAnswersZeroForTheOthers) {
     EXPECT_DOUBLE_EQ(dva(0), 0.02);
     EXPECT_EQ(dva(1), 0.0);
     EXPECT_EQ(dva(2), 0.0);
+    // with nothing to integrate the triple is formed without an attempt, so a static analysis
+    // driven by a displacement is not warned about at every step
+    EXPECT_EQ(out, "");
+    EXPECT_FALSE(motion.hasVelocity());
+    // the velocity asked for alone still reports the failed integration
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(motion.getVel(2.0), 0.0);
+    out = testing::internal::GetCapturedStderr();
     EXPECT_NE(out.find("GroundMotion::integrate - no TimeSeries specified"), std::string::npos);
     EXPECT_NE(out.find(" WARNING: GroundMotion::getVel(double time) - failed to integrate"), std::string::npos);
 }
@@ -109,6 +117,12 @@ TEST(InterpolatedGroundMotion, WeightsTheMotions) {
     const Vector &dva = mix.getDispVelAccel(0.5);
     EXPECT_DOUBLE_EQ(dva(2), -2.5);
     EXPECT_NEAR(dva(1), 0.25 * a.getVel(0.5) + 0.75 * b.getVel(0.5), 1e-14);
+    // a velocity for a transient analysis: every motion of the sum must have one
+    EXPECT_TRUE(mix.hasVelocity());
+    GroundMotion d(new LinearSeries(0, 0.01), nullptr, nullptr, nullptr, 0.01);
+    GroundMotion *withDisp[] = {&a, &d};
+    InterpolatedGroundMotion partial(withDisp, factors, false, 0.01);
+    EXPECT_FALSE(partial.hasVelocity());
 }
 
 TEST(GroundMotionRecord, ReadsAScaledRecordAndIntegratesQuietly) {
