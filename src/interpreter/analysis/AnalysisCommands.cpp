@@ -418,7 +418,7 @@ int TclCommand_eigen(ClientData, Tcl_Interp *interp, int argc, const char **argv
         // The Lanczos basis of ARPACK spans K^-1 M, of dimension at most the number of degrees of freedom
         // with mass, and needs min(2 numModes, numModes + 8) vectors: lumped-mass models with few massive
         // DOFs (a rigid floor with its mass on the master node) hit this bound.
-        if (dynamic_cast<ArpackSOE *>(theEigenSOE) != nullptr)
+        if (dynamic_cast<ArpackSOE *>(theEigenSOE) != nullptr && result != -5)
             errorStream << "WARNING eigen - ARPACK needs at least " << numModes + std::min(numModes, 8)
                         << " degrees of freedom with mass for " << numModes
                         << " modes; with fewer, ask for fewer modes or use wipeAnalysis and eigen -fullGenLapack\n";
