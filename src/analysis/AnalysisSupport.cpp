@@ -160,21 +160,26 @@ int solveEigenproblem(const char *who, AnalysisModel &model, EigenSOE &eigenSOE,
     }
 
     // A mass matrix of lower rank than its nonzero diagonal (masses coupled between degrees of
-    // freedom) still leaves modes without mass: the solver marks their eigenvalues as infinite.
-    std::string bad;
-    int numBad = 0;
+    // freedom) still leaves modes without mass: the solver marks their eigenvalues as infinite. An
+    // eigenvalue that is not a number is no answer either.
+    std::string infinite, notNumber;
+    int numInfinite = 0, numNotNumber = 0;
     for (int i = 1; i <= numMode; i++) {
         const double lambda = eigenSOE.getEigenvalue(i);
-        if (!std::isfinite(lambda) || lambda == DBL_MAX) {
-            bad += (numBad++ == 0 ? "" : ", ") + std::to_string(i);
-        }
+        if (std::isnan(lambda))
+            notNumber += (numNotNumber++ == 0 ? "" : ", ") + std::to_string(i);
+        else if (std::isinf(lambda) || lambda == DBL_MAX)
+            infinite += (numInfinite++ == 0 ? "" : ", ") + std::to_string(i);
     }
-    if (numBad > 0) {
-        errorStream << "WARNING " << who << " the eigenvalue" << (numBad > 1 ? "s of modes " : " of mode ") << bad.c_str()
-                    << (numBad > 1 ? " are" : " is")
+    if (numInfinite > 0)
+        errorStream << "WARNING " << who << " the eigenvalue" << (numInfinite > 1 ? "s of modes " : " of mode ")
+                    << infinite.c_str() << (numInfinite > 1 ? " are" : " is")
                     << " undetermined or infinite: the mass matrix is singular on the free degrees of freedom\n";
+    if (numNotNumber > 0)
+        errorStream << "WARNING " << who << " the eigenvalue" << (numNotNumber > 1 ? "s of modes " : " of mode ")
+                    << notNumber.c_str() << (numNotNumber > 1 ? " are" : " is") << " not a number\n";
+    if (numInfinite > 0 || numNotNumber > 0)
         return -5;
-    }
 
     model.setNumEigenvectors(numMode);
     Vector theEigenvalues(numMode);

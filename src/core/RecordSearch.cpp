@@ -177,7 +177,8 @@ int RecordSearch::VeskHVT(const Criteria &criteria, std::vector<std::string> &na
         char *pageText = nullptr;
         const int pageStatus = veskGET("/hvt/data?doi=" + id, &pageText);
         if (pageStatus != 0 || pageText == nullptr) {
-            fprintf(stderr, "VeskHVT - %s: the record page could not be fetched, its records are missing\n", id.c_str());
+            fprintf(stderr, "VeskHVT - %s: the record page could not be fetched, its records are missing\n",
+                    id.c_str());
             status = pageStatus != 0 ? pageStatus : -1;
             if (missing != nullptr)
                 missing->push_back(id);

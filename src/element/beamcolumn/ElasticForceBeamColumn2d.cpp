@@ -56,8 +56,8 @@ ElasticForceBeamColumn2d::ElasticForceBeamColumn2d(int tag, int nodeI, int nodeJ
                                                    CrdTransf &coordTransf, double r)
     : Element(tag, 98781), nodeTags(2), beamIntegr(bi.getCopy()), numSections(numSec), crdTransf(nullptr), rho(r),
       numEleLoads(0), appliedLoad(6), parameterID(0), flexibility(3, 3), basicStiffness(3, 3), initialGlobalStiff(6, 6),
-      flexibilityLU{}, flexibilityPivots{}, flexibilityStatus(0), sectionFlexibility{}, sectionFlexibilityCached(false), unformedSection(-1),
-      flexibilityFormed(false), flexibilityFollowsParameters(false), valid(true), ready(false) {
+      flexibilityLU{}, flexibilityPivots{}, flexibilityStatus(0), sectionFlexibility{}, sectionFlexibilityCached(false),
+      unformedSection(-1), flexibilityFormed(false), flexibilityFollowsParameters(false), valid(true), ready(false) {
     nodeTags(0) = nodeI;
     nodeTags(1) = nodeJ;
     theNodes[0] = theNodes[1] = nullptr;
@@ -98,8 +98,8 @@ ElasticForceBeamColumn2d::ElasticForceBeamColumn2d(int tag, int nodeI, int nodeJ
 ElasticForceBeamColumn2d::ElasticForceBeamColumn2d()
     : Element(0, 98781), nodeTags(2), beamIntegr(nullptr), numSections(0), crdTransf(nullptr), rho(0.0),
       numEleLoads(0), appliedLoad(6), parameterID(0), flexibility(3, 3), basicStiffness(3, 3), initialGlobalStiff(6, 6),
-      flexibilityLU{}, flexibilityPivots{}, flexibilityStatus(0), sectionFlexibility{}, sectionFlexibilityCached(false), unformedSection(-1),
-      flexibilityFormed(false), flexibilityFollowsParameters(false), valid(false), ready(false) {
+      flexibilityLU{}, flexibilityPivots{}, flexibilityStatus(0), sectionFlexibility{}, sectionFlexibilityCached(false),
+      unformedSection(-1), flexibilityFormed(false), flexibilityFollowsParameters(false), valid(false), ready(false) {
     theNodes[0] = theNodes[1] = nullptr;
     for (auto &s : sections)
         s = nullptr;

@@ -86,8 +86,8 @@ ElasticForceBeamColumn3d::ElasticForceBeamColumn3d(int tag, int nodeI, int nodeJ
     : Element(tag, 98791), nodeTags(2), beamIntegr(nullptr), numSections(0), sections(nullptr), crdTransf(nullptr),
       rho(r), loadCount(0), loadCapacity(0), elementLoads(nullptr), loadFactors(nullptr), appliedLoad(12),
       activeParameter(0), flexibility(6, 6), basicStiffness(6, 6), initialGlobalStiff(12, 12), flexibilityLU{},
-      flexibilityPivots{}, flexibilityStatus(0), sectionFlexibility{}, sectionFlexibilityCached(false), unformedSection(-1),
-      flexibilityFormed(false), flexibilityFollowsParameters(false), valid(true), ready(false) {
+      flexibilityPivots{}, flexibilityStatus(0), sectionFlexibility{}, sectionFlexibilityCached(false),
+      unformedSection(-1), flexibilityFormed(false), flexibilityFollowsParameters(false), valid(true), ready(false) {
     theNodes[0] = theNodes[1] = nullptr;
     nodeTags(0) = nodeI;
     nodeTags(1) = nodeJ;
@@ -130,8 +130,8 @@ ElasticForceBeamColumn3d::ElasticForceBeamColumn3d()
     : Element(0, 98791), nodeTags(2), beamIntegr(nullptr), numSections(0), sections(nullptr), crdTransf(nullptr),
       rho(0.0), loadCount(0), loadCapacity(0), elementLoads(nullptr), loadFactors(nullptr), appliedLoad(12),
       activeParameter(0), flexibility(6, 6), basicStiffness(6, 6), initialGlobalStiff(12, 12), flexibilityLU{},
-      flexibilityPivots{}, flexibilityStatus(0), sectionFlexibility{}, sectionFlexibilityCached(false), unformedSection(-1),
-      flexibilityFormed(false), flexibilityFollowsParameters(false), valid(false), ready(false) {
+      flexibilityPivots{}, flexibilityStatus(0), sectionFlexibility{}, sectionFlexibilityCached(false),
+      unformedSection(-1), flexibilityFormed(false), flexibilityFollowsParameters(false), valid(false), ready(false) {
     theNodes[0] = theNodes[1] = nullptr;
 }
 
