@@ -1,6 +1,9 @@
 #include "analysis/AnalysisSupport.h"
 
+#include <cfloat>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "analysis/Analysis.h"
 #include "analysis/AnalysisModel.h"
@@ -76,6 +79,27 @@ int rebuildAnalysisModel(const char *who, ConstraintHandler &handler, DOF_Number
     return 0;
 }
 
+namespace {
+// Adds the diagonal of a mass contribution to the equations it reaches.
+void addMassDiagonal(std::vector<double> &diagonal, const Matrix &m, const ID &id) {
+    const int n = static_cast<int>(diagonal.size());
+    for (int i = 0; i < id.Size(); i++)
+        if (id(i) >= 0 && id(i) < n)
+            diagonal[id(i)] += m(i, i);
+}
+
+// "mode 3" or "modes 2 to 3".
+std::string modeRange(int first, int last) {
+    if (first == last)
+        return "mode " + std::to_string(first);
+    return "modes " + std::to_string(first) + " to " + std::to_string(last);
+}
+}  // namespace
+
+// K x = lambda M x has as many finite eigenvalues as M has rank on the free equations, at most the
+// number of equations whose mass diagonal is not zero (a positive semi-definite M has a zero row
+// wherever its diagonal is zero): a mode beyond that has no mass to vibrate, and its eigenvalue is
+// infinite for every solver.
 int solveEigenproblem(const char *who, AnalysisModel &model, EigenSOE &eigenSOE, int numMode,
                       bool generalized) {
     eigenSOE.zeroA();
@@ -90,6 +114,8 @@ int solveEigenproblem(const char *who, AnalysisModel &model, EigenSOE &eigenSOE,
             errorStream << "WARNING " << who << " failed in addA for ID " << elePtr->getID();
     }
     if (generalized) {
+        const int numEqn = model.getNumEqn();
+        std::vector<double> massDiagonal(numEqn > 0 ? numEqn : 0, 0.0);
         FE_EleIter &theEles2 = model.getFEs();
         while ((elePtr = theEles2()) != nullptr) {
             // Constraint elements (penalty springs, multipliers) carry no mass.
@@ -97,16 +123,36 @@ int solveEigenproblem(const char *who, AnalysisModel &model, EigenSOE &eigenSOE,
                 continue;
             elePtr->zeroTangent();
             elePtr->addMToTang(1.0);
-            if (eigenSOE.addM(elePtr->getTangent(nullptr), elePtr->getID(), 1.0) < 0)
+            const Matrix &m = elePtr->getTangent(nullptr);
+            if (eigenSOE.addM(m, elePtr->getID(), 1.0) < 0)
                 errorStream << "WARNING " << who << " failed in addM for ID " << elePtr->getID();
+            addMassDiagonal(massDiagonal, m, elePtr->getID());
         }
         DOF_GrpIter &theDofs = model.getDOFs();
         DOF_Group *dofPtr;
         while ((dofPtr = theDofs()) != nullptr) {
             dofPtr->zeroTangent();
             dofPtr->addMtoTang(1.0);
-            if (eigenSOE.addM(dofPtr->getTangent(nullptr), dofPtr->getID(), 1.0) < 0)
+            const Matrix &m = dofPtr->getTangent(nullptr);
+            if (eigenSOE.addM(m, dofPtr->getID(), 1.0) < 0)
                 errorStream << "WARNING " << who << " failed in addM for ID " << dofPtr->getID();
+            addMassDiagonal(massDiagonal, m, dofPtr->getID());
+        }
+        int massed = 0;
+        for (double d : massDiagonal)
+            if (d != 0.0)
+                massed++;
+        if (numMode > massed) {
+            const std::string which = (numMode - massed > 1 ? "the eigenvalues of " : "the eigenvalue of ") +
+                                      modeRange(massed + 1, numMode) + (numMode - massed > 1 ? " are" : " is");
+            if (massed == 0)
+                errorStream << "WARNING " << who << " no mass on the free degrees of freedom: " << which.c_str()
+                            << " infinite\n";
+            else
+                errorStream << "WARNING " << who << " only " << massed << " of the " << numEqn
+                            << " free degrees of freedom " << (massed > 1 ? "carry" : "carries")
+                            << " mass: " << which.c_str() << " infinite\n";
+            return -5;
         }
     }
 
@@ -114,6 +160,28 @@ int solveEigenproblem(const char *who, AnalysisModel &model, EigenSOE &eigenSOE,
         errorStream << "WARNING " << who << " EigenSOE failed in solve()\n";
         return -4;
     }
+
+    // A mass matrix of lower rank than its nonzero diagonal (masses coupled between degrees of
+    // freedom) still leaves modes without mass: the solver marks their eigenvalues as infinite. An
+    // eigenvalue that is not a number is no answer either.
+    std::string infinite, notNumber;
+    int numInfinite = 0, numNotNumber = 0;
+    for (int i = 1; i <= numMode; i++) {
+        const double lambda = eigenSOE.getEigenvalue(i);
+        if (std::isnan(lambda))
+            notNumber += (numNotNumber++ == 0 ? "" : ", ") + std::to_string(i);
+        else if (std::isinf(lambda) || lambda == DBL_MAX)
+            infinite += (numInfinite++ == 0 ? "" : ", ") + std::to_string(i);
+    }
+    if (numInfinite > 0)
+        errorStream << "WARNING " << who << " the eigenvalue" << (numInfinite > 1 ? "s of modes " : " of mode ")
+                    << infinite.c_str() << (numInfinite > 1 ? " are" : " is")
+                    << " undetermined or infinite: the mass matrix is singular on the free degrees of freedom\n";
+    if (numNotNumber > 0)
+        errorStream << "WARNING " << who << " the eigenvalue" << (numNotNumber > 1 ? "s of modes " : " of mode ")
+                    << notNumber.c_str() << (numNotNumber > 1 ? " are" : " is") << " not a number\n";
+    if (numInfinite > 0 || numNotNumber > 0)
+        return -5;
 
     model.setNumEigenvectors(numMode);
     Vector theEigenvalues(numMode);

@@ -28,7 +28,9 @@ int rebuildAnalysisModel(const char *who, ConstraintHandler &handler, DOF_Number
 int rebuildIfDomainChanged(Analysis &analysis, int &domainStamp);
 
 // Assembles K (and M when generalized) into the eigen system, solves and stores the modes.
-// who is the head of the messages ("StaticAnalysis::eigen() -"). 0, or -4 when the solve failed.
+// who is the head of the messages ("StaticAnalysis::eigen() -"). 0, -4 when the solve failed, or -5
+// when a mode asked for has no finite eigenvalue (no mass to vibrate, or not a number); no modes are
+// stored then.
 int solveEigenproblem(const char *who, AnalysisModel &model, EigenSOE &eigenSOE, int numModes,
                       bool generalized);
 

@@ -19,8 +19,18 @@ bool plainIdentifier(const std::string &id) {
     return true;
 }
 
-// The record-file names of a page: the text after "/hvt_files/ath/" up to ".AT2", at most two.
-void appendFileNames(const std::string &page, std::vector<std::string> &names) {
+// Text of the server quoted on standard error: bytes outside printable ASCII become '?'.
+std::string printable(const std::string &text) {
+    std::string out(text);
+    for (char &ch : out)
+        if (static_cast<unsigned char>(ch) < 32 || static_cast<unsigned char>(ch) > 126)
+            ch = '?';
+    return out;
+}
+
+// The record-file names of a page: the text after "/hvt_files/ath/" up to ".AT2", at most two. A
+// link that is dropped is quoted on standard error with the reason.
+void appendFileNames(const std::string &id, const std::string &page, std::vector<std::string> &names) {
     const std::string prefix = "/hvt_files/ath/";
     size_t from = 0;
     for (int found = 0; found < 2; found++) {
@@ -30,8 +40,22 @@ void appendFileNames(const std::string &page, std::vector<std::string> &names) {
         size_t start = at + prefix.size();
         size_t end = page.find(".AT2", start);
         size_t nl = page.find('\n', start);
-        if (end != std::string::npos && (nl == std::string::npos || end < nl) && plainIdentifier(page.substr(start, end - start)))
-            names.push_back(page.substr(start, end - start));
+        if (end == std::string::npos || (nl != std::string::npos && end > nl)) {
+            std::string rest = page.substr(start, (nl == std::string::npos ? page.size() : nl) - start);
+            if (rest.size() > 80)
+                rest = rest.substr(0, 80) + "...";
+            fprintf(stderr, "VeskHVT - %s: the record-file link '%s%s' is dropped: it has no .AT2 name\n", id.c_str(),
+                    prefix.c_str(), printable(rest).c_str());
+        } else {
+            std::string name = page.substr(start, end - start);
+            if (plainIdentifier(name))
+                names.push_back(name);
+            else
+                fprintf(stderr,
+                        "VeskHVT - %s: the record name '%s' is dropped: a record name may hold only letters, digits, "
+                        "'.', '_' and '-' (it becomes part of the record's path)\n",
+                        id.c_str(), printable(name).c_str());
+        }
         from = start;
     }
 }
@@ -99,7 +123,8 @@ int RecordSearch::veskGET(const std::string &path, char **reply) {
     }
 }
 
-int RecordSearch::VeskHVT(const Criteria &criteria, std::vector<std::string> &names, int maxRecords, bool *cut) {
+int RecordSearch::VeskHVT(const Criteria &criteria, std::vector<std::string> &names, int maxRecords, bool *cut,
+                          std::vector<std::string> *missing) {
     if (cut != nullptr)
         *cut = false;
     std::string path = searchPath(criteria);
@@ -150,8 +175,15 @@ int RecordSearch::VeskHVT(const Criteria &criteria, std::vector<std::string> &na
         fprintf(stderr, "VeskHVT - %s\n", id.c_str());
         followed++;
         char *pageText = nullptr;
-        if (veskGET("/hvt/data?doi=" + id, &pageText) != 0 || pageText == nullptr)
+        const int pageStatus = veskGET("/hvt/data?doi=" + id, &pageText);
+        if (pageStatus != 0 || pageText == nullptr) {
+            fprintf(stderr, "VeskHVT - %s: the record page could not be fetched, its records are missing\n",
+                    id.c_str());
+            status = pageStatus != 0 ? pageStatus : -1;
+            if (missing != nullptr)
+                missing->push_back(id);
             continue;
+        }
         std::string page(pageText);
         delete[] pageText;
         if (!criteria.soil.empty()) {
@@ -159,8 +191,8 @@ int RecordSearch::VeskHVT(const Criteria &criteria, std::vector<std::string> &na
             if (label != std::string::npos && label + 15 < page.size() && page[label + 15] != criteria.soil[0])
                 continue;
         }
-        appendFileNames(page, names);
+        appendFileNames(id, page, names);
     }
     fprintf(stderr, "VeskHVT - DONE\n");
-    return 0;
+    return status;
 }

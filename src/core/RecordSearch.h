@@ -27,12 +27,16 @@ class RecordSearch {
     // The most a search may be allowed to follow.
     static const int largestMaxRecords = 100000;
 
-    // The status of the search request (0 on success); names found are appended. At most
-    // maxRecords results are followed; a search page listing more says so on standard error
-    // ("VeskHVT - the search lists more than n records: only the first n followed") and sets
-    // *cut when given.
+    // The status of the last request that failed: the search request's, else that of the last record
+    // page that could not be fetched (its identifier is appended to *missing when given; the other
+    // pages are still followed); 0 when every request succeeded. Names found are appended; a
+    // record-file link whose name is not plain (letters, digits, '.', '_', '-': the name becomes part
+    // of a path) or that lacks ".AT2" is dropped, with a line on standard error that quotes it. At
+    // most maxRecords results are followed; a search page listing more says so on standard error
+    // ("VeskHVT - the search lists more than n records: only the first n followed") and sets *cut
+    // when given.
     static int VeskHVT(const Criteria &criteria, std::vector<std::string> &names, int maxRecords = defaultMaxRecords,
-                       bool *cut = nullptr);
+                       bool *cut = nullptr, std::vector<std::string> *missing = nullptr);
 
     // The search page path with every value percent-encoded.
     static std::string searchPath(const Criteria &criteria);

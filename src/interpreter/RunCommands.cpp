@@ -422,9 +422,21 @@ int TclCommand_searchVeskHVT(ClientData, Tcl_Interp *interp, int argc, const cha
                 return fail(interp, message.c_str());
             }
     }
-    std::vector<std::string> names;
-    if (RecordSearch::VeskHVT(c, names, maxRecords) != 0)
-        return fail(interp, "WARNING searchVeskHVT - the search request failed\n");
+    std::vector<std::string> names, missing;
+    if (RecordSearch::VeskHVT(c, names, maxRecords, nullptr, &missing) != 0) {
+        if (missing.empty())
+            return fail(interp, "WARNING searchVeskHVT - the search request failed\n");
+        // a list without the records of a missing page is not the answer to the search
+        std::string message = "WARNING searchVeskHVT - the record page" + std::string(missing.size() > 1 ? "s" : "") +
+                              " of ";
+        const size_t shown = missing.size() < 5 ? missing.size() : 5;
+        for (size_t k = 0; k < shown; k++)
+            message += (k > 0 ? ", " : "") + missing[k];
+        if (missing.size() > shown)
+            message += " and " + std::to_string(missing.size() - shown) + " more";
+        message += " could not be fetched: the search cannot give all the names of its records\n";
+        return fail(interp, message.c_str());
+    }
     Tcl_ResetResult(interp);
     for (const std::string &name : names)
         Tcl_AppendResult(interp, name.c_str(), " ", nullptr);

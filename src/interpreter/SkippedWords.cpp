@@ -23,7 +23,7 @@ std::string commandName(const char *const *argv, int count) {
 }
 
 // A word as the line shows it: a long one (a script block, a list) by the start of its first
-// line that holds text.
+// line that holds text, at most 30 bytes of it, cut between two UTF-8 characters.
 static std::string shown(const char *word) {
     std::string w = word;
     size_t first = w.find_first_not_of(" \t\r\n");
@@ -32,8 +32,12 @@ static std::string shown(const char *word) {
     size_t end = w.find_first_of("\r\n", first);
     if (first == 0 && end == std::string::npos && w.size() <= 40)
         return w;
-    if (end == std::string::npos || end - first > 30)
+    if (end == std::string::npos || end - first > 30) {
         end = first + 30;
+        // a byte 10xxxxxx continues the character before it
+        while (end > first && end < w.size() && (static_cast<unsigned char>(w[end]) & 0xC0) == 0x80)
+            end--;
+    }
     return w.substr(first, end - first) + " ...";
 }
 

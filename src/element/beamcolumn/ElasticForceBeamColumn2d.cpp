@@ -57,7 +57,7 @@ ElasticForceBeamColumn2d::ElasticForceBeamColumn2d(int tag, int nodeI, int nodeJ
     : Element(tag, 98781), nodeTags(2), beamIntegr(bi.getCopy()), numSections(numSec), crdTransf(nullptr), rho(r),
       numEleLoads(0), appliedLoad(6), parameterID(0), flexibility(3, 3), basicStiffness(3, 3), initialGlobalStiff(6, 6),
       flexibilityLU{}, flexibilityPivots{}, flexibilityStatus(0), sectionFlexibility{}, sectionFlexibilityCached(false),
-      flexibilityFormed(false), flexibilityFollowsParameters(false), valid(true), ready(false) {
+      unformedSection(-1), flexibilityFormed(false), flexibilityFollowsParameters(false), valid(true), ready(false) {
     nodeTags(0) = nodeI;
     nodeTags(1) = nodeJ;
     theNodes[0] = theNodes[1] = nullptr;
@@ -99,7 +99,7 @@ ElasticForceBeamColumn2d::ElasticForceBeamColumn2d()
     : Element(0, 98781), nodeTags(2), beamIntegr(nullptr), numSections(0), crdTransf(nullptr), rho(0.0),
       numEleLoads(0), appliedLoad(6), parameterID(0), flexibility(3, 3), basicStiffness(3, 3), initialGlobalStiff(6, 6),
       flexibilityLU{}, flexibilityPivots{}, flexibilityStatus(0), sectionFlexibility{}, sectionFlexibilityCached(false),
-      flexibilityFormed(false), flexibilityFollowsParameters(false), valid(false), ready(false) {
+      unformedSection(-1), flexibilityFormed(false), flexibilityFollowsParameters(false), valid(false), ready(false) {
     theNodes[0] = theNodes[1] = nullptr;
     for (auto &s : sections)
         s = nullptr;
@@ -159,6 +159,7 @@ int ElasticForceBeamColumn2d::revertToStart() { return ready ? crdTransf->revert
 
 void ElasticForceBeamColumn2d::assembleFlexibility(Matrix &f) {
     f.Zero();
+    unformedSection = -1;
     const double L = crdTransf->getUndeformedLength();
     beamIntegr->addInteriorFlexibility(L, f);
     double xi[maxBeamSections + 8], wt[maxBeamSections + 8];
@@ -168,6 +169,8 @@ void ElasticForceBeamColumn2d::assembleFlexibility(Matrix &f) {
         const ID &code = sections[i]->getType();
         const int order = code.Size();
         const Matrix &fs = sections[i]->getInitialFlexibility();
+        if (sections[i]->getLastFlexibilityStatus() < 0 && unformedSection < 0)
+            unformedSection = i;
         const double wL = wt[i] * L;
         for (int a = 0; a < order; a++) {
             double ba[3];
@@ -326,6 +329,11 @@ int ElasticForceBeamColumn2d::update() {
     EFB2dWork &W = work();
     Vector &q = W.q;
     computeBasicForces(q);
+    if (unformedSection >= 0) {
+        errorStream << "ElasticForceBeamColumn2d::update - element " << getTag() << ": the flexibility of section "
+                    << unformedSection + 1 << " could not be formed (singular section stiffness)\n";
+        return -1;
+    }
     const double L = crdTransf->getUndeformedLength();
     double xi[maxBeamSections + 8];
     beamIntegr->getLocations(numSections, L, xi);

@@ -105,6 +105,7 @@ class ElasticForceBeamColumn2d : public Element {
     int flexibilityStatus;             // 0, or -2 for a singular f
     double sectionFlexibility[20 * 9]; // fs0 of each section of order up to 3
     bool sectionFlexibilityCached;     // false when a section's order exceeds 3
+    int unformedSection;               // a section whose initial flexibility could not be formed, or -1
     bool flexibilityFormed;
     bool flexibilityFollowsParameters;
     bool valid;

@@ -87,7 +87,7 @@ ElasticForceBeamColumn3d::ElasticForceBeamColumn3d(int tag, int nodeI, int nodeJ
       rho(r), loadCount(0), loadCapacity(0), elementLoads(nullptr), loadFactors(nullptr), appliedLoad(12),
       activeParameter(0), flexibility(6, 6), basicStiffness(6, 6), initialGlobalStiff(12, 12), flexibilityLU{},
       flexibilityPivots{}, flexibilityStatus(0), sectionFlexibility{}, sectionFlexibilityCached(false),
-      flexibilityFormed(false), flexibilityFollowsParameters(false), valid(true), ready(false) {
+      unformedSection(-1), flexibilityFormed(false), flexibilityFollowsParameters(false), valid(true), ready(false) {
     theNodes[0] = theNodes[1] = nullptr;
     nodeTags(0) = nodeI;
     nodeTags(1) = nodeJ;
@@ -131,7 +131,7 @@ ElasticForceBeamColumn3d::ElasticForceBeamColumn3d()
       rho(0.0), loadCount(0), loadCapacity(0), elementLoads(nullptr), loadFactors(nullptr), appliedLoad(12),
       activeParameter(0), flexibility(6, 6), basicStiffness(6, 6), initialGlobalStiff(12, 12), flexibilityLU{},
       flexibilityPivots{}, flexibilityStatus(0), sectionFlexibility{}, sectionFlexibilityCached(false),
-      flexibilityFormed(false), flexibilityFollowsParameters(false), valid(false), ready(false) {
+      unformedSection(-1), flexibilityFormed(false), flexibilityFollowsParameters(false), valid(false), ready(false) {
     theNodes[0] = theNodes[1] = nullptr;
 }
 
@@ -213,6 +213,7 @@ void ElasticForceBeamColumn3d::memberLoadSectionForces(double x, double L, const
 
 void ElasticForceBeamColumn3d::computeFlexibility(Matrix &f) {
     f.Zero();
+    unformedSection = -1;
     const double L = crdTransf->getUndeformedLength();
     beamIntegr->addInteriorFlexibility(L, f);
     double xi[maxBeamSections + 8], wt[maxBeamSections + 8];
@@ -222,6 +223,8 @@ void ElasticForceBeamColumn3d::computeFlexibility(Matrix &f) {
         const ID &code = sections[i]->getType();
         const int order = sections[i]->getOrder();
         const Matrix &F0 = sections[i]->getInitialFlexibility();
+        if (sections[i]->getLastFlexibilityStatus() < 0 && unformedSection < 0)
+            unformedSection = i;
         const double wL = L * wt[i];
         double brow[maxSectionOrder][6];
         for (int k = 0; k < order; k++)
@@ -309,6 +312,11 @@ int ElasticForceBeamColumn3d::update() {
     int err = crdTransf->update();
     EFB3dWork &W = work();
     computeBasicForces(W.q);
+    if (unformedSection >= 0) {
+        errorStream << "ElasticForceBeamColumn3d::update - element " << getTag() << ": the flexibility of section "
+                    << unformedSection + 1 << " could not be formed (singular section stiffness)\n";
+        return -1;
+    }
     const double L = crdTransf->getUndeformedLength();
     double xi[maxBeamSections + 8];
     beamIntegr->getLocations(numSections, L, xi);

@@ -5,6 +5,7 @@
 #include "interpreter/KeywordTables.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -238,6 +239,16 @@ int TclCommand_analysis(ClientData, Tcl_Interp *interp, int argc, const char **a
     return TCL_OK;
 }
 
+// A time or a time step read from a word must be finite: Tcl reads "Inf" as a number, but the
+// model's time cannot be infinite. Leaves Tcl's kind of conversion message as the result.
+static bool finiteTime(Tcl_Interp *interp, const char *word, double value, const char *what) {
+    if (std::isfinite(value))
+        return true;
+    const std::string text = std::string("expected a finite ") + what + " but got \"" + word + "\"";
+    Tcl_SetObjResult(interp, Tcl_NewStringObj(text.c_str(), -1));
+    return false;
+}
+
 int TclCommand_analyze(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     int result = 0;
     if (theStaticAnalysis == nullptr && theTransientAnalysis == nullptr) {
@@ -268,14 +279,14 @@ int TclCommand_analyze(ClientData, Tcl_Interp *interp, int argc, const char **ar
         double dT;
         if (Tcl_GetInt(interp, argv[1], &numIncr) != TCL_OK)
             return TCL_ERROR;
-        if (Tcl_GetDouble(interp, argv[2], &dT) != TCL_OK)
+        if (Tcl_GetDouble(interp, argv[2], &dT) != TCL_OK || !finiteTime(interp, argv[2], dT, "time step"))
             return TCL_ERROR;
         if (argc == 6) {
             double dtMin, dtMax;
             int Jd;
-            if (Tcl_GetDouble(interp, argv[3], &dtMin) != TCL_OK)
+            if (Tcl_GetDouble(interp, argv[3], &dtMin) != TCL_OK || !finiteTime(interp, argv[3], dtMin, "time step"))
                 return TCL_ERROR;
-            if (Tcl_GetDouble(interp, argv[4], &dtMax) != TCL_OK)
+            if (Tcl_GetDouble(interp, argv[4], &dtMax) != TCL_OK || !finiteTime(interp, argv[4], dtMax, "time step"))
                 return TCL_ERROR;
             if (Tcl_GetInt(interp, argv[5], &Jd) != TCL_OK)
                 return TCL_ERROR;
@@ -418,7 +429,7 @@ int TclCommand_eigen(ClientData, Tcl_Interp *interp, int argc, const char **argv
         // The Lanczos basis of ARPACK spans K^-1 M, of dimension at most the number of degrees of freedom
         // with mass, and needs min(2 numModes, numModes + 8) vectors: lumped-mass models with few massive
         // DOFs (a rigid floor with its mass on the master node) hit this bound.
-        if (dynamic_cast<ArpackSOE *>(theEigenSOE) != nullptr)
+        if (dynamic_cast<ArpackSOE *>(theEigenSOE) != nullptr && result != -5)
             errorStream << "WARNING eigen - ARPACK needs at least " << numModes + std::min(numModes, 8)
                         << " degrees of freedom with mass for " << numModes
                         << " modes; with fewer, ask for fewer modes or use wipeAnalysis and eigen -fullGenLapack\n";
@@ -472,7 +483,8 @@ int TclCommand_reset(ClientData, Tcl_Interp *, int argc, const char **argv) {
 int TclCommand_loadConst(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     const bool newTimeGiven = argc == 3 && std::string(argv[1]) == "-time";
     double newTime = 0.0;
-    if (newTimeGiven && Tcl_GetDouble(interp, argv[2], &newTime) != TCL_OK) {
+    if (newTimeGiven &&
+        (Tcl_GetDouble(interp, argv[2], &newTime) != TCL_OK || !finiteTime(interp, argv[2], newTime, "time"))) {
         errorStream << "WARNING reading value - loadConst -time value \n";
         return TCL_ERROR;
     }
@@ -495,7 +507,7 @@ int TclCommand_setTime(ClientData, Tcl_Interp *interp, int argc, const char **ar
         return TCL_ERROR;
     }
     double newTime;
-    if (Tcl_GetDouble(interp, argv[1], &newTime) != TCL_OK) {
+    if (Tcl_GetDouble(interp, argv[1], &newTime) != TCL_OK || !finiteTime(interp, argv[1], newTime, "time")) {
         errorStream << "WARNING reading time value - time pseudoTime? \n";
         return TCL_ERROR;
     }

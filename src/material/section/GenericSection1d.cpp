@@ -63,18 +63,22 @@ const Matrix &GenericSection1d::getInitialTangent() {
     return k;
 }
 
+// A zero tangent has no flexibility: the entry is a very soft but finite stand-in and the
+// flexibility status says it was not formed.
 const Matrix &GenericSection1d::getSectionFlexibility() {
     Matrix &f = g1dMatrix();
     double k = theModel->getTangent();
     f(0, 0) = (k == 0.0) ? 1.0e12 : 1.0 / k;
+    setLastFlexibilityStatus(k == 0.0 ? -1 : 0);
     return f;
 }
 
-// A zero initial tangent is treated like a zero current tangent: a very soft but finite entry.
+// A zero initial tangent is treated like a zero current tangent.
 const Matrix &GenericSection1d::getInitialFlexibility() {
     Matrix &f = g1dMatrix();
     double k = theModel->getInitialTangent();
     f(0, 0) = (k == 0.0) ? 1.0e12 : 1.0 / k;
+    setLastFlexibilityStatus(k == 0.0 ? -1 : 0);
     return f;
 }
 

@@ -134,8 +134,10 @@ const Matrix &SectionAggregator::getInitialTangent() {
 
 const Matrix &SectionAggregator::getSectionFlexibility() {
     fs.Zero();
+    int status = 0;
     if (theSection != nullptr) {
         const Matrix &f = theSection->getSectionFlexibility();
+        status = theSection->getLastFlexibilityStatus();
         for (int i = 0; i < ns; i++)
             for (int j = 0; j < ns; j++)
                 fs(i, j) = f(i, j);
@@ -145,16 +147,20 @@ const Matrix &SectionAggregator::getSectionFlexibility() {
         if (k == 0.0) {
             errorStream << "SectionAggregator::getSectionFlexibility -- singular section stiffness\n";
             fs(ns + j, ns + j) = 1.0e14;
+            status = -1;
         } else
             fs(ns + j, ns + j) = 1.0 / k;
     }
+    setLastFlexibilityStatus(status);
     return fs;
 }
 
 const Matrix &SectionAggregator::getInitialFlexibility() {
     fs.Zero();
+    int status = 0;
     if (theSection != nullptr) {
         const Matrix &f = theSection->getInitialFlexibility();
+        status = theSection->getLastFlexibilityStatus();
         for (int i = 0; i < ns; i++)
             for (int j = 0; j < ns; j++)
                 fs(i, j) = f(i, j);
@@ -164,9 +170,11 @@ const Matrix &SectionAggregator::getInitialFlexibility() {
         if (k == 0.0) {
             errorStream << "SectionAggregator::getInitialFlexibility -- singular section stiffness\n";
             fs(ns + j, ns + j) = 1.0e14;
+            status = -1;
         } else
             fs(ns + j, ns + j) = 1.0 / k;
     }
+    setLastFlexibilityStatus(status);
     return fs;
 }
 

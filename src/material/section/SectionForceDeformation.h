@@ -80,6 +80,8 @@ class SectionForceDeformation : public Material {
     // getSectionFlexibility for a section whose order-n tangent (n = 2 or 3) it holds in the column-major
     // array k: the closed-form inverse without the general path's checks, the same result and message.
     const Matrix &flexibilityOfTangent(const double *k, int n);
+    // For a section that forms its flexibility itself: < 0 when a part of it could not be formed.
+    void setLastFlexibilityStatus(int status) { lastFlexibilityStatus = status; }
 
   private:
     Matrix *fDefault;  // flexibility cache, order x order

@@ -10,7 +10,12 @@
 #   gone          404
 #   flaky         the first request is closed without a reply, the second answered like ""
 #   strike%20slip HVT0003 only; a raw blank anywhere in the path gets 400
-#   many          250 results HVT90000 .. HVT90249, whose record pages are not there (404)
+#   many          250 results HVT90000 .. HVT90249, whose record pages list no record files
+#   lastgone      HVT0001, HVT0003 and HVT0404, whose record page is not there (404)
+#   midgone       HVT0404 (no page), then HVT0001
+#   slash         HVT0001 and HVT0005, whose page lists NGA/REC0005_H1 (a name with a slash),
+#                 REC0005_H2 and (after them, so not read: two links a page) REC0005_H3
+#   noat2         HVT0006, whose page links a record file without .AT2, then REC0006_H2
 # Record files: REC0001_H1 = (0, 1, 3, 2, 5) at 0.01; SHORT announces 5 values and has 3;
 # ZERO has the step 0.0; NANVAL, INFVAL and HUGEVAL hold a value nan, -inf or 1e999; INFDT and
 # TINYDT have the steps inf and 1e-320. Event-station records in these forms under /smcat/data/.
@@ -51,10 +56,19 @@ proc answer {path} {
                 for {set k 0} {$k < 250} {incr k} { lappend ids [format HVT9%04d $k] }
                 return [list 200 [searchReply $ids]]
             }
+            lastgone { return [list 200 [searchReply {HVT0001 HVT0003 HVT0404}]] }
+            midgone { return [list 200 [searchReply {HVT0404 HVT0001}]] }
+            slash { return [list 200 [searchReply {HVT0001 HVT0005}]] }
+            noat2 { return [list 200 [searchReply {HVT0006}]] }
         }
         return [list 404 "Page Not Found"]
     }
+    if {[regexp {^/hvt/data\?doi=HVT9[0-9]{4}$} $path]} { return [list 200 [page [string range $path 14 end] D {}]] }
     switch -- $path {
+        /hvt/data?doi=HVT0005 { return [list 200 [page HVT0005 D {NGA/REC0005_H1 REC0005_H2 REC0005_H3}]] }
+        /hvt/data?doi=HVT0006 {
+            return [list 200 "<html><body>\nGeomatrix 3:   D\n<a href=\"/hvt_files/ath/REC0006_H1.txt\">x</a>\n<a href=\"/hvt_files/ath/REC0006_H2.AT2\">y</a>\n</body></html>\n"]
+        }
         /hvt/data?doi=HVT0001 { return [list 200 [page HVT0001 D {REC0001_H1 REC0001_H2}]] }
         /hvt/data?doi=HVT0002 { return [list 200 [page HVT0002 C {REC0002_H1}]] }
         /hvt/data?doi=HVT0003 { return [list 200 [page HVT0003 D {REC0003_H1}]] }

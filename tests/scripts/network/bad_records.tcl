@@ -38,6 +38,8 @@ set cases {
     {timeSeries VeskMotion 2 ev st -dt dtVar}              {WARNING invalid facor in VeskMotion Series with tag?}
     {timeSeries VeskMotion 2 ev st}                        {WARNING: invalid num args VeskMotion}
     {searchVeskHVT -fault gone}                            {WARNING searchVeskHVT - the search request failed}
+    {searchVeskHVT -fault lastgone}                        {WARNING searchVeskHVT - the record page of HVT0404 could not be fetched}
+    {searchVeskHVT -fault midgone}                         {WARNING searchVeskHVT - the record page of HVT0404 could not be fetched}
     {searchVeskHVT -soil}                                  {WARNING searchVeskHVT - option -soil has no value}
     {searchVeskHVT -fault "a\nb"}                          {holds a control character}
     {searchVeskHVT -maxRecords 0}                          {WARNING searchVeskHVT - invalid -maxRecords 0: a whole number from 1 to 100000}

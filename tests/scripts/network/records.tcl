@@ -22,6 +22,18 @@ checkEqual [string trimright [dict get $r out]] "REC0001_H1 REC0001_H2 REC0003_H
 # blanks travel encoded (the fixture refuses a raw blank)
 set r [runChild {puts [searchVeskHVT -fault {strike slip}]}]
 checkEqual [string trimright [dict get $r out]] "REC0003_H1" "encoded blank"
+# a record-file link the search cannot use is dropped, and standard error quotes it with the reason
+foreach {fault names dropped} {
+    slash {REC0001_H1 REC0001_H2 REC0005_H2}
+          "VeskHVT - HVT0005: the record name 'NGA/REC0005_H1' is dropped: a record name may hold only letters"
+    noat2 {REC0006_H2}
+          "VeskHVT - HVT0006: the record-file link '/hvt_files/ath/REC0006_H1.txt\">x</a>' is dropped: it has no .AT2 name"
+} {
+    set r [runChild "puts \[searchVeskHVT -fault $fault\]"]
+    checkEqual [dict get $r status] 0 "search $fault: [dict get $r err]"
+    checkEqual [string trimright [dict get $r out]] $names "names of search $fault"
+    check {[string first $dropped [dict get $r err]] >= 0} "search $fault says what it dropped: [dict get $r err]"
+}
 
 # VeskHVTMotion on (0, 1, 3, 2, 5), step 0.01, factor 2:
 #   f(0.015) = 2 (1 + 0.5 (3 - 1)) = 4.0, f(0.04) = 0 (the last sample time), duration 0.05.

@@ -117,7 +117,7 @@ foreach text {
     "WARNING invalid number of arguments"
     "Input command: uniaxialMaterial Elastic 2 100.0 0.1 7 "
     "Want: uniaxialMaterial Elastic tag? E? <eta?>"
-    "WARNING invalid E\nuniaxiaMaterial Elastic: 3"
+    "WARNING invalid E\nuniaxialMaterial Elastic: 3"
     "UniaxialMaterial *getUniaxialMaterial(int tag) - none found with tag: 77"
     "WARNING component material does not exist\nComponent material: 77\nuniaxialMaterial Parallel: 4"
     "WARNING invalid option:-maximum uniaxialMaterial MinMax tag: 5"
@@ -130,4 +130,17 @@ foreach text {
     "script-done"
 } {
     check {[string first $text $out] >= 0} "message '$text' in:\n$out"
+}
+
+# A value that is not a number: the result names the command once, spelt as the script spells it,
+# and then the value's own reason.
+foreach {command head} {
+    {uniaxialMaterial Elastic 10 abc}                        "WARNING invalid E\nuniaxialMaterial Elastic: 10\n"
+    {uniaxialMaterial ENT 10 abc}                            "WARNING invalid E\nuniaxialMaterial ENT: 10\n"
+    {uniaxialMaterial Cable 10 x 2e5 0 10}                   "WARNING invalid Prestress\nuniaxialMaterial Cable: 10\n"
+    {uniaxialMaterial UniaxialJ2Plasticity 10 x 60 200 100}  "WARNING invalid E\nuniaxialMaterial UniaxialJ2Plasticity: 10\n"
+    {uniaxialMaterial SmoothPSConcrete 10 x 5 3000 0.002 0.005} "WARNING invalid fc\nuniaxialMaterial SmoothPSConcrete: 10\n"
+} {
+    set message [checkError $command $command]
+    checkEqual [string range $message 0 [expr {[string length $head] - 1}]] $head "result of '$command'"
 }

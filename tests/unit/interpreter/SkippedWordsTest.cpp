@@ -99,3 +99,22 @@ TEST_F(SkippedWordLines, CursorOptionMovesPastItsNumbers) {
     EXPECT_EQ(moved, 2);
     EXPECT_EQ(theParserCursor.position, 6);
 }
+
+// A long word is cut to 30 bytes between two UTF-8 characters, never inside one (the line is text a
+// terminal, a log and a Tcl result must be able to show).
+TEST_F(SkippedWordLines, LongWordIsCutBetweenCharacters) {
+    const std::string a27(27, 'a'), a28(28, 'a'), a29(29, 'a'), a30(30, 'a'), tail(20, 'z');
+    const struct {
+        std::string word, shown;
+    } cases[] = {
+        {a30 + "\xc3\xa9" + tail, a30},                // e acute (2 bytes) right after the cut
+        {a29 + "\xc3\xa9" + tail, a29},                // e acute across the cut
+        {a28 + "\xe2\x82\xac" + tail, a28},            // euro sign (3 bytes) across the cut
+        {a27 + "\xf0\x9f\x98\x80" + tail, a27},        // a 4-byte character across the cut
+        {a27 + "\xc3\xa9" + "b" + tail, a27 + "\xc3\xa9" + "b"},  // ends just before the cut
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(written([&] { SkippedWords::warn("recorder Node", "", c.word.c_str()); }),
+                  "WARNING recorder Node: word " + c.shown + " ... is not an option of recorder Node, skipped\n")
+            << c.word;
+}

@@ -7,6 +7,7 @@
 #include "interpreter/KeywordTables.h"
 
 #include <cstring>
+#include <cmath>
 #include <string>
 
 #include "analysis/DirectIntegrationAnalysis.h"
@@ -127,6 +128,14 @@ int staticKeyword(Tcl_Interp *interp, int argc, const char **argv, bool &handled
             if (!readInt(interp, argv[3], numIter) || !readDouble(interp, argv[4], minIncr) ||
                 !readDouble(interp, argv[5], maxIncr))
                 return TCL_ERROR;
+        }
+        // load-factor increments: Tcl reads "Inf" as a number, a load factor cannot be infinite
+        if (!std::isfinite(dLambda) || !std::isfinite(minIncr) || !std::isfinite(maxIncr)) {
+            errorStream << "WARNING integrator LoadControl dlam <Jd dlamMin dlamMax> - the load-factor increments "
+                           "must be finite\n";
+            return TCL_ERROR;
+        }
+        if (k >= 4) {
             if (numIter < 0) {
                 errorStream << "WARNING integrator LoadControl dlam Jd dlamMin dlamMax - Jd must not be negative\n";
                 return TCL_ERROR;

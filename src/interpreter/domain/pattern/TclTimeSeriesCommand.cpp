@@ -50,6 +50,16 @@ int readInt(int *value) {
 
 int readDoubles(int count, double *values) { return TVL_GetDoubleInput(&count, values); }
 
+// A series' factor multiplies every load it drives: Tcl reads "Inf" as a number, but an infinite
+// factor makes no load. The failure line of the reader, its tag and why.
+bool finiteFactor(double factor, const char *failure, int tag) {
+    if (std::isfinite(factor))
+        return true;
+    errorStream << failure << tag << "\nthe factor " << (factor > 0.0 ? "Inf" : factor < 0.0 ? "-Inf" : "NaN")
+                << " is not finite\n";
+    return false;
+}
+
 struct SeriesOption {
     const char *word;
     const char *alias;  // may be null
@@ -80,6 +90,8 @@ bool readSeriesOptions(int &n, int bufSize, SeriesOption *options, int numOption
             errorStream << match->failure << tag << "\n";
             return false;
         }
+        if (std::strcmp(match->word, "-factor") == 0 && !finiteFactor(*match->field, match->failure, tag))
+            return false;
         n -= 2;
     }
     return true;
@@ -113,6 +125,8 @@ bool readFactorForm(int &tag, double &cFactor, const char *tagFailure, const cha
             errorStream << factorFailure << tag << "\n";
             return false;
         }
+        if (!finiteFactor(cFactor, factorFailure, tag))
+            return false;
     }
     return true;
 }
@@ -348,8 +362,10 @@ TimeSeries *pathSeriesCommand(Tcl_Interp *interp, int argc, const char **argv) {
             }
             i++;
         } else if (std::strcmp(option, "-factor") == 0) {
-            if (!hasValue || Tcl_GetDouble(interp, value, &cFactor) != TCL_OK) {
-                errorStream << "WARNING invalid cFactor " << value << " - " << " Series -factor ... \n";
+            if (!hasValue || Tcl_GetDouble(interp, value, &cFactor) != TCL_OK || !std::isfinite(cFactor)) {
+                errorStream << "WARNING invalid cFactor " << value << " - "
+                            << (hasValue && std::isfinite(cFactor) ? "" : "the factor must be finite - ")
+                            << " Series -factor ... \n";
                 cleanUp();
                 return nullptr;
             }
@@ -464,6 +480,8 @@ TimeSeries *TVL_VeskHVTMotion() {
         errorStream << "WARNING invalid factor for VeskHVTMotion with tag: " << tag << "\n";
         return nullptr;
     }
+    if (!finiteFactor(factor, "WARNING invalid factor for VeskHVTMotion with tag: ", tag))
+        return nullptr;
     return new VeskHVTMotion(tag, name, "-ACCEL", factor);
 }
 
@@ -493,7 +511,7 @@ TimeSeries *TVL_VeskMotion() {
     if (i == 3) {
         if (readDoubles(1, &factor) != 0)
             errorStream << "WARNING invalid facor in VeskMotion Series with tag?" << tag << "\n";
-        else
+        else if (finiteFactor(factor, "WARNING invalid facor in VeskMotion Series with tag?", tag))
             series = new VeskMotion(tag, words[0], words[1], words[2], factor);
     }
     for (char *w : words) delete[] w;

@@ -269,7 +269,7 @@ UniaxialMaterial *TclCommand_UniaxialJ2Plasticity(ClientData, Tcl_Interp *interp
                    "Want: uniaxialMaterial UniaxialJ2Plasticity tag? E? sigmaY? Hkin? <Hiso?>");
         return nullptr;
     }
-    const char *label = "uniaxiaMaterial UniaxialJ2Plasticity: ";
+    const char *label = "uniaxialMaterial UniaxialJ2Plasticity: ";
     int tag;
     double E, sigmaY, Hkin, Hiso;
     if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial UniaxialJ2Plasticity tag"))
@@ -682,7 +682,7 @@ UniaxialMaterial *TclCommand_SmoothPSConcrete(ClientData, Tcl_Interp *interp, in
                    "Want: uniaxialMaterial SmoothPSConcrete tag? fc? fu? Ec? <eps0?> <epsu?> <eta?>");
         return nullptr;
     }
-    const char *label = "uniaxiaMaterial SmoothPSConcrete: ";
+    const char *label = "uniaxialMaterial SmoothPSConcrete: ";
     const char *label2 = "uniaxialMaterial SmoothPSConcrete: ";
     int tag;
     double fc, fu, Ec, eps0 = 0.002, epsu = 0.005, eta = 0.2;

@@ -85,7 +85,7 @@ UniaxialMaterial *parseElastic(Tcl_Interp *interp, int argc, const char **argv, 
     double E, eta = 0.0;
     if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial Elastic tag"))
         return nullptr;
-    if (!readDouble(interp, argv[3], E, "WARNING invalid E\n", "uniaxiaMaterial Elastic: ", tag))
+    if (!readDouble(interp, argv[3], E, "WARNING invalid E\n", "uniaxialMaterial Elastic: ", tag))
         return nullptr;
     if (argc == 5 && !readDouble(interp, argv[4], eta, "WARNING invalid eta\n", "uniaxialMaterial Elastic: ", tag))
         return nullptr;
@@ -103,7 +103,7 @@ UniaxialMaterial *parseENT(Tcl_Interp *interp, int argc, const char **argv) {
     double E;
     if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial ENT tag"))
         return nullptr;
-    if (!readDouble(interp, argv[3], E, "WARNING invalid E\n", "uniaxiaMaterial ENT: ", tag))
+    if (!readDouble(interp, argv[3], E, "WARNING invalid E\n", "uniaxialMaterial ENT: ", tag))
         return nullptr;
     return SkippedWords::built(new ENTMaterial(tag, E, 0.0, 1.0), argc, argv, 4);
 }
@@ -272,7 +272,7 @@ UniaxialMaterial *parseCable(Tcl_Interp *interp, int argc, const char **argv) {
                    "Want: uniaxialMaterial Cable tag? Prestress? E? effUnitWeight? L_element?>");
         return nullptr;
     }
-    const char *label = "uniaxiaMaterial Cable: ";
+    const char *label = "uniaxialMaterial Cable: ";
     int tag;
     double P, E, w, L;
     if (!readTag(interp, argv[2], tag, "WARNING invalid uniaxialMaterial Cable tag"))

@@ -1,0 +1,137 @@
+# Force-based elements over a section whose flexibility cannot be formed (a law of zero tangent under
+# an aggregator or a uniaxial section, a fiber section with no bending stiffness): the step that needs
+# that flexibility fails, and the element keeps its committed state, instead of returning forces whose
+# deformations it never made compatible. A law of nonzero tangent past yield is still formed.
+#
+# The bar: L = 100 on the x axis, node 1 fixed, node 2 free only along the axis; the axial law has
+# E A = 1000 and fy = 2 (yield strain 0.002). An imposed end displacement u gives eps = u / L and
+# N = 1000 eps while elastic; with hardening ratio b past yield N = fy + b E (eps - 0.002).
+source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+
+logFile run.log
+proc logSince {mark} {
+    set f [open run.log]; set t [read $f]; close $f
+    return [string range $t $mark end]
+}
+proc logSize {} { return [file size run.log] }
+
+# Imposes node 2's axial displacement u by displacement control; returns analyze's result.
+proc imposeAxial {u} {
+    set du [expr {$u - [nodeDisp 2 1]}]
+    integrator DisplacementControl 2 1 $du
+    analysis Static
+    return [analyze 1]
+}
+
+proc axialBar {ndm law sectionCmds elementCmd} {
+    wipe
+    if {$ndm == 2} {
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 100 0
+        fix 1 1 1 1; fix 2 0 1 1
+        geomTransf Linear 1
+    } else {
+        model basic -ndm 3 -ndf 6
+        node 1 0 0 0; node 2 100 0 0
+        fix 1 1 1 1 1 1 1; fix 2 0 1 1 1 1 1
+        geomTransf Linear 1 0 0 1
+    }
+    uplevel #0 [list uniaxialMaterial {*}$law]
+    uniaxialMaterial Elastic 5 1.0e6
+    uplevel #0 $sectionCmds
+    uplevel #0 $elementCmd
+    timeSeries Linear 1
+    if {$ndm == 2} {
+        pattern Plain 1 1 { load 2 1 0 0 }
+    } else {
+        pattern Plain 1 1 { load 2 1 0 0 0 0 0 }
+    }
+    constraints Plain; numberer Plain; system BandGeneral
+    test NormDispIncr 1e-10 20 0; algorithm Newton
+}
+
+set epp {ElasticPP 1 1000.0 0.002}
+set steel {Steel01 1 2.0 1000.0 0.01}
+set agg2 {section Aggregator 2 1 P 5 Mz}
+set agg3 {section Aggregator 2 1 P 5 Mz 5 My 5 T}
+# the axial law as a uniaxial section under an aggregator that adds the moment
+set uniaxial2 {section Uniaxial 3 1 P; section Aggregator 2 5 Mz -section 3}
+set force2 {element forceBeamColumn 1 1 2 1 Lobatto 2 2}
+set force3 {element forceBeamColumn 1 1 2 1 Lobatto 2 2}
+# E A = 1000 in the interior as in the hinges, so that the axial flexibility is L / 1000 throughout
+set hinges2 {element beamWithHinges 1 1 2 2 10.0 2 10.0 1000.0 1.0 1.0e4 1}
+set hinges3 {element beamWithHinges 1 1 2 2 10.0 2 10.0 1000.0 1.0 1.0e4 1.0e4 1.0e4 1.0 1}
+set failed "failed to get compatible element forces & deformations for element: 1"
+
+# ndm, law, sections, element, the class that reports, and N past yield where that step is formed.
+# Past yield at u = 0.3 with b = 0.01: uniform sections, N = 2 + 0.01 * 1000 * (0.003 - 0.002) = 2.01;
+# hinges of total length 20 in series with the elastic interior of 80:
+# 0.3 = 80 N / 1000 + 20 (0.002 + (N - 2) / 10), N = 4.26 / 2.08.
+foreach {ndm law sections element cls past} [list \
+    2 $epp $agg2 $force2 ForceBeamColumn2d {} \
+    2 $epp $uniaxial2 $force2 ForceBeamColumn2d {} \
+    3 $epp $agg3 $force3 ForceBeamColumn3d {} \
+    2 $epp $agg2 $hinges2 ForceBeamColumn2d {} \
+    3 $epp $agg3 $hinges3 ForceBeamColumn3d {} \
+    2 $steel $agg2 $force2 ForceBeamColumn2d 2.01 \
+    3 $steel $agg3 $hinges3 ForceBeamColumn3d [expr {4.26 / 2.08}]] {
+    set what "[lindex $element 1] over '$sections' with [lindex $law 0]"
+    axialBar $ndm $law $sections $element
+    checkEqual [imposeAxial 0.1] 0 "$what: the elastic step"
+    # the element's forces are exact in the elastic range: a few roundings of EA u / L
+    checkClose [lindex [eleResponse 1 basicForce] 0] 1.0 1e-12 "$what: N in the elastic step"
+    set mark [logSize]
+    set rc [imposeAxial 0.3]
+    if {$past ne ""} {
+        checkEqual $rc 0 "$what: the step past yield is formed"
+        # the element converges to 1e-10 in energy, far below this
+        checkClose [lindex [eleResponse 1 basicForce] 0] $past 1e-9 "$what: N past yield"
+    } else {
+        check {$rc < 0} "$what: the step past yield fails (got $rc)"
+        check {[string first "$cls\::update - $failed" [logSince $mark]] >= 0} "$what: the element reports it"
+        checkClose [lindex [eleResponse 1 basicForce] 0] 1.0 1e-12 "$what: N stays the committed one"
+        checkClose [nodeDisp 2 1] 0.1 1e-12 "$what: the node stays where it was committed"
+    }
+}
+
+# Elastic force-based elements form their flexibility once from the sections' initial flexibilities: a
+# hinge section with no bending stiffness (every fiber on the axis) cannot give one, and the step fails
+# instead of taking the hinge as rigid (a cantilever with a free hinge at its base is a mechanism).
+foreach {ndm sectionCmd cls} {
+    2 {section Fiber 3 { fiber 0.0 0.0 1.0 1 }} ElasticForceBeamColumn2d
+    3 {section Fiber 3 -GJ 1.0e4 { fiber 0.0 0.0 1.0 1 }} ElasticForceBeamColumn3d
+} {
+    wipe
+    if {$ndm == 2} {
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 100 0
+        fix 1 1 1 1
+        geomTransf Linear 1
+        section Elastic 5 1000.0 1.0 1.0e4
+    } else {
+        model basic -ndm 3 -ndf 6
+        node 1 0 0 0; node 2 100 0 0
+        fix 1 1 1 1 1 1 1
+        geomTransf Linear 1 0 0 1
+        section Elastic 5 1000.0 1.0 1.0e4 1.0e4 1.0 1.0e4
+    }
+    uniaxialMaterial Elastic 1 1000.0
+    eval $sectionCmd
+    element elasticForceBeamColumn 1 1 2 1 HingeRadau 3 10.0 5 10.0 5
+    timeSeries Linear 1
+    if {$ndm == 2} {
+        pattern Plain 1 1 { load 2 0 0.1 0 }
+    } else {
+        pattern Plain 1 1 { load 2 0 0.1 0 0 0 0 }
+    }
+    constraints Plain; numberer Plain; system BandGeneral
+    test NormDispIncr 1e-10 20 0; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    set mark [logSize]
+    set rc [analyze 1]
+    check {$rc < 0} "$cls with a hinge of no bending stiffness: the step fails (got $rc)"
+    check {[string first "$cls\::update - element 1: the flexibility of section 1 could not be formed" \
+        [logSince $mark]] >= 0} "$cls: the element names the section"
+    checkClose [nodeDisp 2 2] 0.0 0.0 "$cls: the node is not moved"
+}
+puts "zero-tangent sections: done"
