@@ -37,6 +37,7 @@
 #include "element/crdtransf/CrdTransf.h"
 #include "material/section/SectionForceDeformation.h"
 #include "recorder/ElementResponse.h"
+#include "element/crdtransf/FrameGeometryCheck.h"
 
 namespace {
 const int maxSectionOrder = maxBeamSectionOrder;
@@ -205,6 +206,14 @@ void ForceBeamColumn3d::setSectionPointers(int numSec, SectionForceDeformation *
 
 void ForceBeamColumn3d::initializeSectionHistory() {
     ForceBeamStateDetermination<ForceBeamColumn3d>::initializeSectionHistory(*this);
+}
+
+int ForceBeamColumn3d::checkSetDomain(Domain *theDomain) {
+    if (crdTransf == nullptr) {
+        errorStream << "ForceBeamColumn3d::setDomain -- element " << getTag() << " has no coordinate transformation\n";
+        return -1;
+    }
+    return frameGeometryFits(theDomain, nodeTags(0), nodeTags(1), 6, *crdTransf, true, "ForceBeamColumn3d") ? 0 : -1;
 }
 
 void ForceBeamColumn3d::setDomain(Domain *theDomain) {
