@@ -123,6 +123,7 @@ std::vector<std::intptr_t> recordFingerprint(Domain &theDomain) {
     for (LoadPattern *pattern = patterns(); pattern != nullptr; pattern = patterns()) {
         key.push_back(reinterpret_cast<std::intptr_t>(pattern));
         key.push_back(pattern->getTag());
+        key.push_back(pattern->getClassTag());
         key.push_back(pattern->getContentStamp());
     }
     ParameterIter &parameters = theDomain.getParameters();
@@ -130,6 +131,7 @@ std::vector<std::intptr_t> recordFingerprint(Domain &theDomain) {
         const Parameter::Reach reach = parameter->reachMark();
         key.push_back(reinterpret_cast<std::intptr_t>(parameter));
         key.push_back(parameter->getTag());
+        key.push_back(parameter->getClassTag());
         key.push_back(reach.components);
         key.push_back(reach.targets);
     }
