@@ -302,7 +302,7 @@ TEST(ForgedModelRestoreBadInput, BeamsOnCoincidentNodesAreRefusedAsTheirCommands
                 EXPECT_LT(rc, 0);
                 EXPECT_NE(messages.find("0 length"), std::string::npos) << messages;
                 EXPECT_EQ(fresh.getNumElements(), 0);
-                EXPECT_EQ(model.getElement(9), beam);
+                ASSERT_EQ(model.getElement(9), beam);  // (a model taken over would have deleted it)
                 EXPECT_EQ(beam->getOwningDomain(), &model);
                 EXPECT_EQ(model.getNode(1)->getCoordinates()(0), 0.0);
             }
