@@ -229,4 +229,18 @@ updateParameter 1 210.0
 wipe
 wipeReliability
 
+# --- a drawing recorder is the viewer the drawing commands act on: once removed, they draw nothing
+model basic -ndm 2 -ndf 3
+node 1 0 0; node 2 0 1; fix 1 1 1 1
+geomTransf Linear 1
+element elasticBeamColumn 1 1 2 1.0 1.0 1.0 1
+recorder display first 0 0 64 64
+recorder display second 0 0 64 64
+vup 1 0 0
+remove recorders
+foreach command {{vup 0 1 0} {prp 0 0 1} {display 1 0 1}} {
+    checkEqual [catch $command] 0 "$command without a viewer"
+}
+wipe
+
 puts "bad_remove_holders: every object that points at what remove deletes was left sound"

@@ -397,6 +397,28 @@ TEST(DRMLoadPatternWrapperBadInputTest, ForgedRecordsAreRefusedAndTheWrapperKept
     EXPECT_EQ(kept.getTag(), 3);
 }
 
+// The pattern names its boundary bricks by tag: one removed from the model (and deleted) is
+// passed over at the next application, and the others take their forces as before.
+TEST(DRMLoadPatternBadInputTest, ABrickRemovedFromTheModelIsPassedOver) {
+    auto files = writePlanes({0.0, 2.0, 0.0, 0.0, 0.0});
+    Cube cube(4);
+    auto *handler = new PlaneDRMInputHandler(files, 1.0, 2, grids, 12, 13, box, spacing,
+                                             new Mesh3DSubdomain(&cube.domain), 3);
+    ASSERT_TRUE(handler->setUp());
+    auto *pattern = new DRMLoadPattern(5, 1.0, handler, &cube.domain);
+    ASSERT_TRUE(handler->prepareElements(&cube.domain, pattern->getBoundaryElements()));
+    ASSERT_TRUE(cube.domain.addLoadPattern(pattern));
+    const int gone = *pattern->getBoundaryElements().begin();
+    Element *brick = cube.domain.removeElement(gone);
+    ASSERT_NE(brick, nullptr);
+    delete brick;
+    pattern->applyLoad(0.8);
+    double size = 0.0;
+    for (int t = 1; t <= 125; ++t)
+        for (int c = 0; c < 3; ++c) size = std::fmax(size, std::fabs(cube.domain.getNode(t)->getunbalLoad()(c)));
+    EXPECT_GT(size, 1.0);  // the other bricks of the layer carry the free field
+}
+
 TEST(PlaneDRMInputHandlerBadInputTest, RefusedFilesAndGrids) {
     auto files = writePlanes({0.0, 1.0, 0.0, 0.0, 0.0});
     Cube cube(4);
