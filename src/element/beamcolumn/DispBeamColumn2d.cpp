@@ -24,9 +24,9 @@
 #include "element/beamintegration/BeamIntegration.h"
 #include "element/beamcolumn/BeamSectionLimits.h"
 #include "element/crdtransf/CrdTransf.h"
+#include "element/crdtransf/FrameGeometryCheck.h"
 #include "material/section/SectionForceDeformation.h"
 #include "recorder/ElementResponse.h"
-#include "element/crdtransf/FrameGeometryCheck.h"
 
 namespace {
 struct DB2dWork {

@@ -17,8 +17,8 @@
 #include "domain/Parameter.h"
 #include "element/beamcolumn/ElasticBeamConnect.h"
 #include "element/crdtransf/CrdTransf.h"
-#include "recorder/ElementResponse.h"
 #include "element/crdtransf/FrameGeometryCheck.h"
+#include "recorder/ElementResponse.h"
 
 Matrix ElasticBeam2d::basicStiffness(3, 3);
 Matrix ElasticBeam2d::elementMatrix(6, 6);

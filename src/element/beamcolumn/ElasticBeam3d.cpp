@@ -16,9 +16,9 @@
 #include "domain/Parameter.h"
 #include "element/beamcolumn/ElasticBeamConnect.h"
 #include "element/crdtransf/CrdTransf.h"
+#include "element/crdtransf/FrameGeometryCheck.h"
 #include "material/section/SectionForceDeformation.h"
 #include "recorder/ElementResponse.h"
-#include "element/crdtransf/FrameGeometryCheck.h"
 
 Matrix ElasticBeam3d::basicStiffness(6, 6);
 Matrix ElasticBeam3d::elementMatrix(12, 12);

@@ -31,9 +31,9 @@
 #include "element/beamcolumn/BeamPartRecords.h"
 #include "element/beamcolumn/BeamSectionRecords.h"
 #include "element/crdtransf/CrdTransf.h"
+#include "element/crdtransf/FrameGeometryCheck.h"
 #include "material/section/SectionForceDeformation.h"
 #include "recorder/ElementResponse.h"
-#include "element/crdtransf/FrameGeometryCheck.h"
 
 namespace {
 const int maxSectionOrder = maxBeamSectionOrder;

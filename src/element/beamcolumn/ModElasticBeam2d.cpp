@@ -16,8 +16,8 @@
 #include "domain/Node.h"
 #include "domain/Parameter.h"
 #include "element/crdtransf/CrdTransf.h"
-#include "recorder/ElementResponse.h"
 #include "element/crdtransf/FrameGeometryCheck.h"
+#include "recorder/ElementResponse.h"
 
 Matrix ModElasticBeam2d::kb(3, 3);
 Matrix ModElasticBeam2d::elementMatrix(6, 6);
