@@ -59,6 +59,7 @@ bool AnalysisModel::addDOF_Group(DOF_Group *theGroup) {
 }
 
 void AnalysisModel::clearAll() {
+    builtStamp = -1;
     clearDOFGraph();
     clearDOFGroupGraph();
     for (FE_Element *fe : theFEs)

@@ -78,10 +78,16 @@ class AnalysisModel : public MovableObject {
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
     Domain *getDomainPtr() const { return myDomain; }
+    // The Domain's change stamp when the FE elements and DOF groups were last built from it (-1
+    // when they were not, or have been cleared): with another stamp they may name components the
+    // Domain no longer holds, and nothing may be formed from them before the analysis builds again.
+    void noteBuiltAt(int stamp) { builtStamp = stamp; }
+    int getBuiltStamp() const { return builtStamp; }
     ConstraintHandler *getHandlerPtr() const { return myHandler; }
 
   private:
     Domain *myDomain = nullptr;
+    int builtStamp = -1;
     ConstraintHandler *myHandler = nullptr;
     Graph *myDOFGraph = nullptr;
     Graph *myGroupGraph = nullptr;

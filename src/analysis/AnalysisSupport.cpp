@@ -42,6 +42,8 @@ int rebuildAnalysisModel(const char *who, ConstraintHandler &handler, DOF_Number
     // The nodes forget their groups before the groups go, so no node keeps a stale pointer.
     handler.clearAll();
     model.clearAll();
+    Domain *theDomain = model.getDomainPtr();
+    const int stamp = theDomain != nullptr ? theDomain->updateChangeStamp() : -1;
     if (handler.handle() < 0) {
         errorStream << who << "ConstraintHandler::handle() failed";
         return -1;
@@ -76,6 +78,7 @@ int rebuildAnalysisModel(const char *who, ConstraintHandler &handler, DOF_Number
         errorStream << who << "Algorithm::domainChanged() failed";
         return -5;
     }
+    model.noteBuiltAt(stamp);
     return 0;
 }
 

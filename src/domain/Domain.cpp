@@ -424,7 +424,10 @@ void Domain::notifyRecorders() {
         if (theRecorders[i] != nullptr) theRecorders[i]->domainChanged();
 }
 
+// An element another element works through (the source of a copy) stays in the model, with a
+// message: removing it would leave the other pointing at freed memory.
 Element *Domain::removeElement(int tag) {
+    if (theElements->find(tag) == nullptr || elementInUse(tag, &errorStream)) return nullptr;
     Element *result = static_cast<Element *>(theElements->removeComponent(tag));
     if (result == nullptr) return nullptr;
     forgetInParameters(static_cast<DomainComponent *>(result));
@@ -461,6 +464,20 @@ bool Domain::nodeInUse(int nodeTag, TVL_Stream *report) {
         SP_Constraint *sp;
         while ((sp = sps()) != nullptr)
             if (sp->getNodeTag() == nodeTag) return say("a constraint of load pattern", pattern->getTag());
+    }
+    return false;
+}
+
+bool Domain::elementInUse(int eleTag, TVL_Stream *report) {
+    const Element *target = static_cast<Element *>(theElements->find(eleTag));
+    if (target == nullptr) return false;
+    FOR_EACH(Element, ele, theElements) {
+        if (ele != target && ele->dependsOn(*target)) {
+            if (report != nullptr)
+                *report << "WARNING Domain::removeElement - element " << eleTag << " is still used by element "
+                        << ele->getTag() << " (" << ele->classTypeName() << "), not removed\n";
+            return true;
+        }
     }
     return false;
 }
@@ -1079,8 +1096,14 @@ bool plausibleCount(int n) { return n >= 0 && n <= (1 << 24); }
 // below are those that the analysis relies on once it is in, made where no command made them.
 
 // An element attached to its nodes: the nodes it names are the Domain's, and its dofs are theirs,
-// node after node (an element whose setDomain failed keeps none, or too few).
+// node after node (an element whose setDomain failed keeps none, or too few), and it took the
+// Domain as its own (an element whose setDomain failed after it found its nodes did not; the
+// analysis would refuse it).
 bool elementFitsItsNodes(Domain &theDomain, Element &element) {
+    if (element.getOwningDomain() != &theDomain) {
+        errorStream << "Domain::recv - element with tag " << element.getTag() << " could not join the model\n";
+        return false;
+    }
     const ID &tags = element.getNodeTags();
     Node **nodes = element.getNodes();
     int dofs = 0;

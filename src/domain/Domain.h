@@ -43,7 +43,7 @@ class SingleDomAllSP_Iter;
 //
 // Components handed to an add operation belong to the domain when the add succeeds; a remove
 // hands the component back to the caller. A node still used by an element, a load or a
-// constraint is not removed.
+// constraint is not removed, nor an element another element works through.
 class Domain {
   public:
     Domain();
@@ -196,6 +196,9 @@ class Domain {
     // True when an element, a load, a constraint or a parameter still needs the node; the
     // first such user is reported on `report` when given.
     bool nodeInUse(int nodeTag, TVL_Stream *report);
+    // True when another element still works through the element (a copy repeating it); the
+    // first such element is reported on `report` when given.
+    bool elementInUse(int eleTag, TVL_Stream *report);
 
   private:
     void afterReceive();

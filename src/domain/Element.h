@@ -37,6 +37,9 @@ class Element : public DomainComponent {
     // counts and dimensions, its geometry); a Domain that rebuilds a model from a record makes
     // them too. 0 when the element can join, else -1 with a message.
     virtual int checkSetDomain(Domain *theDomain) { return 0; }
+    // True when the element works through another element of its Domain (a copy repeating its
+    // source): the other element cannot leave the Domain while this one is there.
+    virtual bool dependsOn(const Element &other) const { return false; }
 
     // state
     virtual int commitState();

@@ -10,6 +10,7 @@ class MatParameter : public Parameter {
     MatParameter();
     ~MatParameter() override;
 
+    const char *classTypeName() const override { return "MatParameter"; }
     void Print(TVL_Stream &s, int flag = 0) override;
     void setDomain(Domain *theDomain) override;
     std::string describe() const override;

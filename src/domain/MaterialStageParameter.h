@@ -11,6 +11,7 @@ class MaterialStageParameter : public Parameter {
     MaterialStageParameter();
     ~MaterialStageParameter() override;
 
+    const char *classTypeName() const override { return "MaterialStageParameter"; }
     void Print(TVL_Stream &s, int flag = 0) override;
     void setDomain(Domain *theDomain) override;
     std::string describe() const override;

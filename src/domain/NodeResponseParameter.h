@@ -12,6 +12,7 @@ class NodeResponseParameter : public Parameter {
     NodeResponseParameter(int tag, Node *theNode, int kind, int dof);
     ~NodeResponseParameter() override;
 
+    const char *classTypeName() const override { return "NodeResponseParameter"; }
     void Print(TVL_Stream &s, int flag = 0) override;
     int update(double newValue) override;
     int update(int newValue) override;
@@ -25,6 +26,7 @@ class NodeResponseParameter : public Parameter {
     void setDomain(Domain *theDomain) override;
     void forgetComponent(DomainComponent *theObject) override;
     bool refersTo(const void *theObject) const override;
+    bool lostItsObjects() const override { return theNode == nullptr; }
 
     Node *getNode() const { return theNode; }
 

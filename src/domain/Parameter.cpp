@@ -206,6 +206,7 @@ int Parameter::clear() {
 
 void Parameter::forgetComponent(DomainComponent *theObject) {
     if (theObject == nullptr) return;
+    const bool reached = reachesModelObjects();
     int kept = 0;
     for (int i = 0; i < numComponents; i++)
         if (theComponents[i] != theObject) theComponents[kept++] = theComponents[i];
@@ -232,6 +233,7 @@ void Parameter::forgetComponent(DomainComponent *theObject) {
     }
     numObjects = kept;
     targetsVersion++;
+    if (reached && !reachesModelObjects()) objectsLost = true;
 }
 
 bool Parameter::refersTo(const void *theObject) const {

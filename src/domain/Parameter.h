@@ -25,6 +25,7 @@ class Parameter : public TaggedObject, public MovableObject {
     Parameter &operator=(const Parameter &) = delete;
     ~Parameter() override;
 
+    const char *classTypeName() const override { return "Parameter"; }
     void Print(TVL_Stream &s, int flag = 0) override;
 
     virtual int update(double newValue);
@@ -56,6 +57,9 @@ class Parameter : public TaggedObject, public MovableObject {
     // True when the parameter reaches model objects (components, or targets they registered): no
     // record can rebuild that reach, nor the derivatives the objects commit for it.
     bool reachesModelObjects() const { return numComponents > 0 || numObjects > 0; }
+    // True when the parameter was given model objects and every one of them has since left the
+    // model (forgotten as it went): an update would reach nothing.
+    virtual bool lostItsObjects() const { return objectsLost && !reachesModelObjects(); }
     DomainComponent *getComponent(int i) const { return theComponents[i]; }
     // Target i (0 <= i < getNumTargets()) and the code it registered for this parameter.
     MovableObject *getTarget(int i) const { return theObjects[i]; }
@@ -108,6 +112,7 @@ class Parameter : public TaggedObject, public MovableObject {
     // the words offered to each component, in the order offered (for messages)
     std::vector<std::pair<DomainComponent *, std::string>> offeredWords;
     int gradIndex;
+    bool objectsLost = false;  // a forgotten component took the last of its reach
     // the targets as per-gradient targets (null where one is not), found again after every change
     // of the targets
     std::vector<GradientBatchTarget *> batchTargets;

@@ -88,7 +88,15 @@ int TclCommand_remove(ClientData, Tcl_Interp *interp, int argc, const char **arg
         if (!readRemoveTag(interp, argc, argv, "WARNING want - remove element eleTag?\n",
                            "WARNING remove element tag? failed to read tag: ", tag))
             return TCL_ERROR;
-        delete theDomain.removeElement(tag);
+        if (theDomain.getElement(tag) == nullptr)
+            return done(3);
+        Element *element = theDomain.removeElement(tag);
+        if (element == nullptr) {
+            errorStream << "WARNING remove element " << tag
+                        << " - another element still works through it: remove that one first\n";
+            return TCL_ERROR;
+        }
+        delete element;
         return done(3);
     }
     if (strcmp(type, "loadPattern") == 0) {

@@ -160,6 +160,23 @@ RemoveRecorder *RemoveRecorder::create(const Setup &setup, Domain &theDomain, TV
 
 // The recorder's handles go first; the last recorder then deletes the removed objects, which no
 // recorder refers to any more.
+int RemoveRecorder::domainChanged() {
+    const int nSections = s.sectionTags.Size();
+    for (int i = 0; i < s.elementTags.Size(); i++) {
+        if (watched[i] == nullptr || domain->getElement(s.elementTags(i)) == watched[i])
+            continue;
+        delete responses[i];
+        responses[i] = nullptr;
+        for (int k = 0; k < nSections; k++)
+            for (std::vector<Response *> *list : {&strainResponses, &limitResponses, &damageResponses}) {
+                delete (*list)[i * nSections + k];
+                (*list)[i * nSections + k] = nullptr;
+            }
+        watched[i] = nullptr;
+    }
+    return 0;
+}
+
 RemoveRecorder::~RemoveRecorder() {
     for (Response *h : responses)
         delete h;
@@ -220,7 +237,12 @@ int RemoveRecorder::record(int, double timeStamp) {
                         return -1;
                     met += c;
                 }
-                if (met > 0) {
+                if (met > 0 && domain->elementInUse(tag, nullptr)) {
+                    if (!contains(keptElements, tag)) {
+                        domain->elementInUse(tag, &errorStream);
+                        keptElements.push_back(tag);
+                    }
+                } else if (met > 0) {
                     updateMassAndLoads(*theElement, i < s.elementMasses.Size() ? s.elementMasses(i) : 0.0);
                     elimElem(tag, timeStamp);
                     removed++;

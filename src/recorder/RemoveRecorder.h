@@ -58,6 +58,9 @@ class RemoveRecorder : public Recorder {
     RemoveRecorder &operator=(const RemoveRecorder &) = delete;
 
     int record(int commitTag, double timeStamp) override;
+    // A listed element that left the Domain takes its handles with it (they were made on that
+    // element: one added later under its tag is another).
+    int domainChanged() override;
     // The log and the removed objects are kept.
     int restart() override { return 0; }
 
@@ -86,6 +89,7 @@ class RemoveRecorder : public Recorder {
     bool slavesPending;
     double nextSampleTime;
     std::vector<int> reportedNodes;  // nodes kept by the Domain, reported once
+    std::vector<int> keptElements;   // elements kept by the Domain (another works through them), reported once
 };
 
 #endif

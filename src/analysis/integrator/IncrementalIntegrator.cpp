@@ -6,6 +6,7 @@
 #include "core/ID.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
+#include "domain/Domain.h"
 #include "domain/Element.h"
 #include "system_of_eqn/LinearSOE.h"
 
@@ -17,6 +18,13 @@ void IncrementalIntegrator::setLinks(AnalysisModel &theModel, LinearSOE &lsoe, C
     theAnalysisModel = &theModel;
     theSOE = &lsoe;
     theTest = test;
+}
+
+bool IncrementalIntegrator::formsFromCurrentModel() const {
+    if (theAnalysisModel == nullptr || theAnalysisModel->getBuiltStamp() < 0)
+        return false;
+    Domain *theDomain = theAnalysisModel->getDomainPtr();
+    return theDomain != nullptr && theAnalysisModel->getBuiltStamp() == theDomain->updateChangeStamp();
 }
 
 // A = sum over FE elements of their tangents, assembled at their equation numbers.

@@ -28,6 +28,9 @@ class IncrementalIntegrator : public Integrator {
     ~IncrementalIntegrator() override;
 
     virtual void setLinks(AnalysisModel &theModel, LinearSOE &theSOE, ConvergenceTest *theTest);
+    // Whether the FE elements and DOF groups it forms from were built from the model as it stands
+    // (nothing added or removed since): false before the analysis has set itself up.
+    bool formsFromCurrentModel() const;
 
     virtual int formTangent(int statusFlag = CURRENT_TANGENT);
     virtual int formUnbalance();

@@ -102,6 +102,13 @@ int SensitivityAlgorithm::computeSensitivities() {
         errorStream << "ERROR the FE integrator must be defined before " << "the sensitivity algorithm\n";
         return -1;
     }
+    // the FE elements and DOF groups must be those of the model as it stands (a component removed
+    // since the last step has been deleted)
+    if (!theIncInt->formsFromCurrentModel()) {
+        errorStream << "WARNING SensitivityAlgorithm::computeSensitivities() - the model has changed since the "
+                       "analysis last set itself up (a component was added or removed): analyze a step first\n";
+        return -1;
+    }
     if (theIncInt->formTangent(CURRENT_TANGENT) < 0) {
         errorStream << "WARNING SensitivityAlgorithm::computeGradients() -"
                     << "the Integrator failed in formTangent()\n";

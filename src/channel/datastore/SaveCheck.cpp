@@ -1,7 +1,10 @@
 #include "channel/datastore/SaveCheck.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
@@ -18,6 +21,8 @@
 #include "domain/MP_ConstraintIter.h"
 #include "domain/NodalLoad.h"
 #include "domain/NodalLoadIter.h"
+#include "domain/Parameter.h"
+#include "domain/ParameterIter.h"
 #include "domain/SP_Constraint.h"
 #include "domain/SP_ConstraintIter.h"
 #include "domain/pattern/LoadPattern.h"
@@ -112,18 +117,42 @@ int checkAll(Iter &iter, const char *kind, const Table &table, DryRunChannel &dr
     return 0;
 }
 
+// What the classes of a model's records depend on: the Domain and its change stamp (a component
+// added or removed), each pattern and the stamp of its contents (a ground motion added to a pattern
+// leaves the Domain's stamp as it is), each parameter and its reach (a parameter comes and goes, or
+// reaches further, under the same stamp).
+std::vector<std::intptr_t> recordFingerprint(Domain &theDomain) {
+    std::vector<std::intptr_t> key{reinterpret_cast<std::intptr_t>(&theDomain), theDomain.updateChangeStamp()};
+    LoadPatternIter &patterns = theDomain.getLoadPatterns();
+    for (LoadPattern *pattern = patterns(); pattern != nullptr; pattern = patterns()) {
+        key.push_back(reinterpret_cast<std::intptr_t>(pattern));
+        key.push_back(pattern->getTag());
+        key.push_back(pattern->getClassTag());
+        key.push_back(pattern->getContentStamp());
+    }
+    ParameterIter &parameters = theDomain.getParameters();
+    for (Parameter *parameter = parameters(); parameter != nullptr; parameter = parameters()) {
+        const Parameter::Reach reach = parameter->reachMark();
+        key.push_back(reinterpret_cast<std::intptr_t>(parameter));
+        key.push_back(parameter->getTag());
+        key.push_back(parameter->getClassTag());
+        key.push_back(reach.components);
+        key.push_back(reach.targets);
+    }
+    return key;
+}
+
 }  // namespace
 
 int checkDomainCanBeSaved(Domain &theDomain, const FEM_ObjectBrokerAllClasses &broker) {
     static DryRunChannel dry;
-    // The classes a model holds change only when its components do, which gives it a new change
-    // stamp: a model that passed at its present stamp is not walked again.
-    static const Domain *passedDomain = nullptr;
-    static int passedStamp = 0;
-    const int stamp = theDomain.updateChangeStamp();
-    if (passedDomain == &theDomain && passedStamp == stamp)
+    // A model that passed is not walked again while its fingerprint stays: every change that
+    // could bring in a class without a record moves it.
+    static std::vector<std::intptr_t> passed;
+    std::vector<std::intptr_t> fingerprint = recordFingerprint(theDomain);
+    if (fingerprint == passed)
         return 0;
-    passedDomain = nullptr;
+    passed.clear();
     if (checkAll<ElementIter, Element>(theDomain.getElements(), "element", broker.elements, dry) < 0 ||
         checkAll<SP_ConstraintIter, SP_Constraint>(theDomain.getSPs(), "SP_Constraint", broker.spConstraints, dry) < 0 ||
         checkAll<MP_ConstraintIter, MP_Constraint>(theDomain.getMPs(), "MP_Constraint", broker.mpConstraints, dry) < 0)
@@ -142,7 +171,8 @@ int checkDomainCanBeSaved(Domain &theDomain, const FEM_ObjectBrokerAllClasses &b
     // then each pattern whole: its series, ground motions and own record (its loads again)
     if (checkAll<LoadPatternIter, LoadPattern>(theDomain.getLoadPatterns(), "pattern", broker.loadPatterns, dry) < 0)
         return -1;
-    passedDomain = &theDomain;
-    passedStamp = stamp;
+    if (checkAll<ParameterIter, Parameter>(theDomain.getParameters(), "parameter", broker.parameters, dry) < 0)
+        return -1;
+    passed = std::move(fingerprint);
     return 0;
 }

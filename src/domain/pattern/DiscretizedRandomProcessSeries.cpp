@@ -11,9 +11,11 @@
 #include "reliability/process/ModulatingFunction.h"
 
 namespace {
+// Never destroyed: a series still registered when the process ends (in the series registry, itself
+// a static object) leaves this list in its destructor, whatever the order the statics go in.
 std::vector<DiscretizedRandomProcessSeries *> &liveSeries() {
-    static std::vector<DiscretizedRandomProcessSeries *> all;
-    return all;
+    static auto *all = new std::vector<DiscretizedRandomProcessSeries *>();
+    return *all;
 }
 }  // namespace
 

@@ -83,7 +83,14 @@ class LoadPattern : public DomainComponent {
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
 
+    // Moves whenever the pattern's contents change (a load, constraint or ground motion added
+    // or removed): equal stamps mean the same contents.
+    int getContentStamp() const { return contentStamp; }
+
   protected:
+    // For a derived pattern whose own contents changed (a ground motion added).
+    void contentChanged() { contentStamp++; }
+
     int isVariable;     // 1: the factor follows the series; 0: frozen
     double loadFactor;  // factor of the last application
 

@@ -51,6 +51,7 @@ int MultiSupportPattern::addMotion(GroundMotion *theMotion, int tag) {
     if (theMotion == nullptr) return -1;
     motions.push_back(theMotion);
     motionTags.push_back(tag);
+    contentChanged();
     return 0;
 }
 

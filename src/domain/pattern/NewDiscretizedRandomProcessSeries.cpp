@@ -13,9 +13,11 @@
 #include "reliability/process/ModulatingFunction.h"
 
 namespace {
+// Never destroyed: a series still registered when the process ends (in the series registry, itself
+// a static object) leaves this list in its destructor, whatever the order the statics go in.
 std::vector<NewDiscretizedRandomProcessSeries *> &liveSeries() {
-    static std::vector<NewDiscretizedRandomProcessSeries *> all;
-    return all;
+    static auto *all = new std::vector<NewDiscretizedRandomProcessSeries *>();
+    return *all;
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "domain/pattern/MultiSupportPattern.h"
 #include "domain/pattern/UniformExcitation.h"
+#include "domain/pattern/drm/DRMLoadPatternWrapper.h"
 #include "domain/pattern/PathSeries.h"
 #include "domain/pattern/PathTimeSeries.h"
 #include "domain/pattern/PulseSeries.h"
@@ -23,6 +24,8 @@ void enterPatternClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.loadPatterns.add(1, [] { return new LoadPattern(); });
     broker.loadPatterns.add(2, []() -> LoadPattern * { return new UniformExcitation(); });
     broker.loadPatterns.add(3, []() -> LoadPattern * { return new MultiSupportPattern(); });
+    // a DRM pattern travels as its set-up values, and is built again where it is received
+    broker.loadPatterns.add(11, []() -> LoadPattern * { return new DRMLoadPatternWrapper(); });
     broker.groundMotions.add(2, []() -> GroundMotion * { return new GroundMotionRecord(); });
     broker.groundMotions.add(4, [] { return new GroundMotion(4); });
     broker.timeSeries.add(1, []() -> TimeSeries * { return new LinearSeries(); });
@@ -43,5 +46,5 @@ void enterPatternClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.loadPatterns.nameClass(3, "MultiSupportPattern");
     broker.timeSeries.nameClass(7, "DiscretizedRandomProcessSeries or NewDiscretizedRandomProcessSeries");
     broker.timeSeries.nameClass(8, "SimulatedRandomProcessSeries");
-    broker.loadPatterns.nameClass(11, "DRMLoadPattern");
+    broker.loadPatterns.nameClass(11, "DRMLoadPatternWrapper");
 }

@@ -9,9 +9,11 @@
 #include "reliability/process/Spectrum.h"
 
 namespace {
+// Never destroyed: a series still registered when the process ends (in the series registry, itself
+// a static object) leaves this list in its destructor, whatever the order the statics go in.
 std::vector<SimulatedRandomProcessSeries *> &liveSeries() {
-    static std::vector<SimulatedRandomProcessSeries *> all;
-    return all;
+    static auto *all = new std::vector<SimulatedRandomProcessSeries *>();
+    return *all;
 }
 }  // namespace
 

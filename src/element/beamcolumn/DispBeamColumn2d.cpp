@@ -24,6 +24,7 @@
 #include "element/beamintegration/BeamIntegration.h"
 #include "element/beamcolumn/BeamSectionLimits.h"
 #include "element/crdtransf/CrdTransf.h"
+#include "element/crdtransf/FrameGeometryCheck.h"
 #include "material/section/SectionForceDeformation.h"
 #include "recorder/ElementResponse.h"
 
@@ -105,6 +106,14 @@ DispBeamColumn2d::~DispBeamColumn2d() {
     delete[] sections;
     delete crdTransf;
     delete beamInt;
+}
+
+int DispBeamColumn2d::checkSetDomain(Domain *theDomain) {
+    if (crdTransf == nullptr) {
+        errorStream << "DispBeamColumn2d::setDomain -- element " << getTag() << " has no coordinate transformation\n";
+        return -1;
+    }
+    return frameGeometryFits(theDomain, nodeTags(0), nodeTags(1), 3, *crdTransf, false, "DispBeamColumn2d") ? 0 : -1;
 }
 
 void DispBeamColumn2d::setDomain(Domain *theDomain) {

@@ -24,6 +24,7 @@
 #include "element/beamintegration/BeamIntegration.h"
 #include "element/beamcolumn/BeamSectionLimits.h"
 #include "element/crdtransf/CrdTransf.h"
+#include "element/crdtransf/FrameGeometryCheck.h"
 #include "material/section/SectionForceDeformation.h"
 #include "recorder/ElementResponse.h"
 
@@ -131,6 +132,14 @@ DispBeamColumn3d::~DispBeamColumn3d() {
     delete[] sections;
     delete crdTransf;
     delete beamInt;
+}
+
+int DispBeamColumn3d::checkSetDomain(Domain *theDomain) {
+    if (crdTransf == nullptr) {
+        errorStream << "DispBeamColumn3d::setDomain -- element " << getTag() << " has no coordinate transformation\n";
+        return -1;
+    }
+    return frameGeometryFits(theDomain, nodeTags(0), nodeTags(1), 6, *crdTransf, true, "DispBeamColumn3d") ? 0 : -1;
 }
 
 void DispBeamColumn3d::setDomain(Domain *theDomain) {

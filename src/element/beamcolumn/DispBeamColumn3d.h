@@ -31,6 +31,8 @@ class DispBeamColumn3d : public Element {
     const ID &getNodeTags() override { return nodeTags; }
     Node **getNodes() override { return theNodes; }
     int getDofCount() override { return 12; }
+    // Both end nodes of 6 DOFs, the transformation set up between them on a nonzero length.
+    int checkSetDomain(Domain *theDomain) override;
     void setDomain(Domain *theDomain) override;
 
     int commitState() override;

@@ -17,6 +17,7 @@
 #include "domain/Parameter.h"
 #include "element/beamcolumn/ElasticBeamConnect.h"
 #include "element/crdtransf/CrdTransf.h"
+#include "element/crdtransf/FrameGeometryCheck.h"
 #include "recorder/ElementResponse.h"
 
 Matrix ElasticBeam2d::basicStiffness(3, 3);
@@ -46,6 +47,14 @@ ElasticBeam2d::ElasticBeam2d()
 }
 
 ElasticBeam2d::~ElasticBeam2d() { delete crdTransf; }
+
+int ElasticBeam2d::checkSetDomain(Domain *theDomain) {
+    if (crdTransf == nullptr) {
+        errorStream << "ElasticBeam2d::setDomain -- element " << getTag() << " has no coordinate transformation\n";
+        return -1;
+    }
+    return frameGeometryFits(theDomain, nodeTags(0), nodeTags(1), 3, *crdTransf, false, "ElasticBeam2d") ? 0 : -1;
+}
 
 void ElasticBeam2d::setDomain(Domain *theDomain) {
     ready = connectElasticBeam(*this, theDomain, nodeTags, theNodes, 3, crdTransf, "ElasticBeam2d");

@@ -16,6 +16,7 @@
 #include "domain/Parameter.h"
 #include "element/beamcolumn/ElasticBeamConnect.h"
 #include "element/crdtransf/CrdTransf.h"
+#include "element/crdtransf/FrameGeometryCheck.h"
 #include "material/section/SectionForceDeformation.h"
 #include "recorder/ElementResponse.h"
 
@@ -84,6 +85,14 @@ ElasticBeam3d::ElasticBeam3d()
 }
 
 ElasticBeam3d::~ElasticBeam3d() { delete crdTransf; }
+
+int ElasticBeam3d::checkSetDomain(Domain *theDomain) {
+    if (crdTransf == nullptr) {
+        errorStream << "ElasticBeam3d::setDomain -- element " << getTag() << " has no coordinate transformation\n";
+        return -1;
+    }
+    return frameGeometryFits(theDomain, nodeTags(0), nodeTags(1), 6, *crdTransf, true, "ElasticBeam3d") ? 0 : -1;
+}
 
 void ElasticBeam3d::setDomain(Domain *theDomain) {
     ready = connectElasticBeam(*this, theDomain, nodeTags, theNodes, 6, crdTransf, "ElasticBeam3d");

@@ -31,6 +31,7 @@
 #include "element/beamcolumn/BeamPartRecords.h"
 #include "element/beamcolumn/BeamSectionRecords.h"
 #include "element/crdtransf/CrdTransf.h"
+#include "element/crdtransf/FrameGeometryCheck.h"
 #include "material/section/SectionForceDeformation.h"
 #include "recorder/ElementResponse.h"
 
@@ -187,6 +188,14 @@ void ForceBeamColumn2d::setSectionPointers(int numSec, SectionForceDeformation *
 
 void ForceBeamColumn2d::initializeSectionHistory() {
     ForceBeamStateDetermination<ForceBeamColumn2d>::initializeSectionHistory(*this);
+}
+
+int ForceBeamColumn2d::checkSetDomain(Domain *theDomain) {
+    if (crdTransf == nullptr) {
+        errorStream << "ForceBeamColumn2d::setDomain -- element " << getTag() << " has no coordinate transformation\n";
+        return -1;
+    }
+    return frameGeometryFits(theDomain, nodeTags(0), nodeTags(1), 3, *crdTransf, false, "ForceBeamColumn2d") ? 0 : -1;
 }
 
 void ForceBeamColumn2d::setDomain(Domain *theDomain) {

@@ -35,6 +35,7 @@
 #include "element/beamcolumn/BeamPartRecords.h"
 #include "element/beamcolumn/BeamSectionRecords.h"
 #include "element/crdtransf/CrdTransf.h"
+#include "element/crdtransf/FrameGeometryCheck.h"
 #include "material/section/SectionForceDeformation.h"
 #include "recorder/ElementResponse.h"
 
@@ -205,6 +206,14 @@ void ForceBeamColumn3d::setSectionPointers(int numSec, SectionForceDeformation *
 
 void ForceBeamColumn3d::initializeSectionHistory() {
     ForceBeamStateDetermination<ForceBeamColumn3d>::initializeSectionHistory(*this);
+}
+
+int ForceBeamColumn3d::checkSetDomain(Domain *theDomain) {
+    if (crdTransf == nullptr) {
+        errorStream << "ForceBeamColumn3d::setDomain -- element " << getTag() << " has no coordinate transformation\n";
+        return -1;
+    }
+    return frameGeometryFits(theDomain, nodeTags(0), nodeTags(1), 6, *crdTransf, true, "ForceBeamColumn3d") ? 0 : -1;
 }
 
 void ForceBeamColumn3d::setDomain(Domain *theDomain) {

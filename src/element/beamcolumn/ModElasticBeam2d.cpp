@@ -16,6 +16,7 @@
 #include "domain/Node.h"
 #include "domain/Parameter.h"
 #include "element/crdtransf/CrdTransf.h"
+#include "element/crdtransf/FrameGeometryCheck.h"
 #include "recorder/ElementResponse.h"
 
 Matrix ModElasticBeam2d::kb(3, 3);
@@ -45,6 +46,14 @@ ModElasticBeam2d::ModElasticBeam2d()
 }
 
 ModElasticBeam2d::~ModElasticBeam2d() { delete crdTransf; }
+
+int ModElasticBeam2d::checkSetDomain(Domain *theDomain) {
+    if (crdTransf == nullptr) {
+        errorStream << "ModElasticBeam2d::setDomain -- element " << getTag() << " has no coordinate transformation\n";
+        return -1;
+    }
+    return frameGeometryFits(theDomain, nodeTags(0), nodeTags(1), 3, *crdTransf, false, "ModElasticBeam2d") ? 0 : -1;
+}
 
 void ModElasticBeam2d::setDomain(Domain *theDomain) {
     ready = false;

@@ -20,6 +20,7 @@ GenericCopy::GenericCopy(int tag, const ID &nodes, int source)
 
 void GenericCopy::setDomain(Domain *theDomain) {
     theSource = nullptr;
+    joinedModel = theDomain;  // until the copy binds, the model it failed to bind in
     if (theDomain == nullptr) {
         for (Node *&n : theNodes) n = nullptr;
         return;
@@ -177,6 +178,12 @@ void GenericCopy::Print(TVL_Stream &s, int flag) {
 // element after element by tag, and the copy finds its source when it joins the model: a source
 // of a higher tag would not be there yet, and such a copy is refused.
 int GenericCopy::sendSelf(int commitTag, Channel &theChannel) {
+    // a copy in a model that repeats no element of it would find no source when it is restored
+    if (theChannel.isDatastore() && joinedModel != nullptr &&
+        (theSource == nullptr || joinedModel->getElement(srcTag) != theSource)) {
+        const std::string reason = "its source, element " + std::to_string(srcTag) + ", is not in its model";
+        return theChannel.refuseRecord("element", getTag(), classTypeName(), reason.c_str());
+    }
     if (theChannel.isDatastore() && srcTag > getTag()) {
         const std::string reason = "its source, element " + std::to_string(srcTag) +
                                    ", has a higher tag and is restored after it: give the copy a tag above its source's";

@@ -26,6 +26,7 @@ class GenericCopy : public Element {
     Node **getNodes() override { return theNodes.data(); }
     int getDofCount() override { return numDOF; }
     void setDomain(Domain *theDomain) override;
+    bool dependsOn(const Element &other) const override { return theSource == &other; }
 
     int commitState() override { return 0; }
     int revertToLastCommit() override { return 0; }
@@ -59,6 +60,7 @@ class GenericCopy : public Element {
     int srcTag;
     int nodesDbTag;  // of the record of the node tags
     Element *theSource;
+    Domain *joinedModel = nullptr;  // the Domain of the last setDomain, bound or not
     bool initStiffFetched, massFetched;
     Matrix theTangent, theInitStiff, theMass;
     Vector theForce, theLoad, work;

@@ -125,6 +125,13 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
             errorStream << "WARNING updateParameter -- invalid parameter value\n";
             return TCL_ERROR;
         }
+        // as parameter and addToParameter refuse a parameter that would reach nothing
+        if (theParameter->lostItsObjects()) {
+            errorStream << "WARNING updateParameter " << paramTag
+                        << " -- the parameter reaches no object of the model: those it was given have been "
+                           "removed; nothing is updated\n";
+            return TCL_ERROR;
+        }
         theParameter->update(newValue);
         SkippedWords::warnRest("updateParameter", paramTag, argc, argv, 3);
         return TCL_OK;

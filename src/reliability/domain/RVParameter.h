@@ -15,6 +15,7 @@ class RVParameter : public Parameter {
     RVParameter(const RVParameter &) = delete;
     RVParameter &operator=(const RVParameter &) = delete;
 
+    const char *classTypeName() const override { return "RVParameter"; }
     void Print(TVL_Stream &s, int flag = 0) override;
     int update(double newValue) override;
     int update(int newValue) override;

@@ -38,3 +38,19 @@ proc forgeRecord {name n edit} {
     }
     error "no record to forge in $name"
 }
+
+# The same for a record file of ints (IDs): the first record for which `{*}$edit tag values`
+# returns a list of n ints takes them, and the file is signed.
+proc forgeIDRecord {name n edit} {
+    set f [open $name rb]; set bytes [read $f]; close $f
+    set size [expr {4 + 4 * $n}]
+    for {set at 4} {$at + $size <= [string length $bytes]} {incr at $size} {
+        binary scan $bytes @${at}ii$n tag values
+        set new [{*}$edit $tag $values]
+        if {[llength $new] == $n} {
+            writeSigned $name [string replace $bytes [expr {$at + 4}] [expr {$at + $size - 1}] [binary format i$n $new]]
+            return
+        }
+    }
+    error "no record to forge in $name"
+}

@@ -42,4 +42,63 @@ check {[string match "*element 1 (GenericCopy) cannot be saved: its source, elem
 checkEqual [storeFiles copy] {} "genericCopy: nothing was written"
 wipe
 
+# --- the source of a copy cannot be removed, so the model saved after the attempt comes back whole
+model basic -ndm 1 -ndf 1
+node 1 0.0; node 2 1.0; node 3 0.0; node 4 1.0; fix 1 1; fix 3 1
+uniaxialMaterial Elastic 1 100.0
+element truss 1 1 2 1.0 1
+element genericCopy 2 -node 3 4 -src 1
+checkError {remove element 1} "genericCopy: its source stays"
+clearStore copied
+database File copied
+save 1
+set f [open copied.child.tcl w]
+puts $f {model basic -ndm 1 -ndf 1; database File copied; puts "RESTORE [catch {restore 1} m] <$m> [getEleTags]"}
+close $f
+catch {exec $env(TREMVALE) copied.child.tcl 2>@1} out
+check {[regexp {RESTORE 0 <> 1 2\M} $out]} "genericCopy: a new process restores the copy and its source ($out)"
+file delete copied.child.tcl
+clearStore copied
+wipe
+
+# --- what joins a model that passed the check is checked at the next save: a ground motion added
+# to a multi-support pattern (which leaves the model's change stamp as it is), a parameter
+model basic -ndm 1 -ndf 1
+node 1 0.0; node 2 0.0 -mass 1.0; fix 1 1
+uniaxialMaterial Elastic 1 100.0
+element zeroLength 1 1 2 -mat 1 -dir 1
+reliability
+randomNumberGenerator CStdLib
+spectrum 1 points 1.0 0.5 20.0 0.5
+timeSeries Linear 14
+timeSeries SimulatedRandomProcess 15 1 0.0 16
+clearStore motion
+database File motion
+pattern MultipleSupport 1 {
+    groundMotion 1 Plain -disp 14
+    imposedMotion 1 1 1
+    save 1
+    groundMotion 2 Plain -accel 15
+    set message [checkError {save 2} "a random-process motion added after a save"]
+}
+checkEqual [lindex [split $message "\n"] end] "WARNING save - timeSeries 15 (SimulatedRandomProcessSeries) of pattern 1\
+    (MultiSupportPattern) cannot be saved: a random-process series has no record; nothing was written" \
+    "the refusal of the dry pass names the series"
+remove loadPattern 1
+save 3
+parameter 1 element 1 E
+set message [checkError {save 4} "a parameter on the spring, given after a save"]
+check {[string match "*WARNING save - parameter 1 (Parameter) cannot be saved: its record cannot be sent; nothing was written" \
+    $message]} "the dry pass refuses the parameter ($message)"
+remove parameter 1
+parameter 2 5.0
+set message [checkError {save 5} "a parameter of a value only"]
+checkEqual $message "WARNING save - parameter 2 (Parameter) cannot be saved: a restore cannot make its class from a record;\
+    nothing was written" "no record rebuilds a parameter of a value"
+set f [open motion.MANIFEST]; set manifest [read $f]; close $f
+check {[regexp {commit 3\M} $manifest] && ![regexp {commit [245]\M} $manifest]} "only the saves that passed are stored"
+clearStore motion
+wipe
+wipeReliability
+
 puts "bad_save_cannot_restore: a save that could not come back whole is refused, the store keeping its good save"

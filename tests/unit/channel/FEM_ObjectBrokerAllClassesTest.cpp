@@ -56,8 +56,9 @@ TEST(FEM_ObjectBrokerAllClassesTest, BadInputUnknownTagsGiveTheFamilyMessage) {
          "(BoucWenMaterial)\n"},
         {[&] { return broker.getNewElement(9903) == nullptr; },
          "FEM_ObjectBrokerAllClasses::getNewElement -  - no Element type exists for class tag 9903 (Joint3D)\n"},
-        {[&] { return broker.getPtrLoadPattern(11) == nullptr; },
-         "FEM_ObjectBrokerAllClasses::getPtrLoadPattern -  - no Load type exists for class tag 11 (DRMLoadPattern)\n"},
+        {[&] { return broker.getPtrTimeSeries(8) == nullptr; },
+         "FEM_ObjectBrokerAllClasses::getPtrTimeSeries -  - no Load type exists for class tag 8 "
+         "(SimulatedRandomProcessSeries)\n"},
         // known and empty, or unknown without a word
         {[&] { return broker.getNewRecordr(14) == nullptr; }, ""},
         {[&] { return broker.getParameter(5) == nullptr; }, ""},

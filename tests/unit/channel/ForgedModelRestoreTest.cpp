@@ -17,11 +17,24 @@
 #include "domain/SP_Constraint.h"
 #include "domain/pattern/LinearSeries.h"
 #include "domain/pattern/LoadPattern.h"
+#include "element/beamcolumn/DispBeamColumn2d.h"
+#include "element/beamcolumn/DispBeamColumn3d.h"
 #include "element/beamcolumn/ElasticBeam2d.h"
+#include "element/beamcolumn/ElasticBeam3d.h"
+#include "element/beamcolumn/ForceBeamColumn2d.h"
+#include "element/beamcolumn/ForceBeamColumn3d.h"
+#include "element/beamcolumn/ModElasticBeam2d.h"
+#include "element/beamintegration/HingeRadauBeamIntegration.h"
+#include "element/beamintegration/LegendreBeamIntegration.h"
+#include "element/beamintegration/LobattoBeamIntegration.h"
+#include "element/crdtransf/CorotCrdTransf2d.h"
 #include "element/crdtransf/LinearCrdTransf2d.h"
+#include "element/crdtransf/LinearCrdTransf3d.h"
 #include "element/solid/Brick.h"
 #include "element/truss_zerolength_joint/ZeroLength.h"
 #include "material/nd/ElasticIsotropicThreeDimensional.h"
+#include "material/section/ElasticSection2d.h"
+#include "material/section/ElasticSection3d.h"
 #include "material/uniaxial/ElasticMaterial.h"
 
 namespace {
@@ -117,7 +130,7 @@ TEST(ForgedModelRestoreBadInput, ObjectsTheCommandsWouldRefuseAreRefusedAndTheMo
         {"brick on a 6-dof node", [&](MemoryDatastore &s, Model &m) { return nodeNdf(s, m, 12, 6); },
          "node 12 must have 3 DOFs and 3 coordinates"},
         {"beam on a 2-dof node", [&](MemoryDatastore &s, Model &m) { return nodeNdf(s, m, 2, 2); },
-         "element with tag 1 has 6 dofs on nodes of 5 dofs"},
+         "ElasticBeam2d::setDomain -- Node 2: 2 has incorrect number of DOF"},  // the command's own check
         {"spring on nodes of unequal dofs", [&](MemoryDatastore &s, Model &m) { return nodeNdf(s, m, 8, 2); },
          "have differing dof at ends for ZeroLength 2"},
         {"tie of a dof its retained node lacks",
@@ -184,4 +197,115 @@ TEST(ForgedModelRestoreBadInput, TheUnforgedModelRestores) {
     EXPECT_EQ(fresh.getNumElements(), 3);
     EXPECT_NE(fresh.getMP_Constraint(m.tie->getTag()), nullptr);
     EXPECT_NE(fresh.getLoadPattern(1), nullptr);
+}
+
+namespace {
+
+Vector axisVector(double a, double b, double c) {
+    Vector v(3);
+    v(0) = a, v(1) = b, v(2) = c;
+    return v;
+}
+
+// A beam-column of class B on nodes 1 and 2 with three elastic sections, the rule R and a
+// linear transformation, in the plane or in space.
+template <class B, class R, class... More> Element *sectionBeam(bool planar, More... more) {
+    ElasticSection2d plane(1, 2.0e8, 0.02, 1.0e-4);
+    ElasticSection3d space(1, 2.0e8, 0.02, 1.0e-4, 1.5e-4, 8.0e7, 2.0e-4);
+    SectionForceDeformation *s = planar ? static_cast<SectionForceDeformation *>(&plane) : &space;
+    SectionForceDeformation *secs[3] = {s, s, s};
+    LinearCrdTransf2d t2(3, Vector(2), Vector(2));
+    LinearCrdTransf3d t3(4, axisVector(0.0, 1.0, 0.0), Vector(3), Vector(3));
+    CrdTransf &t = planar ? static_cast<CrdTransf &>(t2) : t3;
+    R rule;
+    return new B(9, 1, 2, 3, secs, rule, t, 2.4, more...);
+}
+
+struct BeamCase {
+    const char *what;
+    bool planar;
+    std::function<Element *()> make;
+};
+
+}  // namespace
+
+// A beam whose two nodes coincide is refused by its command ("0 length"); a store forged to bring
+// one in (node 1 moved onto node 2, the checksums made to match) is refused by a restore as well,
+// for every frame class, and the model stays as it was. The unforged store of each restores.
+TEST(ForgedModelRestoreBadInput, BeamsOnCoincidentNodesAreRefusedAsTheirCommandsRefuseThem) {
+    FEM_ObjectBrokerAllClasses broker;
+    const BeamCase cases[] = {
+        {"dispBeamColumn", true, [] { return sectionBeam<DispBeamColumn2d, LegendreBeamIntegration>(true); }},
+        {"forceBeamColumn", true,
+         [] { return sectionBeam<ForceBeamColumn2d, LobattoBeamIntegration>(true, 20, 1.0e-10); }},
+        {"beamWithHinges", true,
+         [] {
+             ElasticSection2d hinge(1, 2.0e8, 0.02, 1.0e-4), interior(8, 2.0e8, 0.02, 1.0e-4);
+             SectionForceDeformation *secs[6] = {&hinge, &interior, &interior, &interior, &interior, &hinge};
+             LinearCrdTransf2d t(3, Vector(2), Vector(2));
+             HingeRadauBeamIntegration rule(0.3, 0.3);
+             return static_cast<Element *>(new ForceBeamColumn2d(9, 1, 2, 6, secs, rule, t, 0.0, 20, 1.0e-10));
+         }},
+        {"elasticBeamColumn, Linear", true,
+         [] {
+             LinearCrdTransf2d t(1, Vector(2), Vector(2));
+             return static_cast<Element *>(new ElasticBeam2d(9, 0.02, 2.0e8, 1.0e-4, 1, 2, t));
+         }},
+        {"elasticBeamColumn, Corotational", true,
+         [] {
+             CorotCrdTransf2d t(1, Vector(2), Vector(2));
+             return static_cast<Element *>(new ElasticBeam2d(9, 0.02, 2.0e8, 1.0e-4, 1, 2, t));
+         }},
+        {"ModElasticBeam2d", true,
+         [] {
+             LinearCrdTransf2d t(1, Vector(2), Vector(2));
+             return static_cast<Element *>(new ModElasticBeam2d(9, 0.02, 2.0e8, 1.0e-4, 1, 2, 4.0, 4.0, 2.0, t));
+         }},
+        {"dispBeamColumn in space", false,
+         [] { return sectionBeam<DispBeamColumn3d, LegendreBeamIntegration>(false); }},
+        {"forceBeamColumn in space", false,
+         [] { return sectionBeam<ForceBeamColumn3d, LobattoBeamIntegration>(false, 20, 1.0e-10); }},
+        {"elasticBeamColumn in space", false,
+         [] {
+             LinearCrdTransf3d t(2, axisVector(0.0, 1.0, 0.0), Vector(3), Vector(3));
+             return static_cast<Element *>(new ElasticBeam3d(9, 0.02, 2.0e8, 8.0e7, 2.0e-4, 1.0e-4, 1.5e-4, 1, 2, t));
+         }},
+    };
+    for (const BeamCase &c : cases) {
+        for (bool forged : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (forged ? ", forged" : ", unforged"));
+            // a 3 m member along x, its end nodes of 3 (plane) or 6 (space) dofs
+            const int ndm = c.planar ? 2 : 3;
+            Domain model;
+            model.addNode(c.planar ? new Node(1, 3, 0.0, 0.0) : new Node(1, 6, 0.0, 0.0, 0.0));
+            model.addNode(c.planar ? new Node(2, 3, 3.0, 0.0) : new Node(2, 6, 3.0, 0.0, 0.0));
+            Element *beam = c.make();
+            ASSERT_TRUE(model.addElement(beam));
+            MemoryDatastore store(model, broker);
+            ASSERT_EQ(store.commitState(1), 1);
+            if (forged) {
+                double *at = store.vector(model.getNode(1)->getDbTag(), 1, ndm);
+                ASSERT_NE(at, nullptr);
+                at[0] = 3.0;
+            }
+            for (bool rollback : {true, false}) {
+                SCOPED_TRACE(rollback ? "rollback" : "new model");
+                Domain fresh;
+                MemoryDatastore reader(rollback ? model : fresh, broker, store.records);
+                testing::internal::CaptureStderr();
+                const int rc = reader.restoreState(1);
+                const std::string messages = testing::internal::GetCapturedStderr();
+                if (!forged) {
+                    EXPECT_EQ(rc, 0) << messages;
+                    continue;
+                }
+                EXPECT_LT(rc, 0);
+                EXPECT_NE(messages.find("0 length"), std::string::npos) << messages;
+                EXPECT_EQ(fresh.getNumElements(), 0);
+                ASSERT_EQ(model.getElement(9), beam);  // (a model taken over would have deleted it)
+                EXPECT_EQ(beam->getOwningDomain(), &model);
+                EXPECT_EQ(model.getNode(1)->getCoordinates()(0), 0.0);
+            }
+        }
+    }
 }

@@ -1,6 +1,7 @@
 // Round-trip cases of the load patterns: a plain pattern with its series, loads and a prescribed
 // displacement, and a uniform excitation; each compared by Print and by the loads it applies to
-// a node at several times.
+// a node at several times. The set-up form of the DRM pattern travels through the byte channel
+// only (the file datastore takes no messages).
 #include "channel/RoundTrip.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "domain/pattern/PathSeries.h"
 #include "domain/pattern/TrigSeries.h"
 #include "domain/pattern/UniformExcitation.h"
+#include "domain/pattern/drm/DRMLoadPatternWrapper.h"
 
 namespace {
 
@@ -119,7 +121,29 @@ void sameMotions(MovableObject &sent, MovableObject &received) {
     }
 }
 
+// A DRM set-up of six plane files (names of different lengths), record, box, spacing and cache.
+LoadPattern *drmSetUp() {
+    const int grids[15] = {25, 4, 4, 36, 5, 5, 25, 4, 4, 30, 5, 4, 25, 4, 4};
+    const double box[6] = {1.0, 3.0, 1.5, 3.0, 0.5, 4.0};
+    const double spacing[3] = {1.0, 0.5, 0.25};
+    return new DRMLoadPatternWrapper(7, 0.75, {"x1.txt", "plane_2.txt", "p3", "fourth.dat", "f5a", "the_5b.txt"},
+                                     0.01, 40, grids, 12, 13, box, spacing, 5);
+}
+
+void sameSetUp(MovableObject &sent, MovableObject &received) {
+    auto &a = dynamic_cast<DRMLoadPatternWrapper &>(sent);
+    auto &b = dynamic_cast<DRMLoadPatternWrapper &>(received);
+    EXPECT_EQ(b.getTag(), a.getTag());
+    EXPECT_EQ(b.getFileNames(), a.getFileNames());
+    EXPECT_EQ(b.getFactor(), a.getFactor());
+    EXPECT_EQ(exactPrint(b), exactPrint(a));
+    EXPECT_FALSE(b.isCreated());
+}
+
 RoundTripEntry entries[] = {
+    RoundTripEntry(byteChannelCase(
+        "load pattern", 11, "DRMLoadPatternWrapper", [] { return static_cast<MovableObject *>(drmSetUp()); },
+        [](FEM_ObjectBroker &b) { return static_cast<MovableObject *>(b.getPtrLoadPattern(11)); }, sameSetUp)),
     RoundTripEntry(storedCase(
         "load pattern", 1, "LoadPattern", [] { return static_cast<MovableObject *>(plainPattern()); },
         [](FEM_ObjectBroker &b) { return static_cast<MovableObject *>(b.getPtrLoadPattern(1)); }, exactPrint,

@@ -29,6 +29,19 @@ class DRMLoadPatternWrapper : public LoadPattern {
     LoadPattern *getCopy() override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
+    // The set-up values travel as four transfers under the wrapper's database tag: an ID of 22
+    // (tag, grid count 15, the 15 grid integers, file count, steps, points of files 5a and 5b,
+    // cache length), a Vector of 11 (dt, the box, the grid spacings, the factor), an ID of the
+    // file-name lengths and their sum plus 1, and a Message of the names joined, ended by a zero
+    // byte. A received wrapper holds no built pattern: the next load application builds one.
+    // recvSelf takes only what the pattern command would take (six files, 15 grid integers, at
+    // least one step, dt and the spacings positive, an ordered box), else nothing is changed.
+    int sendSelf(int commitTag, Channel &theChannel) override;
+    int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
+
+    const std::vector<std::string> &getFileNames() const { return fileNames; }
+    double getFactor() const { return factor; }
+
   private:
     std::vector<std::string> fileNames;
     double dt;

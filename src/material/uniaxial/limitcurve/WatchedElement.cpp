@@ -63,9 +63,13 @@ int WatchedElement::read(int curveTag, double &deformation, double &axialForce, 
         report(curveTag, "element ", eleTag, " not found");
         return -1;
     }
-    if (element != theElement) {
+    // The responses belong to the element they were made on: once the model changed, the element
+    // under the tag may be another one at the same address (removed, then added again).
+    const int stamp = theDomain->updateChangeStamp();
+    if (element != theElement || stamp != stampSeen) {
         releaseResponses();
         theElement = element;
+        stampSeen = stamp;
     }
     if (readDeformation(curveTag, deformation) < 0)
         return -1;

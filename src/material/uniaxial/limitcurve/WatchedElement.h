@@ -12,7 +12,7 @@ class TVL_Stream;
 //                           distance along perpDirn
 //   forces       entries 0 (axial) and 1 (end shear) of the element's "localForce".
 // The element is looked up by tag at every check; its two responses are kept while it is the
-// same element. A copy keeps the parameters only and looks the element up at its own first check.
+// same element and the model has not changed. A copy keeps the parameters only and looks the element up at its own first check.
 class WatchedElement {
   public:
     WatchedElement(Domain *domain, int eleTag, int defType, int ndI, int ndJ, int dof, int perpDirn);
@@ -44,6 +44,7 @@ class WatchedElement {
     Domain *theDomain;
     int eleTag, defType, ndI, ndJ, dof, perpDirn;
     Element *theElement = nullptr;
+    int stampSeen = -1;  // the Domain's change stamp when the responses were made
     Response *forceResponse = nullptr;
     Response *deformationResponse = nullptr;
     bool lengthKnown = false;

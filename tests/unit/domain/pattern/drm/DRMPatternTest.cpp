@@ -2,10 +2,17 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "channel/ByteChannel.h"
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "channel/socket/NetTestEnvironment.h"
+#include "channel/socket/TCP_Socket.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
@@ -221,6 +228,195 @@ TEST(DRMLoadPatternWrapperTest, BuildsAtTheFirstApplicationAndMatchesThePattern)
     EXPECT_EQ(copy->getTag(), 6);
     EXPECT_EQ(copy->getClassTag(), 11);
     delete copy;
+}
+
+// A connected pair of sockets on the loopback: the server end and the client end.
+struct SocketPair {
+    TCP_Socket server{0, false, 0};
+    std::unique_ptr<TCP_Socket> client;
+    bool connect() {
+        int serverResult = -1;
+        std::thread serving([&] { serverResult = server.setUpConnection(); });
+        testing::internal::CaptureStderr();
+        retryFor(promptSeconds, [&] {  // until the server end listens
+            client.reset(new TCP_Socket(static_cast<unsigned>(server.getPort()), "127.0.0.1", false, 0));
+            if (client->setUpConnection() == 0)
+                return true;
+            client.reset();
+            return false;
+        });
+        testing::internal::GetCapturedStderr();
+        serving.join();
+        return client != nullptr && serverResult == 0;
+    }
+};
+
+// The wrapper goes to another process as its set-up values: sent through one end of a socket
+// pair and received at the other into the broker's empty form for class tag 11, it builds at its
+// first application the same pattern, whose forces on the mesh are those of the sent wrapper's to
+// the last bit (the same files, box and record, the same arithmetic).
+TEST(DRMLoadPatternWrapperTest, TravelsOverASocketPairAndBuildsTheSamePattern) {
+    auto files = writePlanes({0.0, 2.0, 1.0, 0.0, 0.0});
+    Cube sentMesh(4), receivedMesh(4);
+    auto *sent = new DRMLoadPatternWrapper(6, 0.5, files, 1.0, 2, grids, 12, 13, box, spacing, 3);
+    ASSERT_TRUE(sentMesh.domain.addLoadPattern(sent));
+    FEM_ObjectBrokerAllClasses broker;
+    LoadPattern *made = broker.getPtrLoadPattern(11);
+    auto *received = dynamic_cast<DRMLoadPatternWrapper *>(made);
+    ASSERT_NE(received, nullptr);
+    SocketPair pair;
+    ASSERT_TRUE(pair.connect());
+    int sendResult = -1;
+    std::thread sending([&] { sendResult = sent->sendSelf(1, *pair.client); });
+    const int recvResult = received->recvSelf(1, pair.server, broker);
+    sending.join();
+    ASSERT_EQ(sendResult, 0);
+    ASSERT_EQ(recvResult, 0);
+    EXPECT_EQ(received->getTag(), 6);
+    EXPECT_EQ(received->getFileNames(), files);
+    EXPECT_EQ(received->getFactor(), 0.5);
+    ASSERT_TRUE(receivedMesh.domain.addLoadPattern(received));
+    EXPECT_FALSE(received->isCreated());
+    for (double t : {0.8, 1.6}) {
+        for (Cube *c : {&sentMesh, &receivedMesh}) {
+            NodeIter &nodes = c->domain.getNodes();
+            for (Node *n = nodes(); n != nullptr; n = nodes()) n->clearUnbalancedLoad();
+        }
+        sent->applyLoad(t);
+        received->applyLoad(t);
+        ASSERT_TRUE(received->isCreated());
+        ASSERT_NE(received->getPattern(), nullptr);
+        double worst = 0.0, size = 0.0;
+        for (int tag = 1; tag <= 125; ++tag) {
+            const Vector &a = sentMesh.domain.getNode(tag)->getunbalLoad();
+            const Vector &b = receivedMesh.domain.getNode(tag)->getunbalLoad();
+            for (int k = 0; k < 3; ++k) {
+                worst = std::fmax(worst, std::fabs(a(k) - b(k)));
+                size = std::fmax(size, std::fabs(a(k)));
+            }
+        }
+        EXPECT_GT(size, 0.1) << t;  // the free field moves the layer at both times
+        EXPECT_EQ(worst, 0.0) << t;
+    }
+}
+
+// The record on the wire: an ID of 22 (tag, 15, the grids, 6 files, steps, 5a and 5b points,
+// cache), a Vector of 11 (dt, box, spacing, factor), an ID of the six name lengths and their sum
+// plus 1, then the names joined and a zero byte.
+TEST(DRMLoadPatternWrapperTest, RecordLayout) {
+    const std::vector<std::string> names = {"a1", "bb2", "c", "dddd", "e5", "f5b"};
+    DRMLoadPatternWrapper wrapper(4, 1.5, names, 0.02, 9, grids, 12, 13, box, spacing, 3);
+    ByteChannel bytes;
+    ASSERT_EQ(wrapper.sendSelf(1, bytes), 0);
+    const std::string &b = bytes.bytes;
+    ASSERT_EQ(b.size(), 4u * 22 + 8u * 11 + 4u * 7 + 16u);
+    ID head(22), lengths(7);
+    std::memcpy(&head(0), b.data(), 88);
+    const int expectedHead[22] = {4, 15, 25, 4, 4, 25, 4, 4, 25, 4, 4, 25, 4, 4, 25, 4, 4, 6, 9, 12, 13, 3};
+    for (int i = 0; i < 22; ++i) EXPECT_EQ(head(i), expectedHead[i]) << i;
+    Vector values(11);
+    std::memcpy(&values(0), b.data() + 88, 88);
+    const double expectedValues[11] = {0.02, 1.0, 3.0, 1.0, 3.0, 1.0, 4.0, 1.0, 1.0, 1.0, 1.5};
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(values(i), expectedValues[i]) << i;
+    std::memcpy(&lengths(0), b.data() + 176, 28);
+    const int expectedLengths[7] = {2, 3, 1, 4, 2, 3, 16};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(lengths(i), expectedLengths[i]) << i;
+    EXPECT_EQ(b.substr(204), std::string("a1bb2cdddde5f5b", 16));
+}
+
+// A record the pattern command could not have made is refused, naming what is wrong, and the
+// wrapper keeps what it held: grids other than 15, other than six files, no step, a time step or
+// a spacing not positive or not finite, a box out of order, name lengths that do not add up or
+// run past any path, an empty name.
+TEST(DRMLoadPatternWrapperBadInputTest, ForgedRecordsAreRefusedAndTheWrapperKept) {
+    const std::vector<std::string> names = {"a1", "bb2", "c", "dddd", "e5", "f5b"};
+    DRMLoadPatternWrapper good(4, 1.5, names, 0.02, 9, grids, 12, 13, box, spacing, 3);
+    ByteChannel original;
+    ASSERT_EQ(good.sendSelf(1, original), 0);
+    const double NaN = std::nan("");
+    const double inf = HUGE_VAL;
+    struct Forge {
+        const char *what;
+        size_t offset;  // byte of the forged value
+        bool isInt;
+        double value;
+        const char *message;
+    };
+    const Forge forges[] = {
+        {"14 grids", 4, true, 14, "does not hold 15 grid integers"},
+        {"5 files", 4 * 17, true, 5, "does not name six plane files"},
+        {"no step", 4 * 18, true, 0, "numSteps is below 1"},
+        {"dt 0", 88, false, 0.0, "stored dt 0 is not in (0, inf)"},
+        {"dt NaN", 88, false, NaN, "stored dt nan is not finite"},
+        {"dy -1", 88 + 8 * 8, false, -1.0, "stored dy -1 is not in (0, inf)"},
+        {"factor inf", 88 + 8 * 10, false, inf, "stored factor inf is not finite"},
+        {"xmax below xmin", 88 + 8 * 2, false, 0.5, "does not have xmin < xmax"},
+        {"zmin NaN", 88 + 8 * 5, false, NaN, "stored box(5) nan is not finite"},
+        {"a negative length", 176, true, -2, "file-name length is out of range"},
+        {"a length past any path", 176, true, 5000, "file-name length is out of range"},
+        {"lengths against their sum", 176 + 24, true, 15, "do not add up"},
+        {"an empty name", 176 + 8, true, 0, "do not add up"},
+    };
+    for (const Forge &f : forges) {
+        SCOPED_TRACE(f.what);
+        ByteChannel bytes;
+        bytes.bytes = original.bytes;
+        if (f.isInt) {
+            const int v = static_cast<int>(f.value);
+            std::memcpy(&bytes.bytes[f.offset], &v, 4);
+        } else {
+            std::memcpy(&bytes.bytes[f.offset], &f.value, 8);
+        }
+        DRMLoadPatternWrapper kept(3, 2.0, {"k1", "k2", "k3", "k4", "k5", "k6"}, 0.5, 2, grids, 12, 13, box, spacing,
+                                   2);
+        FEM_ObjectBrokerAllClasses broker;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(kept.recvSelf(1, bytes, broker), -1);
+        const std::string messages = testing::internal::GetCapturedStderr();
+        EXPECT_NE(messages.find(f.message), std::string::npos) << messages;
+        EXPECT_EQ(kept.getTag(), 3);
+        EXPECT_EQ(kept.getFactor(), 2.0);
+        EXPECT_EQ(kept.getFileNames()[0], "k1");
+    }
+    // an empty name whose length the sum agrees with
+    ByteChannel bytes;
+    DRMLoadPatternWrapper empty(4, 1.5, {"a1", "", "c", "dddd", "e5", "f5b"}, 0.02, 9, grids, 12, 13, box, spacing,
+                                3);
+    ASSERT_EQ(empty.sendSelf(1, bytes), 0);
+    DRMLoadPatternWrapper kept(3, 2.0, names, 0.5, 2, grids, 12, 13, box, spacing, 2);
+    FEM_ObjectBrokerAllClasses broker;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(kept.recvSelf(1, bytes, broker), -1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("file name is empty"), std::string::npos);
+    // a record cut short
+    ByteChannel cut;
+    cut.bytes = original.bytes.substr(0, 100);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(kept.recvSelf(1, cut, broker), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "DRMLoadPatternWrapper::recvSelf L.200 failed to recvVector \n");
+    EXPECT_EQ(kept.getTag(), 3);
+}
+
+// The pattern names its boundary bricks by tag: one removed from the model (and deleted) is
+// passed over at the next application, and the others take their forces as before.
+TEST(DRMLoadPatternBadInputTest, ABrickRemovedFromTheModelIsPassedOver) {
+    auto files = writePlanes({0.0, 2.0, 0.0, 0.0, 0.0});
+    Cube cube(4);
+    auto *handler = new PlaneDRMInputHandler(files, 1.0, 2, grids, 12, 13, box, spacing,
+                                             new Mesh3DSubdomain(&cube.domain), 3);
+    ASSERT_TRUE(handler->setUp());
+    auto *pattern = new DRMLoadPattern(5, 1.0, handler, &cube.domain);
+    ASSERT_TRUE(handler->prepareElements(&cube.domain, pattern->getBoundaryElements()));
+    ASSERT_TRUE(cube.domain.addLoadPattern(pattern));
+    const int gone = *pattern->getBoundaryElements().begin();
+    Element *brick = cube.domain.removeElement(gone);
+    ASSERT_NE(brick, nullptr);
+    delete brick;
+    pattern->applyLoad(0.8);
+    double size = 0.0;
+    for (int t = 1; t <= 125; ++t)
+        for (int c = 0; c < 3; ++c) size = std::fmax(size, std::fabs(cube.domain.getNode(t)->getunbalLoad()(c)));
+    EXPECT_GT(size, 1.0);  // the other bricks of the layer carry the free field
 }
 
 TEST(PlaneDRMInputHandlerBadInputTest, RefusedFilesAndGrids) {
