@@ -7,8 +7,8 @@
 #include "analysis/DOF_GrpIter.h"
 #include "analysis/FE_EleIter.h"
 #include "analysis/FE_Element.h"
-#include "domain/Domain.h"
 #include "analysis/integrator/IncrementalIntegrator.h"
+#include "domain/Domain.h"
 #include "system_of_eqn/LinearSOE.h"
 
 void PathVectors::resize(int n) {
