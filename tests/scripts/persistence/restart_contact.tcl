@@ -6,8 +6,9 @@ source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 source [file join $env(TREMVALE_TEST_LIB) restart_cases.tcl]
 
 # Newton with the tangent of every iteration, in steps of 0.01: every case converges within 7
-# iterations, whatever kernels OpenBLAS runs. (With steps of 0.02 the space beam's second slave
-# turns from sliding to sticking within the step to t = 0.68; Krylov-Newton, which keeps the tangent
+# iterations, whatever kernels OpenBLAS runs. (With steps of 0.02 the friction state of the space
+# beam's second slave changes within the step to t = 0.68, as its drag nears reversal; the
+# iterations pass through its tension cut-off. Krylov-Newton, which keeps the tangent
 # of the step's start, then needs 26 to 36 iterations depending on the kernels' rounding,
 # and Newton falls into a two-state cycle of the friction law: a limit of 30 held only by luck.)
 set analysis {
