@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/Accelerator.h"
+#include "core/AlignedDoubles.h"
 #include "core/Vector.h"
 
 // Krylov subspace accelerator (Carlson and Miller 1998): v* += sum c_j (v_j - Av_j) with c the
@@ -29,9 +30,9 @@ class KrylovAccelerator : public Accelerator {
     int numEqns = 0;
     std::vector<Vector> v;
     std::vector<Vector> Av;
-    std::vector<double> AvData;
-    std::vector<double> rData;
-    std::vector<double> work;
+    AlignedDoubleVector AvData;
+    AlignedDoubleVector rData;
+    AlignedDoubleVector work;
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/EquiSolnAlgo.h"
+#include "core/AlignedDoubles.h"
 #include "core/Vector.h"
 
 // Modified Newton with Krylov subspace acceleration (Carlson and Miller 1998): each correction is
@@ -31,9 +32,9 @@ class KrylovNewton : public EquiSolnAlgo {
     int numEqns = 0;
     std::vector<Vector> v;    // corrections V_0 .. V_m
     std::vector<Vector> Av;   // residual-change vectors W_0 .. W_m
-    std::vector<double> AvData;
-    std::vector<double> rData;
-    std::vector<double> work;
+    AlignedDoubleVector AvData;
+    AlignedDoubleVector rData;
+    AlignedDoubleVector work;
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "core/AlignedDoubles.h"
 #include "core/ID.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
@@ -21,23 +22,36 @@ double *allocDoubles(int n) { return new (std::nothrow) double[n]; }
 const double DIVIDE_BY_ZERO_VALUE = 1e213;
 
 // Work areas shared by every matrix of the process: LAPACK's copy of the matrix and its pivots,
-// and the scratch of the triple products. Created large enough for element matrices up to
-// 64 x 64, grown on demand (never shrunk), so element loops never allocate here.
+// the right-hand sides LAPACK overwrites with the solution (or the matrix it inverts), and the
+// scratch of the triple products. Created large enough for element matrices up to 64 x 64,
+// grown on demand (never shrunk), so element loops never allocate here. The arrays LAPACK works
+// on lie on the kernels' boundary (see AlignedDoubles), wherever the caller's matrix lies.
 double *matrixWork = nullptr;
 int sizeDoubleWork = 0;
+double *solutionWork = nullptr;
+int sizeSolutionWork = 0;
 int *intWork = nullptr;
 int sizeIntWork = 0;
 const int INITIAL_DOUBLE_WORK = 64 * 64;
 const int INITIAL_INT_WORK = 64;
 
-// Makes sure the work areas hold at least nDoubles doubles and nInts ints; false on failure.
+// Makes sure the work areas hold at least nDoubles doubles (each of the two LAPACK areas) and
+// nInts ints; false on failure.
 bool prepareWork(int nDoubles, int nInts) {
     if (matrixWork == nullptr || sizeDoubleWork < nDoubles) {
         int want = nDoubles > INITIAL_DOUBLE_WORK ? nDoubles : INITIAL_DOUBLE_WORK;
-        delete[] matrixWork;
-        matrixWork = allocDoubles(want);
+        deleteAlignedDoubles(matrixWork);
+        matrixWork = newAlignedDoubles(want);
         sizeDoubleWork = matrixWork ? want : 0;
         if (matrixWork == nullptr)
+            return false;
+    }
+    if (solutionWork == nullptr || sizeSolutionWork < nDoubles) {
+        int want = nDoubles > INITIAL_DOUBLE_WORK ? nDoubles : INITIAL_DOUBLE_WORK;
+        deleteAlignedDoubles(solutionWork);
+        solutionWork = newAlignedDoubles(want);
+        sizeSolutionWork = solutionWork ? want : 0;
+        if (solutionWork == nullptr)
             return false;
     }
     if (intWork == nullptr || sizeIntWork < nInts) {
@@ -336,11 +350,15 @@ int Matrix::Solve(const Vector &b, Vector &x) const {
     const int nn = n * n;
     for (int i = 0; i < nn; i++)
         matrixWork[i] = data[i];
+    for (int i = 0; i < n; i++)
+        solutionWork[i] = b.theData[i];
     x = b;
     if (x.Size() != n)
         return -3;
     int N = n, NRHS = 1, LDA = n, LDB = n, INFO = -1;
-    dgesv_(&N, &NRHS, matrixWork, &LDA, intWork, x.theData, &LDB, &INFO);
+    dgesv_(&N, &NRHS, matrixWork, &LDA, intWork, solutionWork, &LDB, &INFO);
+    for (int i = 0; i < n; i++)
+        x.theData[i] = solutionWork[i];
     if (INFO > 0)
         return -2;  // exactly singular: U(INFO, INFO) is zero
     return INFO < 0 ? -1 : 0;
@@ -357,18 +375,22 @@ int Matrix::Solve(const Matrix &B, Matrix &X) const {
         X = B;
         return 0;
     }
-    if (!prepareWork(n * n, n)) {
+    const int nn = n * n, nb = n * B.numCols;
+    if (!prepareWork(nn > nb ? nn : nb, n)) {
         errorStream << "WARNING: Matrix::Solve() - out of memory creating work area's\n";
         return -3;
     }
-    const int nn = n * n;
     for (int i = 0; i < nn; i++)
         matrixWork[i] = data[i];
+    for (int i = 0; i < nb; i++)
+        solutionWork[i] = B.data[i];
     X = B;
     if (X.numRows != n || X.numCols != B.numCols)
         return -3;
     int N = n, NRHS = X.numCols, LDA = n, LDB = n, INFO = -1;
-    dgesv_(&N, &NRHS, matrixWork, &LDA, intWork, X.data, &LDB, &INFO);
+    dgesv_(&N, &NRHS, matrixWork, &LDA, intWork, solutionWork, &LDB, &INFO);
+    for (int i = 0; i < nb; i++)
+        X.data[i] = solutionWork[i];
     if (INFO > 0)
         return -2;
     return INFO < 0 ? -1 : 0;
@@ -393,14 +415,19 @@ int Matrix::Invert(Matrix &inv) const {
     inv = *this;
     if (inv.numRows != n || inv.numCols != n)
         return -3;
+    const int nn = n * n;
+    for (int i = 0; i < nn; i++)
+        solutionWork[i] = data[i];
     int N = n, LDA = n, INFO = -1;
-    dgetrf_(&N, &N, inv.data, &LDA, intWork, &INFO);
+    dgetrf_(&N, &N, solutionWork, &LDA, intWork, &INFO);
     if (INFO != 0)
         return INFO > 0 ? -2 : -1;
     int LWORK = sizeDoubleWork;
-    dgetri_(&N, inv.data, &LDA, intWork, matrixWork, &LWORK, &INFO);
+    dgetri_(&N, solutionWork, &LDA, intWork, matrixWork, &LWORK, &INFO);
     if (INFO != 0)
         return INFO > 0 ? -2 : -1;
+    for (int i = 0; i < nn; i++)
+        inv.data[i] = solutionWork[i];
     return 0;
 }
 

@@ -827,6 +827,11 @@ void Domain::applyLoad(double timeStep) {
     ops_Dt = dT;
 }
 
+void Domain::applyNodalLoadIncrement(double pseudoTime, double increment) {
+    FOR_EACH(Node, node, theNodes) node->clearUnbalancedLoad();
+    FOR_EACH(LoadPattern, pattern, theLoadPatterns) pattern->applyNodalLoadIncrement(pseudoTime, increment);
+}
+
 const std::vector<Element *> &Domain::loadKeepingElements() {
     if (loadKeepersTable != theElements || loadKeepersVersion != theElements->getVersion()) {
         loadKeepers.clear();

@@ -130,6 +130,10 @@ class Domain {
     virtual void setCurrentTime(double newTime);
     virtual void setCommittedTime(double newTime);
     virtual void applyLoad(double pseudoTime);
+    // Every node's unbalanced load becomes the change of the nodal loads of all patterns from
+    // t to t + dt (see LoadPattern::applyNodalLoadIncrement); element loads, constraints and the
+    // time are left as they are, and applyLoad sets the loads back.
+    void applyNodalLoadIncrement(double pseudoTime, double increment);
     virtual void makeLoadsConstant();
     virtual void makeLoadsVariable();
     virtual int initialize();

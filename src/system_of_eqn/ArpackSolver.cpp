@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <new>
 
+#include "core/AlignedDoubles.h"
 #include "core/StandardStream.h"
 #include "system_of_eqn/ArpackSOE.h"
 #include "system_of_eqn/LapackRoutines.h"
@@ -25,12 +26,12 @@ ArpackSolver::~ArpackSolver()
 
 void ArpackSolver::freeWork()
 {
-    delete[] eigenvalues;
-    delete[] eigenvectors;
-    delete[] v;
-    delete[] workl;
-    delete[] workd;
-    delete[] resid;
+    deleteAlignedDoubles(eigenvalues);
+    deleteAlignedDoubles(eigenvectors);
+    deleteAlignedDoubles(v);
+    deleteAlignedDoubles(workl);
+    deleteAlignedDoubles(workd);
+    deleteAlignedDoubles(resid);
     delete[] select;
     eigenvalues = eigenvectors = v = workl = workd = resid = nullptr;
     select = nullptr;
@@ -114,12 +115,12 @@ int ArpackSolver::solve(int nev, bool generalized)
         int nevAlloc = nev > 0 ? nev : 1;
         int ncvAlloc = ncv > 0 ? ncv : 1;
         int nAlloc = n > 0 ? n : 1;
-        v = new (std::nothrow) double[(std::size_t)nAlloc * ncvAlloc];
-        workl = new (std::nothrow) double[(std::size_t)ncvAlloc * (ncvAlloc + 8) + 1];
-        workd = new (std::nothrow) double[3 * (std::size_t)nAlloc + 1];
-        eigenvalues = new (std::nothrow) double[nevAlloc];
-        eigenvectors = new (std::nothrow) double[(std::size_t)nAlloc * nevAlloc];
-        resid = new (std::nothrow) double[nAlloc];
+        v = newAlignedDoubles((std::size_t)nAlloc * ncvAlloc);
+        workl = newAlignedDoubles((std::size_t)ncvAlloc * (ncvAlloc + 8) + 1);
+        workd = newAlignedDoubles(3 * (std::size_t)nAlloc + 1);
+        eigenvalues = newAlignedDoubles(nevAlloc);
+        eigenvectors = newAlignedDoubles((std::size_t)nAlloc * nevAlloc);
+        resid = newAlignedDoubles(nAlloc);
         select = new (std::nothrow) int[ncvAlloc];
         if (!v || !workl || !workd || !eigenvalues || !eigenvectors || !resid || !select) {
             errorStream << "ArpackSolver::solve() - out of memory for the Lanczos work arrays\n";

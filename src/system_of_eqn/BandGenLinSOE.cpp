@@ -8,6 +8,7 @@
 #include "analysis/Graph.h"
 #include "analysis/Vertex.h"
 #include "analysis/VertexIter.h"
+#include "core/AlignedDoubles.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
@@ -24,10 +25,10 @@ BandGenLinSOE::BandGenLinSOE(BandGenLinSolver &theSolver)
 
 BandGenLinSOE::~BandGenLinSOE()
 {
-    delete[] A;
-    delete[] keptLU;
-    delete[] B;
-    delete[] X;
+    deleteAlignedDoubles(A);
+    deleteAlignedDoubles(keptLU);
+    deleteAlignedDoubles(B);
+    deleteAlignedDoubles(X);
     delete vectX;
     delete vectB;
 }
@@ -65,8 +66,8 @@ int BandGenLinSOE::setSize(Graph &theGraph)
 
     std::size_t newSize = (std::size_t)size * (std::size_t)(2 * numSubD + numSuperD + 1);
     if (newSize > Asize) {
-        delete[] A;
-        A = new (std::nothrow) double[newSize];
+        deleteAlignedDoubles(A);
+        A = newAlignedDoubles(newSize);
         if (A == nullptr) {
             errorStream << "WARNING BandGenLinSOE::BandGenLinSOE :" << " ran out of memory for A (size,super,sub) ("
                         << size << ", " << numSuperD << ", " << numSubD << ") \n";
@@ -164,8 +165,8 @@ void BandGenLinSOE::zeroA()
     factorsKept = false;
     if (keepFactors && factored) {
         if (keptSize != Asize) {
-            delete[] keptLU;
-            keptLU = new (std::nothrow) double[Asize];
+            deleteAlignedDoubles(keptLU);
+            keptLU = newAlignedDoubles(Asize);
             keptSize = keptLU != nullptr ? Asize : 0;
         }
         if (keptLU != nullptr) {

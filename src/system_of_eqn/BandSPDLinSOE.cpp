@@ -7,6 +7,7 @@
 #include "analysis/Graph.h"
 #include "analysis/Vertex.h"
 #include "analysis/VertexIter.h"
+#include "core/AlignedDoubles.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
@@ -23,9 +24,9 @@ BandSPDLinSOE::BandSPDLinSOE(BandSPDLinSolver &theSolver)
 
 BandSPDLinSOE::~BandSPDLinSOE()
 {
-    delete[] A;
-    delete[] B;
-    delete[] X;
+    deleteAlignedDoubles(A);
+    deleteAlignedDoubles(B);
+    deleteAlignedDoubles(X);
     delete vectX;
     delete vectB;
 }
@@ -51,8 +52,8 @@ int BandSPDLinSOE::setSize(Graph &theGraph)
 
     std::size_t newSize = (std::size_t)half_band * (std::size_t)size;
     if (newSize > Asize) {
-        delete[] A;
-        A = new (std::nothrow) double[newSize];
+        deleteAlignedDoubles(A);
+        A = newAlignedDoubles(newSize);
         if (A == nullptr) {
             errorStream << "WARNING BandSPDLinSOE::setSize() :" << " ran out of memory for A (size,ku) (" << size
                         << ", " << half_band - 1 << ") \n";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -52,7 +53,7 @@ inline void axpy(double *y, const double *x, double alpha, int count)
 
 // v holds at least count entries. The work arrays only grow, so that a factorisation does not
 // clear their new entries again and again (every entry is written before it is read).
-template <class T> inline void growTo(std::vector<T> &v, std::size_t count)
+template <class T, class A> inline void growTo(std::vector<T, A> &v, std::size_t count)
 {
     if (v.size() < count)
         v.resize(count);
@@ -397,12 +398,18 @@ void BlockEnvelopeMatrix::allocateValues()
 
 void BlockEnvelopeMatrix::ZeroedValues::allocate(std::size_t newCount)
 {
-    std::free(values);
+    std::free(raw);
+    raw = nullptr;
     values = nullptr;
     count = 0;
-    values = static_cast<double *>(std::calloc(newCount, sizeof(double)));
-    if (values == nullptr)
+    // calloc for its pages of zeros, with room to start the values on the kernels' boundary
+    const std::size_t pad = alignedDoublesBoundary / sizeof(double);
+    raw = std::calloc(newCount + pad, sizeof(double));
+    if (raw == nullptr)
         throw std::bad_alloc();
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(raw);
+    const std::uintptr_t start = (at + alignedDoublesBoundary - 1) / alignedDoublesBoundary * alignedDoublesBoundary;
+    values = static_cast<double *>(raw) + (start - at) / sizeof(double);
     count = newCount;
 }
 
@@ -750,7 +757,7 @@ void BlockEnvelopeMatrix::reduceBlock(int k, Scratch &ws)
     }
     // the block whose segments of G still hold w (none at first), and its 1 / d
     int doneJ = -1, doneA = 0, doneG = 0, doneCmin = 0;
-    std::vector<double> &doneInv = ws.pivotInverse;
+    AlignedDoubleVector &doneInv = ws.pivotInverse;
     auto copyDone = [&](int i) {
         copyBackRows(doneJ, doneA, doneCmin, doneInv.data(), i * copyRows, std::min((i + 1) * copyRows, doneG));
     };
@@ -817,7 +824,7 @@ void BlockEnvelopeMatrix::forwardSolveSegments(int k, Scratch &ws)
         return;
     }
     // U = L_k^T over the rows c0 .. e - 1: column i = envelope row c0 + i
-    std::vector<double> &denseU = ws.reduction[0].denseL;
+    AlignedDoubleVector &denseU = ws.reduction[0].denseL;
     growTo(denseU, (size_t)m * m);
     double *U = denseU.data();
     forItems(ws, (m + copyRows - 1) / copyRows, (double)m * m, [&](int t, Scratch &) {
@@ -946,7 +953,7 @@ int BlockEnvelopeMatrix::denseBlockFactor(int block, Scratch &ws)
 {
     int s = blockStart[block], e = blockStart[block + 1];
     int m = e - s;
-    std::vector<double> &dense = ws.reduction[0].denseL;
+    AlignedDoubleVector &dense = ws.reduction[0].denseL;
     growTo(dense, (size_t)m * m);
     double *A = dense.data();
     int pieces = (m + copyRows - 1) / copyRows;
@@ -1048,7 +1055,7 @@ int BlockEnvelopeMatrix::pfsfct(int threads)
 void BlockEnvelopeMatrix::scheduleSubtrees(int threads)
 {
     int nb = numBlocks();
-    std::vector<double> subtreeWork(nb, 0.0);
+    AlignedDoubleVector subtreeWork(nb, 0.0);
     std::vector<int> firstDescendant(nb), parentBlock(nb);
     std::vector<int> childStart(nb + 2, 0), children;
     // column counts: every row's envelope and segments cover a run of columns

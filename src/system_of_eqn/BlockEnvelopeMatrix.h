@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/AlignedDoubles.h"
+
 class ThreadTeam;
 
 // Storage and LDL^T factorisation of a symmetric sparse matrix in block-envelope form.
@@ -96,7 +98,7 @@ class BlockEnvelopeMatrix {
     class ZeroedValues {
       public:
         ZeroedValues() = default;
-        ~ZeroedValues() { std::free(values); }
+        ~ZeroedValues() { std::free(raw); }
         ZeroedValues(const ZeroedValues &) = delete;
         ZeroedValues &operator=(const ZeroedValues &) = delete;
         void allocate(std::size_t count);
@@ -107,6 +109,7 @@ class BlockEnvelopeMatrix {
         void zero() { std::fill(values, values + count, 0.0); }
 
       private:
+        void *raw = nullptr;  // what calloc gave; values starts at its first 64-byte boundary
         double *values = nullptr;
         std::size_t count = 0;
     };
@@ -117,7 +120,7 @@ class BlockEnvelopeMatrix {
         int J = 0, a = 0, nG = 0, nAll = 0, cmin = 0, width = 0, ldW = 0;
         const double *Wt = nullptr;
         std::vector<int> rowsG, runsG;
-        std::vector<double> invDiag, denseL, denseW;
+        AlignedDoubleVector invDiag, denseL, denseW;
     };
     // the work arrays of one thread of the factorisation, kept between factorisations
     struct Scratch {
@@ -127,8 +130,8 @@ class BlockEnvelopeMatrix {
         Reduction reduction[2];
         // the dense factor's 1 / d of the half being applied; on a team, the 1 / d of the block
         // reduced before the current one
-        std::vector<double> pivotInverse;
-        std::vector<double> denseC;        // a piece's own: product strip, strip of L, right-hand sides
+        AlignedDoubleVector pivotInverse;
+        AlignedDoubleVector denseC;        // a piece's own: product strip, strip of L, right-hand sides
         char message[96] = "";  // the zero-pivot message of the block that failed
         int failedBlock = 0;    // on a thread of the subtrees: its earliest failed block
         char failedMessage[96] = "";
@@ -165,7 +168,7 @@ class BlockEnvelopeMatrix {
     std::vector<long long> segmentOffset;  // per block: where the values of its segments begin
     std::vector<int> blockStart;      // block k: rows blockStart[k] .. blockStart[k + 1] - 1
     std::vector<int> rowBlock;        // block of each row
-    std::vector<double> diag;         // diagonal, D after factorisation
+    AlignedDoubleVector diag;         // diagonal, D after factorisation
     std::vector<long long> envStart;  // row i's envelope: env[envStart[i] .. envStart[i + 1] - 1]
     ZeroedValues env;
     // no value written since the allocation: the next zero() has nothing to do
@@ -178,7 +181,7 @@ class BlockEnvelopeMatrix {
     std::vector<long long> blockPacked;     // per block: their entries, the padding left out
     std::vector<char> panelled;     // per block: its segments form a dense panel (see the set-up)
     long long segmentEntries = 0;   // stored segment entries, the padding of the panels left out
-    std::vector<double> work;
+    AlignedDoubleVector work;
     Scratch scratch;
     std::vector<Scratch> threadScratch;
     // the threaded schedule of the layout, for scheduledFor threads: tasks (ranges of blocks; the

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "analysis/Graph.h"
+#include "core/AlignedDoubles.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
@@ -18,8 +19,8 @@ FullGenEigenSOE::FullGenEigenSOE(FullGenEigenSolver &theSolver, AnalysisModel &a
 
 FullGenEigenSOE::~FullGenEigenSOE()
 {
-    delete[] A;
-    delete[] M;
+    deleteAlignedDoubles(A);
+    deleteAlignedDoubles(M);
 }
 
 int FullGenEigenSOE::getNumEqn() const { return size; }
@@ -31,8 +32,8 @@ int FullGenEigenSOE::setSize(Graph &theGraph)
     std::size_t newSize = (std::size_t)size * (std::size_t)size;
 
     if (Asize < newSize) {
-        delete[] A;
-        A = new (std::nothrow) double[newSize];
+        deleteAlignedDoubles(A);
+        A = newAlignedDoubles(newSize);
         if (A == nullptr) {
             errorStream << "WARNING FullGenEigenSOE::setSize() - " << "ran out of memory for A (size,size) ("
                         << size << ", " << size << ")\n";
@@ -46,8 +47,8 @@ int FullGenEigenSOE::setSize(Graph &theGraph)
         A[i] = 0.0;
 
     if (Msize < newSize) {
-        delete[] M;
-        M = new (std::nothrow) double[newSize];
+        deleteAlignedDoubles(M);
+        M = newAlignedDoubles(newSize);
         if (M == nullptr) {
             errorStream << "WARNING FullGenEigenSOE::setSize() - " << "ran out of memory for M (size,size) ("
                         << size << ", " << size << ")\n";

@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "core/AlignedDoubles.h"
 #include "core/StandardStream.h"
 #include "system_of_eqn/FullGenEigenSOE.h"
 #include "system_of_eqn/LapackRoutines.h"
@@ -18,8 +19,8 @@ FullGenEigenSolver::FullGenEigenSolver()
 
 FullGenEigenSolver::~FullGenEigenSolver()
 {
-    delete[] eigenvalue;
-    delete[] eigenvector;
+    deleteAlignedDoubles(eigenvalue);
+    deleteAlignedDoubles(eigenvector);
     delete[] sortingID;
 }
 
@@ -72,19 +73,19 @@ int FullGenEigenSolver::solve(int nEigen, bool generalized)
     std::size_t n2 = (std::size_t)n * n;
     std::vector<double> Mcopy(theSOE->M, theSOE->M + n2);
 
-    std::vector<double> alphaR(n), alphaI(n), beta(n);
-    delete[] eigenvalue;
-    delete[] eigenvector;
+    AlignedDoubleVector alphaR(n), alphaI(n), beta(n);
+    deleteAlignedDoubles(eigenvalue);
+    deleteAlignedDoubles(eigenvector);
     delete[] sortingID;
-    eigenvalue = new (std::nothrow) double[n];
-    eigenvector = new (std::nothrow) double[n2];
+    eigenvalue = newAlignedDoubles(n);
+    eigenvector = newAlignedDoubles(n2);
     sortingID = new (std::nothrow) int[n];
     int lwork = 72 * n;
-    std::vector<double> work(lwork);
+    AlignedDoubleVector work(lwork);
     if (eigenvalue == nullptr || eigenvector == nullptr || sortingID == nullptr) {
         errorStream << "FullGenEigenSolver::solve() - out of memory for the eigenvectors\n";
-        delete[] eigenvalue;
-        delete[] eigenvector;
+        deleteAlignedDoubles(eigenvalue);
+        deleteAlignedDoubles(eigenvector);
         delete[] sortingID;
         eigenvalue = eigenvector = nullptr;
         sortingID = nullptr;

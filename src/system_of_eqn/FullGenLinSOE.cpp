@@ -7,6 +7,7 @@
 #include "analysis/Graph.h"
 #include "analysis/Vertex.h"
 #include "analysis/VertexIter.h"
+#include "core/AlignedDoubles.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
@@ -24,9 +25,9 @@ FullGenLinSOE::FullGenLinSOE(FullGenLinSolver &theSolver)
 
 FullGenLinSOE::~FullGenLinSOE()
 {
-    delete[] A;
-    delete[] B;
-    delete[] X;
+    deleteAlignedDoubles(A);
+    deleteAlignedDoubles(B);
+    deleteAlignedDoubles(X);
     delete vectX;
     delete vectB;
 }
@@ -39,8 +40,8 @@ int FullGenLinSOE::setSize(Graph &theGraph)
 
     std::size_t newSize = (std::size_t)size * (std::size_t)size;
     if (newSize > Asize) {
-        delete[] A;
-        A = new (std::nothrow) double[newSize];
+        deleteAlignedDoubles(A);
+        A = newAlignedDoubles(newSize);
         if (A == nullptr) {
             errorStream << "WARNING FullGenLinSOE::FullGenLinSOE :" << " ran out of memory for A (size,size) ("
                         << size << ", " << size << ") \n";

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Matrix.h"
+#include "core/AlignedDoubles.h"
 #include "core/Vector.h"
 #include "system_of_eqn/DomainSolver.h"
 #include "system_of_eqn/ProfileSPDLinDirectSolver.h"
@@ -38,7 +39,7 @@ class ProfileSPDLinSubstrSolver : public ProfileSPDLinDirectSolver, public Domai
     // work space.
     int schurUpdate(int numInt);
 
-    std::vector<double> schur, panelW, panelV, panelProduct;  // work space of schurUpdate
+    AlignedDoubleVector schur, panelW, panelV, panelProduct;  // work space of schurUpdate
     std::vector<int> active;
     Matrix *Aext;
     Vector *Yext;

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "core/ID.h"
+#include "core/AlignedDoubles.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 
@@ -86,25 +87,26 @@ inline const Vector &view(Vector *theView, const char *className, const char *wh
     return *theView;
 }
 
-// Grows B and X (and, when given, an index array of size + 1 entries) to `size` equations and zeroes
+// Grows B and X (on the kernels' boundary, see AlignedDoubles; release them with
+// deleteAlignedDoubles) and, when given, an index array of size + 1 entries, to `size` equations and zeroes
 // B and X. Out of memory: the message "<where> ran out of memory for vectors (size) (<size>) ", all of
 // them released, size = Bsize = 0 and -1.
 inline int sizeVectors(double *&B, double *&X, int &Bsize, int &size, const char *where, int **index = nullptr)
 {
     int result = 0;
     if (size > Bsize) {
-        delete[] B;
-        delete[] X;
+        deleteAlignedDoubles(B);
+        deleteAlignedDoubles(X);
         if (index != nullptr)
             delete[] *index;
-        B = new (std::nothrow) double[size];
-        X = new (std::nothrow) double[size];
+        B = newAlignedDoubles(size);
+        X = newAlignedDoubles(size);
         if (index != nullptr)
             *index = new (std::nothrow) int[size + 1];
         if (B == nullptr || X == nullptr || (index != nullptr && *index == nullptr)) {
             errorStream << where << " ran out of memory for vectors (size) (" << size << ") \n";
-            delete[] B;
-            delete[] X;
+            deleteAlignedDoubles(B);
+            deleteAlignedDoubles(X);
             B = X = nullptr;
             if (index != nullptr) {
                 delete[] *index;

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "analysis/Graph.h"
+#include "core/AlignedDoubles.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
@@ -29,8 +30,8 @@ SparseGenColLinSOE::SparseGenColLinSOE()
 SparseGenColLinSOE::~SparseGenColLinSOE()
 {
     delete[] A;
-    delete[] B;
-    delete[] X;
+    deleteAlignedDoubles(B);
+    deleteAlignedDoubles(X);
     delete[] rowA;
     delete[] colStartA;
     delete vectX;

@@ -6,6 +6,7 @@
 #include "analysis/Graph.h"
 #include "analysis/Vertex.h"
 #include "analysis/VertexIter.h"
+#include "core/AlignedDoubles.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
@@ -20,8 +21,8 @@ SymBandEigenSOE::SymBandEigenSOE(SymBandEigenSolver &theSolver, AnalysisModel &a
 
 SymBandEigenSOE::~SymBandEigenSOE()
 {
-    delete[] A;
-    delete[] M;
+    deleteAlignedDoubles(A);
+    deleteAlignedDoubles(M);
 }
 
 int SymBandEigenSOE::getNumEqn() const { return size; }
@@ -44,8 +45,8 @@ int SymBandEigenSOE::setSize(Graph &theGraph)
     }
     std::size_t newSize = (std::size_t)size * (numSuperD + 1);
     if (newSize > Asize) {
-        delete[] A;
-        A = new (std::nothrow) double[newSize];
+        deleteAlignedDoubles(A);
+        A = newAlignedDoubles(newSize);
         if (A == nullptr) {
             errorStream << "SymBandEigenSOE::setSize() -- ran out of memory for A, size = " << size
                         << " and numSuperD = : " << numSuperD << "\n";
@@ -111,8 +112,8 @@ int SymBandEigenSOE::addM(const Matrix &m, const ID &id, double fact)
     if (fact == 0.0)
         return 0;
     if (M == nullptr || Msize != size) {
-        delete[] M;
-        M = new (std::nothrow) double[size > 0 ? size : 1];
+        deleteAlignedDoubles(M);
+        M = newAlignedDoubles(size > 0 ? size : 1);
         if (M == nullptr) {
             errorStream << "WARNING SymBandEigenSOE::addM() - out of memory creating M for size: " << size << "\n";
             Msize = 0;

@@ -4,6 +4,7 @@
 #include <new>
 #include <vector>
 
+#include "core/AlignedDoubles.h"
 #include "core/StandardStream.h"
 #include "system_of_eqn/LapackRoutines.h"
 #include "system_of_eqn/SymBandEigenSOE.h"
@@ -15,8 +16,8 @@ SymBandEigenSolver::SymBandEigenSolver()
 
 SymBandEigenSolver::~SymBandEigenSolver()
 {
-    delete[] eigenvalue;
-    delete[] eigenvector;
+    deleteAlignedDoubles(eigenvalue);
+    deleteAlignedDoubles(eigenvector);
 }
 
 int SymBandEigenSolver::setEigenSOE(SymBandEigenSOE &theBandSOE)
@@ -64,14 +65,14 @@ int SymBandEigenSolver::solve(int nModes, bool generalized)
     }
     numModes = nModes;
 
-    delete[] eigenvalue;
-    delete[] eigenvector;
-    eigenvalue = new (std::nothrow) double[n];
-    eigenvector = new (std::nothrow) double[(std::size_t)n * numModes];
+    deleteAlignedDoubles(eigenvalue);
+    deleteAlignedDoubles(eigenvector);
+    eigenvalue = newAlignedDoubles(n);
+    eigenvector = newAlignedDoubles((std::size_t)n * numModes);
     if (eigenvalue == nullptr || eigenvector == nullptr) {
         errorStream << "SymBandEigenSolver::solve() -- out of memory for the eigenvectors\n";
-        delete[] eigenvalue;
-        delete[] eigenvector;
+        deleteAlignedDoubles(eigenvalue);
+        deleteAlignedDoubles(eigenvector);
         eigenvalue = eigenvector = nullptr;
         numModes = 0;
         return -1;
@@ -104,7 +105,7 @@ int SymBandEigenSolver::solve(int nModes, bool generalized)
 
     int ldq = n, ldz = n, il = 1, iu = numModes, m = 0, info = 0;
     double vl = 0.0, vu = 1.0, abstol = -1.0;
-    std::vector<double> q((std::size_t)n * n), work(7 * (std::size_t)n);
+    AlignedDoubleVector q((std::size_t)n * n), work(7 * (std::size_t)n);
     std::vector<int> iwork(5 * (std::size_t)n), ifail(n);
     dsbevx_("V", "I", "U", &n, &kd, ab, &ldab, q.data(), &ldq, &vl, &vu, &il, &iu, &abstol, &m, eigenvalue,
             eigenvector, &ldz, work.data(), iwork.data(), ifail.data(), &info, 1, 1, 1);

@@ -6,6 +6,7 @@
 
 #include "analysis/Graph.h"
 #include "analysis/Vertex.h"
+#include "core/AlignedDoubles.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
@@ -22,8 +23,8 @@ SymSparseLinSOE::SymSparseLinSOE(SymSparseLinSolver &theSolver, int ordering)
 
 SymSparseLinSOE::~SymSparseLinSOE()
 {
-    delete[] B;
-    delete[] X;
+    deleteAlignedDoubles(B);
+    deleteAlignedDoubles(X);
     delete vectX;
     delete vectB;
     delete outerB;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "system_of_eqn/LinearSOESolver.h"
+#include "core/AlignedDoubles.h"
 
 class SymSparseLinSOE;
 
@@ -23,7 +24,7 @@ class SymSparseLinSolver : public LinearSOESolver {
 
   private:
     SymSparseLinSOE *theSOE;
-    std::vector<double> tempX;
+    AlignedDoubleVector tempX;
 };
 
 #endif

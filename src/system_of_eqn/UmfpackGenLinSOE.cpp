@@ -9,6 +9,7 @@
 #include "analysis/AnalysisModel.h"
 #include "analysis/ConstraintHandler.h"
 #include "analysis/Graph.h"
+#include "core/AlignedDoubles.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
@@ -30,8 +31,8 @@ UmfpackGenLinSOE::~UmfpackGenLinSOE()
 {
     delete[] A;
     delete[] keptA;
-    delete[] B;
-    delete[] X;
+    deleteAlignedDoubles(B);
+    deleteAlignedDoubles(X);
     delete[] colA;
     delete[] rowStartA;
     delete vectX;

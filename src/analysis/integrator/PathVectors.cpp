@@ -1,7 +1,14 @@
 #include "analysis/integrator/PathVectors.h"
 
+#include <vector>
+
 #include "analysis/AnalysisModel.h"
+#include "analysis/DOF_Group.h"
+#include "analysis/DOF_GrpIter.h"
+#include "analysis/FE_EleIter.h"
+#include "analysis/FE_Element.h"
 #include "analysis/integrator/IncrementalIntegrator.h"
+#include "domain/Domain.h"
 #include "system_of_eqn/LinearSOE.h"
 
 void PathVectors::resize(int n) {
@@ -15,17 +22,39 @@ void PathVectors::resize(int n) {
 
 int PathVectors::formReference(IncrementalIntegrator &theIntegrator, AnalysisModel &theModel,
                                LinearSOE &theSOE) {
-    double currentLambda = theModel.getCurrentDomainTime();
-    theModel.applyLoadDomain(currentLambda + 1.0);
-    if (theIntegrator.formUnbalance() < 0)
+    Domain *theDomain = theModel.getDomainPtr();
+    if (theDomain == nullptr)
         return -1;
+    double currentLambda = theModel.getCurrentDomainTime();
+    // Each element's residual at lambda + 1 less its residual at lambda: its resisting force,
+    // the same in both, cancels exactly, and what is left is the change of its own loads (and of
+    // the constraints it carries).
+    FE_EleIter &above = theModel.getFEs();
+    std::vector<Vector> residualAbove;
+    theModel.applyLoadDomain(currentLambda + 1.0);
+    for (FE_Element *fe = above(); fe != nullptr; fe = above())
+        residualAbove.push_back(fe->getResidual(&theIntegrator));
+    theModel.applyLoadDomain(currentLambda);
+    theSOE.zeroB();
+    FE_EleIter &here = theModel.getFEs();
+    size_t i = 0;
+    for (FE_Element *fe = here(); fe != nullptr && i < residualAbove.size(); fe = here(), i++) {
+        Vector &change = residualAbove[i];
+        change.addVector(1.0, fe->getResidual(&theIntegrator), -1.0);
+        if (theSOE.addB(change, fe->getID(), 1.0) < 0)
+            return -1;
+    }
+    // The nodal loads at the load factor's increment alone.
+    theDomain->applyNodalLoadIncrement(currentLambda, 1.0);
+    DOF_GrpIter &theDOFs = theModel.getDOFs();
+    int result = 0;
+    for (DOF_Group *dof = theDOFs(); dof != nullptr; dof = theDOFs())
+        if (theSOE.addB(dof->getUnbalance(&theIntegrator), dof->getID(), 1.0) < 0)
+            result = -1;
     phat = theSOE.getB();
     theModel.applyLoadDomain(currentLambda);
-    if (theIntegrator.formUnbalance() < 0)
-        return -1;
-    phat.addVector(1.0, theSOE.getB(), -1.0);
     theModel.setCurrentDomainTime(currentLambda);
-    return 0;
+    return result;
 }
 
 bool PathVectors::referenceIsZero() const {

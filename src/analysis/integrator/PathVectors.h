@@ -12,14 +12,18 @@ class LinearSOE;
 //   deltaUhat  = K^-1 phat     (displacements per unit load factor)
 //   deltaUbar  = K^-1 r        (correction at fixed load factor)
 //   deltaU     = deltaUbar + dLambda deltaUhat, deltaUstep = sum of deltaU over the step.
-// phat is the reference load: the change of the right-hand side for one unit of load factor.
+// phat is the reference load: the change of the applied loads for one unit of load factor.
 class PathVectors {
   public:
     // Sizes the five vectors to n equations (zeros when re-created).
     void resize(int n);
-    // phat = b(lambda + 1) - b(lambda): loads at one unit above the current factor minus the
-    // right-hand side at the current one, so an unbalance left by a changed model does not enter.
-    // Restores the loads and the time at lambda. Returns 0, or -1 when the unbalance fails.
+    // phat = P(lambda + 1) - P(lambda), the change of the applied loads over one unit of load
+    // factor, formed from the loads alone: the nodal loads at the factor's increment, and each
+    // element's residual at lambda + 1 less the one at lambda before they are assembled, so that
+    // neither the resisting forces nor an unbalance left by a changed model enter. The reference
+    // is then the same whatever state an analysis is created in (a linear series gives c P at
+    // every lambda). Restores the loads and the time at lambda. Returns 0, or -1 when the
+    // system refuses a contribution.
     int formReference(IncrementalIntegrator &theIntegrator, AnalysisModel &theModel, LinearSOE &theSOE);
     bool referenceIsZero() const;
     // deltaUhat = K^-1 phat with the factors already in the system; -1 when the solve fails.

@@ -70,6 +70,17 @@ void EarthquakePattern::applyLoad(double time) {
     while ((theElement = theElements()) != nullptr) theElement->addInertiaLoadToUnbalance(*uDotDotG);
 }
 
+void EarthquakePattern::applyNodalLoadIncrement(double time, double increment) {
+    int n = static_cast<int>(theMotions.size());
+    Domain *theDomain = getOwningDomain();
+    if (n == 0 || isVariable == 0 || theDomain == nullptr) return;
+    Vector change(n);
+    for (int i = 0; i < n; i++) change(i) = theMotions[i]->getAccel(time + increment) - theMotions[i]->getAccel(time);
+    Node *theNode;
+    NodeIter &theNodes = theDomain->getNodes();
+    while ((theNode = theNodes()) != nullptr) theNode->addInertiaLoadToUnbalance(change, 1.0);
+}
+
 void EarthquakePattern::applyLoadSensitivity(double time) {
     int n = static_cast<int>(theMotions.size());
     Domain *theDomain = getOwningDomain();

@@ -20,6 +20,8 @@ class EarthquakePattern : public LoadPattern {
     bool addNodalLoad(NodalLoad *theLoad) override;
     bool addElementalLoad(ElementalLoad *theLoad) override;
     void applyLoad(double time) override;
+    // The nodes' inertia loads of the change of the ground accelerations over [t, t + dt].
+    void applyNodalLoadIncrement(double time, double increment) override;
     void applyLoadSensitivity(double time) override;
     LoadPattern *getCopy() override = 0;
     using LoadPattern::addMotion;  // (motion, tag): refused, as for a plain pattern

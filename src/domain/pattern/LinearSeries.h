@@ -11,6 +11,7 @@ class LinearSeries : public TimeSeries {
     void Print(TVL_Stream &s, int flag = 0) override;
     TimeSeries *getCopy() override;
     double getFactor(double pseudoTime) override { return cFactor * pseudoTime; }
+    double getFactorIncrement(double, double increment) override { return cFactor * increment; }
     double getDuration() override { return 0.0; }
     double getPeakFactor() override { return cFactor; }
     double getTimeIncrement(double) override { return 1.0; }

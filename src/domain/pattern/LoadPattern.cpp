@@ -179,6 +179,16 @@ void LoadPattern::applyLoad(double pseudoTime) {
     while ((sp = sps()) != nullptr) sp->applyConstraint(loadFactor);
 }
 
+void LoadPattern::applyNodalLoadIncrement(double pseudoTime, double increment) {
+    if (theSeries == nullptr || isVariable == 0) return;
+    double factorIncrement = theSeries->getFactorIncrement(pseudoTime, increment);
+    if (factorIncrement == 0.0) return;
+    NodalLoad *nodLoad;
+    NodalLoadIter &nodLoads = getNodalLoads();
+    while ((nodLoad = nodLoads()) != nullptr)
+        if (!nodLoad->isConstant()) nodLoad->applyLoad(factorIncrement);
+}
+
 void LoadPattern::makeLoadsConstant() { isVariable = 0; }
 
 void LoadPattern::makeLoadsVariable() { isVariable = 1; }

@@ -57,6 +57,11 @@ class LoadPattern : public DomainComponent {
     virtual SP_Constraint *removeSP_Constraint(int tag);
 
     virtual void applyLoad(double pseudoTime);
+    // Adds to the nodes' unbalanced loads the change of this pattern's nodal loads from t to
+    // t + dt: each load at the series' factor increment (nothing while the pattern's loads are
+    // constant, nor for a load that is constant itself),
+    // so that a linear series adds c dt P at every t. Element loads and constraints are left.
+    virtual void applyNodalLoadIncrement(double pseudoTime, double increment);
     virtual void makeLoadsConstant();
     virtual void makeLoadsVariable();
     virtual double getLoadFactor();

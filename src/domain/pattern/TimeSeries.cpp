@@ -12,6 +12,10 @@ TimeSeries::~TimeSeries() = default;
 
 double TimeSeries::getFactorSensitivity(double) { return 0.0; }
 
+double TimeSeries::getFactorIncrement(double pseudoTime, double increment) {
+    return getFactor(pseudoTime + increment) - getFactor(pseudoTime);
+}
+
 // The registry: prototypes by tag, visited in ascending tag order. A function-local object so
 // that it exists before the first use whatever the order of static initialisation; it deletes
 // what it still holds when the process ends.

@@ -24,6 +24,10 @@ class TimeSeries : public TaggedObject, public MovableObject {
     virtual double getDuration() = 0;
     virtual double getPeakFactor() = 0;
     virtual double getTimeIncrement(double pseudoTime) = 0;
+    // f(t + dt) - f(t), the change of the factor over [t, t + dt]. A series that knows the change
+    // in closed form gives it without the rounding of the two values, so that it is the same at
+    // every t where the series is linear.
+    virtual double getFactorIncrement(double pseudoTime, double increment);
     // d f / d (active parameter); only the random-process series depend on a parameter.
     virtual double getFactorSensitivity(double pseudoTime);
 };

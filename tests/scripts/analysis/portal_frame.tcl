@@ -48,6 +48,10 @@ proc portal {handler numberer {tie none}} {
     checkEqual [analyze 1] 0 "analyze: $handler $numberer $tie"
 }
 
+# Tolerances: one solve (algorithm Linear). The penalty tie (alpha 1e12) leaves only eps alpha / k
+# of the frame's sway stiffness k = H / D = 1.2e4 after its elimination, 2e-8 relative; the fixities' 1e20
+# sit on the diagonal alone and cost nothing; the tie stretches by F / alpha ~ 1e-11. 1e-6 for
+# Penalty, 1e-7 (the axial flexibility left out of D, 1e-8) for the others.
 set handlers {Plain Transformation {Penalty 1.0e20 1.0e12} Lagrange}
 foreach handler $handlers {
     set tol [expr {[lindex $handler 0] eq "Penalty" ? 1e-6 : 1e-7}]

@@ -29,6 +29,9 @@ set model {
     system BandGeneral
     algorithm Linear
 }
+# Tolerances: one solve (algorithm Linear). The diaphragm's penalty (alpha 1e11) keeps eps alpha / k
+# of the sway stiffness k = 4 * 3 E I / h^3 = 8.9e3 after its elimination, 3e-9 relative, and holds the
+# tops apart by F / alpha ~ 3e-11 (2e-8 of D): 1e-6 for Penalty, 1e-9 for the exact handlers.
 foreach handler {Transformation {Penalty 1.0e14 1.0e11} Lagrange} {
     wipe
     eval $model

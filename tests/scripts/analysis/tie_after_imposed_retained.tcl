@@ -36,6 +36,8 @@ proc quadTie {handler imposed} {
 }
 
 # The plain handler assumes every imposed value zero (it only drops the dof), so it gets a zero one.
+# Penalty: Newton goes on until the increments are below 1e-12, and the penalties of 1e12 hold
+# the tie and the imposed value to F / alpha ~ 1e-11 (F ~ 10): 1e-8 leaves a wide margin.
 foreach {handler imposed tol} {
     Transformation            0.01 1e-12
     {Penalty 1.0e12 1.0e12}   0.01 1e-8

@@ -25,6 +25,9 @@ foreach handler {Plain Transformation {Penalty 1.0e12 1.0e12} Lagrange} {
     system BandGeneral
     analysis Static
     checkEqual [analyze 1] 0 "Newton with $handler"
+    # Penalty: Newton stops at an unbalance of 1e-6, 4.5e-10 (2e-7 of D) over the columns' sway
+    # stiffness 3 E I / h^3 = 2.2e3, and the tie stretches by (H / 2) / alpha = 5e-12; the exact
+    # handlers meet the unbalance test with their first, well-conditioned solve.
     set tol [expr {[lindex $handler 0] eq "Penalty" ? 1e-6 : 1e-9}]
     checkClose [expr {[nodeDisp 3 1] / $D}] 1.0 $tol "sway of the loaded column: $handler"
     checkClose [expr {[nodeDisp 4 1] / $D}] 1.0 $tol "sway of the tied column: $handler"

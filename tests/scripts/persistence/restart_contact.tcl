@@ -5,9 +5,15 @@
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 source [file join $env(TREMVALE_TEST_LIB) restart_cases.tcl]
 
+# Newton with the tangent of every iteration, in steps of 0.01: every case converges within 7
+# iterations, whatever kernels OpenBLAS runs. (With steps of 0.02 the friction state of the space
+# beam's second slave changes within the step to t = 0.68, as its drag nears reversal; the
+# iterations pass through its tension cut-off. Krylov-Newton, which keeps the tangent
+# of the step's start, then needs 26 to 36 iterations depending on the kernels' rounding,
+# and Newton falls into a two-state cycle of the friction law: a limit of 30 held only by luck.)
 set analysis {
     constraints Transformation; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 30
-    algorithm KrylovNewton; integrator LoadControl 0.02; analysis Static
+    algorithm Newton; integrator LoadControl 0.01; analysis Static
 }
 set step {analyze 1}
 
@@ -136,7 +142,7 @@ foreach {name dim at master contact} $cases {
     set material [expr {$dim == 2 ? "nDMaterial ContactMaterial2D 1 0.3 2000.0 0.5 0.0" :
                         "nDMaterial ContactMaterial3D 1 0.3 2000.0 0.5 0.0"}]
     set model "$springs\n$master\n$material\n$contact"
-    set rows [restartCase restart_$name $dim [expr {$dim == 2 ? 2 : 3}] $model $analysis $caseRow $step 30 20]
+    set rows [restartCase restart_$name $dim [expr {$dim == 2 ? 2 : 3}] $model $analysis $caseRow $step 60 40]
     # the case has history to lose: the slaves slid back and forth, pressed on the master
     set moved 0.0
     set force 0.0

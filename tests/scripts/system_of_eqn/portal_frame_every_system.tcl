@@ -35,6 +35,10 @@ proc solveWith {handler sys} {
 set reference [solveWith Transformation FullGeneral]
 check {abs([lindex $reference 0] - [lindex $reference 3]) < 1.0e-12} "rigid floor: u2 = u3"
 
+# Tolerances: Newton runs until the increments are below 1e-12, so each system meets the
+# reference to round-off (1e-10); Penalty's tie of 1e12 stretches by F / alpha ~ 5e-11 under the
+# floor force F ~ 50, and the other systems reach it to the same increments: 1e-6 holds with a
+# wide margin.
 set spd {ProfileSPD BandSPD SparseSPD {SparseSYM 1} {SparseSYM 2} {SparseSYM 3} {SparseSYM 4}}
 set general {BandGeneral FullGeneral SuperLU {SuperLU symmetric} UmfPack {UmfPack -factorOnce}}
 foreach {handler systems tol} [list \

@@ -95,6 +95,12 @@ TEST(StaticAnalysisPlain, TiedSpringsUnderLinearAlgorithm) {
 // The tied springs of the previous test under every handler and numberer, solved with Newton and
 // the default unbalance test: constraint forces must be part of the residual for Penalty and
 // Lagrange to converge.
+// Tolerances: the other handlers give systems of condition below 10, which the first Newton solve
+// meets to a few ulps. Penalty leaves the tie stretched by F / alpha = 1e-11, and its system
+// (condition 2 alpha / lambdaMin = 8e10) is only solved well enough after Newton has brought the
+// unbalance below the test's 1e-6: a displacement error of at most 1e-6 / lambdaMin, lambdaMin = 25
+// being the softest stiffness of the tied springs (u2 = u3 against u4: K q = mu M q with
+// K = [[150, -50], [-50, 50]], M = diag(2, 1)).
 TEST(StaticAnalysisHandlers, TiedSpringsEveryHandlerAndNumberer) {
     for (const char *handler : allHandlers)
         for (const char *numberer : allNumberers) {
@@ -113,7 +119,8 @@ TEST(StaticAnalysisHandlers, TiedSpringsEveryHandlerAndNumberer) {
                         new CTestNormUnbalance(1.0e-6, 25, 0, 2));
             std::string what = std::string(handler) + "/" + numberer;
             ASSERT_EQ(run.analysis->analyze(1), 0) << what;
-            double tol = std::string(handler) == "Penalty" ? 1e-9 : 1e-12;
+            const double lambdaMin = 25.0;
+            double tol = std::string(handler) == "Penalty" ? 1.0e-6 / lambdaMin + 10.0 / 1.0e12 : 1e-12;
             EXPECT_NEAR(m.u(2), 0.1, tol) << what;
             EXPECT_NEAR(m.u(3), 0.1, tol) << what;
             EXPECT_NEAR(m.u(4), 0.3, tol) << what;
@@ -124,6 +131,10 @@ TEST(StaticAnalysisHandlers, TiedSpringsEveryHandlerAndNumberer) {
 // Virtual work: the spring 3-4 carries P, so spring 1-2 carries 2P: u2 = 2P/k12 = 0.2,
 // u3 = 0.4, u4 = u3 + P/k34 = 0.6. Plain ignores the constraint (with a warning): node 3 is then
 // free and the stiffness singular, so only the other three handlers are compared.
+// Tolerance of Penalty: Newton stops at an unbalance of 1e-6; the softest stiffness of the
+// lever, the least eigenvalue of K q = mu T^T T q with q = (u2, u4), u = T q, K = [[300, -100],
+// [-100, 50]] and T^T T = diag(5, 1), is mu = 10, so u is within 1e-6 / 10 of the penalised
+// answer, which leaves the lever out by F / alpha (1e-11).
 TEST(StaticAnalysisHandlers, LeverConstraintAgreesWithClosedForm) {
     for (const char *handler : {"Penalty", "Lagrange", "Transformation"})
         for (const char *numberer : allNumberers) {
@@ -142,7 +153,7 @@ TEST(StaticAnalysisHandlers, LeverConstraintAgreesWithClosedForm) {
                         new CTestNormUnbalance(1.0e-6, 25, 0, 2));
             std::string what = std::string(handler) + "/" + numberer;
             ASSERT_EQ(run.analysis->analyze(1), 0) << what;
-            double tol = std::string(handler) == "Penalty" ? 1e-8 : 1e-12;
+            double tol = std::string(handler) == "Penalty" ? 1.0e-6 / 10.0 + 10.0 / 1.0e12 : 1e-12;
             EXPECT_NEAR(m.u(2), 0.2, tol) << what;
             EXPECT_NEAR(m.u(3), 0.4, tol) << what;
             EXPECT_NEAR(m.u(4), 0.6, tol) << what;
@@ -166,7 +177,9 @@ TEST(StaticAnalysisHandlers, ImposedDisplacement) {
         m.domain->addLoadPattern(pattern);
         m.domain->addSP_Constraint(new SP_Constraint(3, 0, 0.05, false), 1);
         StaticRun run;
-        // A penalty of 1e12 leaves an unbalance of about 1e12 * eps: test the increments.
+        // A penalty of 1e12 leaves an unbalance of about 1e12 * eps: test the increments. The
+        // penalty holds node 3 short of the imposed value by F / alpha = 7.5e-12 (F = 100 * 0.075),
+        // and the last increment is below 1e-12: 1e-10 holds on any processor.
         buildStatic(run, m, makeHandler(handler), makeNumberer("RCM"), new NewtonRaphson(),
                     new CTestNormDispIncr(1.0e-12, 25, 0, 2), 0.5);
         ASSERT_EQ(run.analysis->analyze(3), 0) << handler;

@@ -46,6 +46,29 @@ void DRMLoadPattern::applyLoad(double pseudoTime) {
     }
 }
 
+void DRMLoadPattern::applyNodalLoadIncrement(double pseudoTime, double increment) {
+    Domain *theDomain = getOwningDomain();
+    if (theDomain == nullptr || inputHandler == nullptr) return;
+    Vector U0(24), V0(24), A0(24);
+    for (int tag : boundaryElements) {
+        Element *theBrick = theDomain->getElement(tag);
+        if (theBrick == nullptr) continue;
+        U0.Zero();
+        V0.Zero();
+        A0.Zero();
+        inputHandler->getBoundaryMotions(theBrick, pseudoTime, U0, V0, A0);
+        U.Zero();
+        V.Zero();
+        A.Zero();
+        inputHandler->getBoundaryMotions(theBrick, pseudoTime + increment, U, V, A);
+        U.addVector(1.0, U0, -1.0);
+        V.addVector(1.0, V0, -1.0);
+        A.addVector(1.0, A0, -1.0);
+        layer.setElement(theBrick);
+        layer.applyEffectiveForces(factor, F, U, V, A);
+    }
+}
+
 bool DRMLoadPattern::addSP_Constraint(SP_Constraint *) {
     errorStream << "WARNING DRMLoadPattern " << getTag() << " takes no single-point constraints\n";
     return false;

@@ -25,6 +25,8 @@ class DRMLoadPattern : public LoadPattern {
     DRMInputHandler *getInputHandler() const { return inputHandler; }
 
     void applyLoad(double pseudoTime) override;
+    // The effective forces of the change of the free field over [t, t + dt] (they are linear in it).
+    void applyNodalLoadIncrement(double pseudoTime, double increment) override;
     // Its input handler reads the free field from its files, which no record holds.
     int sendSelf(int commitTag, Channel &theChannel) override;
     bool addSP_Constraint(SP_Constraint *theSp) override;

@@ -58,6 +58,11 @@ void DRMLoadPatternWrapper::applyLoad(double pseudoTime) {
     if (thePattern != nullptr) thePattern->applyLoad(pseudoTime);
 }
 
+void DRMLoadPatternWrapper::applyNodalLoadIncrement(double pseudoTime, double increment) {
+    if (!created) createPattern();
+    if (thePattern != nullptr) thePattern->applyNodalLoadIncrement(pseudoTime, increment);
+}
+
 LoadPattern *DRMLoadPatternWrapper::getCopy() {
     return new DRMLoadPatternWrapper(getTag(), factor, fileNames, dt, numSteps, planeGrids, numPoints5a, numPoints5b,
                                      boxBounds, elementSize, stepsToCache);

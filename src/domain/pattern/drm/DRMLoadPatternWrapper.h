@@ -26,6 +26,7 @@ class DRMLoadPatternWrapper : public LoadPattern {
     DRMLoadPattern *getPattern() const { return thePattern; }
 
     void applyLoad(double pseudoTime) override;
+    void applyNodalLoadIncrement(double pseudoTime, double increment) override;
     LoadPattern *getCopy() override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
