@@ -6,6 +6,7 @@
 #include "core/TVL_Stream.h"
 
 class ErrorStreamCapture;
+class ErrorStreamHold;
 
 // Console stream: everything inserted goes to the standard error channel and, once an echo
 // file is set (the logFile command), to that file as well. Every StandardStream shares the one
@@ -56,7 +57,9 @@ class StandardStream : public TVL_Stream {
 
   private:
     friend class ErrorStreamCapture;
+    friend class ErrorStreamHold;
     static ErrorStreamCapture *capture;  // the innermost ErrorStreamCapture, or null
+    static ErrorStreamHold *hold;        // the innermost ErrorStreamHold, or null
     static void flushOutput();
     void indent();
     void text(const char *s, size_t n, bool flush);
@@ -111,6 +114,28 @@ class ErrorStreamCapture {
 
     Kept whole, own;
     ErrorStreamCapture *outer;
+};
+
+// Holds back what the console streams write while it lives (numbers in the console's format):
+// nothing reaches the console, the echo file or a capture until release() writes the held text as
+// if it were written then, or replace() writes another text in its place. A hold that ends
+// without either releases what it holds. Holds nest: an inner one releases into the outer one.
+class ErrorStreamHold {
+  public:
+    ErrorStreamHold();
+    ~ErrorStreamHold();
+    ErrorStreamHold(const ErrorStreamHold &) = delete;
+    ErrorStreamHold &operator=(const ErrorStreamHold &) = delete;
+    const std::string &text() const { return held; }
+    void release();
+    void replace(const std::string &text);
+
+  private:
+    friend class StandardStream;
+    void end();
+    std::string held;
+    ErrorStreamHold *outer;
+    bool holding;
 };
 
 #endif

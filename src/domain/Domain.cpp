@@ -109,9 +109,13 @@ bool Domain::addElement(Element *element) {
     const ID &nodes = element->getNodeTags();
     for (int i = 0; i < nodes.Size(); i++) {
         if (getNode(nodes(i)) == nullptr) {
-            errorStream << "WARNING Domain::addElement - In element ";
-            element->Print(errorStream, 0);
-            errorStream << "\n no Node " << nodes(i) << " exists in the domain\n";
+            // the cause in one line: the element's whole print told nothing more
+            errorStream << "WARNING Domain::addElement - element " << element->getTag() << " ("
+                        << element->classTypeName() << "): no Node " << nodes(i) << " exists in the domain\n";
+            lastMissingNode.count++;
+            lastMissingNode.element = element->getTag();
+            lastMissingNode.node = nodes(i);
+            lastMissingNode.type = element->classTypeName();
             return false;
         }
     }

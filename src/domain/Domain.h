@@ -52,6 +52,8 @@ class Domain {
     Domain &operator=(const Domain &) = delete;
 
     // adding
+    // A missing node is refused in one line, "WARNING Domain::addElement - element <tag>
+    // (<class>): no Node <n> exists in the domain", and noted (missingNodeRefusal).
     virtual bool addElement(Element *theElement);
     virtual bool addNode(Node *theNode);
     virtual bool addSP_Constraint(SP_Constraint *theSP, int loadPatternTag);
@@ -197,7 +199,17 @@ class Domain {
     // first such user is reported on `report` when given.
     bool nodeInUse(int nodeTag, TVL_Stream *report);
 
+    // The last element addElement refused for a node the model lacks, and how many it refused so,
+    // so that a command can tell that the missing node explains its own refusal.
+    struct MissingNodeRefusal {
+        long count = 0;
+        int element = 0, node = 0;
+        const char *type = "";
+    };
+    const MissingNodeRefusal &missingNodeRefusal() const { return lastMissingNode; }
+
   private:
+    MissingNodeRefusal lastMissingNode;
     void afterReceive();
     void forgetInParameters(void *theObject);
     void notifyRecorders();

@@ -10,6 +10,7 @@
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 #include "interpreter/KeywordTables.h"
 #include "interpreter/ReasonedCommand.h"
+#include "interpreter/ScriptLocation.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ const GlobalCommandEntry laterCommandTable[] = {
 // Registers the global commands in their fixed order; `model` comes last.
 int registerGlobalCommands(Tcl_Interp *interp) {
     theSimulationInfoPtr = &theSimulationInfo;
+    setScriptLocationInterp(interp);
     ReasonedCommand::create(interp, "source", TclCommand_source);
     for (const GlobalCommandEntry &entry : globalCommandTable)
         ReasonedCommand::create(interp, entry.name, entry.proc);

@@ -36,10 +36,12 @@
 #include "interpreter/element/updatedlagrangian/TclUpdatedLagrangianCommands.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
+#include "material/uniaxial/UniaxialMaterialLibrary.h"
 #include "interpreter/ElementRoutines.h"
 #include "interpreter/KeywordTables.h"
 #include "interpreter/ModelCommands.h"
 #include "interpreter/ParserCursor.h"
+#include "interpreter/ScriptLocation.h"
 #include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 
@@ -273,7 +275,26 @@ std::vector<std::string> elementKeywords() {
     return names;
 }
 
-// The model command `element` hands its words to the dispatcher with the builder's Domain.
+// The model command `element` hands its words to the dispatcher with the builder's Domain. What the
+// parser and the Domain write is held until the command ends: a refusal that a missing node or a
+// missing uniaxial material explains is said in one line, the cause first, with the script line;
+// every other outcome writes what was held, as it was written.
 int TclModelBuilder_element(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv) {
-    return TclElementCommand(clientData, interp, argc, argv, activeDomain, activeModelBuilder);
+    const long nodeMisses = activeDomain != nullptr ? activeDomain->missingNodeRefusal().count : 0;
+    const long materialMisses = missedUniaxialMaterialLookups().count;
+    ErrorStreamHold hold;
+    const int code = TclElementCommand(clientData, interp, argc, argv, activeDomain, activeModelBuilder);
+    if (code == TCL_OK || argc < 3)
+        return code;
+    std::string cause;
+    if (activeDomain != nullptr && activeDomain->missingNodeRefusal().count != nodeMisses) {
+        const Domain::MissingNodeRefusal &missing = activeDomain->missingNodeRefusal();
+        cause = "no Node " + std::to_string(missing.node) + " exists in the domain";
+    } else if (missedUniaxialMaterialLookups().count != materialMisses) {
+        cause = "no uniaxial material with tag " + std::to_string(missedUniaxialMaterialLookups().tag) + " exists";
+    }
+    if (!cause.empty())
+        hold.replace("WARNING element " + std::string(argv[1]) + " " + argv[2] + ": " + cause + scriptLocation(interp) +
+                     "\n");
+    return code;
 }
