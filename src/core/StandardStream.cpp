@@ -16,35 +16,7 @@ StandardStream errorStream __attribute__((init_priority(101)))(2);
 static void (*theOutputFlush)() = nullptr;
 
 ErrorStreamCapture *StandardStream::capture = nullptr;
-ErrorStreamHold *StandardStream::hold = nullptr;
-
-ErrorStreamHold::ErrorStreamHold() : outer(StandardStream::hold), holding(true) { StandardStream::hold = this; }
-
-ErrorStreamHold::~ErrorStreamHold() { release(); }
-
-void ErrorStreamHold::end() {
-    holding = false;
-    // holds end in the reverse order of their start
-    StandardStream::hold = outer;
-}
-
-void ErrorStreamHold::release() {
-    if (!holding)
-        return;
-    end();
-    if (!held.empty())
-        errorStream.text(held.data(), held.size(), true);
-    held.clear();
-}
-
-void ErrorStreamHold::replace(const std::string &text) {
-    if (!holding)
-        return;
-    end();
-    held.clear();
-    if (!text.empty())
-        errorStream.text(text.data(), text.size(), true);
-}
+unsigned long StandardStream::writes = 0;
 
 ErrorStreamCapture::ErrorStreamCapture() : ErrorStreamCapture(0) {}
 
@@ -153,10 +125,7 @@ int StandardStream::setPrecision(int precision) {
 // descriptor in one write, as std::cerr would, without the stream and stdio layers in between;
 // number formatting still goes through std::cerr, which leaves nothing pending either.
 void StandardStream::text(const char *s, size_t n, bool flush) {
-    if (hold != nullptr) {
-        hold->held.append(s, n);
-        return;
-    }
+    writes++;
     const char *const echo = s;
     const size_t echoSize = n;
     flushOutput();
@@ -250,10 +219,7 @@ void StandardStream::row(const double *values, int n) {
         rowText += '\n';
     };
     format(std::cerr);
-    if (hold != nullptr) {
-        hold->held += rowText;
-        return;
-    }
+    writes++;
     flushOutput();
     std::cerr.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
     std::cerr.flush();
@@ -281,13 +247,7 @@ int StandardStream::write(const Vector &record) {
 }
 
 TVL_Stream &StandardStream::operator<<(double d) {
-    if (hold != nullptr) {
-        rowText.clear();
-        appendNumber(rowText, d, static_cast<int>(std::cerr.precision()), (std::cerr.flags() & std::ios::fixed) != 0,
-                     (std::cerr.flags() & std::ios::scientific) != 0);
-        hold->held += rowText;
-        return *this;
-    }
+    writes++;
     flushOutput();
     std::cerr << d;
     if (fileOpen)

@@ -6,7 +6,6 @@
 #include "core/TVL_Stream.h"
 
 class ErrorStreamCapture;
-class ErrorStreamHold;
 
 // Console stream: everything inserted goes to the standard error channel and, once an echo
 // file is set (the logFile command), to that file as well. Every StandardStream shares the one
@@ -52,14 +51,17 @@ class StandardStream : public TVL_Stream {
     // flushed after it whenever it holds text.
     static void setOutputFlush(void (*flush)());
 
+    // How many console writes were made so far: a caller tells by two readings whether anything
+    // was said in between.
+    static unsigned long writeCount() { return writes; }
+
     int sendSelf(int commitTag, Channel &theChannel) override { return 0; }
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return 0; }
 
   private:
     friend class ErrorStreamCapture;
-    friend class ErrorStreamHold;
     static ErrorStreamCapture *capture;  // the innermost ErrorStreamCapture, or null
-    static ErrorStreamHold *hold;        // the innermost ErrorStreamHold, or null
+    static unsigned long writes;
     static void flushOutput();
     void indent();
     void text(const char *s, size_t n, bool flush);
@@ -114,28 +116,6 @@ class ErrorStreamCapture {
 
     Kept whole, own;
     ErrorStreamCapture *outer;
-};
-
-// Holds back what the console streams write while it lives (numbers in the console's format):
-// nothing reaches the console, the echo file or a capture until release() writes the held text as
-// if it were written then, or replace() writes another text in its place. A hold that ends
-// without either releases what it holds. Holds nest: an inner one releases into the outer one.
-class ErrorStreamHold {
-  public:
-    ErrorStreamHold();
-    ~ErrorStreamHold();
-    ErrorStreamHold(const ErrorStreamHold &) = delete;
-    ErrorStreamHold &operator=(const ErrorStreamHold &) = delete;
-    const std::string &text() const { return held; }
-    void release();
-    void replace(const std::string &text);
-
-  private:
-    friend class StandardStream;
-    void end();
-    std::string held;
-    ErrorStreamHold *outer;
-    bool holding;
 };
 
 #endif

@@ -53,7 +53,7 @@ class Domain {
 
     // adding
     // A missing node is refused in one line, "WARNING Domain::addElement - element <tag>
-    // (<class>): no Node <n> exists in the domain", and noted (missingNodeRefusal).
+    // (<class>): no Node <n> exists in the domain", followed by the command's place in the input.
     virtual bool addElement(Element *theElement);
     virtual bool addNode(Node *theNode);
     virtual bool addSP_Constraint(SP_Constraint *theSP, int loadPatternTag);
@@ -199,17 +199,7 @@ class Domain {
     // first such user is reported on `report` when given.
     bool nodeInUse(int nodeTag, TVL_Stream *report);
 
-    // The last element addElement refused for a node the model lacks, and how many it refused so,
-    // so that a command can tell that the missing node explains its own refusal.
-    struct MissingNodeRefusal {
-        long count = 0;
-        int element = 0, node = 0;
-        const char *type = "";
-    };
-    const MissingNodeRefusal &missingNodeRefusal() const { return lastMissingNode; }
-
   private:
-    MissingNodeRefusal lastMissingNode;
     void afterReceive();
     void forgetInParameters(void *theObject);
     void notifyRecorders();

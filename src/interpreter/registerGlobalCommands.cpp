@@ -11,6 +11,7 @@
 #include "interpreter/KeywordTables.h"
 #include "interpreter/ReasonedCommand.h"
 #include "interpreter/ScriptLocation.h"
+#include "core/InputPosition.h"
 
 namespace {
 
@@ -116,6 +117,7 @@ const GlobalCommandEntry laterCommandTable[] = {
 int registerGlobalCommands(Tcl_Interp *interp) {
     theSimulationInfoPtr = &theSimulationInfo;
     setScriptLocationInterp(interp);
+    setInputPosition(static_cast<std::string (*)()>(scriptLocation));
     ReasonedCommand::create(interp, "source", TclCommand_source);
     for (const GlobalCommandEntry &entry : globalCommandTable)
         ReasonedCommand::create(interp, entry.name, entry.proc);

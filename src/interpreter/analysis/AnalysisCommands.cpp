@@ -298,7 +298,8 @@ int TclCommand_analyze(ClientData, Tcl_Interp *interp, int argc, const char **ar
         }
     }
     if (result < 0)
-        errorStream << "Tremvale > analyze failed, returned: " << result << " error flag\n";
+        // the prompt is the interactive shell's: a message carries no "Tremvale > " in front
+        errorStream << "WARNING analyze failed, returned: " << result << " error flag\n";
     Tcl_SetObjResult(interp, Tcl_NewIntObj(result));
     return TCL_OK;
 }

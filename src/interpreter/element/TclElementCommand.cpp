@@ -36,12 +36,10 @@
 #include "interpreter/element/updatedlagrangian/TclUpdatedLagrangianCommands.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
-#include "material/uniaxial/UniaxialMaterialLibrary.h"
 #include "interpreter/ElementRoutines.h"
 #include "interpreter/KeywordTables.h"
 #include "interpreter/ModelCommands.h"
 #include "interpreter/ParserCursor.h"
-#include "interpreter/ScriptLocation.h"
 #include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 
@@ -164,10 +162,12 @@ std::vector<LoadedElementEntry> &loadedElements() {
 }
 
 // A built-in argument-cursor parser leaves the cursor after the last word it read: the words after
-// it are passed over.
-int addParsedElement(Element *element, const char *type, Domain *domain, int argc, const char **argv) {
+// it are passed over. A parser that built nothing and said why needs no second line saying so.
+int addParsedElement(Element *element, const char *type, Domain *domain, int argc, const char **argv,
+                     bool parserSaidWhy) {
     if (element == nullptr) {
-        errorStream << "TclElementCommand -- unable to create element of type : " << type << "\n";
+        if (!parserSaidWhy)
+            errorStream << "TclElementCommand -- unable to create element of type : " << type << "\n";
         return TCL_ERROR;
     }
     if (!domain->addElement(element)) {
@@ -208,10 +208,11 @@ int TclElementCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
     for (const CursorRow &row : cursorRows) {
         if (!rowMatches(row, type))
             continue;
+        const unsigned long writesBefore = StandardStream::writeCount();
         Element *element = row.parser();
         if (element == nullptr && row.fallback != nullptr)
             element = row.fallback();
-        return addParsedElement(element, type, domain, argc, argv);
+        return addParsedElement(element, type, domain, argc, argv, StandardStream::writeCount() != writesBefore);
     }
 
     const int numCommandRows = sizeof(commandRows) / sizeof(commandRows[0]);
@@ -275,26 +276,7 @@ std::vector<std::string> elementKeywords() {
     return names;
 }
 
-// The model command `element` hands its words to the dispatcher with the builder's Domain. What the
-// parser and the Domain write is held until the command ends: a refusal that a missing node or a
-// missing uniaxial material explains is said in one line, the cause first, with the script line;
-// every other outcome writes what was held, as it was written.
+// The model command `element` hands its words to the dispatcher with the builder's Domain.
 int TclModelBuilder_element(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv) {
-    const long nodeMisses = activeDomain != nullptr ? activeDomain->missingNodeRefusal().count : 0;
-    const long materialMisses = missedUniaxialMaterialLookups().count;
-    ErrorStreamHold hold;
-    const int code = TclElementCommand(clientData, interp, argc, argv, activeDomain, activeModelBuilder);
-    if (code == TCL_OK || argc < 3)
-        return code;
-    std::string cause;
-    if (activeDomain != nullptr && activeDomain->missingNodeRefusal().count != nodeMisses) {
-        const Domain::MissingNodeRefusal &missing = activeDomain->missingNodeRefusal();
-        cause = "no Node " + std::to_string(missing.node) + " exists in the domain";
-    } else if (missedUniaxialMaterialLookups().count != materialMisses) {
-        cause = "no uniaxial material with tag " + std::to_string(missedUniaxialMaterialLookups().tag) + " exists";
-    }
-    if (!cause.empty())
-        hold.replace("WARNING element " + std::string(argv[1]) + " " + argv[2] + ": " + cause + scriptLocation(interp) +
-                     "\n");
-    return code;
+    return TclElementCommand(clientData, interp, argc, argv, activeDomain, activeModelBuilder);
 }

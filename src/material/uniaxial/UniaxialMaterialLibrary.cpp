@@ -28,22 +28,14 @@ bool addUniaxialMaterial(UniaxialMaterial &theMaterial) {
     return true;
 }
 
-namespace {
-MissedUniaxialMaterialLookups theMisses = {0, 0};
-}
-
 UniaxialMaterial *getUniaxialMaterial(int tag) {
     auto found = theLibrary().find(tag);
     if (found == theLibrary().end()) {
         errorStream << "UniaxialMaterial *getUniaxialMaterial(int tag) - none found with tag: " << tag << "\n";
-        theMisses.count++;
-        theMisses.tag = tag;
         return nullptr;
     }
     return found->second;
 }
-
-MissedUniaxialMaterialLookups missedUniaxialMaterialLookups() { return theMisses; }
 
 void clearAllUniaxialMaterials() {
     auto &library = theLibrary();

@@ -13,14 +13,6 @@ bool addUniaxialMaterial(UniaxialMaterial &theMaterial);
 // The prototype with that tag (not a copy), or null after a message on the error stream.
 UniaxialMaterial *getUniaxialMaterial(int tag);
 
-// The tag of the last lookup that found nothing, and how many lookups found nothing so far: a
-// command can tell that a missing material explains its refusal.
-struct MissedUniaxialMaterialLookups {
-    long count;
-    int tag;
-};
-MissedUniaxialMaterialLookups missedUniaxialMaterialLookups();
-
 // Empties the library, deleting every material in it.
 void clearAllUniaxialMaterials();
 

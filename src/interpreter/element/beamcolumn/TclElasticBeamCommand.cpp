@@ -47,8 +47,9 @@ namespace {
 
 int addBeam(Element *theBeam, Domain *theDomain) {
     if (!theDomain->addElement(theBeam)) {
-        errorStream << "WARNING TclModelBuilder - addBeam - could not add beam to domain ";
-        theBeam->Print(errorStream, 0);
+        // the beam is named, not printed: the Domain has said why in one line
+        errorStream << "WARNING TclModelBuilder - addBeam - could not add beam to domain: " << theBeam->classTypeName()
+                    << " " << theBeam->getTag() << "\n";
         delete theBeam;
         return TCL_ERROR;
     }
