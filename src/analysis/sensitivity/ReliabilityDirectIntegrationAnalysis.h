@@ -32,9 +32,9 @@ class ReliabilityDirectIntegrationAnalysis : public DirectIntegrationAnalysis {
     const Matrix *getEachStepResult();
     const Matrix *getEachStepConvFlag();
 
-    // The "step i" lines of a run: on for an analysis the script runs; off while a response
-    // analyzer repeats the run for every trial and gradient, where thousands of them would bury
-    // the messages that matter.
+    // The "step i" lines of a run: on by default; a response analyzer, which repeats the run for
+    // every trial and gradient, turns them off for its runs, where thousands of them would bury the
+    // messages that matter.
     void setProgressLines(bool on) { progressLines = on; }
     bool writesProgressLines() const { return progressLines; }
 

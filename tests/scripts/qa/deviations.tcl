@@ -64,9 +64,11 @@ proc written {body} {
 proc stderrOfScript {text} {
     set name [file join [pwd] child[incr ::childCount].tcl]
     set f [open $name w]; puts -nonewline $f $text; close $f
-    set status [catch {exec $::env(TREMVALE) $name 2>@1 >@ stdout} out opts]
+    set status [catch {exec $::env(TREMVALE) $name 2>@1} out opts]
     set code 0
-    if {$status} { set code [lindex [dict get $opts -errorcode] 2] }
+    if {$status && [lindex [dict get $opts -errorcode] 0] eq "CHILDSTATUS"} {
+        set code [lindex [dict get $opts -errorcode] 2]
+    }
     # the banner ends with the line on results being the user's responsibility and two blank lines
     set at [string first "hand calculations.\n\n\n" $out]
     if {$at >= 0} { set out [string range $out [expr {$at + 21}] end] }

@@ -56,3 +56,14 @@ deviation tpb1d-first-regime {
     checkEqual [analyze 2] 0 "two steps to u = 0.001"
     checkClose [lindex [eleForce 1] 3] [expr {0.02 * 100.0 + 100.0 * 0.001 / 0.8}] 1e-9 "F = mu1 W + W u / (2 L1)"
 }
+
+# A word other than "-stage" is refused before anything is added (the reference adds its stage
+# parameter first and leaves it in the model after the refusal, as it does for a stage value that
+# is no integer).
+deviation stage-word-checked-first {
+    model basic -ndm 2 -ndf 2
+    nDMaterial ElasticIsotropic 1 100.0 0.3
+    checkError {updateMaterialStage -material 1 -stag 1} "a misspelt -stage"
+    checkError {updateMaterialStage -material 1 -stage one} "a stage value that is no integer"
+    checkEqual [getParamTags] "" "no parameter added"
+}
