@@ -79,3 +79,131 @@ deviation no-second-unable-line {
     check {[string first "no uniaxial material with tag 7" $said] >= 0} "the parser's reason: $said"
     check {[string first "unable to create element" $said] < 0} "no second line: $said"
 }
+
+# A script that fails ends the run with status 1 (the reference runs "quit" after writing the error,
+# which ends with 0), so a batch of runs can tell a failed one.
+deviation failed-script-status {
+    lassign [stderrOfScript "puts started\nerror {the script stops here}\n"] text status
+    checkEqual $status 1 "status of a failed script"
+    lassign [stderrOfScript "puts fine\n"] text status
+    checkEqual $status 0 "status of a good one"
+}
+
+# Integers in messages are written exactly (the reference writes them through the double format of
+# the console, so a tag of 1234567 reads 1.23457e+06).
+deviation exact-integers {
+    model basic -ndm 2 -ndf 2
+    node 1234567 0 0
+    set said [written {node 1234567 1 0}]
+    check {[string first "node with tag 1234567 already" $said] >= 0} "the tag as given: $said"
+}
+
+# A parameter that reaches no object, and the removal of a parameter that does not exist, are
+# refused (the reference answers success for both, with nothing done).
+deviation parameter-reaches-nothing {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 1 0
+    uniaxialMaterial Elastic 1 100.0
+    element truss 1 1 2 1.0 1
+    checkError {parameter 5 element 99 E} "no element 99"
+    checkError {parameter 6 element 1 nonsense} "a word no object answers"
+    checkEqual [getParamTags] "" "nothing added"
+    checkError {remove parameter 77} "no parameter 77"
+    parameter 7 element 1 E
+    checkEqual [string trim [getParamTags]] 7 "a parameter that reaches the bar"
+}
+
+# A node still used by an element is not removed (the reference removes it and leaves the element
+# on a node that is gone).
+deviation remove-node-in-use {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 1 0
+    uniaxialMaterial Elastic 1 100.0
+    element truss 1 1 2 1.0 1
+    checkError {remove node 2} "a node of element 1"
+    checkEqual [lsort -integer [getNodeTags]] {1 2} "both nodes stay"
+}
+
+# updateMaterials -material 1 reaches material 1 only. Two bars of Elastic 100 (tags 1 and 2) under
+# 10 each: after E of material 1 becomes 200 bar 1 stretches 10 / 200 and bar 2 still 10 / 100. (In
+# the reference the bar and the elastic law answered the name whatever their material's tag.)
+deviation updatematerials-one-material {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 1.0; node 3 0.0; node 4 1.0
+    fix 1 1; fix 3 1
+    uniaxialMaterial Elastic 1 100.0
+    uniaxialMaterial Elastic 2 100.0
+    element truss 1 1 2 1.0 1
+    element truss 2 3 4 1.0 2
+    updateMaterials -material 1 E 200.0
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 10.0; load 4 10.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    checkClose [nodeDisp 2 1] 0.05 1e-12 "bar 1 on E = 200"
+    checkClose [nodeDisp 4 1] 0.1 1e-12 "bar 2 on E = 100"
+}
+
+# A refused command leaves the model as it was: eleLoad on elements 1 and 99 checks every element
+# first and adds no load to element 1 (the reference adds the loads before the missing element and
+# keeps them). A cantilever that gets no load does not move.
+deviation refused-command-adds-nothing {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 10 0
+    fix 1 1 1 1
+    geomTransf Linear 1
+    element elasticBeamColumn 1 1 2 1.0 1000.0 1.0 1
+    timeSeries Linear 1
+    pattern Plain 1 1 {}
+    checkError {eleLoad -ele 1 99 -type -beamUniform -1.0} "element 99 does not exist"
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    check {[nodeDisp 2 2] == 0.0} "no load reached the beam"
+}
+
+# A uniform excitation along a direction the nodes lack is refused before anything is applied.
+deviation excitation-direction-refused {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0 -mass 1.0 1.0
+    timeSeries Linear 1
+    set why [checkError {pattern UniformExcitation 1 5 -accel 1} "direction 5 of a 2-dof model"]
+    check {[string length $why] > 0} "the reason"
+    pattern UniformExcitation 1 1 -accel 1
+}
+
+# An eigen analysis asked for more modes than the model has equations fails with a message and a
+# Tcl error (the reference gives min(requested, n) values from the full solver, and reports a failed
+# eigen analysis as success with an empty result).
+deviation eigen-failure-refused {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 0.0 -mass 1.0; node 3 0.0 -mass 1.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 100.0
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    element zeroLength 2 2 3 -mat 1 -dir 1
+    checkError {eigen -fullGenLapack 3} "3 modes of 2 equations"
+    # the two of a two-mass chain: k (3 -+ sqrt 5) / 2
+    set values [eigen -fullGenLapack 2]
+    checkClose [lindex $values 0] [expr {100.0 * (3.0 - sqrt(5.0)) / 2.0}] 1e-10 "the first"
+}
+
+# The Node recorder's incrDisp writes the displacement increment of the step (the reference reads
+# the node's step increment after the commit has zeroed it: 0 in every row).
+deviation recorder-incrdisp {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 1.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 100.0
+    element truss 1 1 2 1.0 1
+    recorder Node -file incr.out -node 2 -dof 1 incrDisp
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 10.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 0.5; analysis Static
+    checkEqual [analyze 2] 0 "two steps"
+    remove recorders
+    set f [open incr.out r]; set rows [split [string trim [read $f]] \n]; close $f
+    foreach row $rows { checkClose $row 0.05 1e-12 "each step adds 0.5 x 10 / 100" }
+}
