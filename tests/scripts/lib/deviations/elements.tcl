@@ -67,3 +67,58 @@ deviation stage-word-checked-first {
     checkError {updateMaterialStage -material 1 -stage one} "a stage value that is no integer"
     checkEqual [getParamTags] "" "no parameter added"
 }
+
+# A temperature change of a plane elastic beam: restrained end moments M_I = -c dT_I, M_J = +c dT_J
+# (c = E I alpha / d) and end shears that balance them. Fixed-fixed, L 100, EI 5e4, alpha 1e-5,
+# d 10, a gradient of 40 at end J only: M_J = 2, M_I = 0, and the reactions keep the beam's moment
+# equilibrium. The reference adds end reactions +-(M1 + M2) / L on top, which break it.
+deviation beam-temperature-closed-form {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 100 0
+    fix 1 1 1 1; fix 2 1 1 1
+    geomTransf Linear 1
+    element elasticBeamColumn 1 1 2 10 1000 50 1e-5 10 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { eleLoad -ele 1 -type -beamTemp 0 0 20 -20 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    set q [eleResponse 1 basicForce]
+    # the basic forces of a fully restrained beam are the fixed-end forces themselves
+    checkClose [lindex $q 1] 0.0 1e-10 "M_I"
+    checkClose [lindex $q 2] 2.0 1e-10 "M_J"
+    reactions
+    checkClose [expr {[nodeReaction 1 2] + [nodeReaction 2 2]}] 0.0 1e-12 "vertical reactions balance"
+    checkClose [expr {[nodeReaction 1 3] + [nodeReaction 2 3] + 100.0 * [nodeReaction 2 2]}] 0.0 1e-10 \
+        "moment equilibrium of the reactions"
+}
+
+# Member loads of the elastic force-based beam enter its end forces: fixed-fixed, w = 1 downwards,
+# L = 10, the basic end moments are +- w L^2 / 12 (counter-clockwise positive at both ends). The reference forms no fixed-end forces for it (zero moments).
+deviation elastic-force-beam-member-loads {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 10 0
+    fix 1 1 1 1; fix 2 1 1 1
+    section Elastic 1 1000.0 1.0 1.0
+    geomTransf Linear 1
+    element elasticForceBeamColumn 1 1 2 1 Lobatto 1 3
+    timeSeries Linear 1
+    pattern Plain 1 1 { eleLoad -ele 1 -type -beamUniform -1.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    set q [eleResponse 1 basicForce]
+    checkClose [lindex $q 1] [expr {100.0 / 12.0}] 1e-9 "M_I"
+    checkClose [lindex $q 2] [expr {-100.0 / 12.0}] 1e-9 "M_J"
+}
+
+# A plane beam-column between coincident nodes is refused when it is created (the reference builds
+# it; its transformation cannot be set up and the next analyze fails with a singular matrix).
+deviation beam-coincident-nodes {
+    model basic -ndm 2 -ndf 3
+    node 1 5 5; node 2 5 5
+    section Elastic 1 1000.0 1.0 1.0
+    geomTransf Linear 1
+    checkError {element forceBeamColumn 1 1 2 1 Lobatto 1 3} "a beam of zero length"
+    checkEqual [getEleTags] "" "nothing added"
+}

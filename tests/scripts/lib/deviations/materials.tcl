@@ -30,3 +30,31 @@ deviation kratzig-zero-crossing {
     # the curvatures come from the elastic solve: 1e-12 of their size
     checkClose [lindex $rows 2] 0.2 1e-11 "D after the crossing step"
 }
+
+# Elastic2 measures its strain from the first strain it is given. A spring of Elastic2 100 in
+# parallel with Elastic 100, loaded by 1: u = 1/200 whether the step was tried and failed first or
+# not. The reference keeps the first strain it ever sees, that of the failed try among them, so the
+# state after the step would depend on the trials.
+deviation elastic2-first-strain {
+    proc spring {attempt} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        node 1 0; node 2 0; fix 1 1
+        uniaxialMaterial Elastic2 2 100 0
+        uniaxialMaterial Elastic 3 100
+        uniaxialMaterial Parallel 4 2 3
+        element zeroLength 1 1 2 -mat 4 -dir 1
+        timeSeries Linear 1; pattern Plain 1 1 { load 2 1.0 }
+        constraints Plain; numberer Plain; system BandGeneral
+        test {*}[expr {$attempt ? {NormDispIncr 1e-14 1} : {NormUnbalance 1e-10 50}}]
+        algorithm Newton; integrator LoadControl 1.0; analysis Static
+        if {$attempt} {
+            check {[analyze 1] < 0} "the first try fails"
+            test NormUnbalance 1e-10 50
+        }
+        checkEqual [analyze 1] 0 "the step"
+        return [nodeDisp 2 1]
+    }
+    checkClose [spring 0] 0.005 1e-14 "u = 1 / 200"
+    checkEqual [spring 1] [spring 0] "the same state after a failed try"
+}

@@ -157,6 +157,8 @@ deviation refused-command-adds-nothing {
     timeSeries Linear 1
     pattern Plain 1 1 {}
     checkError {eleLoad -ele 1 99 -type -beamUniform -1.0} "element 99 does not exist"
+    checkError {node 3 5.0 0.0 -mass 1.0 1.0} "two mass terms for three dofs"
+    checkEqual [lsort -integer [getNodeTags]] {1 2} "no node 3"
     constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
     integrator LoadControl 1.0; analysis Static
     checkEqual [analyze 1] 0 "the step"

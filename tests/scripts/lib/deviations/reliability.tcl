@@ -115,3 +115,32 @@ deviation default-transformation-notice {
     runFORMAnalysis form.out
     checkClose [betaFORM 1] [expr {100.0 / sqrt(1300.0)}] 1e-6 "the run goes on"
 }
+
+# Steel01's sensitivity at a step without strain change: a bar past yield (fy 60, E 29000, b 0.02,
+# A 2, L 100, P 150): u = L (fy/E + (P/A - fy)/(b E)), so du/dfy = L (1/E - 1/(b E)), and steps that
+# add no load keep it. The reference's branch test takes a
+# fiber held on its bound for elastic while the tangent is the hardening one, and every held step
+# moves the sensitivity.
+deviation steel01-held-step {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 100.0 0
+    fix 1 1 1; fix 2 0 1
+    uniaxialMaterial Steel01 1 60.0 29000.0 0.02
+    element truss 1 1 2 2.0 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 150.0 0 }
+    parameter 1 element 1 fy
+    system BandGeneral; numberer Plain; constraints Plain
+    test NormDispIncr 1e-12 50; algorithm Newton
+    integrator LoadControl 0.1
+    analysis Static
+    reliability
+    sensitivityIntegrator -static
+    sensitivityAlgorithm -computeAtEachStep
+    checkEqual [analyze 10] 0 "the bar past yield"
+    set expected [expr {100.0 * (1.0 / 29000.0 - 1.0 / (0.02 * 29000.0))}]
+    checkClose [sensNodeDisp 2 1 1] $expected 1e-9 "du/dfy past yield"
+    integrator LoadControl 0.0
+    checkEqual [analyze 3] 0 "three held steps"
+    checkClose [sensNodeDisp 2 1 1] $expected 1e-9 "du/dfy after the held steps"
+}
