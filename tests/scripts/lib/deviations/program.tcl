@@ -209,3 +209,28 @@ deviation recorder-incrdisp {
     set f [open incr.out r]; set rows [split [string trim [read $f]] \n]; close $f
     foreach row $rows { checkClose $row 0.05 1e-12 "each step adds 0.5 x 10 / 100" }
 }
+
+# Where the reference ends the program on bad input (a constructor's exit, a "FATAL" message), the
+# command writes the message and fails with a Tcl error that catch sees, and the run goes on: a
+# Kratzig model with a zero ultimate value, a video player on a drawing log that is not there.
+deviation no-process-exit {
+    model basic -ndm 1 -ndf 1
+    set why [checkError {damageModel Kratzig 5 0.0 0.0} "a zero ultimate value"]
+    check {[string match "*Incorrect arguments for the damage model*" $why]} "the message: $why"
+    set why [checkError {video -window x -file nofile.log} "no drawing log"]
+    check {[string match "*could not open file nofile.log*" $why]} "the message: $why"
+    damageModel Kratzig 6 0.05 0.05
+}
+
+# Impossible values that the reference builds (and then divides by, or runs into NaN with) are
+# refused with their reason: Drucker-Prager with K = 0, SteelZ01 with fy = 0, a TCP stream to a
+# port beyond 65535.
+deviation impossible-values-refused {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0
+    set why [checkError {nDMaterial DruckerPrager 3 0 100 0.1 0.1 0.1 0 0 0 0 0 0 0 0} "K = 0"]
+    check {[string match "*K and G must be positive*" $why]} "Drucker-Prager: $why"
+    checkError {uniaxialMaterial SteelZ01 4 0 200000 30 0.01} "fy = 0"
+    set why [checkError {recorder Node -tcp 127.0.0.1 70000 -node 1 -dof 1 disp} "port 70000"]
+    check {[string match "*invalid port 70000*" $why]} "the port: $why"
+}

@@ -144,3 +144,39 @@ deviation steel01-held-step {
     checkEqual [analyze 3] 0 "three held steps"
     checkClose [sensNodeDisp 2 1 1] $expected 1e-9 "du/dfy after the held steps"
 }
+
+# sensSectionForce of the sensitivity beam-column answers its sections' derivatives (the reference's
+# response gradient answers -1 for them, so the command gives 0). Cantilever L = 10 under a tip load
+# P that is the parameter: the fixed-end moment P L has dM/dP = L.
+deviation sensitivity-section-force {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 10.0 0
+    fix 1 1 1 1
+    section Elastic 1 1000.0 1.0 1.0
+    geomTransf Linear 1
+    element dispBeamColumnWithSensitivity 1 1 2 3 1 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 0.0 1.0 0.0 }
+    parameter 1 loadPattern 1 loadAtNode 2 2
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    reliability
+    sensitivityIntegrator -static
+    sensitivityAlgorithm -computeAtEachStep
+    checkEqual [analyze 1] 0 "the step"
+    # the section nearest the fixed end sits at the first Lobatto point, x = 0: M = P (L - x)
+    checkClose [expr {abs([sensSectionForce 1 1 2 1])}] 10.0 1e-9 "|dM/dP| at the fixed end"
+}
+
+# Impossible reliability input is refused with its reason: a standard deviation of 0, an implicit
+# gradient without a function evaluator to differentiate (the reference builds both; the first
+# divides by zero, the second dereferences nothing in the first search).
+deviation reliability-input-refused {
+    model basic -ndm 1 -ndf 1
+    reliability
+    set why [checkError {randomVariable 1 normal -mean 0.0 -stdv 0.0} "a standard deviation of 0"]
+    check {[string match "*positive standard deviation*" $why]} "the reason: $why"
+    set why [checkError {gradientEvaluator Implicit} "no function evaluator"]
+    check {[string match "*Need FunctionEvaluator*" $why]} "the reason: $why"
+    randomVariable 1 normal -mean 0.0 -stdv 1.0
+}
