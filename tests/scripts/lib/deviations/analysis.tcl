@@ -42,3 +42,59 @@ deviation hs-polyorder {
     check {[string match "*polyOrder must be 1, 2 or 3*" $why]} "the reason: $why"
     integrator NewmarkHSFixedNumIter 0.5 0.25 -polyOrder 3
 }
+
+# A tie under the transformation handler when a later analysis imposes a motion on its retained
+# node: the constrained node takes the retained node's whole trial displacement. One plane-strain
+# quad (E 1000, nu 0.3, unit square), base fixed, node 3 tied to node 4 (equalDOF 4 3 1 2): -10 down
+# at node 4, then with that held the retained node's x imposed (0.01) and -5 more down. Both top nodes
+# end at u_x = 0.01 and u_y = -15 / k_v, k_v = E (1 - nu) / ((1 + nu) (1 - 2 nu)). The reference sets
+# the constrained dofs from the retained values of an increment that fetches none, so both would
+# stay at the first analysis's -10 / k_v.
+deviation tie-after-imposed-retained {
+    set kv [expr {1000.0 * 0.7 / (1.3 * 0.4)}]
+    model basic -ndm 2 -ndf 2
+    nDMaterial ElasticIsotropic 1 1000 0.3 0
+    node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1; fix 1 1 1; fix 2 1 1
+    equalDOF 4 3 1 2
+    element quad 1 1 2 3 4 1.0 PlaneStrain 1
+    timeSeries Linear 1; pattern Plain 1 1 { load 4 0.0 -10.0 }
+    constraints Transformation; numberer Plain; system FullGeneral
+    test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the first analysis"
+    loadConst -time 0.0
+    timeSeries Linear 2
+    pattern Plain 2 2 { sp 4 1 0.01; load 4 0.0 -5.0 }
+    checkEqual [analyze 1] 0 "the second analysis"
+    # the tied edge's vertical stiffness is exact for the bilinear quad; the solve is to 1e-12
+    foreach n {3 4} {
+        checkClose [nodeDisp $n 1] 0.01 1e-12 "u_x of node $n"
+        checkClose [expr {[nodeDisp $n 2] * $kv}] -15.0 1e-10 "u_y of node $n"
+    }
+}
+
+# The forces of the constraints are part of the residual (a penalty tie's spring force, a Lagrange
+# multiplier's force and the constraint's violation), so Newton under a test of the unbalance
+# converges under Penalty and Lagrange. Two springs of 100 to ground, their free nodes tied, 10 on
+# one: u = 10 / 200 on both. Without those forces the unbalance of a tied model never falls.
+deviation constraint-forces-in-residual {
+    foreach handler {{Penalty 1.0e8 1.0e8} Lagrange} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        node 1 0.0; node 2 0.0; node 3 0.0; node 4 0.0
+        fix 1 1; fix 3 1
+        uniaxialMaterial Elastic 1 100.0
+        element zeroLength 1 1 2 -mat 1 -dir 1
+        element zeroLength 2 3 4 -mat 1 -dir 1
+        equalDOF 2 4 1
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 2 10.0 }
+        constraints {*}$handler; numberer Plain; system FullGeneral
+        test NormUnbalance 1e-8 10; algorithm Newton
+        integrator LoadControl 1.0; analysis Static
+        checkEqual [analyze 1] 0 "$handler: the step converges on the unbalance"
+        # a penalty tie of 1e8 carries its force of 5 over a gap of 5e-8
+        checkClose [nodeDisp 2 1] 0.05 1e-6 "$handler: u = F / (k1 + k2)"
+        checkClose [nodeDisp 4 1] 0.05 1e-6 "$handler: the tied node"
+    }
+}
