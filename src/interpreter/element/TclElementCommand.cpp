@@ -161,6 +161,20 @@ std::vector<LoadedElementEntry> &loadedElements() {
     return list;
 }
 
+// Gives the element to the Domain; a refused one is deleted. The Domain says why it refuses (a
+// missing node, a tag in use) in a line of its own; only a refusal it did not explain gets the
+// line "could not add element ...".
+bool addOrSayWhy(Element *element, Domain *domain) {
+    const unsigned long writesBefore = StandardStream::writeCount();
+    if (domain->addElement(element))
+        return true;
+    if (StandardStream::writeCount() == writesBefore)
+        errorStream << "WARNING could not add element of with tag: " << element->getTag() << " and of type: "
+                    << element->classTypeName() << " to the Domain\n";
+    delete element;
+    return false;
+}
+
 // A built-in argument-cursor parser leaves the cursor after the last word it read: the words after
 // it are passed over. A parser that built nothing and said why needs no second line saying so.
 int addParsedElement(Element *element, const char *type, Domain *domain, int argc, const char **argv,
@@ -170,12 +184,8 @@ int addParsedElement(Element *element, const char *type, Domain *domain, int arg
             errorStream << "TclElementCommand -- unable to create element of type : " << type << "\n";
         return TCL_ERROR;
     }
-    if (!domain->addElement(element)) {
-        errorStream << "WARNING could not add element of with tag: " << element->getTag()
-                    << " and of type: " << element->classTypeName() << " to the Domain\n";
-        delete element;
+    if (!addOrSayWhy(element, domain))
         return TCL_ERROR;
-    }
     SkippedWords::warnTypedRest(argc, argv, theParserCursor.position);
     return TCL_OK;
 }
@@ -183,13 +193,7 @@ int addParsedElement(Element *element, const char *type, Domain *domain, int arg
 int addRuntimeElement(Element *element, Domain *domain) {
     if (element == nullptr)
         return TCL_ERROR;  // the routine reported its own problem
-    if (!domain->addElement(element)) {
-        errorStream << "WARNING could not add element of with tag: " << element->getTag()
-                    << " and of type: " << element->classTypeName() << " to the Domain\n";
-        delete element;
-        return TCL_ERROR;
-    }
-    return TCL_OK;
+    return addOrSayWhy(element, domain) ? TCL_OK : TCL_ERROR;
 }
 
 }  // namespace

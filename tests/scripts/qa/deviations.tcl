@@ -69,6 +69,8 @@ proc stderrOfScript {text} {
     if {$status && [lindex [dict get $opts -errorcode] 0] eq "CHILDSTATUS"} {
         set code [lindex [dict get $opts -errorcode] 2]
     }
+    # exec adds its own line for a child that ended with a status other than 0
+    regsub {\nchild process exited abnormally$} $out {} out
     # the banner ends with the line on results being the user's responsibility and two blank lines
     set at [string first "hand calculations.\n\n\n" $out]
     if {$at >= 0} { set out [string range $out [expr {$at + 21}] end] }

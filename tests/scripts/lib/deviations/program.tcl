@@ -40,8 +40,7 @@ deviation missing-node-one-line {
     checkEqual [lindex $lines 0] \
         "WARNING Domain::addElement - element 1 (Truss): no Node 3 exists in the domain (missing.tcl line 5)" \
         "the cause first"
-    check {[string first "Material" $said] < 0 && [string first "strain" $said] < 0} "no print of the element: $said"
-    check {[llength $lines] <= 2} "the cause and the command's line: $said"
+    checkEqual [llength $lines] 1 "no print of the element, no second line: $said"
 }
 
 # A failed analyze says so without the interactive prompt in front ("Tremvale > analyze failed").
@@ -70,14 +69,32 @@ deviation node-tag-twice-one-line {
     checkEqual [nodeCoord 1 1] 0.0 "the first node stays"
 }
 
-# A parser that built nothing has said why; the dispatcher's "unable to create element of type" is
-# not added after it (it still is when the parser said nothing).
+# A parser that built nothing, or the Domain that refused an element, has said why; the
+# dispatcher's "unable to create element of type" and "could not add element of with tag" are not
+# added after it (they still are when nothing was said).
 deviation no-second-unable-line {
     model basic -ndm 2 -ndf 2
     node 1 0 0; node 2 1 0
-    set said [written {element truss 1 1 2 1.0 7}]
+    uniaxialMaterial Elastic 1 100.0
+    element truss 1 1 2 1.0 1
+    set said [written {element truss 2 1 2 1.0 7}]
     check {[string first "no uniaxial material with tag 7" $said] >= 0} "the parser's reason: $said"
     check {[string first "unable to create element" $said] < 0} "no second line: $said"
+    set said [written {element truss 1 1 2 1.0 1}]
+    check {[string first "element with tag 1 already exists" $said] >= 0} "the Domain's reason: $said"
+    check {[string first "could not add element" $said] < 0} "no second line: $said"
+}
+
+# A truss on a material that does not exist: one line naming the element, the material and the
+# script line (the reference writes the library's "none found" line, then the parser's line with its
+# word-order tail, then the dispatcher's "unable to create element").
+deviation missing-material-one-line {
+    set script "model basic -ndm 2 -ndf 2\nnode 1 0 0\nnode 2 1 0\nelement truss 1 1 2 1.0 7\n"
+    set f [open material.tcl w]; puts -nonewline $f $script; close $f
+    set said [written {source material.tcl}]
+    checkEqual [string trim $said] \
+        "WARNING: Invalid material not found element Truss 1 - no uniaxial material with tag 7 (material.tcl line 4)" \
+        "one line"
 }
 
 # A script that fails ends the run with status 1 (the reference runs "quit" after writing the error,
