@@ -35,6 +35,7 @@
 #include "interpreter/ModelBuilder.h"
 #include "interpreter/ResultFormat.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/ScriptLocation.h"
 #include "interpreter/SkippedWords.h"
 #include "interpreter/sensitivity/SensitivityShell.h"
 #include "system_of_eqn/ArpackSOE.h"
@@ -241,7 +242,7 @@ int TclCommand_analysis(ClientData, Tcl_Interp *interp, int argc, const char **a
 int TclCommand_analyze(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     int result = 0;
     if (theStaticAnalysis == nullptr && theTransientAnalysis == nullptr) {
-        errorStream << "WARNING No Analysis type has been specified \n";
+        errorStream << "WARNING No Analysis type has been specified" << scriptLocation().c_str() << " \n";
         return TCL_ERROR;
     }
     if (theDomain.getNumNodes() == 0) {

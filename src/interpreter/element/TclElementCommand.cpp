@@ -34,6 +34,7 @@
 #include "interpreter/element/joint/TclJointCommands.h"
 #include "interpreter/element/routine/TclFTrussCommand.h"
 #include "interpreter/element/updatedlagrangian/TclUpdatedLagrangianCommands.h"
+#include "core/ID.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "interpreter/ElementRoutines.h"
@@ -161,14 +162,17 @@ std::vector<LoadedElementEntry> &loadedElements() {
     return list;
 }
 
-// Gives the element to the Domain; a refused one is deleted. The Domain says why it refuses (a
-// missing node, a tag in use) in a line of its own; only a refusal it did not explain gets the
-// line "could not add element ...".
+// Gives the element to the Domain; a refused one is deleted. A missing node the Domain refuses in
+// a WARNING line of its own, which says it all; any other refusal gets the line "could not add
+// element ..." after the Domain's.
 bool addOrSayWhy(Element *element, Domain *domain) {
-    const unsigned long writesBefore = StandardStream::writeCount();
     if (domain->addElement(element))
         return true;
-    if (StandardStream::writeCount() == writesBefore)
+    const ID &nodes = element->getNodeTags();
+    bool nodeMissing = false;
+    for (int i = 0; i < nodes.Size() && !nodeMissing; i++)
+        nodeMissing = domain->getNode(nodes(i)) == nullptr;
+    if (!nodeMissing)
         errorStream << "WARNING could not add element of with tag: " << element->getTag() << " and of type: "
                     << element->classTypeName() << " to the Domain\n";
     delete element;

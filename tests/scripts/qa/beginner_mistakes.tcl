@@ -9,7 +9,7 @@ set start "model basic -ndm 2 -ndf 3\nnode 1 0 0\nnode 2 0 144\n"
 # message lines before the report of where the script stopped
 set mistakes [list \
     no-analysis "fix 1 1 1 1\ntimeSeries Linear 1\npattern Plain 1 1 { load 2 1 0 0 }\nanalyze 1\n" 1 \
-        "WARNING No Analysis type has been specified*" 1 \
+        "WARNING No Analysis type has been specified (no-analysis.tcl line 7)*" 1 \
     node-twice "node 2 1 0\n" 1 \
         "WARNING failed to add node to the domain: node with tag 2 already exists in model (node-twice.tcl line 4)" 1 \
     missing-node "uniaxialMaterial Elastic 1 100\nelement truss 1 1 3 1.0 1\n" 1 \
@@ -19,7 +19,7 @@ set mistakes [list \
     misspelt-mas "node 3 0 288 -mas 1.0 1.0 0.0\n" 0 \
         "WARNING node 3: word -mas is not an option of node, skipped (misspelt-mas.tcl line 4)" 1 \
     misspelt-mas-element "geomTransf Linear 1\nelement elasticBeamColumn 1 1 2 20.0 29000.0 500.0 1 -mas 2\n" 1 \
-        "WARNING unknown option -mas - elasticBeamColumn 1 (the option is -mass m)" 1]
+        "WARNING unknown option -mas - elasticBeamColumn 1 (the option is -mass m) (misspelt-mas-element.tcl line 5)" 1]
 
 foreach {name body status message count} $mistakes {
     set script [file join [pwd] $name.tcl]

@@ -10,6 +10,7 @@
 #include "element/beamcolumn/ElasticBeam2d.h"
 #include "element/beamcolumn/ElasticBeam3d.h"
 #include "element/crdtransf/CrdTransf.h"
+#include "interpreter/ScriptLocation.h"
 #include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/section/SectionForceDeformation.h"
@@ -108,7 +109,7 @@ int TclModelBuilder_addElasticBeamColumn(ClientData, Tcl_Interp *interp, int arg
     for (int k = 4; k < W && k < formWords; k++) {
         if (w[k][0] == '-' && std::isalpha(static_cast<unsigned char>(w[k][1])) && !SkippedWords::isNumber(w[k])) {
             errorStream << "WARNING unknown option " << w[k] << " - elasticBeamColumn " << (W > 1 ? w[1] : "")
-                        << " (the option is -mass m)\n";
+                        << " (the option is -mass m)" << scriptLocation().c_str() << "\n";
             return TCL_ERROR;
         }
     }

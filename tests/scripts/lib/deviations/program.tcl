@@ -69,9 +69,10 @@ deviation node-tag-twice-one-line {
     checkEqual [nodeCoord 1 1] 0.0 "the first node stays"
 }
 
-# A parser that built nothing, or the Domain that refused an element, has said why; the
-# dispatcher's "unable to create element of type" and "could not add element of with tag" are not
-# added after it (they still are when nothing was said).
+# A parser that built nothing, or the Domain that refused an element on a missing node, has said
+# why; the dispatcher's "unable to create element of type" and "could not add element of with tag"
+# are not added after it (they still are when nothing was said, or after the Domain's line on a tag
+# in use, which is no warning of its own).
 deviation no-second-unable-line {
     model basic -ndm 2 -ndf 2
     node 1 0 0; node 2 1 0
@@ -80,8 +81,8 @@ deviation no-second-unable-line {
     set said [written {element truss 2 1 2 1.0 7}]
     check {[string first "no uniaxial material with tag 7" $said] >= 0} "the parser's reason: $said"
     check {[string first "unable to create element" $said] < 0} "no second line: $said"
-    set said [written {element truss 1 1 2 1.0 1}]
-    check {[string first "element with tag 1 already exists" $said] >= 0} "the Domain's reason: $said"
+    set said [written {element truss 2 1 9 1.0 1}]
+    check {[string first "no Node 9 exists in the domain" $said] >= 0} "the Domain's reason: $said"
     check {[string first "could not add element" $said] < 0} "no second line: $said"
 }
 
@@ -239,9 +240,9 @@ deviation no-process-exit {
     damageModel Kratzig 6 0.05 0.05
 }
 
-# Impossible values that the reference builds (and then divides by, or runs into NaN with) are
-# refused with their reason: Drucker-Prager with K = 0, SteelZ01 with fy = 0, a TCP stream to a
-# port beyond 65535.
+# Impossible values that the reference builds (and then divides by, runs into NaN with or
+# overruns memory with) are refused with their reason: Drucker-Prager with K = 0, SteelZ01 with
+# fy = 0, a TCP stream to a port beyond 65535, ...
 deviation impossible-values-refused {
     model basic -ndm 2 -ndf 2
     node 1 0 0
@@ -250,4 +251,10 @@ deviation impossible-values-refused {
     checkError {uniaxialMaterial SteelZ01 4 0 200000 30 0.01} "fy = 0"
     set why [checkError {recorder Node -tcp 127.0.0.1 70000 -node 1 -dof 1 disp} "port 70000"]
     check {[string match "*invalid port 70000*" $why]} "the port: $why"
+    # a precision of 0 or 100 digits (the reference sets any integer), a time step of 0 for a path
+    # series, a dof listed twice in equalDOF
+    foreach p {0 100} { checkError "setPrecision $p" "a precision of $p digits" }
+    checkError {timeSeries Path 1 -dt 0 -values {1 2}} "a time step of 0"
+    node 2 1 0
+    checkError {equalDOF 1 2 1 1} "dof 1 twice"
 }
