@@ -35,8 +35,8 @@ deviation minunbaldispnorm-det {
 }
 
 # The hybrid-simulation correctors have polynomials of order 1, 2 and 3; an order of 4 (for which
-# the reference corrector has no rule, so no correction is applied) is refused, keeping the
-# integrator that was there.
+# the reference corrector has no rule: it warns at every iteration and goes on with the previous
+# correction) is refused.
 deviation hs-polyorder {
     set why [checkError {integrator NewmarkHSFixedNumIter 0.5 0.25 -polyOrder 4} "order 4"]
     check {[string match "*polyOrder must be 1, 2 or 3*" $why]} "the reason: $why"

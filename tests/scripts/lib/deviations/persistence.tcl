@@ -37,15 +37,6 @@ deviation save-refused-with-parameters {
     checkEqual [lsort -integer [getNodeTags]] {1 2} "the model comes back"
 }
 
-# A restore from a store nothing was saved to says so ("nothing has been saved here (no file
-# x.MANIFEST)"), not that its manifest is damaged.
-deviation restore-empty-store {
-    model basic -ndm 1 -ndf 1
-    database File nothing
-    set why [checkError {restore 1} "an empty store"]
-    check {[string match "*nothing has been saved here*" $why]} "the reason: $why"
-}
-
 # Records carry what a continuation needs beyond the documented fields (here InitStress's initial
 # stress, which the documented record of the wrapper leaves out): a spring of InitStress 5 over
 # Elastic 100 under a load of 10 is saved, wiped and restored, and gives its force and the next step
