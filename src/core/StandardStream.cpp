@@ -16,6 +16,7 @@ StandardStream errorStream __attribute__((init_priority(101)))(2);
 static void (*theOutputFlush)() = nullptr;
 
 ErrorStreamCapture *StandardStream::capture = nullptr;
+unsigned long StandardStream::writes = 0;
 
 ErrorStreamCapture::ErrorStreamCapture() : ErrorStreamCapture(0) {}
 
@@ -124,6 +125,7 @@ int StandardStream::setPrecision(int precision) {
 // descriptor in one write, as std::cerr would, without the stream and stdio layers in between;
 // number formatting still goes through std::cerr, which leaves nothing pending either.
 void StandardStream::text(const char *s, size_t n, bool flush) {
+    writes++;
     const char *const echo = s;
     const size_t echoSize = n;
     flushOutput();
@@ -217,6 +219,7 @@ void StandardStream::row(const double *values, int n) {
         rowText += '\n';
     };
     format(std::cerr);
+    writes++;
     flushOutput();
     std::cerr.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
     std::cerr.flush();
@@ -244,6 +247,7 @@ int StandardStream::write(const Vector &record) {
 }
 
 TVL_Stream &StandardStream::operator<<(double d) {
+    writes++;
     flushOutput();
     std::cerr << d;
     if (fileOpen)

@@ -51,12 +51,17 @@ class StandardStream : public TVL_Stream {
     // flushed after it whenever it holds text.
     static void setOutputFlush(void (*flush)());
 
+    // How many console writes were made so far: a caller tells by two readings whether anything
+    // was said in between.
+    static unsigned long writeCount() { return writes; }
+
     int sendSelf(int commitTag, Channel &theChannel) override { return 0; }
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return 0; }
 
   private:
     friend class ErrorStreamCapture;
     static ErrorStreamCapture *capture;  // the innermost ErrorStreamCapture, or null
+    static unsigned long writes;
     static void flushOutput();
     void indent();
     void text(const char *s, size_t n, bool flush);

@@ -1,5 +1,6 @@
 #include "domain/Domain.h"
 
+#include "core/InputPosition.h"
 #include "core/ModelReceive.h"
 
 #include <cmath>
@@ -109,9 +110,11 @@ bool Domain::addElement(Element *element) {
     const ID &nodes = element->getNodeTags();
     for (int i = 0; i < nodes.Size(); i++) {
         if (getNode(nodes(i)) == nullptr) {
-            errorStream << "WARNING Domain::addElement - In element ";
-            element->Print(errorStream, 0);
-            errorStream << "\n no Node " << nodes(i) << " exists in the domain\n";
+            // the cause in one line, with the place of the command in the input: the element's
+            // whole print told nothing more
+            errorStream << "WARNING Domain::addElement - element " << element->getTag() << " ("
+                        << element->classTypeName() << "): no Node " << nodes(i) << " exists in the domain"
+                        << inputPosition().c_str() << "\n";
             return false;
         }
     }

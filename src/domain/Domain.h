@@ -52,6 +52,8 @@ class Domain {
     Domain &operator=(const Domain &) = delete;
 
     // adding
+    // A missing node is refused in one line, "WARNING Domain::addElement - element <tag>
+    // (<class>): no Node <n> exists in the domain", followed by the command's place in the input.
     virtual bool addElement(Element *theElement);
     virtual bool addNode(Node *theNode);
     virtual bool addSP_Constraint(SP_Constraint *theSP, int loadPatternTag);

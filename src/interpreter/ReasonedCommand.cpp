@@ -33,6 +33,8 @@ std::string trimmed(const std::string &text) {
 }  // namespace
 
 const char *const ReasonedCommand::noMessage = "WARNING the command failed without a message: ";
+std::string ReasonedCommand::lastResult;
+std::string ReasonedCommand::lastUnshown;
 
 void ReasonedCommand::create(Tcl_Interp *interp, const char *name, Tcl_CmdProc *proc, ClientData clientData) {
     Tcl_CreateCommand(interp, name, stringTrampoline, new ReasonedCommand(proc, nullptr, clientData), release);
@@ -79,11 +81,29 @@ void ReasonedCommand::giveReason(Tcl_Interp *interp, const ErrorStreamCapture &c
     for (int i = 0; i < nWords && i < 8; i++)
         appendWord(line, word(words, i));
     const std::string result = Tcl_GetStringResult(interp);
+    std::string unshown;
+    bool keep = false;
     // a password the command echoed (nivraUpload -pass) is no more shown in the result than in a trace
-    const std::string given =
-        maskSecretWords(reason(result, capture.ownText(), capture.text(), word(words, 0), line));
+    const std::string given = maskSecretWords(
+        reason(result, capture.ownText(), capture.text(), word(words, 0), line, unshown, keep));
+    if (!keep || given != lastResult) {
+        lastResult = given;
+        lastUnshown = maskSecretWords(unshown);
+    }
     if (given != result)
         Tcl_SetObjResult(interp, Tcl_NewStringObj(given.data(), static_cast<int>(given.size())));
+}
+
+std::string ReasonedCommand::withoutShownMessage(const std::string &report) {
+    if (lastResult.empty() || report.compare(0, lastResult.size(), lastResult) != 0)
+        return report;
+    std::string rest = report.substr(lastResult.size());
+    if (lastUnshown.empty()) {
+        if (!rest.empty() && rest[0] == '\n')
+            rest.erase(0, 1);
+        return rest;
+    }
+    return lastUnshown + rest;
 }
 
 bool ReasonedCommand::names(const std::string &text, const std::string &name) {
@@ -100,17 +120,41 @@ bool ReasonedCommand::names(const std::string &text, const std::string &name) {
 
 std::string ReasonedCommand::reason(const std::string &result, const std::string &own, const std::string &all,
                                     const std::string &name, const std::string &commandLine) {
+    std::string unshown;
+    bool keep = false;
+    return reason(result, own, all, name, commandLine, unshown, keep);
+}
+
+std::string ReasonedCommand::reason(const std::string &result, const std::string &own, const std::string &all,
+                                    const std::string &name, const std::string &commandLine, std::string &unshown,
+                                    bool &keep) {
     const std::string mine = trimmed(own);
     const std::string set = trimmed(result);
     std::string given;
+    unshown.clear();
+    keep = false;
     if (mine.empty() || set.find(mine) != std::string::npos) {
-        if (!set.empty())
-            return result;  // the command's own result, a conversion message or a nested error
+        if (!set.empty()) {
+            // the command's own result, a conversion message or a nested error
+            if (mine.empty()) {
+                keep = true;  // a nested command's result keeps that command's record
+                unshown = set;
+            } else {
+                const size_t at = set.find(mine);
+                unshown = trimmed(set.substr(0, at) + set.substr(at + mine.size()));
+            }
+            return result;
+        }
         given = trimmed(all);
-        if (given.empty())
-            return noMessage + commandLine;
+        if (given.empty()) {
+            unshown = noMessage + commandLine;
+            return unshown;
+        }
+    } else if (set.empty() || mine.find(set) != std::string::npos) {
+        given = mine;
     } else {
-        given = set.empty() || mine.find(set) != std::string::npos ? mine : mine + "\n" + set;
+        given = mine + "\n" + set;
+        unshown = set;
     }
     // what the command wrote may leave out which command it was
     return names(given, name) ? given : name + ": " + given;

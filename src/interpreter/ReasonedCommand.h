@@ -32,6 +32,17 @@ class ReasonedCommand {
     // there is nothing at all.
     static std::string reason(const std::string &result, const std::string &own, const std::string &all,
                               const std::string &name, const std::string &commandLine);
+    // The same, and in `unshown` the part of that text the console has not shown: what the command
+    // wrote went there as it was written, a result it set or Tcl's conversion message did not.
+    // `keep` is set when the text is the result of a nested command, whose own record stands.
+    static std::string reason(const std::string &result, const std::string &own, const std::string &all,
+                              const std::string &name, const std::string &commandLine, std::string &unshown,
+                              bool &keep);
+
+    // A failure's report (its errorInfo, or its result at the interactive prompt) without the
+    // message the console showed already as the failing command wrote it: a refusal is printed once.
+    // The report is returned unchanged when it does not begin with the last refusal's text.
+    static std::string withoutShownMessage(const std::string &report);
 
     // True when `text` holds `name` as a whole word (not inside a longer name).
     static bool names(const std::string &text, const std::string &name);
@@ -58,6 +69,9 @@ class ReasonedCommand {
     Tcl_CmdProc *proc;
     Tcl_ObjCmdProc *objProc;
     ClientData clientData;
+
+    // The result the last refusal left and the part of it the console did not show.
+    static std::string lastResult, lastUnshown;
 };
 
 #endif

@@ -1,4 +1,5 @@
 #include "interpreter/SkippedWords.h"
+#include "interpreter/ScriptLocation.h"
 
 #include <tcl.h>
 
@@ -52,7 +53,7 @@ static void line(const std::string &command, const std::string &tag, const std::
         text += std::string(several ? "are" : "is") + " not an option of " + command;
     else
         text += reason;
-    text += ", skipped\n";
+    text += ", skipped" + scriptLocation() + "\n";
     errorStream << text.c_str();
 }
 

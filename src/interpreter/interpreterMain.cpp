@@ -12,6 +12,7 @@
 #include "interpreter/CommandLineOptions.h"
 #include "interpreter/SecretWords.h"
 #include "interpreter/GlobalCommands.h"
+#include "interpreter/ReasonedCommand.h"
 
 static int theSweepCombination = 0;  // combinations reached so far, across the whole sweep
 static int theSweepFailures = 0;
@@ -23,7 +24,8 @@ static void writeChannel(Tcl_Channel ch, const char *text) {
         Tcl_WriteChars(ch, text, -1);
 }
 
-// Completes errorInfo and writes it, with a line end, to the error channel.
+// Completes errorInfo and writes it, with a line end, to the error channel: the message, unless the
+// failing command showed it already as it wrote it, then where the script failed.
 static void writeErrorInfo(Tcl_Interp *interp) {
     Tcl_Channel errChannel = Tcl_GetStdChannel(TCL_STDERR);
     if (errChannel == nullptr)
@@ -31,7 +33,7 @@ static void writeErrorInfo(Tcl_Interp *interp) {
     Tcl_AddErrorInfo(interp, "");
     const char *info = Tcl_GetVar2(interp, "errorInfo", nullptr, TCL_GLOBAL_ONLY);
     if (info != nullptr)
-        Tcl_WriteChars(errChannel, maskSecretWords(info).c_str(), -1);
+        Tcl_WriteChars(errChannel, ReasonedCommand::withoutShownMessage(maskSecretWords(info)).c_str(), -1);
     Tcl_WriteChars(errChannel, "\n", 1);
     Tcl_Flush(errChannel);
 }
@@ -163,8 +165,9 @@ static void interactiveLoop(Tcl_Interp *interp, bool tty) {
         Tcl_IncrRefCount(command);
 
         if (code != TCL_OK) {
-            if (errChannel != nullptr) {
-                Tcl_WriteObj(errChannel, Tcl_GetObjResult(interp));
+            const std::string unshown = ReasonedCommand::withoutShownMessage(Tcl_GetStringResult(interp));
+            if (errChannel != nullptr && !unshown.empty()) {
+                Tcl_WriteChars(errChannel, unshown.c_str(), -1);
                 Tcl_WriteChars(errChannel, "\n", 1);
             }
         } else if (tty) {

@@ -10,6 +10,8 @@
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 #include "interpreter/KeywordTables.h"
 #include "interpreter/ReasonedCommand.h"
+#include "interpreter/ScriptLocation.h"
+#include "core/InputPosition.h"
 
 namespace {
 
@@ -114,6 +116,8 @@ const GlobalCommandEntry laterCommandTable[] = {
 // Registers the global commands in their fixed order; `model` comes last.
 int registerGlobalCommands(Tcl_Interp *interp) {
     theSimulationInfoPtr = &theSimulationInfo;
+    setScriptLocationInterp(interp);
+    setInputPosition(static_cast<std::string (*)()>(scriptLocation));
     ReasonedCommand::create(interp, "source", TclCommand_source);
     for (const GlobalCommandEntry &entry : globalCommandTable)
         ReasonedCommand::create(interp, entry.name, entry.proc);

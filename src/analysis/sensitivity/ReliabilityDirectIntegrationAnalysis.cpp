@@ -65,7 +65,7 @@ int ReliabilityDirectIntegrationAnalysis::runSteps(int numSteps, double dT) {
     Domain *domain = getDomainPtr();
     auto reportTime = [domain]() { errorStream << " at time " << domain->getCurrentTime() << "\n"; };
     for (int i = 0; i < numSteps; i++) {
-        if (i % 100 == 0)
+        if (progressLines && i % 100 == 0)
             progressLine(i);
         if (theAnalysisModel->newStepDomain(dT) < 0) {
             errorStream << "DirectIntegrationAnalysis::analyze() - the AnalysisModel failed";

@@ -32,6 +32,12 @@ class ReliabilityDirectIntegrationAnalysis : public DirectIntegrationAnalysis {
     const Matrix *getEachStepResult();
     const Matrix *getEachStepConvFlag();
 
+    // The "step i" lines of a run: on by default; a response analyzer, which repeats the run for
+    // every trial and gradient, turns them off for its runs, where thousands of them would bury the
+    // messages that matter.
+    void setProgressLines(bool on) { progressLines = on; }
+    bool writesProgressLines() const { return progressLines; }
+
   private:
     // The steps of analyze.
     int runSteps(int numSteps, double dT);
@@ -39,6 +45,7 @@ class ReliabilityDirectIntegrationAnalysis : public DirectIntegrationAnalysis {
     int failStep(int step, int code);
 
     GFunEachStepEvaluator *theGFunEachStepEvaluator = nullptr;
+    bool progressLines = true;
 };
 
 #endif

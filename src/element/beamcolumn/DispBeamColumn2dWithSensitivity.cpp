@@ -159,9 +159,6 @@ const Vector &DispBeamColumn2dWithSensitivity::getResistingForceSensitivity(int 
         }
     }
     if (shape) {
-        errorStream << "fatal: DispBeamColumn2dWithSensitivity::getResistingForceSensitivity() random node may "
-                       "not work!"
-                    << "\n";
         // kShape = kb L: the weights without 1/L
         formBasicStiffness(W.kShape, false);
         W.kShape *= L;

@@ -8,7 +8,8 @@
 
 FixedLocationBeamIntegration::FixedLocationBeamIntegration(int nIP, const Vector &pt)
     : BeamIntegration(8), pts(nIP), wts(nIP), parameterID(0), solvable(true) {
-    double x[100], R[100], s[100];
+    // the solve reads the first nIP entries (and none when nIP exceeds 100)
+    double x[100] = {}, R[100] = {}, s[100] = {};
     for (int i = 0; i < nIP; i++) {
         if (pt(i) < 0.0 || pt(i) > 1.0)
             errorStream << "FixedLocationBeamIntegration::FixedLocationBeamIntegration -- point lies outside [0,1]\n";

@@ -36,6 +36,7 @@
 #include "interpreter/ModelBuilder.h"
 #include "interpreter/ResultFormat.h"
 #include "interpreter/ShellState.h"
+#include "interpreter/ScriptLocation.h"
 #include "interpreter/SkippedWords.h"
 #include "interpreter/sensitivity/SensitivityShell.h"
 #include "system_of_eqn/ArpackSOE.h"
@@ -252,7 +253,7 @@ static bool finiteTime(Tcl_Interp *interp, const char *word, double value, const
 int TclCommand_analyze(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     int result = 0;
     if (theStaticAnalysis == nullptr && theTransientAnalysis == nullptr) {
-        errorStream << "WARNING No Analysis type has been specified \n";
+        errorStream << "WARNING No Analysis type has been specified" << scriptLocation().c_str() << " \n";
         return TCL_ERROR;
     }
     if (theDomain.getNumNodes() == 0) {
@@ -309,7 +310,8 @@ int TclCommand_analyze(ClientData, Tcl_Interp *interp, int argc, const char **ar
         }
     }
     if (result < 0)
-        errorStream << "Tremvale > analyze failed, returned: " << result << " error flag\n";
+        // the prompt is the interactive shell's: a message carries no "Tremvale > " in front
+        errorStream << "WARNING analyze failed, returned: " << result << " error flag\n";
     Tcl_SetObjResult(interp, Tcl_NewIntObj(result));
     return TCL_OK;
 }

@@ -17,6 +17,7 @@
 #include "domain/pattern/LoadPattern.h"
 #include "interpreter/ModelCommands.h"
 #include "interpreter/SkippedWords.h"
+#include "interpreter/ScriptLocation.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/WordRanges.h"
 
@@ -106,6 +107,12 @@ int TclModelBuilder_node(ClientData, Tcl_Interp *interp, int argc, const char **
         i += ndf;
     }
 
+    // a tag in use is said in one line, with the script line (the Domain would say it in three)
+    if (activeDomain->getNode(tag) != nullptr) {
+        errorStream << "WARNING failed to add node to the domain: node with tag " << tag << " already exists in model"
+                    << scriptLocation(interp).c_str() << "\n";
+        return TCL_ERROR;
+    }
     Node *node = nullptr;
     if (ndm == 1)
         node = new Node(tag, ndf, crd[0]);

@@ -34,6 +34,7 @@
 #include "interpreter/element/joint/TclJointCommands.h"
 #include "interpreter/element/routine/TclFTrussCommand.h"
 #include "interpreter/element/updatedlagrangian/TclUpdatedLagrangianCommands.h"
+#include "core/ID.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "interpreter/ElementRoutines.h"
@@ -161,19 +162,34 @@ std::vector<LoadedElementEntry> &loadedElements() {
     return list;
 }
 
+// Gives the element to the Domain; a refused one is deleted. A missing node the Domain refuses in
+// a WARNING line of its own, which says it all; any other refusal gets the line "could not add
+// element ..." after the Domain's.
+bool addOrSayWhy(Element *element, Domain *domain) {
+    if (domain->addElement(element))
+        return true;
+    const ID &nodes = element->getNodeTags();
+    bool nodeMissing = false;
+    for (int i = 0; i < nodes.Size() && !nodeMissing; i++)
+        nodeMissing = domain->getNode(nodes(i)) == nullptr;
+    if (!nodeMissing)
+        errorStream << "WARNING could not add element of with tag: " << element->getTag() << " and of type: "
+                    << element->classTypeName() << " to the Domain\n";
+    delete element;
+    return false;
+}
+
 // A built-in argument-cursor parser leaves the cursor after the last word it read: the words after
-// it are passed over.
-int addParsedElement(Element *element, const char *type, Domain *domain, int argc, const char **argv) {
+// it are passed over. A parser that built nothing and said why needs no second line saying so.
+int addParsedElement(Element *element, const char *type, Domain *domain, int argc, const char **argv,
+                     bool parserSaidWhy) {
     if (element == nullptr) {
-        errorStream << "TclElementCommand -- unable to create element of type : " << type << "\n";
+        if (!parserSaidWhy)
+            errorStream << "TclElementCommand -- unable to create element of type : " << type << "\n";
         return TCL_ERROR;
     }
-    if (!domain->addElement(element)) {
-        errorStream << "WARNING could not add element of with tag: " << element->getTag()
-                    << " and of type: " << element->classTypeName() << " to the Domain\n";
-        delete element;
+    if (!addOrSayWhy(element, domain))
         return TCL_ERROR;
-    }
     SkippedWords::warnTypedRest(argc, argv, theParserCursor.position);
     return TCL_OK;
 }
@@ -181,13 +197,7 @@ int addParsedElement(Element *element, const char *type, Domain *domain, int arg
 int addRuntimeElement(Element *element, Domain *domain) {
     if (element == nullptr)
         return TCL_ERROR;  // the routine reported its own problem
-    if (!domain->addElement(element)) {
-        errorStream << "WARNING could not add element of with tag: " << element->getTag()
-                    << " and of type: " << element->classTypeName() << " to the Domain\n";
-        delete element;
-        return TCL_ERROR;
-    }
-    return TCL_OK;
+    return addOrSayWhy(element, domain) ? TCL_OK : TCL_ERROR;
 }
 
 }  // namespace
@@ -206,10 +216,11 @@ int TclElementCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
     for (const CursorRow &row : cursorRows) {
         if (!rowMatches(row, type))
             continue;
+        const unsigned long writesBefore = StandardStream::writeCount();
         Element *element = row.parser();
         if (element == nullptr && row.fallback != nullptr)
             element = row.fallback();
-        return addParsedElement(element, type, domain, argc, argv);
+        return addParsedElement(element, type, domain, argc, argv, StandardStream::writeCount() != writesBefore);
     }
 
     const int numCommandRows = sizeof(commandRows) / sizeof(commandRows[0]);

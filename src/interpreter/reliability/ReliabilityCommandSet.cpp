@@ -441,10 +441,14 @@ ReliabilityCommandSet::~ReliabilityCommandSet() {
 std::shared_ptr<ProbabilityTransformation> ReliabilityCommandSet::defaultTransformation(const char *first,
                                                                                       const char *second) {
     if (!theProbabilityTransformation) {
-        if (first != nullptr)
-            errorStream << first << "\n";
-        if (second != nullptr)
-            errorStream << second << "\n";
+        // "Assume all RV's are independent" says what was done; a "Need theProbabilityTransformation
+        // before ..." beside it would read as a refusal in a command that goes on, so it is left out
+        auto notice = [](const char *text) {
+            if (text != nullptr && std::strncmp(text, "Need ", 5) != 0)
+                errorStream << text << "\n";
+        };
+        notice(first);
+        notice(second);
         theProbabilityTransformation = std::make_shared<AllIndependentTransformation>(theReliabilityDomain, 0);
     }
     return theProbabilityTransformation;

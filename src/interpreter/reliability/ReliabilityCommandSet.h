@@ -58,7 +58,8 @@ class ReliabilityCommandSet {
     ScriptHost &getScriptHost() { return *theScriptHost; }
     Tcl_Interp *getInterpreter() { return interp; }
 
-    // The transformation, made all-independent (with the notice) when there is none.
+    // The transformation, made all-independent (with the notice "Assume all RV's are independent")
+    // when there is none; a notice "Need theProbabilityTransformation before ..." is not written.
     std::shared_ptr<ProbabilityTransformation> defaultTransformation(const char *firstNotice,
                                                                      const char *secondNotice);
 

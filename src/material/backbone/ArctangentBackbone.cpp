@@ -49,7 +49,7 @@ void ArctangentBackbone::Print(TVL_Stream &s, int) {
     s << "\talpha: " << alpha << "\n";
 }
 
-ArctangentBackbone::ArctangentBackbone() : HystereticBackbone(0, 4), K1(0.0), gammaY(0.0), alpha(0.0), a(0.0) {}
+ArctangentBackbone::ArctangentBackbone() : HystereticBackbone(0, 4), K1(0.0), a(0.0), gammaY(0.0), alpha(0.0) {}
 
 int ArctangentBackbone::sendSelf(int commitTag, Channel &theChannel) {
     static Vector data(5);

@@ -100,7 +100,7 @@ void TrilinearBackbone::Print(TVL_Stream &s, int) {
 }
 
 TrilinearBackbone::TrilinearBackbone()
-    : HystereticBackbone(0, 5), e1(0.0), e2(0.0), e3(0.0), s1(0.0), s2(0.0), s3(0.0), E1(0.0), E2(0.0), E3(0.0) {}
+    : HystereticBackbone(0, 5), E1(0.0), E2(0.0), E3(0.0), e1(0.0), e2(0.0), e3(0.0), s1(0.0), s2(0.0), s3(0.0) {}
 
 int TrilinearBackbone::sendSelf(int commitTag, Channel &theChannel) {
     static Vector data(10);

@@ -37,6 +37,11 @@ UniaxialMaterial *getUniaxialMaterial(int tag) {
     return found->second;
 }
 
+UniaxialMaterial *findUniaxialMaterial(int tag) {
+    auto found = theLibrary().find(tag);
+    return found == theLibrary().end() ? nullptr : found->second;
+}
+
 void clearAllUniaxialMaterials() {
     auto &library = theLibrary();
     for (auto &entry : library)

@@ -13,6 +13,10 @@ bool addUniaxialMaterial(UniaxialMaterial &theMaterial);
 // The prototype with that tag (not a copy), or null after a message on the error stream.
 UniaxialMaterial *getUniaxialMaterial(int tag);
 
+// The prototype with that tag, or null without a message: for a caller that says itself, in one
+// line, what is missing.
+UniaxialMaterial *findUniaxialMaterial(int tag);
+
 // Empties the library, deleting every material in it.
 void clearAllUniaxialMaterials();
 

@@ -23,7 +23,15 @@ void DynamicAnalyzer::holdSensitivity(SensitivityAlgorithm *algorithm) {
         a->setSensitivityAlgorithm(algorithm);
 }
 
-int DynamicAnalyzer::runResponse() { return theAnalysisSource()->analyze(numSteps, dt); }
+// The run's "step i" lines are left out: the analyzer repeats the run for every trial.
+int DynamicAnalyzer::runResponse() {
+    ReliabilityDirectIntegrationAnalysis *a = theAnalysisSource();
+    const bool lines = a->writesProgressLines();
+    a->setProgressLines(false);
+    const int result = a->analyze(numSteps, dt);
+    a->setProgressLines(lines);
+    return result;
+}
 
 int DynamicAnalyzer::setGFunEachStepEvaluator(GFunEachStepEvaluator *evaluator) {
     ReliabilityDirectIntegrationAnalysis *a = theAnalysisSource();

@@ -28,17 +28,30 @@ proc isIgnored {name isDir} {
     return 0
 }
 
-# Runs the example in a fresh folder; returns its output. Any failure stops the test.
+# Runs the example in a fresh folder; returns its output. Any failure stops the test. A run that
+# succeeds says nothing on its error stream that reads as the run stopping ("fatal", a "Need ...
+# before" refusal), and after the banner no more than 60 lines: the examples' own notices are a few
+# dozen lines at most, where a progress line per step or per repeated run makes thousands.
 proc runExample {name args} {
     global examples
     set dir [file join [pwd] $name]
     file mkdir $dir
     set here [pwd]
     cd $dir
-    set status [catch {exec $::env(TREMVALE) [file join $examples $name.tcl] {*}$args 2>@1} out]
+    set errFile [file join $dir stderr.txt]
+    set status [catch {exec $::env(TREMVALE) [file join $examples $name.tcl] {*}$args 2> $errFile} out]
+    set f [open $errFile r]; set err [read $f]; close $f
+    file delete $errFile
     cd $here
-    check {$status == 0} "examples/$name.tcl $args failed:\n$out"
-    check {![regexp {did not converge|analysis failed} $out]} "examples/$name.tcl $args says:\n$out"
+    check {$status == 0} "examples/$name.tcl $args failed:\n$out\n$err"
+    set at [string first "hand calculations.\n\n\n" $err]
+    check {$at >= 0} "examples/$name.tcl $args: the banner on the error stream"
+    set said [string range $err [expr {$at + 21}] end]
+    check {![regexp {did not converge|analysis failed} "$out\n$said"]} "examples/$name.tcl $args says:\n$out\n$said"
+    check {![regexp -nocase {fatal} $said]} "examples/$name.tcl $args succeeds but says fatal:\n$said"
+    check {![regexp -line {^Need \S+ before} $said]} "examples/$name.tcl $args goes on after a refusal notice:\n$said"
+    set lines [llength [split [string trimright $said \n] \n]]
+    check {$lines <= 60} "examples/$name.tcl $args writes $lines lines on its error stream"
     return $out
 }
 

@@ -6,14 +6,22 @@
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
 # Runs the command at global level with the error stream copied to a file: its code, its result and
-# the WARNING lines it wrote.
+# the WARNING lines it wrote. A skipped-word line ends with the script line of its command, which is
+# checked and then taken off, so that the rows compare the words of the lines.
 proc run {cmd} {
     set log [file join [pwd] skipped.log]
     logFile $log
     set code [catch {uplevel #0 $cmd} result]
     logFile [file join [pwd] rest.log]
     set f [open $log r]; set text [read $f]; close $f
-    return [list $code $result [lsearch -all -inline [split $text \n] WARNING*]]
+    set lines {}
+    foreach line [lsearch -all -inline [split $text \n] WARNING*] {
+        if {[string match "*skipped*" $line]} {
+            check {[regsub { \(skipped_words\.tcl line [0-9]+\)$} $line {} line]} "'$line' names its script line"
+        }
+        lappend lines $line
+    }
+    return [list $code $result $lines]
 }
 
 # row name setup command expectedLines check: after the setup the command succeeds, writes exactly

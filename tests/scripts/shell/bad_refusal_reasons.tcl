@@ -39,7 +39,7 @@ reasons {
     {test NormDispIncr 1e-10 x}               "invalid numIter x"                                  ""
     {test NormDispIncr}                       "no numIter specified"                               ""
     {element elasticBeamColumn 5 1 2 10 29000 100 1 -mas 2} "unknown option -mas"                "invalid d"
-    {element truss 5 1 2 1.0 7}               "no uniaxial material with tag 7\nWant: element Truss tag? iNode? jNode? A? matTag?" "\$"
+    {element truss 5 1 2 1.0 7}               "no uniaxial material with tag 7" "\$"
     {recorder Node -file n.out -nod 2 -dof 1 disp} "unknown option -nod"                            "dataToStore"
     {recorder Node -file n.out -node 2 -dof 1 dispx} "dataToStore dispx not recognized"            ""
     {loadConst -time x}                       "WARNING reading value - loadConst -time value"      ""

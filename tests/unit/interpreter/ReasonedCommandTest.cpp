@@ -4,6 +4,7 @@
 
 #include <tcl.h>
 
+#include <cstring>
 #include <string>
 
 #include "core/StandardStream.h"
@@ -148,6 +149,30 @@ TEST_F(ReasonedCommandTest, BadInputSuccessIsUntouchedAndTheConsoleKeepsTheLines
     testing::internal::CaptureStderr();
     EXPECT_NE(seen.find("progress line\n"), std::string::npos);
     EXPECT_NE(seen.find("WARNING refuse - on the console\n"), std::string::npos);
+}
+
+// The report of an uncaught refusal (its errorInfo) leaves out what the console showed as the
+// command wrote it; what the console did not show stays: a result the command set, Tcl's own error.
+TEST_F(ReasonedCommandTest, BadInputTheReportLeavesOutTheShownMessage) {
+    struct ReportCase {
+        const char *script, *kept;
+    };
+    const ReportCase cases[] = {
+        {"refuse {WARNING refuse - bad word x}", "    while executing\n\"refuse {WARNING refuse - bad word x}\""},
+        {"evaluate {refuse {WARNING refuse inner}}", "    while executing\n\"refuse {WARNING refuse inner}\""},
+        {"evaluate {error {plain tcl error}}", "plain tcl error\n    while executing"},
+        {"evaluate {expr {1 +}} {WARNING evaluate outer} fail", "missing operand at _@_\nin expression"},
+    };
+    for (const ReportCase &c : cases) {
+        run(c.script, TCL_ERROR);
+        const std::string info = Tcl_GetVar2(interp, "errorInfo", nullptr, TCL_GLOBAL_ONLY);
+        const std::string report = ReasonedCommand::withoutShownMessage(info);
+        EXPECT_EQ(report.compare(0, std::strlen(c.kept), c.kept), 0) << c.script << "\nreport: " << report;
+    }
+    // the report of another failure than the last refusal is left whole
+    run("refuse {WARNING refuse - first}", TCL_ERROR);
+    EXPECT_EQ(ReasonedCommand::withoutShownMessage("another error\n    while executing"),
+              "another error\n    while executing");
 }
 
 TEST_F(ReasonedCommandTest, BadInputCommandThatDeletesItself) {

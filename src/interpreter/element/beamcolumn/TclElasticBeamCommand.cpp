@@ -11,6 +11,7 @@
 #include "element/beamcolumn/ElasticBeam3d.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "element/crdtransf/FrameGeometryCheck.h"
+#include "interpreter/ScriptLocation.h"
 #include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/section/SectionForceDeformation.h"
@@ -24,8 +25,9 @@ namespace {
 
 int addBeam(Element *theBeam, Domain *theDomain) {
     if (!theDomain->addElement(theBeam)) {
-        errorStream << "WARNING TclModelBuilder - addBeam - could not add beam to domain ";
-        theBeam->Print(errorStream, 0);
+        // the beam is named, not printed: the Domain has said why in one line
+        errorStream << "WARNING TclModelBuilder - addBeam - could not add beam to domain: " << theBeam->classTypeName()
+                    << " " << theBeam->getTag() << "\n";
         delete theBeam;
         return TCL_ERROR;
     }
@@ -84,7 +86,7 @@ int TclModelBuilder_addElasticBeamColumn(ClientData, Tcl_Interp *interp, int arg
     for (int k = 4; k < W && k < formWords; k++) {
         if (w[k][0] == '-' && std::isalpha(static_cast<unsigned char>(w[k][1])) && !SkippedWords::isNumber(w[k])) {
             errorStream << "WARNING unknown option " << w[k] << " - elasticBeamColumn " << (W > 1 ? w[1] : "")
-                        << " (the option is -mass m)\n";
+                        << " (the option is -mass m)" << scriptLocation().c_str() << "\n";
             return TCL_ERROR;
         }
     }

@@ -8,6 +8,8 @@
 #include "element/truss_zerolength_joint/CorotTrussSection.h"
 #include "element/truss_zerolength_joint/TrussSection.h"
 #include "interpreter/ParserCursor.h"
+#include "interpreter/ScriptLocation.h"
+#include "material/uniaxial/UniaxialMaterialLibrary.h"
 #include "material/section/SectionForceDeformation.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
@@ -116,11 +118,12 @@ Element *TVL_CorotTruss() {
         errorStream << "WARNING: Invalid matTag: element CorotTruss " << iData[0] << tail;
         return nullptr;
     }
-    UniaxialMaterial *theMaterial = TVL_GetUniaxialMaterial(matTag);
+    // the missing material in one line, with the script line (the library's lookup would add a
+    // line of its own, and the word order is not what went wrong)
+    UniaxialMaterial *theMaterial = findUniaxialMaterial(matTag);
     if (theMaterial == nullptr) {
         errorStream << "WARNING: Invalid material not found element CorotTruss " << iData[0]
-                    << " - no uniaxial material with tag " << matTag
-                    << "\nWant: element CorotTruss tag? iNode? jNode? A? matTag? <-rho rho?> <-doRayleigh flag?>\n";
+                    << " - no uniaxial material with tag " << matTag << scriptLocation().c_str() << "\n";
         return nullptr;
     }
     const char *optTail = " iNode? jNode? A? matTag? <-rho rho?> <-doRayleigh flag?>\n";

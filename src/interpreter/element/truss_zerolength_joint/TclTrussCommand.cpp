@@ -7,6 +7,8 @@
 #include "interpreter/element/truss_zerolength_joint/TclCorotTrussCommand.h"
 #include "element/truss_zerolength_joint/Truss.h"
 #include "interpreter/ParserCursor.h"
+#include "interpreter/ScriptLocation.h"
+#include "material/uniaxial/UniaxialMaterialLibrary.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
 namespace {
@@ -45,11 +47,12 @@ Element *TVL_Truss() {
         errorStream << "WARNING: Invalid matTag: element Truss " << iData[0] << tail;
         return nullptr;
     }
-    UniaxialMaterial *theMaterial = TVL_GetUniaxialMaterial(matTag);
+    // the missing material in one line, with the script line (the library's lookup would add a
+    // line of its own, and the word order is not what went wrong)
+    UniaxialMaterial *theMaterial = findUniaxialMaterial(matTag);
     if (theMaterial == nullptr) {
         errorStream << "WARNING: Invalid material not found element Truss " << iData[0]
-                    << " - no uniaxial material with tag " << matTag
-                    << "\nWant: element Truss tag? iNode? jNode? A? matTag? <-rho rho?> <-doRayleigh flag?>\n";
+                    << " - no uniaxial material with tag " << matTag << scriptLocation().c_str() << "\n";
         return nullptr;
     }
     const char *optTail = " iNode? jNode? A? matTag? <-rho rho?> <-doRayleigh flag?>\n";

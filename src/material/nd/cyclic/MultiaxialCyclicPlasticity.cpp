@@ -194,7 +194,7 @@ void MultiaxialCyclicPlasticity::plasticIntegrator() {
     // the count of the committed plastic steps, this one included (it saturates: only 1 and more
     // than 1 are told apart)
     plasticCallCount = plasticCallCount_n < 2 ? plasticCallCount_n + 1 : 2;
-    bool unloading = false, noDeviatoric = false;
+    bool unloading = false;
     double Psi_split = 0.0;
     // the committed history as this trial sees it: only commitState changes the committed values
     double kappa = kappa_n, Psi = Psi_n;
@@ -217,7 +217,6 @@ void MultiaxialCyclicPlasticity::plasticIntegrator() {
             X2 = 1e12;
             plasticflag = 0;
             load = 1000.0;
-            noDeviatoric = true;
         } else {
             Tensor t;
             combine(sn, -1.0, bn, t);

@@ -1,0 +1,260 @@
+# The program: the shell, its messages and the drawing player.
+
+# The first line of a drawing log is the window title the renderer wrote, blanks and all; the
+# reference reads one word and then takes the title's second word for the window's x position.
+deviation video-title-line {
+    set f [open two.log w]
+    puts $f "Two frames\n0 0 100 100"
+    puts $f "StartImage\nVRP 0 0 0\nVPN 0 0 1\nVUV 0 1 0\nCOP 0 0 10\nPROJECTIONMODE parallel"
+    puts $f "VPWINDOW -1 1 -1 1\nPLANES 1 -1\nPORTWINDOW -1 1 -1 1\nLine\n-0.5 -0.5 0 1 0 0\n-0.5 0.5 0 1 0 0\nDoneImage"
+    close $f
+    model basic -ndm 2 -ndf 2
+    node 1 0 0
+    recorder display Small 0 0 20 20
+    video -window Replay -file two.log
+    play
+    saveImage -image Replay -file two
+    # a 24-bit BMP: the width is the little-endian int at byte 18
+    set f [open two.BMP rb]; set head [read $f 26]; close $f
+    binary scan $head @18i width
+    checkEqual $width 100 "the window size from the second line of the header"
+}
+
+# The refusal is printed once: the command writes its WARNING line as it fails, and the report of
+# the uncaught error that ends the script adds where it failed, not the message again.
+deviation refusal-printed-once {
+    lassign [stderrOfScript "model basic -ndm 2 -ndf 2\nnode 1 0 0\nanalyze 1\n"] text status
+    checkEqual $status 1 "the script fails"
+    checkEqual [regexp -all {No Analysis type has been specified} $text] 1 "one message: $text"
+    check {[string match "*while executing\n\"analyze 1\"*line 3)*" $text]} "then where: $text"
+}
+
+# An element on a node the model lacks: one line, cause first, naming the element, the node and the
+# script line, and no print of the element (the reference prints the element's whole state first).
+deviation missing-node-one-line {
+    set script "model basic -ndm 2 -ndf 2\nnode 1 0 0\nnode 2 1 0\nuniaxialMaterial Elastic 1 100\n"
+    append script "element truss 1 1 3 1.0 1\n"
+    set f [open missing.tcl w]; puts -nonewline $f $script; close $f
+    set said [written {source missing.tcl}]
+    set lines [split [string trim $said] \n]
+    checkEqual [lindex $lines 0] \
+        "WARNING Domain::addElement - element 1 (Truss): no Node 3 exists in the domain (missing.tcl line 5)" \
+        "the cause first"
+    checkEqual [llength $lines] 1 "no print of the element, no second line: $said"
+}
+
+# A failed analyze says so without the interactive prompt in front ("Tremvale > analyze failed").
+deviation analyze-failure-no-prompt {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 0.0
+    fix 1 1
+    uniaxialMaterial ElasticPP 1 100.0 0.01
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 2.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 5; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    set said [written {analyze 1}]
+    check {[string first "WARNING analyze failed, returned: -3 error flag" $said] >= 0} "the line: $said"
+    check {[string first "Tremvale >" $said] < 0} "no prompt: $said"
+}
+
+# A node tag given twice: one line with the script line (the reference writes the Domain's line,
+# then "WARNING failed to add node to the domain", then "node: 1").
+deviation node-tag-twice-one-line {
+    set f [open twice.tcl w]; puts $f "model basic -ndm 2 -ndf 2\nnode 1 0 0\nnode 1 1 0"; close $f
+    set said [written {source twice.tcl}]
+    checkEqual [string trim $said] \
+        "WARNING failed to add node to the domain: node with tag 1 already exists in model (twice.tcl line 3)" "one line"
+    checkEqual [nodeCoord 1 1] 0.0 "the first node stays"
+}
+
+# A parser that built nothing, or the Domain that refused an element on a missing node, has said
+# why; the dispatcher's "unable to create element of type" and "could not add element of with tag"
+# are not added after it (they still are when nothing was said, or after the Domain's line on a tag
+# in use, which is no warning of its own).
+deviation no-second-unable-line {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 1 0
+    uniaxialMaterial Elastic 1 100.0
+    element truss 1 1 2 1.0 1
+    set said [written {element truss 2 1 2 1.0 7}]
+    check {[string first "no uniaxial material with tag 7" $said] >= 0} "the parser's reason: $said"
+    check {[string first "unable to create element" $said] < 0} "no second line: $said"
+    set said [written {element truss 2 1 9 1.0 1}]
+    check {[string first "no Node 9 exists in the domain" $said] >= 0} "the Domain's reason: $said"
+    check {[string first "could not add element" $said] < 0} "no second line: $said"
+}
+
+# A truss on a material that does not exist: one line naming the element, the material and the
+# script line (the reference writes the library's "none found" line, then the parser's line with its
+# word-order tail, then the dispatcher's "unable to create element").
+deviation missing-material-one-line {
+    set script "model basic -ndm 2 -ndf 2\nnode 1 0 0\nnode 2 1 0\nelement truss 1 1 2 1.0 7\n"
+    set f [open material.tcl w]; puts -nonewline $f $script; close $f
+    set said [written {source material.tcl}]
+    checkEqual [string trim $said] \
+        "WARNING: Invalid material not found element Truss 1 - no uniaxial material with tag 7 (material.tcl line 4)" \
+        "one line"
+}
+
+# A script that fails ends the run with status 1 (the reference runs "quit" after writing the error,
+# which ends with 0), so a batch of runs can tell a failed one.
+deviation failed-script-status {
+    lassign [stderrOfScript "puts started\nerror {the script stops here}\n"] text status
+    checkEqual $status 1 "status of a failed script"
+    lassign [stderrOfScript "puts fine\n"] text status
+    checkEqual $status 0 "status of a good one"
+}
+
+# Integers in messages are written exactly (the reference writes them through the double format of
+# the console, so a tag of 1234567 reads 1.23457e+06).
+deviation exact-integers {
+    model basic -ndm 2 -ndf 2
+    node 1234567 0 0
+    set said [written {node 1234567 1 0}]
+    check {[string first "node with tag 1234567 already" $said] >= 0} "the tag as given: $said"
+}
+
+# A parameter that reaches no object, and the removal of a parameter that does not exist, are
+# refused (the reference answers success for both, with nothing done).
+deviation parameter-reaches-nothing {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 1 0
+    uniaxialMaterial Elastic 1 100.0
+    element truss 1 1 2 1.0 1
+    checkError {parameter 5 element 99 E} "no element 99"
+    checkError {parameter 6 element 1 nonsense} "a word no object answers"
+    checkEqual [getParamTags] "" "nothing added"
+    checkError {remove parameter 77} "no parameter 77"
+    parameter 7 element 1 E
+    checkEqual [string trim [getParamTags]] 7 "a parameter that reaches the bar"
+}
+
+# A node still used by an element is not removed (the reference removes it and leaves the element
+# on a node that is gone).
+deviation remove-node-in-use {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 1 0
+    uniaxialMaterial Elastic 1 100.0
+    element truss 1 1 2 1.0 1
+    checkError {remove node 2} "a node of element 1"
+    checkEqual [lsort -integer [getNodeTags]] {1 2} "both nodes stay"
+}
+
+# updateMaterials -material 1 reaches material 1 only. Two bars of Elastic 100 (tags 1 and 2) under
+# 10 each: after E of material 1 becomes 200 bar 1 stretches 10 / 200 and bar 2 still 10 / 100. (In
+# the reference the bar and the elastic law answered the name whatever their material's tag.)
+deviation updatematerials-one-material {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 1.0; node 3 0.0; node 4 1.0
+    fix 1 1; fix 3 1
+    uniaxialMaterial Elastic 1 100.0
+    uniaxialMaterial Elastic 2 100.0
+    element truss 1 1 2 1.0 1
+    element truss 2 3 4 1.0 2
+    updateMaterials -material 1 E 200.0
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 10.0; load 4 10.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    checkClose [nodeDisp 2 1] 0.05 1e-12 "bar 1 on E = 200"
+    checkClose [nodeDisp 4 1] 0.1 1e-12 "bar 2 on E = 100"
+}
+
+# A refused command leaves the model as it was: eleLoad on elements 1 and 99 checks every element
+# first and adds no load to element 1 (the reference adds the loads before the missing element and
+# keeps them). A cantilever that gets no load does not move.
+deviation refused-command-adds-nothing {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 10 0
+    fix 1 1 1 1
+    geomTransf Linear 1
+    element elasticBeamColumn 1 1 2 1.0 1000.0 1.0 1
+    timeSeries Linear 1
+    pattern Plain 1 1 {}
+    checkError {eleLoad -ele 1 99 -type -beamUniform -1.0} "element 99 does not exist"
+    checkError {node 3 5.0 0.0 -mass 1.0 1.0} "two mass terms for three dofs"
+    checkEqual [lsort -integer [getNodeTags]] {1 2} "no node 3"
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    check {[nodeDisp 2 2] == 0.0} "no load reached the beam"
+}
+
+# A uniform excitation along a direction the nodes lack is refused before anything is applied.
+deviation excitation-direction-refused {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0 -mass 1.0 1.0
+    timeSeries Linear 1
+    set why [checkError {pattern UniformExcitation 1 5 -accel 1} "direction 5 of a 2-dof model"]
+    check {[string length $why] > 0} "the reason"
+    pattern UniformExcitation 1 1 -accel 1
+}
+
+# An eigen analysis asked for more modes than the model has equations fails with a message and a
+# Tcl error (the reference gives min(requested, n) values from the full solver, and reports a failed
+# eigen analysis as success with an empty result).
+deviation eigen-failure-refused {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 0.0 -mass 1.0; node 3 0.0 -mass 1.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 100.0
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    element zeroLength 2 2 3 -mat 1 -dir 1
+    checkError {eigen -fullGenLapack 3} "3 modes of 2 equations"
+    # the two of a two-mass chain: k (3 -+ sqrt 5) / 2
+    set values [eigen -fullGenLapack 2]
+    checkClose [lindex $values 0] [expr {100.0 * (3.0 - sqrt(5.0)) / 2.0}] 1e-10 "the first"
+}
+
+# The Node recorder's incrDisp writes the displacement increment of the step (the reference reads
+# the node's step increment after the commit has zeroed it: 0 in every row).
+deviation recorder-incrdisp {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 1.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 100.0
+    element truss 1 1 2 1.0 1
+    recorder Node -file incr.out -node 2 -dof 1 incrDisp
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 10.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 0.5; analysis Static
+    checkEqual [analyze 2] 0 "two steps"
+    remove recorders
+    set f [open incr.out r]; set rows [split [string trim [read $f]] \n]; close $f
+    foreach row $rows { checkClose $row 0.05 1e-12 "each step adds 0.5 x 10 / 100" }
+}
+
+# Where the reference ends the program on bad input (a constructor's exit, a "FATAL" message), the
+# command writes the message and fails with a Tcl error that catch sees, and the run goes on: a
+# Kratzig model with a zero ultimate value, a video player on a drawing log that is not there.
+deviation no-process-exit {
+    model basic -ndm 1 -ndf 1
+    set why [checkError {damageModel Kratzig 5 0.0 0.0} "a zero ultimate value"]
+    check {[string match "*Incorrect arguments for the damage model*" $why]} "the message: $why"
+    set why [checkError {video -window x -file nofile.log} "no drawing log"]
+    check {[string match "*could not open file nofile.log*" $why]} "the message: $why"
+    damageModel Kratzig 6 0.05 0.05
+}
+
+# Impossible values that the reference builds (and then divides by, runs into NaN with or
+# overruns memory with) are refused with their reason: Drucker-Prager with K = 0, SteelZ01 with
+# fy = 0, a TCP stream to a port beyond 65535, ...
+deviation impossible-values-refused {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0
+    set why [checkError {nDMaterial DruckerPrager 3 0 100 0.1 0.1 0.1 0 0 0 0 0 0 0 0} "K = 0"]
+    check {[string match "*K and G must be positive*" $why]} "Drucker-Prager: $why"
+    checkError {uniaxialMaterial SteelZ01 4 0 200000 30 0.01} "fy = 0"
+    set why [checkError {recorder Node -tcp 127.0.0.1 70000 -node 1 -dof 1 disp} "port 70000"]
+    check {[string match "*invalid port 70000*" $why]} "the port: $why"
+    # a precision of 0 or 100 digits (the reference sets any integer), a time step of 0 for a path
+    # series, a dof listed twice in equalDOF
+    foreach p {0 100} { checkError "setPrecision $p" "a precision of $p digits" }
+    checkError {timeSeries Path 1 -dt 0 -values {1 2}} "a time step of 0"
+    node 2 1 0
+    checkError {equalDOF 1 2 1 1} "dof 1 twice"
+}
