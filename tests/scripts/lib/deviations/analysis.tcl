@@ -317,3 +317,33 @@ deviation drm-pattern-refuses-loads {
     check {$r} "an sp in the DRM block is an error"
     check {[string first "DRMLoadPattern 9 takes no" $said] >= 0} "the reason: $said"
 }
+
+# A tie whose retained node is itself tied (2 -> 3 -> 4) is refused by the Plain handler, with the
+# reason, and completed in chain order by the Transformation handler: a bar (k 100) to node 2, the
+# load of 10 on node 4 at the end of the chain, u = 0.1 at every node of the chain. The reference's
+# Plain handler takes the chain in silence and leaves an equation of it undefined.
+deviation chained-constraints {
+    foreach handler {Plain Transformation} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        node 1 0.0; node 2 1.0; node 3 1.0; node 4 1.0
+        fix 1 1
+        uniaxialMaterial Elastic 1 100.0
+        element truss 1 1 2 1.0 1
+        equalDOF 2 3 1
+        equalDOF 3 4 1
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 4 10.0 }
+        constraints $handler; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+        integrator LoadControl 1.0; analysis Static
+        set said [written { set r [analyze 1] }]
+        if {$handler eq "Plain"} {
+            check {$r < 0} "Plain: the chain is refused"
+            check {[string first "chained constraints need the Transformation handler" $said] >= 0} "the reason: $said"
+        } else {
+            checkEqual $r 0 "Transformation: the chain"
+            # a linear solve of one equation: rounding only
+            foreach n {2 3 4} { checkClose [nodeDisp $n 1] 0.1 1e-12 "u of node $n" }
+        }
+    }
+}

@@ -295,11 +295,12 @@ deviation force-beam-energy-test {
     }
 }
 
-# Force-based beams and corotational trusses carry their own mass under a uniform excitation: a
-# bar (EA 1000, L 10) along x, fixed at node 1, free along x at node 2, its density lumped as rho L
-# / 2 at the nodes, under a ground acceleration of 1 along x. Node 2 moves exactly as with the mass
-# rho L / 2 given to the node instead. The reference applies no inertia load of the element's own
-# mass, so the free end stays at rest.
+# Beams and corotational trusses carry their own mass under a uniform excitation: a bar (EA 1000,
+# L 10) along x, fixed at node 1, free along x at node 2, its density lumped as rho L / 2 at the
+# nodes, under a ground acceleration of 1 along x. Node 2 moves exactly as with the mass rho L / 2
+# given to the node instead. The reference applies no inertia load of a force-based element's or a
+# corotational truss's own mass, and drops a -mass given after the rule words of the force-based
+# element (and in some forms of the elastic beam), so the free end stays at rest.
 deviation beam-inertia-uniform-excitation {
     proc bar {element} {
         wipe
@@ -320,6 +321,8 @@ deviation beam-inertia-uniform-excitation {
     set nodal [bar {element forceBeamColumn 1 1 2 1 Lobatto 1 3; mass 2 1.0 0 0}]
     check {abs($nodal) > 1e-4} "the nodal mass moves ($nodal)"
     foreach element {{element forceBeamColumn 1 1 2 1 Lobatto 1 3 -mass 0.2}
+                     {element forceBeamColumn 1 1 2 1 Lobatto 1 3 -iter 20 1e-12 -mass 0.2}
+                     {element elasticBeamColumn 1 1 2 1.0 1000.0 1.0 1 -mass 0.2}
                      {element corotTruss 1 1 2 1.0 1 -rho 0.2}} {
         # the same equations of motion: rounding only
         checkClose [bar $element] $nodal 1e-12 "$element"
