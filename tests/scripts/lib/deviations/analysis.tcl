@@ -105,7 +105,7 @@ deviation constraint-forces-in-residual {
 # plastic and the top pushed by a load the scheme scales: 15 steps, the analysis re-created, 10
 # more, against 25 unbroken. The reference's b(lambda + 1) - b(lambda), formed from the right-hand side
 # at the state the analysis starts in, differs from the first analysis's in the last bits, and the
-# iterations then part.
+# iterations then go apart.
 deviation path-following-reference-load {
     proc soilColumn {} {
         wipe
