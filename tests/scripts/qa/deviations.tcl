@@ -2,10 +2,11 @@
 # from the documented behaviour" (between its markers, one line per departure, "- `id`: ...") and
 # the cases of tests/scripts/lib/deviations/*.tcl (one `deviation id {body}` per line) are the same
 # set, and every case shows its line's behaviour. Each case runs in a process of its own, in a
-# folder of its own, with the checks of check.tcl and two helpers: `written {body}` runs the body at
-# global level and returns what the error stream received meanwhile (the body may fail: the
-# failure is caught), and `stderrOfScript text` runs the text as a script in another process and
-# returns its error stream without the banner and its exit status.
+# folder of its own, with the checks of check.tcl, the procedures the case files give in
+# `deviationHelpers {script}` (a model several cases build) and two helpers: `written {body}` runs
+# the body at global level and returns what the error stream received meanwhile (the body may
+# fail: the failure is caught), and `stderrOfScript text` runs the text as a script in another
+# process and returns its error stream without the banner and its exit status.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 set lib $env(TREMVALE_TEST_LIB)
 set readme [file normalize [file join $lib .. .. .. README.md]]
@@ -42,6 +43,11 @@ proc deviation {id body} {
     check {![info exists caseBody($id)]} "two cases for $id"
     lappend cases $id
     set caseBody($id) $body
+}
+set helpers ""
+proc deviationHelpers {script} {
+    global helpers
+    append helpers $script \n
 }
 foreach file [lsort [glob -directory [file join $lib deviations] *.tcl]] { source $file }
 
@@ -83,7 +89,7 @@ set failures {}
 foreach id $cases {
     file mkdir $id
     set script [file join [pwd] $id case.tcl]
-    set f [open $script w]; puts $f $prelude; puts $f $caseBody($id); close $f
+    set f [open $script w]; puts $f $prelude; puts $f $helpers; puts $f $caseBody($id); close $f
     set here [pwd]
     cd $id
     set status [catch {exec $env(TREMVALE) $script 2>@1} out]

@@ -98,3 +98,252 @@ deviation constraint-forces-in-residual {
         checkClose [nodeDisp 4 1] 0.05 1e-6 "$handler: the tied node"
     }
 }
+
+# The path-following schemes form their reference load from the loads alone, so an analysis created
+# anew in the middle of a run (wipeAnalysis and the same commands) continues bit for bit. Two
+# plane-strain quads of multi-yield clay in simple shear, gravity carried elastically, then the clay
+# plastic and the top pushed by a load the scheme scales: 15 steps, the analysis re-created, 10
+# more, against 25 unbroken. The reference's b(lambda + 1) - b(lambda), formed from the right-hand side
+# at the state the analysis starts in, differs from the first analysis's in the last bits, and the
+# iterations then go apart.
+deviation path-following-reference-load {
+    proc soilColumn {} {
+        wipe
+        model basic -ndm 2 -ndf 2
+        node 1 0.0 0.0; node 2 1.0 0.0; node 3 0.0 1.0; node 4 1.0 1.0; node 5 0.0 2.0; node 6 1.0 2.0
+        fix 1 1 1; fix 2 1 1
+        equalDOF 3 4 1 2; equalDOF 5 6 1 2
+        nDMaterial PressureIndependMultiYield 1 2 0.0 1000.0 3000.0 10.0 0.05 0.0 100.0 0.0 5
+        element quad 1 1 2 4 3 1.0 PlaneStrain 1
+        element quad 2 3 4 6 5 1.0 PlaneStrain 1
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 3 0.0 -10.0; load 4 0.0 -10.0; load 5 0.0 -5.0; load 6 0.0 -5.0 }
+        updateMaterialStage -material 1 -stage 0
+        constraints Transformation; numberer RCM; system BandGeneral; test NormDispIncr 1e-10 50; algorithm Newton
+        integrator LoadControl 0.25; analysis Static
+        checkEqual [analyze 4] 0 "gravity"
+        loadConst -time 0.0
+        wipeAnalysis
+        pattern Plain 2 1 { load 5 1.0 0.0 }
+        updateMaterialStage -material 1 -stage 1
+    }
+    proc shearAnalysis {scheme numberer system} {
+        constraints Transformation; numberer $numberer; system $system; test NormDispIncr 1e-10 50
+        algorithm Newton; integrator {*}$scheme; analysis Static
+    }
+    proc steps {n} {
+        set rows {}
+        for {set i 0} {$i < $n} {incr i} {
+            checkEqual [analyze 1] 0 "step at [getTime]"
+            lappend rows [list [getTime] [nodeDisp 5 1] [nodeDisp 3 1] [eleResponse 1 stresses]]
+        }
+        return $rows
+    }
+    foreach {scheme numberer system} {
+        {ArcLength 0.002 0.0} RCM BandGeneral
+        {DisplacementControl 5 1 0.002} Plain UmfPack
+    } {
+        soilColumn
+        shearAnalysis $scheme $numberer $system
+        set unbroken [steps 25]
+        soilColumn
+        shearAnalysis $scheme $numberer $system
+        set rows [steps 15]
+        wipeAnalysis
+        shearAnalysis $scheme $numberer $system
+        lappend rows {*}[steps 10]
+        foreach row $rows whole $unbroken {
+            checkEqual $row $whole "[lindex $scheme 0] with $system: the re-created run bit for bit"
+        }
+    }
+}
+
+# A support motion of -disp alone drives a static analysis quietly (nothing is integrated), and a
+# transient analysis refuses it before the first step, with the reason: it would impose zero
+# velocity and acceleration on a moving support. The reference tries to integrate at every step
+# ("GroundMotion::integrate - no TimeSeries specified") and runs the transient on zero velocities.
+deviation ground-motion-disp-only {
+    proc supportModel {motion} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        node 1 0.0
+        node 2 0.0 -mass 1.0
+        uniaxialMaterial Elastic 1 100.0
+        element zeroLength 1 1 2 -mat 1 -dir 1
+        pattern MultipleSupport 1 "groundMotion 1 Plain $motion\nimposedMotion 1 1 1"
+        constraints Transformation; numberer Plain; system BandGeneral; test NormDispIncr 1e-10 10
+        algorithm Newton
+    }
+    supportModel {-disp {Linear -factor 0.01}}
+    integrator LoadControl 0.01
+    analysis Static
+    set said [written { checkEqual [analyze 20] 0 "a static analysis" }]
+    check {[string first "integrate" $said] < 0} "no integration warnings: $said"
+    # the spring carries no load, so the mass follows the support: u = 0.01 t at t = 0.2
+    checkClose [nodeDisp 2 1] 0.002 1e-12 "the mass moves with the support"
+    supportModel {-disp {Sine 0.0 1.0 0.5}}
+    integrator Newmark 0.5 0.25
+    analysis Transient
+    set said [written { set r [analyze 3 0.01] }]
+    check {$r < 0} "a transient analysis refuses the motion"
+    check {[string match "*groundMotion 1 of pattern 1, imposed at node 1 dof 1, has neither -accel nor -vel*" $said]} \
+        "the reason: $said"
+    checkEqual [getTime] 0.0 "no step was taken"
+}
+
+# node -vel (and -disp) are the node's initial state: the query reads them at once, and a mass of 1 on
+# a spring of 100 given a velocity of 1 swings as u = 0.1 sin(10 t). The reference sets them as a
+# trial that the first step overwrites, so the query reads 0 and the mass stays at rest.
+deviation node-initial-state {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0
+    node 2 0.0 -mass 1.0 -vel 1.0
+    checkNumbers [nodeVel 2 1] 1.0 "the velocity at once"
+    fix 1 1
+    uniaxialMaterial Elastic 1 100.0
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator Newmark 0.5 0.25; analysis Transient
+    checkEqual [analyze 157 0.001] 0 "a quarter period"
+    # average acceleration at omega dt = 0.01 lags by omega t (omega dt)^2 / 12, 1.3e-5 rad here
+    checkClose [nodeDisp 2 1] [expr {0.1 * sin(10.0 * [getTime])}] 1e-5 "u = 0.1 sin(10 t)"
+    node 3 0.0 -disp 0.25
+    checkNumbers [nodeDisp 3 1] 0.25 "a displacement at once"
+}
+
+# Times, time steps, series factors and load-factor increments that are not finite are refused
+# (the reference takes them, and the domain's time or every load turns NaN).
+deviation nonfinite-values-refused {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 0.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 100.0
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    foreach cmd {{setTime NaN} {setTime Inf} {loadConst -time NaN} {timeSeries Linear 1 -factor NaN}
+                 {integrator LoadControl Inf}} {
+        checkError $cmd $cmd
+    }
+    checkEqual [getTime] 0.0 "the time as it was"
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator Newmark 0.5 0.25; analysis Transient
+    checkError {analyze 1 NaN} "a time step NaN"
+    checkEqual [getTime] 0.0 "no step was taken"
+}
+
+# UMFPACK runs with the unsymmetric strategy and no row scaling. A chain of 1000 bars (k 100) whose
+# nodes are each tied by a penalty of 1e12 to a node that carries nothing else, P = 1 at the end:
+# u = 1000 / 100 = 10. The member stiffness survives only in the difference of penalty-sized
+# coefficients; with the library's default strategy and row scaling the chain lost its answer
+# (9.25 for 10).
+deviation umfpack-strategy {
+    set n 1000
+    model basic -ndm 1 -ndf 1
+    for {set i 0} {$i <= 2 * $n} {incr i} { node $i [expr {double($i)}] }
+    fix 0 1
+    uniaxialMaterial Elastic 1 100.0
+    for {set i 1} {$i <= $n} {incr i} { element truss $i [expr {$i - 1}] $i 1.0 1 }
+    for {set i 1} {$i <= $n} {incr i} { equalDOF $i [expr {$i + $n}] 1 }
+    timeSeries Linear 1
+    pattern Plain 1 1 { load $n 1.0 }
+    constraints Penalty 1.0e12 1.0e12
+    numberer RCM; system UmfPack; test NormDispIncr 1.0e-12 10; algorithm Linear
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the tied chain"
+    # exact integer data: an error of ulp(1e12) ~ 1e-4 per node would show at this tolerance
+    checkClose [nodeDisp $n 1] 10.0 1e-10 "u = n / k"
+}
+
+# eigen under the Lagrange handler fails with a message and a Tcl error: the multipliers have no
+# mass, and the reference's eigen problem on them answers values that belong to no mode.
+deviation eigen-under-lagrange {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 0.0 -mass 1.0; node 3 0.0 -mass 1.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 100.0
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    element zeroLength 2 2 3 -mat 1 -dir 1
+    equalDOF 2 3 1
+    constraints Lagrange
+    set why [checkError {eigen -fullGenLapack 1} "eigen under Lagrange"]
+    check {[string match "*multipliers without mass*" $why]} "the reason: $why"
+    wipeAnalysis
+    constraints Transformation
+    # the tied pair: one mass of 2 on k = 100, lambda = 50
+    checkClose [lindex [eigen -fullGenLapack 1] 0] 50.0 1e-12 "the same model under Transformation"
+}
+
+# A step whose converged state is not finite fails and commits nothing, whatever the test measures:
+# one plane-strain quad of the cyclic clay with KCoeff 1 (incompressible in stage 1), every dof
+# imposed, so every test is met at once. A shear carries G1 gamma; a second step that also stretches
+# has no finite stress: it fails, and time, nodes and stresses stay those of the first. The
+# reference commits the NaN state.
+deviation nonfinite-step-refused {
+    model basic -ndm 2 -ndf 2
+    nDMaterial MultiaxialCyclicPlasticity 1 0.0 1000.0 500.0 10.0 300.0 2000.0 1.0 0.0 1.0
+    node 1 0.0 0.0; node 2 1.0 0.0; node 3 1.0 1.0; node 4 0.0 1.0
+    element quad 1 1 2 3 4 1.0 PlaneStrain 1
+    timeSeries Path 1 -time {0.0 1.0 2.0} -values {0.0 1.0 1.0}
+    timeSeries Path 2 -time {0.0 1.0 2.0} -values {0.0 0.0 1.0}
+    timeSeries Path 3 -time {0.0 1.0 2.0} -values {0.0 1.0 2.0}
+    pattern Plain 1 1 { sp 1 1 0.0; sp 1 2 0.0; sp 2 2 0.0; sp 3 2 0.0; sp 4 2 0.0; sp 4 1 0.001 }
+    pattern Plain 2 2 { sp 2 1 0.001 }
+    pattern Plain 3 3 { sp 3 1 0.001 }
+    constraints Transformation; numberer Plain; system FullGeneral
+    test NormUnbalance 1e-10 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    updateMaterialStage -material 1 -stage 1
+    checkEqual [analyze 1] 0 "the shear step"
+    set committed [list [getTime] [nodeDisp 2] [nodeDisp 3] [eleResponse 1 stresses]]
+    set said [written { set r [analyze 1] }]
+    check {$r < 0} "the stretching step fails"
+    check {[string first "the converged state is not finite" $said] >= 0} "the reason: $said"
+    checkEqual [list [getTime] [nodeDisp 2] [nodeDisp 3] [eleResponse 1 stresses]] $committed "the first step's state"
+}
+
+# Nodal loads, element loads and sp constraints in a DRM pattern are refused (the reference adds
+# them, and the pattern never applies them).
+deviation drm-pattern-refuses-loads {
+    source [file join $::env(TREMVALE_TEST_LIB) drm_fixture.tcl]
+    proc field {x} { expr {0.01 * $x + 0.002} }
+    writePlanes {0.0 2.0 0.0 0.0 0.0}
+    writeSetUp drm.txt 1
+    buildMesh
+    set said [written { set r [catch {pattern DRMLoadPattern 8 -inputdata drm.txt { load 50 1.0 0.0 0.0 }}] }]
+    check {$r} "a load in the DRM block is an error"
+    check {[string first "DRMLoadPattern 8 takes no nodal loads" $said] >= 0} "the reason: $said"
+    set said [written { set r [catch {pattern DRMLoadPattern 9 -inputdata drm.txt { sp 50 1 0.0 }}] }]
+    check {$r} "an sp in the DRM block is an error"
+    check {[string first "DRMLoadPattern 9 takes no" $said] >= 0} "the reason: $said"
+}
+
+# A tie whose retained node is itself tied (2 -> 3 -> 4) is refused by the Plain handler, with the
+# reason, and completed in chain order by the Transformation handler: a bar (k 100) to node 2, the
+# load of 10 on node 4 at the end of the chain, u = 0.1 at every node of the chain. The reference's
+# Plain handler takes the chain in silence and leaves an equation of it undefined.
+deviation chained-constraints {
+    foreach handler {Plain Transformation} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        node 1 0.0; node 2 1.0; node 3 1.0; node 4 1.0
+        fix 1 1
+        uniaxialMaterial Elastic 1 100.0
+        element truss 1 1 2 1.0 1
+        equalDOF 2 3 1
+        equalDOF 3 4 1
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 4 10.0 }
+        constraints $handler; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+        integrator LoadControl 1.0; analysis Static
+        set said [written { set r [analyze 1] }]
+        if {$handler eq "Plain"} {
+            check {$r < 0} "Plain: the chain is refused"
+            check {[string first "chained constraints need the Transformation handler" $said] >= 0} "the reason: $said"
+        } else {
+            checkEqual $r 0 "Transformation: the chain"
+            # a linear solve of one equation: rounding only
+            foreach n {2 3 4} { checkClose [nodeDisp $n 1] 0.1 1e-12 "u of node $n" }
+        }
+    }
+}

@@ -69,28 +69,34 @@ deviation stage-word-checked-first {
 }
 
 # A temperature change of a plane elastic beam: restrained end moments M_I = -c dT_I, M_J = +c dT_J
-# (c = E I alpha / d) and end shears that balance them. Fixed-fixed, L 100, EI 5e4, alpha 1e-5,
-# d 10, a gradient of 40 at end J only: M_J = 2, M_I = 0, and the reactions keep the beam's moment
-# equilibrium. The reference adds end reactions +-(M1 + M2) / L on top, which break it.
+# (c = E I alpha / d) and end shears that balance them, for elasticBeamColumn and ModElasticBeam2d
+# (factors 4, 4, 2: the same beam). Fixed-fixed, L 100, EI 5e4, alpha 1e-5, d 10, a gradient of 40
+# at end J only: M_J = 2, M_I = 0, and the reactions keep the beam's moment equilibrium. The
+# reference gives M1 = c (-dT1 + 4/3 dT) = 8/3 and M2 = c (dT1 + 5/3 dT) = 10/3 with span reactions
+# +-(M1 + M2) / L, which break it.
 deviation beam-temperature-closed-form {
-    model basic -ndm 2 -ndf 3
-    node 1 0 0; node 2 100 0
-    fix 1 1 1 1; fix 2 1 1 1
-    geomTransf Linear 1
-    element elasticBeamColumn 1 1 2 10 1000 50 1e-5 10 1
-    timeSeries Linear 1
-    pattern Plain 1 1 { eleLoad -ele 1 -type -beamTemp 0 0 20 -20 }
-    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
-    integrator LoadControl 1.0; analysis Static
-    checkEqual [analyze 1] 0 "the step"
-    set q [eleResponse 1 basicForce]
-    # the basic forces of a fully restrained beam are the fixed-end forces themselves
-    checkClose [lindex $q 1] 0.0 1e-10 "M_I"
-    checkClose [lindex $q 2] 2.0 1e-10 "M_J"
-    reactions
-    checkClose [expr {[nodeReaction 1 2] + [nodeReaction 2 2]}] 0.0 1e-12 "vertical reactions balance"
-    checkClose [expr {[nodeReaction 1 3] + [nodeReaction 2 3] + 100.0 * [nodeReaction 2 2]}] 0.0 1e-10 \
-        "moment equilibrium of the reactions"
+    foreach beam {{elasticBeamColumn 1 1 2 10 1000 50 1e-5 10 1}
+                  {ModElasticBeam2d 1 1 2 10 1000 50 4.0 4.0 2.0 1 -alpha 1e-5 -d 10}} {
+        wipe
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 100 0
+        fix 1 1 1 1; fix 2 1 1 1
+        geomTransf Linear 1
+        element {*}$beam
+        timeSeries Linear 1
+        pattern Plain 1 1 { eleLoad -ele 1 -type -beamTemp 0 0 20 -20 }
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+        integrator LoadControl 1.0; analysis Static
+        checkEqual [analyze 1] 0 "[lindex $beam 0]: the step"
+        set q [eleResponse 1 basicForce]
+        # the basic forces of a fully restrained beam are the fixed-end forces themselves
+        checkClose [lindex $q 1] 0.0 1e-10 "[lindex $beam 0]: M_I"
+        checkClose [lindex $q 2] 2.0 1e-10 "[lindex $beam 0]: M_J"
+        reactions
+        checkClose [expr {[nodeReaction 1 2] + [nodeReaction 2 2]}] 0.0 1e-12 "[lindex $beam 0]: vertical reactions balance"
+        checkClose [expr {[nodeReaction 1 3] + [nodeReaction 2 3] + 100.0 * [nodeReaction 2 2]}] 0.0 1e-10 \
+            "[lindex $beam 0]: moment equilibrium of the reactions"
+    }
 }
 
 # Member loads of the elastic force-based beam enter its end forces: fixed-fixed, w = 1 downwards,
@@ -113,7 +119,10 @@ deviation elastic-force-beam-member-loads {
 }
 
 # A plane beam-column between coincident nodes is refused when it is created (the reference builds
-# it; its transformation cannot be set up and the next analyze fails with a singular matrix).
+# it; its transformation cannot be set up and the next analyze fails with a singular matrix), and
+# so is one a restore would make: a store whose beam was moved onto two nodes at one place (node 5
+# changed to 7 in its record, the checksums made to match) is refused at restore, the model as it
+# was (the reference's restore takes it).
 deviation beam-coincident-nodes {
     model basic -ndm 2 -ndf 3
     node 1 5 5; node 2 5 5
@@ -121,4 +130,281 @@ deviation beam-coincident-nodes {
     geomTransf Linear 1
     checkError {element forceBeamColumn 1 1 2 1 Lobatto 1 3} "a beam of zero length"
     checkEqual [getEleTags] "" "nothing added"
+    wipe
+    source [file join $::env(TREMVALE_TEST_LIB) store_files.tcl]
+    model basic -ndm 2 -ndf 3
+    node 5 400.0 0.0; node 6 400.0 120.0; node 7 400.0 120.0
+    fix 5 1 1 1
+    geomTransf Linear 1
+    element elasticBeamColumn 4 5 6 100.0 29000.0 1000.0 1
+    database File db
+    save 1
+    proc swapInVector {at tag values} {
+        if {[lindex $values $at] == 5.0 && [lindex $values $at+1] == 6.0} { return [lreplace $values $at $at 7.0] }
+        return {}
+    }
+    forgeRecord db.VECs.15.1 15 {swapInVector 5}
+    set why [checkError {restore 1} "a restore onto coincident nodes"]
+    check {[string first "0 length" $why] >= 0} "the command's reason: $why"
+    checkNumbers [eleNodes 4] {5 6} "the beam keeps its nodes"
+}
+
+# A plane elastic beam with no thermal expansion (alpha and d left out, both 0) takes no force from
+# a temperature load, and alpha without a section depth is refused: the reference forms
+# E (alpha / d) I, 0/0 for the first (NaN end forces, the step fails) and alpha dT / 0 for the second.
+deviation beam-temperature-no-depth {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 100 0
+    fix 1 1 1 1; fix 2 1 1 1
+    geomTransf Linear 1
+    element elasticBeamColumn 1 1 2 10 1000 50 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { eleLoad -ele 1 -type -beamTemp 10.0 -10.0 20.0 5.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    checkNumbers [eleResponse 1 basicForce] {0.0 0.0 0.0} "no thermal forces"
+    set why [checkError {element elasticBeamColumn 2 1 2 10 1000 50 1e-5 0.0 1} "alpha with d 0"]
+    check {[string match "*section depth of 0*" $why]} "the reason: $why"
+    checkNumbers [getEleTags] {1} "nothing added"
+}
+
+# A force-based element over a section whose flexibility cannot be formed fails the step and keeps
+# its committed state: an elastic-perfectly-plastic bar (EA 1000, yield strain 0.002) as the axial
+# law of an aggregator section, pushed past yield (zero tangent), and an elastic force-based
+# cantilever whose hinge section has no bending stiffness (its one fiber on the axis). The reference
+# takes the aggregator's stand-in flexibility (1e14) as formed and returns forces it never made
+# compatible, and takes the hinge as rigid.
+deviation force-beam-unformed-flexibility {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 100 0
+    fix 1 1 1 1; fix 2 0 1 1
+    geomTransf Linear 1
+    uniaxialMaterial ElasticPP 1 1000.0 0.002
+    uniaxialMaterial Elastic 5 1.0e6
+    section Aggregator 2 1 P 5 Mz
+    element forceBeamColumn 1 1 2 1 Lobatto 2 2
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1 0 0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-10 20 0; algorithm Newton
+    integrator DisplacementControl 2 1 0.1; analysis Static
+    checkEqual [analyze 1] 0 "the elastic step"
+    integrator DisplacementControl 2 1 0.2
+    set said [written { set r [analyze 1] }]
+    check {$r < 0} "the step past yield fails"
+    check {[string first "failed to get compatible element forces & deformations for element: 1" $said] >= 0} \
+        "the element says so: $said"
+    # the elastic step's force: a few roundings of EA u / L
+    checkClose [lindex [eleResponse 1 basicForce] 0] 1.0 1e-12 "N stays the committed one"
+    wipe
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 100 0
+    fix 1 1 1 1
+    geomTransf Linear 1
+    section Elastic 5 1000.0 1.0 1.0e4
+    uniaxialMaterial Elastic 1 1000.0
+    section Fiber 3 { fiber 0.0 0.0 1.0 1 }
+    element elasticForceBeamColumn 1 1 2 1 HingeRadau 3 10.0 5 10.0 5
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 0 0.1 0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-10 20 0; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    set said [written { set r [analyze 1] }]
+    check {$r < 0} "a hinge with no bending stiffness: the step fails"
+    check {[string first "the flexibility of section 1 could not be formed" $said] >= 0} "the section named: $said"
+}
+
+# The P-Delta end moments of a two-node link follow its shear displacement with or without a
+# rotation spring. A link of length 2 along x (axial 1e6, shear 100, no rotation law), the tip
+# rotation held, N = -10 held, then a lateral 1: with -pDelta 0.5 0.5 the shear u = 1/100 and each
+# end takes V L / 2 + N u / 2 = 1.05, their sum V L + N u = 2.1, the moment equilibrium of the link.
+# The reference adds the P-Delta moments only through a rotation law, so without one the end
+# moments miss N u.
+deviation link-pdelta-moments {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 2 0
+    fix 1 1 1 1; fix 2 0 0 1
+    uniaxialMaterial Elastic 1 1e6
+    uniaxialMaterial Elastic 2 100
+    element twoNodeLink 1 1 2 -mat 1 2 -dir 1 2 -pDelta 0.5 0.5
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-14 20; algorithm Newton
+    integrator LoadControl 1; analysis Static
+    pattern Plain 1 Linear { load 2 -10.0 0 0 }
+    checkEqual [analyze 1] 0 "the axial load"
+    loadConst -time 0
+    pattern Plain 2 Linear { load 2 0 1 0 }
+    checkEqual [analyze 1] 0 "the lateral load"
+    # a linear solve of a stiff axial and a soft shear spring: rounding of 1e6 against 100
+    checkClose [nodeDisp 2 2] 0.01 1e-10 "u = V / k"
+    set f [eleForce 1]
+    checkClose [expr {abs([lindex $f 2])}] 1.05 1e-9 "end moment at node 1"
+    checkClose [expr {abs([lindex $f 5])}] 1.05 1e-9 "end moment at node 2"
+}
+
+# beamWithHinges -constHinge places a copy of the constant section in series with each hinge, at
+# every hinge point with that point's weight: a cantilever (L 100, interior EI 5e4, hinges of EI
+# 2.5e4 over 5 at each end, the constant section EI 1e5) under a tip moment of 1 turns
+# (L - 10) / EI + 10 / EIs, EIs = 1 / (1/2.5e4 + 1/1e5). The reference adds one section at x = 0
+# with weight 1, which adds L / EIc to the rotation at end I alone.
+deviation constant-hinge-in-series {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 100 0
+    fix 1 1 1 1
+    section Elastic 2 1000 10 25
+    section Elastic 5 1000 20 100
+    geomTransf Linear 1
+    element beamWithHinges 1 1 2 2 5.0 2 5.0 1000 10 50 1 -constHinge 5
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 0 0 1.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 50; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the end moment"
+    set EIs [expr {1.0 / (1.0 / 2.5e4 + 1.0 / 1.0e5)}]
+    # the element's flexibility is exact for a constant moment: rounding only
+    checkClose [nodeDisp 2 3] [expr {90.0 / 5.0e4 + 10.0 / $EIs}] 1e-10 "the tip rotation"
+    checkEqual [llength [eleResponse 1 integrationPoints]] 8 "six rule sections and a copy at each hinge"
+}
+
+# A force-based element converges only when its sections' unbalance energy is below the tolerance
+# too: a rectangle of elastic-plastic fibers (Mp / L = 500) pushed in two steps of 5.0, which
+# overwhelm the element's iterations. The step may fail, but it never ends with the sections out
+# of equilibrium with the element forces; with the energy test alone the reference "converged" at
+# a wrong force.
+deviation force-beam-energy-test {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 100 0
+    fix 1 1 1 1
+    uniaxialMaterial Steel01 1 50.0 29000.0 0.0001
+    section Fiber 1 { patch rect 1 40 1 -10.0 -5.0 10.0 5.0 }
+    geomTransf Linear 1
+    element forceBeamColumn 1 1 2 5 1 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 0 1.0 0 }
+    system BandGeneral; numberer Plain; constraints Plain; test NormDispIncr 1e-10 50; algorithm Newton
+    integrator DisplacementControl 2 2 5.0; analysis Static
+    if {[analyze 2] == 0} {
+        # hardening adds b E I kappa, about 0.7 % here
+        checkClose [getLoadFactor 1] 500.0 0.01 "the collapse load"
+    } else {
+        set q [eleResponse 1 basicForce]
+        for {set i 1} {$i <= 5} {incr i} {
+            set xi [expr {[sectionLocation 1 $i] / 100.0}]
+            # the element's own tolerance on the section forces
+            checkClose [sectionForce 1 $i 2] [expr {($xi - 1.0) * [lindex $q 1]}] 1e-6 "section $i in equilibrium"
+        }
+    }
+}
+
+# Beams and corotational trusses carry their own mass under a uniform excitation: a bar (EA 1000,
+# L 10) along x, fixed at node 1, free along x at node 2, its density lumped as rho L / 2 at the
+# nodes, under a ground acceleration of 1 along x. Node 2 moves exactly as with the mass rho L / 2
+# given to the node instead. The reference applies no inertia load of a force-based element's or a
+# corotational truss's own mass, and drops a -mass given after the rule words of the force-based
+# element (and in some forms of the elastic beam), so the free end stays at rest.
+deviation beam-inertia-uniform-excitation {
+    proc bar {element} {
+        wipe
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 10 0
+        fix 1 1 1 1; fix 2 0 1 1
+        section Elastic 1 1000.0 1.0 1.0
+        uniaxialMaterial Elastic 1 1000.0
+        geomTransf Linear 1
+        uplevel #0 $element
+        timeSeries Constant 1
+        pattern UniformExcitation 1 1 -accel 1
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+        integrator Newmark 0.5 0.25; analysis Transient
+        checkEqual [analyze 20 0.01] 0 "$element"
+        return [nodeDisp 2 1]
+    }
+    set nodal [bar {element forceBeamColumn 1 1 2 1 Lobatto 1 3; mass 2 1.0 0 0}]
+    check {abs($nodal) > 1e-4} "the nodal mass moves ($nodal)"
+    foreach element {{element forceBeamColumn 1 1 2 1 Lobatto 1 3 -mass 0.2}
+                     {element forceBeamColumn 1 1 2 1 Lobatto 1 3 -iter 20 1e-12 -mass 0.2}
+                     {element elasticBeamColumn 1 1 2 1.0 1000.0 1.0 1 -mass 0.2}
+                     {element corotTruss 1 1 2 1.0 1 -rho 0.2}} {
+        # the same equations of motion: rounding only
+        checkClose [bar $element] $nodal 1e-12 "$element"
+    }
+}
+
+# The cohesion of a 2-D contact law acts per point as given: a slave node pressed by 50 onto a
+# segment of length 2 (ContactMaterial2D mu 0.3, G 2000, c 5), then dragged through a spring of
+# 500 by its control node, slides at mu N + c = 20. The reference multiplies the cohesion by the
+# segment's length (and again at every setDomain): 15 + 10 = 25.
+deviation contact-cohesion-per-point {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 2 0; node 3 0.5 0.0; node 4 0 0; node 5 0.5 0.0
+    fix 1 1 1; fix 2 1 1; fix 5 0 1
+    nDMaterial ContactMaterial2D 1 0.3 2000.0 5.0 0.0
+    uniaxialMaterial Elastic 9 500.0
+    uniaxialMaterial Elastic 8 1000.0
+    element SimpleContact2D 1 1 2 3 4 1 1e-6 1e-6
+    element zeroLength 2 5 3 -mat 9 8 -dir 1 2
+    system BandGeneral; numberer Plain; constraints Plain; test NormDispIncr 1e-12 20; algorithm Newton
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 3 0 -50.0 }
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the normal load"
+    loadConst -time 0.0
+    timeSeries Linear 2
+    pattern Plain 2 2 { sp 5 1 1.0 }
+    constraints Transformation
+    integrator LoadControl 0.005; analysis Static
+    checkEqual [analyze 40] 0 "the drag to 0.2"
+    # the slide is held at the friction force to the convergence of the iterations
+    checkClose [lindex [eleResponse 1 forcescalar] 1] 20.0 1e-8 "sliding at mu N + c"
+}
+
+# Element input the documented parsers build is refused: zeroLengthND on nodes of three dofs in a
+# 3-D model (taken as a plane element of a spatial model), dispBeamColumnInt with a word it does not
+# know (skipped), and Joint3D's -damage form (the element carries no damage models).
+deviation element-input-refused {
+    model basic -ndm 3 -ndf 3
+    node 4 0 0 0; node 5 0 0 0
+    nDMaterial ElasticIsotropic 1 1000 0.25
+    nDMaterial PlaneStress 2 1
+    checkError {element zeroLengthND 1 4 5 2} "zeroLengthND on 3-dof nodes in 3-D"
+    wipe
+    model basic -ndm 3 -ndf 6
+    node 1 -1 0 0; node 2 1 0 0; node 3 0 -1 0; node 4 0 1 0; node 5 0 0 -1; node 6 0 0 1
+    uniaxialMaterial Elastic 5 1e4
+    set why [checkError {element Joint3D 1 1 2 3 4 5 6 100 5 5 5 0 -damage 1 2 3} "Joint3D -damage"]
+    check {[string match "*damage-model form is not supported*" $why]} "the reason: $why"
+    wipe
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 0 1
+    uniaxialMaterial Elastic 3 3000.0
+    uniaxialMaterial Elastic 1001 29000.0
+    section FiberInt 2 -NStrip 1 10.0 1 10.0 1 10.0 {
+        fiber -5.0 0.0 50.0 3; fiber 0.0 0.0 50.0 3; fiber 5.0 0.0 50.0 3
+        Hfiber 0.0 0.0 0.5 1001
+    }
+    geomTransf LinearInt 2
+    checkError {element dispBeamColumnInt 1 1 2 3 2 2 0.4 -mas 0.01} "an unknown word"
+    element dispBeamColumnInt 1 1 2 3 2 2 0.4 -mass 0.01
+    checkEqual [getEleTags] "1 " "the element without the misspelt word"
+    remove element 1
+    checkEqual [getEleTags] "" "nothing added"
+}
+
+# Under algorithm Linear an element whose state is formed in the force and tangent requests reports
+# the state of the step just solved: an enhanced quad (E 1000) pulled by 10 per step in sigma11
+# answers 10, 20, 30. The reference's update of the enhanced quad does nothing, and its stresses
+# are a step behind (0, 10, 20).
+deviation linear-step-responses {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 2 0; node 3 2 1; node 4 0 1; fix 1 1 1; fix 4 1 0
+    nDMaterial ElasticIsotropic 1 1000.0 0.25
+    element enhancedQuad 1 1 2 3 4 PlaneStress 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 5.0 0.0; load 3 5.0 0.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+    integrator LoadControl 1.0; analysis Static
+    foreach k {1 2 3} {
+        checkEqual [analyze 1] 0 "step $k"
+        # a homogeneous state, exact for the element: rounding only
+        checkClose [lindex [eleResponse 1 stresses] 0] [expr {10.0 * $k}] 1e-10 "sigma11 after step $k"
+    }
 }

@@ -58,3 +58,118 @@ deviation elastic2-first-strain {
     checkClose [spring 0] 0.005 1e-14 "u = 1 / 200"
     checkEqual [spring 1] [spring 0] "the same state after a failed try"
 }
+
+# The factors of a null evolution model scale the yield surface along its axes; one that is not a
+# positive number is refused (the reference takes 0, which collapses the surface to its centre, and
+# every later step fails with "x = -nan, y = -nan").
+deviation ys-null-factor-refused {
+    model basic -ndm 2 -ndf 3
+    foreach factors {{0.0 0.0} {1.0 -1.0} {Inf}} {
+        set why [checkError "ysEvolutionModel null 1 $factors" "factors $factors"]
+        check {[string match "*isotropic factor * must be a positive number*" $why]} "the reason: $why"
+    }
+    ysEvolutionModel null 1 1.0 1.0
+}
+
+# A yield-surface section whose hardening saturates (Orbison Mp 100, Py 200, EI 5e4, plastic
+# rotation capacity 0.004 at Kp 12500): the force point then lands exactly on the surface, and the
+# crossing search answers at once, M tending to 100 + 12500 * 0.004 / 2 = 125. The reference's
+# search divides 0 by 0 there and writes "Unable to converge ... x = -nan" at such steps.
+deviation ys-crossing-on-surface {
+    model sectionTest
+    plasticMaterial multiLinearKp 2 0 0.004 12500 0
+    ysEvolutionModel isotropic2D01 5 0.1 2 2
+    yieldSurface_BC Orbison2D 5 100 200 5
+    section YS_Section2D01 5 1000 10 50 5
+    sectionTest 5
+    set said [written { for {set i 1} {$i <= 1000} {incr i} { strainSection 0 [expr {0.00002 * $i}] } }]
+    check {[string first "Unable to converge" $said] < 0 && ![regexp -nocase {nan} $said]} \
+        "no failed search: [string range $said 0 300]"
+    # the saturation is approached in steps of 2e-5 of curvature: 3e-3 of the limit
+    checkClose [lindex [stressSection] 1] 125 3e-3 "the saturated moment"
+}
+
+# Park-Ang with deltaU 0 (or below) is refused: both terms of the index divide by it (the reference
+# builds it and stores a NaN).
+deviation parkang-deltau-refused {
+    model basic -ndm 1 -ndf 1
+    foreach du {0.0 -0.1} {
+        set why [checkError "damageModel ParkAng 7 $du 0.1 1.0" "deltaU $du"]
+        check {[string match "*deltaU must be positive*" $why]} "the reason: $why"
+    }
+    damageModel ParkAng 7 0.05 0.15 60.0
+}
+
+# BarSlip with fewer than one bar is refused: the backbone's slips are bar forces over bond
+# stiffnesses, both proportional to the bar area (0/0 for nb 0, where the reference builds it).
+deviation barslip-bars-refused {
+    model basic -ndm 1 -ndf 1
+    set why [checkError {uniaxialMaterial BarSlip 10 30.0 420.0 200000.0 600.0 2000.0 20.0 500.0 0 300.0 500.0 strong beamtop} "nb 0"]
+    check {[string match "*the number of bars must be at least 1*" $why]} "the reason: $why"
+    uniaxialMaterial BarSlip 10 30.0 420.0 200000.0 600.0 2000.0 20.0 500.0 4 300.0 500.0 strong beamtop
+}
+
+# The hysteretic-energy index of elastic half cycles stays at rounding level: on the elastic line the
+# work H of a half cycle equals the recoverable energy Ee = F^2 / (2 K), and a shortfall H - Ee
+# within 1e-12 of the half cycle's size is read as none. A zero-length section of CloughDamage (K
+# 100, yield at 0.1) whose stiffness index is a hysteretic-energy model (Etotal 100), driven through
+# 20 growing elastic cycles, its index read at every step. The reference's exact test charges the
+# whole recoverable energy as dissipated when rounding leaves H - Ee a few units in the last place
+# below 0: an index of about Ee / Etotal = 1e-3 at such a step.
+deviation hysteretic-energy-rounding {
+    model basic -ndm 2 -ndf 3
+    node 1 0.0 0.0; node 2 0.0 0.0
+    fix 1 1 1 1; fix 2 0 1 1
+    damageModel HystereticEnergy 1 100.0 1.0
+    uniaxialMaterial CloughDamage 2 100 10 -10 0.05 0.2 -0.1 0.5 -0.5 0 1 0 0
+    section Uniaxial 3 2 P
+    element zeroLengthSection 1 1 2 3
+    set pi [expr {acos(-1.0)}]
+    set history {}
+    for {set i 0} {$i <= 400} {incr i} {
+        lappend history [expr {0.045 * sin(2.0 * $pi * $i / 20.0) * (1.0 + $i / 400.0)}]
+    }
+    timeSeries Path 1 -dt 1.0 -values $history
+    pattern Plain 1 1 { sp 2 1 1.0 }
+    constraints Transformation; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    set worst 0.0
+    for {set i 1} {$i <= 400} {incr i} {
+        checkEqual [analyze 1] 0 "step $i"
+        set d [lindex [eleResponse 1 section damageIndex] 0]
+        if {$d > $worst} { set worst $d }
+    }
+    check {abs([lindex [eleResponse 1 force] 3]) < 10.0} "the spring stays elastic"
+    # the index of a positive rounding shortfall: some units in the last place of H over Etotal
+    check {$worst < 1e-12} "an elastic history dissipates nothing (largest index $worst)"
+}
+
+# RCSection2d's Atop and Abottom are the total areas of the top and bottom steel layers: an elastic
+# section (concrete 3000, steel 29000, 20 x 12, Atop = Abottom = 1.58, Aside 0.4, 4 steel layers)
+# compressed by 0.001 carries 0.001 (3000 x 240 + 29000 x 4.76), the steel 1.58 + 1.58 + 2 x 2 x
+# 0.4. The reference weights each top and bottom fiber by nfs times the layer's area.
+deviation rc-section-steel-areas {
+    model sectionTest
+    uniaxialMaterial Elastic 1 3000.0
+    uniaxialMaterial Elastic 2 29000.0
+    section RCSection2d 22 1 1 2 20.0 12.0 2.0 1.58 1.58 0.4 10 2 4
+    sectionTest 22
+    strainSection 0.001 0.0
+    # a sum of fiber forces: rounding only
+    checkClose [lindex [stressSection] 0] [expr {0.001 * (3000.0 * 240.0 + 29000.0 * 4.76)}] 1e-12 "N = EA eps"
+}
+
+# A Series material starts from the series stiffness of its components: 1 / (1/100 + 1/300) = 75
+# before its first trial, and a first strain of 0.001 gives 0.075 at once. The reference starts from
+# a zero tangent.
+deviation series-initial-tangent {
+    model testUniaxial
+    uniaxialMaterial Elastic 1 100.0
+    uniaxialMaterial Elastic 2 300.0
+    uniaxialMaterial Series 3 1 2
+    uniaxialTest 3
+    checkClose [tangUniaxialTest] 75.0 1e-14 "the tangent before any strain"
+    strainUniaxialTest 0.001
+    checkClose [stressUniaxialTest] 0.075 1e-14 "the stress of the first strain"
+}
+

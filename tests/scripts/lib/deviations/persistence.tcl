@@ -17,8 +17,9 @@ deviation save-checked-first {
 }
 
 # A parameter that reaches model objects makes a save refuse (its derivatives and targets are in
-# no record): the reference saves it and the restore then fails ("cannot create Parameter with
-# classTag 1"). Without the parameter the same model saves and restores.
+# no record), and so does a parameter of a value alone (its record carries nothing to make it
+# again): the reference saves both and the restore then fails ("cannot create Parameter with
+# classTag 1"). Without the parameters the same model saves and restores.
 deviation save-refused-with-parameters {
     model basic -ndm 2 -ndf 2
     node 1 0 0; node 2 1 0
@@ -30,6 +31,10 @@ deviation save-refused-with-parameters {
     set why [checkError {save 1} "a parameter on the bar"]
     check {[string match "*parameter 1 refers to model objects*" $why]} "the reason: $why"
     remove parameter 1
+    parameter 2 5.0
+    set why [checkError {save 1} "a parameter of a value"]
+    check {[string match "*parameter 2 (Parameter) cannot be saved*nothing was written*" $why]} "the reason: $why"
+    remove parameter 2
     save 1
     wipe
     database File store
@@ -66,4 +71,93 @@ deviation records-carry-state {
     restore 1
     checkEqual [analyze 1] 0 "the second step after the restore"
     checkEqual [list [nodeDisp 2 1] [eleResponse 1 force]] $unbroken "bit for bit with the unbroken run"
+}
+
+# An element another element works through (the source of a genericCopy) is not removed, with a
+# message and a Tcl error, as a node in use is not; the copy then still solves: node 4 takes the
+# source's EA/L = 100, u4 = 1 / 100. The reference removes the source and leaves the copy on freed
+# memory.
+deviation remove-element-in-use {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 1.0; node 3 0.0; node 4 1.0
+    fix 1 1; fix 3 1
+    uniaxialMaterial Elastic 1 100.0
+    element truss 1 1 2 1.0 1
+    element genericCopy 2 -node 3 4 -src 1
+    set why [checkError {remove element 1} "the source of a copy"]
+    check {[string match "*element 1 is still used by element 2 (GenericCopy), not removed*" $why]} "the reason: $why"
+    timeSeries Linear 1; pattern Plain 1 1 { load 4 1.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the copy solves"
+    checkClose [nodeDisp 4 1] 0.01 1e-12 "u4 = P / (EA / L) through the copy"
+    remove element 2
+    remove element 1
+    checkEqual [getEleTags] "" "the source goes once nothing works through it"
+}
+
+# A save checks everything added since the last save that passed: a random-process ground motion
+# (which has no record) added to a multi-support pattern after a save is refused at the next save,
+# naming the series, though the pattern's other motion had passed; so is a parameter given after a
+# save. The reference checks only what a save writes anew, so the order of the commands decides
+# whether a model that cannot travel is saved.
+deviation save-checks-every-change {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 0.0 -mass 1.0; fix 1 1
+    uniaxialMaterial Elastic 1 100.0
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    reliability
+    randomNumberGenerator CStdLib
+    spectrum 1 points 1.0 0.5 20.0 0.5
+    timeSeries Linear 14
+    timeSeries SimulatedRandomProcess 15 1 0.0 16
+    database File motion
+    pattern MultipleSupport 1 {
+        groundMotion 1 Plain -disp 14
+        imposedMotion 1 1 1
+        save 1
+        groundMotion 2 Plain -accel 15
+        set why [checkError {save 2} "a random-process motion added after a save"]
+    }
+    check {[string match "*timeSeries 15 (SimulatedRandomProcessSeries) of pattern 1*nothing was written*" $why]} \
+        "the series named: $why"
+    remove loadPattern 1
+    save 3
+    parameter 1 element 1 E
+    set why [checkError {save 4} "a parameter given after a save"]
+    check {[string match "*parameter 1 (Parameter) cannot be saved*" $why]} "the parameter named: $why"
+}
+
+# PyLiq1 (and TzLiq1) refuse save, naming the law: they read their pore-pressure ratio from the
+# solid elements or the series of their domain, which a restored spring cannot reach. The reference
+# writes their record, and the restored spring reads nothing.
+deviation liquefaction-springs-refuse-save {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 0 0
+    fix 1 1 1; fix 2 0 1
+    timeSeries Constant 1
+    uniaxialMaterial PyLiq1 11 1 10.0 0.01 0.3 0.0 0.1 -timeSeries 1
+    element zeroLength 1 1 2 -mat 11 -dir 1
+    database File store
+    set why [checkError {save 1} "a PyLiq1 spring"]
+    check {[string match "*PyLiq1*nothing was written*" $why]} "the law named: $why"
+    checkEqual [glob -nocomplain store.*] "" "no record file"
+}
+
+# A genericCopy whose tag is below its source's is refused at save, with the reason: a restore makes
+# the elements in the order of their tags, and the copy would not find its source. The reference
+# saves it, and the restore fails.
+deviation generic-copy-tag-order {
+    model basic -ndm 2 -ndf 3
+    node 1 0.0 0.0; node 2 0.0 1.0; fix 1 1 1 1
+    geomTransf Linear 1
+    element elasticBeamColumn 5 1 2 10.0 1000.0 10.0 1
+    element genericCopy 1 -node 1 2 -src 5
+    database File copy
+    set why [checkError {save 1} "a copy below its source"]
+    check {[string match "*element 1 (GenericCopy) cannot be saved: its source, element 5, has a higher tag*" $why]} \
+        "the reason: $why"
+    element genericCopy 7 -node 1 2 -src 5
+    remove element 1
+    save 1
 }

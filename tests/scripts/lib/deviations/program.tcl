@@ -116,19 +116,26 @@ deviation exact-integers {
     check {[string first "node with tag 1234567 already" $said] >= 0} "the tag as given: $said"
 }
 
-# A parameter that reaches no object, and the removal of a parameter that does not exist, are
-# refused (the reference answers success for both, with nothing done).
+# A parameter that reaches no object, the removal of a parameter that does not exist, and an
+# update of a parameter whose objects have all been removed are refused (the reference answers
+# success for each, with nothing done).
 deviation parameter-reaches-nothing {
     model basic -ndm 2 -ndf 2
-    node 1 0 0; node 2 1 0
+    node 1 0 0; node 2 1 0; node 3 2 0
     uniaxialMaterial Elastic 1 100.0
     element truss 1 1 2 1.0 1
+    element truss 2 2 3 1.0 1
     checkError {parameter 5 element 99 E} "no element 99"
     checkError {parameter 6 element 1 nonsense} "a word no object answers"
     checkEqual [getParamTags] "" "nothing added"
     checkError {remove parameter 77} "no parameter 77"
     parameter 7 element 1 E
     checkEqual [string trim [getParamTags]] 7 "a parameter that reaches the bar"
+    parameter 8 element 2 E
+    remove element 2
+    set why [checkError {updateParameter 8 7.0} "parameter 8 reaches nothing since bar 2 left"]
+    check {[string match "*the parameter reaches no object of the model*" $why]} "the reason: $why"
+    updateParameter 7 150.0
 }
 
 # A node still used by an element is not removed (the reference removes it and leaves the element
@@ -193,13 +200,14 @@ deviation excitation-direction-refused {
     pattern UniformExcitation 1 1 -accel 1
 }
 
-# An eigen analysis asked for more modes than the model has equations fails with a message and a
-# Tcl error (the reference gives min(requested, n) values from the full solver, and reports a failed
-# eigen analysis as success with an empty result).
+# An eigen analysis asked for more modes than the model has equations, or for a mode without mass,
+# fails with a message and a Tcl error naming the modes (the reference gives min(requested, n)
+# values from the full solver, returns the largest double as the eigenvalue of a mode without
+# mass, and reports a failed eigen analysis as success with an empty result).
 deviation eigen-failure-refused {
     model basic -ndm 1 -ndf 1
-    node 1 0.0; node 2 0.0 -mass 1.0; node 3 0.0 -mass 1.0
-    fix 1 1
+    node 1 0.0; node 2 0.0 -mass 1.0; node 3 0.0 -mass 1.0; node 4 0.0
+    fix 1 1; fix 4 1
     uniaxialMaterial Elastic 1 100.0
     element zeroLength 1 1 2 -mat 1 -dir 1
     element zeroLength 2 2 3 -mat 1 -dir 1
@@ -207,6 +215,14 @@ deviation eigen-failure-refused {
     # the two of a two-mass chain: k (3 -+ sqrt 5) / 2
     set values [eigen -fullGenLapack 2]
     checkClose [lindex $values 0] [expr {100.0 * (3.0 - sqrt(5.0)) / 2.0}] 1e-10 "the first"
+    # node 4 freed and tied to the chain by a spring, without mass: its mode is infinite
+    remove sp 4 1
+    element zeroLength 3 3 4 -mat 1 -dir 1
+    foreach option {"" -fullGenLapack} {
+        set why [checkError "eigen $option 3" "eigen $option: 3 modes, 2 masses"]
+        check {[string match "*only 2 of the 3 free degrees of freedom carry mass*mode 3 is infinite*" $why]} \
+            "eigen $option names the mode: $why"
+    }
 }
 
 # The Node recorder's incrDisp writes the displacement increment of the step (the reference reads
@@ -257,4 +273,117 @@ deviation impossible-values-refused {
     checkError {timeSeries Path 1 -dt 0 -values {1 2}} "a time step of 0"
     node 2 1 0
     checkError {equalDOF 1 2 1 1} "dof 1 twice"
+}
+
+# The removal recorder does not remove a watched element that another element works through (the
+# source of a genericCopy), and an element a command removed is no longer watched (the element
+# added again under its tag is another one). A cantilever (L 2, a fiber section of E 1000, tip load
+# P = step) reaches the base strain 0.05 of the criterion at step 5. The reference removes the source
+# and leaves the copy on freed memory, and checks a removed element through its freed handle.
+deviation removal-recorder-holders {
+    proc cantilever {} {
+        wipe
+        model basic -ndm 2 -ndf 3
+        node 1 0.0 0.0; node 2 2.0 0.0
+        fix 1 1 1 1
+        uniaxialMaterial Elastic 1 1000.0
+        section Fiber 1 { patch rect 1 10 1 -0.5 -0.5 0.5 0.5 }
+        geomTransf Linear 1
+        element forceBeamColumn 1 1 2 1 Lobatto 1 3
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 2 0.0 -1.0 0.0 }
+        system BandGeneral; numberer Plain; constraints Plain
+        test NormDispIncr 1e-12 20 0; algorithm Newton
+        integrator LoadControl 1.0; analysis Static
+    }
+    cantilever
+    node 3 0.0 0.0; node 4 2.0 0.0; fix 3 1 1 1; fix 4 1 1 1
+    element genericCopy 2 -node 3 4 -src 1
+    recorder Collapse -ele 1 -sec 1 -crit maxStrain 0.05
+    checkEqual [analyze 6] 0 "past the strain of removal with a copy of the watched element"
+    checkEqual [getEleTags] "1 2 " "the source of the copy stays"
+    cantilever
+    recorder Collapse -ele 1 -sec 1 -crit maxStrain 0.05
+    checkEqual [analyze 1] 0 "one step watched"
+    remove element 1
+    element forceBeamColumn 1 1 2 1 Lobatto 1 3
+    checkEqual [analyze 6] 0 "past the strain of removal, the new element 1 is not the one watched"
+    checkEqual [getEleTags] "1 " "the element added again stays"
+}
+
+# A record search fails when any record page cannot be fetched, not only the last (the names would be
+# incomplete), and says which; the reference returns the status of the last failed request, so a
+# search whose missing page comes first answers success with the names of the others.
+deviation record-search-every-page {
+    source [file join $::env(TREMVALE_TEST_LIB) record_fixture.tcl]
+    set fixture [startRecordFixture]
+    set r [runChild {puts [searchVeskHVT -fault midgone]}]
+    close $fixture
+    checkEqual [dict get $r status] 1 "the search fails: [dict get $r out]"
+    check {[string first "the record page of HVT0404 could not be fetched" [dict get $r err]] >= 0} \
+        "the page named: [dict get $r err]"
+}
+
+# The -pass secret of nivraUpload is masked only as the word given after -pass in that command's
+# text: a one-letter password "e" leaves every other "e" of later messages and traces alone. The
+# reference masks every occurrence of the secret's letters in every later message.
+deviation upload-secret-as-word {
+    model basic -ndm 2 -ndf 2
+    catch {nivraUpload -user e2e -pass e -projID 12 -expID 3}
+    check {[string first "nivraUpload -user e2e -pass ******** -projID 12" $errorInfo] >= 0} "the word is masked: $errorInfo"
+    catch {node 1 abc 0.0} message
+    check {[string first "WARNING invalid XCoordinate" $message] >= 0} "a later message keeps its letters: $message"
+    check {[string first "node 1 abc 0.0" $errorInfo] >= 0} "a later trace keeps its letters: $errorInfo"
+}
+
+# Network words: nivraUpload takes its nine words (the reference refuses fewer than ten, its own
+# shortest form among them), and genericClient -ssl says it has no effect, as the connection is not
+# encrypted (the reference stores the flag in silence).
+deviation network-input-rules {
+    model basic -ndm 2 -ndf 2
+    set why [checkError {nivraUpload -user u -pass p -projID 12 -expID 3} "the upload"]
+    check {[string match "*not available in this build*" $why]} "the nine words reach the upload: $why"
+    node 1 0 0; node 2 1 0
+    set said [written { catch {element genericClient 1 -node 1 2 -dof 1 2 -dof 1 2 -server 8091 127.0.0.1 -ssl} }]
+    check {[string first "-ssl has no effect, the connection is not encrypted" $said] >= 0} "the warning: $said"
+}
+
+# Messages spell the command uniaxialMaterial (five labels of the documented texts say
+# "uniaxiaMaterial").
+deviation uniaxialmaterial-spelt {
+    model basic -ndm 1 -ndf 1
+    foreach {command head} {
+        {uniaxialMaterial Elastic 10 abc}                        "WARNING invalid E\nuniaxialMaterial Elastic: 10\n"
+        {uniaxialMaterial Cable 10 x 2e5 0 10}                   "WARNING invalid Prestress\nuniaxialMaterial Cable: 10\n"
+    } {
+        set why [checkError $command $command]
+        checkEqual [string range $why 0 [expr {[string length $head] - 1}]] $head "the result of '$command'"
+    }
+}
+
+# Clipping planes with near = far leave no depth range: the drawing fails with the reason
+# ("View::update() - the clipping planes leave no depth range") instead of dividing by zero.
+deviation clipping-planes-depth {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 1 0
+    recorder display Small 0 0 20 20
+    vup 0 1 0; vpn 0 0 1
+    plane 5 5
+    set said [written { set r [catch {display 1 0 1}] }]
+    check {[string first "the clipping planes leave no depth range" $said] >= 0} "the reason: $said"
+}
+
+# The node recorder refuses a response word it does not know ("Disp", "eigen0"), with a message and
+# a Tcl error, and no file is made; the reference builds the recorder, which writes every
+# eigenvector mode in place of the response asked for.
+deviation recorder-unknown-response-refused {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 1.0
+    fix 1 1
+    foreach word {Disp eigen0} {
+        set why [checkError "recorder Node -file $word.out -node 2 -dof 1 $word" "the word $word"]
+        check {[string match "*dataToStore $word not recognized*" $why]} "the reason: $why"
+        check {![file exists $word.out]} "no file for $word"
+    }
+    recorder Node -file disp.out -node 2 -dof 1 disp
 }

@@ -180,3 +180,367 @@ deviation reliability-input-refused {
     check {[string match "*Need FunctionEvaluator*" $why]} "the reason: $why"
     randomVariable 1 normal -mean 0.0 -stdv 1.0
 }
+
+# SORM on g = 3 - x2 + k x1^2 (standard normal x, beta = 3 at (0, 3), kappa = 2k): k = -0.16 gives
+# kappa = -0.32, below -1/psi = -0.3046 (psi = phi(3)/Phi(-3)), where Breitung's 1/sqrt(1 + kappa
+# psi) has no value. That limit state fails the command and gets no block in the report; the block
+# of the other (k = 0.05) is written, pf2 = Phi(-3)/sqrt(1 + 0.1 psi). The reference writes a block
+# of NaN and -0 for it as if it were a result.
+deviation sorm-no-second-order-result {
+    model basic -ndm 1 -ndf 1
+    reliability
+    randomVariable 1 normal -mean 0 -stdv 1 -startPoint 1.0
+    randomVariable 2 normal -mean 0 -stdv 1
+    parameter 1 randomVariable 1
+    parameter 2 randomVariable 2
+    set tag 0
+    foreach k {-0.16 0.05} {
+        incr tag
+        performanceFunction $tag "3.0 - \$par(2) + $k * \$par(1) * \$par(1)"
+        gradPerformanceFunction $tag 1 "2.0 * $k * \$par(1)"
+        gradPerformanceFunction $tag 2 {-1.0}
+    }
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    searchDirection iHLRF
+    stepSizeRule Fixed
+    reliabilityConvergenceCheck Standard -print 0
+    findDesignPoint StepSearch
+    runFORMAnalysis form.out
+    findCurvatures firstPrincipal
+    checkError {runSORMAnalysis sorm.out} "kappa = -0.32, below -1/psi"
+    set f [open sorm.out]; set report [read $f]; close $f
+    check {![regexp -nocase {nan|inf} $report]} "no value that is not a number: $report"
+    checkEqual [regexp -all {LIMIT-STATE FUNCTION NUMBER} $report] 1 "one block"
+    check {[regexp {LIMIT-STATE FUNCTION NUMBER +2 } $report]} "the block of the second limit state"
+    regexp {probability of failure pf2[^\n]*?\.\. ?(\S+) +#} $report -> pf2
+    # Breitung's value, pf1 = Phi(-3) to ten digits; the curvature is found by differencing to 1e-5
+    checkClose [expr {$pf2 / (1.3498980316e-3 / sqrt(1.0 + 0.1 * 3.283099))}] 1.0 1e-4 "pf2 of the second"
+}
+
+# Line sampling with -print 0 writes its report (estimate, c.o.v., counts) as with -print 1; the
+# reference leaves the report empty, and the estimate is then nowhere. g = R - S, R ~ N(200, 20),
+# S ~ N(100, 80/3): every line meets g = 0 at beta = 3, so the estimate is Phi(-3) after two samples.
+deviation orthogonal-plane-report {
+    model basic -ndm 1 -ndf 1
+    reliability
+    randomVariable 1 normal -mean 200 -stdv 20
+    randomVariable 2 normal -mean 100 -stdv [expr {80.0 / 3.0}]
+    parameter 1 randomVariable 1
+    parameter 2 randomVariable 2
+    performanceFunction 1 {$par(1) - $par(2)}
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    searchDirection iHLRF
+    stepSizeRule Fixed
+    reliabilityConvergenceCheck Standard -print 0
+    findDesignPoint StepSearch -maxNumIter 50
+    randomNumberGenerator CStdLib
+    runFORMAnalysis form.out
+    runOrthogonalPlaneSamplingAnalysis -fileName quiet.out -maxNum 100 -targetCOV 0.01 -print 0
+    set f [open quiet.out]; set report [read $f]; close $f
+    set rows [regexp -all -inline {(\S+)     (\S+)  } $report]
+    check {[llength $rows] >= 3} "the report holds the samples: $report"
+    # each line meets the plane at exactly beta = 3: rounding of the zero search only
+    checkClose [lindex $rows end-1] 1.349898e-3 1e-8 "the estimate Phi(-3)"
+    check {[regexp {numOfSimulations = 2} $report]} "the counts: $report"
+}
+
+# The reliability analyses give their results in their reports and queries; the command's own result
+# is empty (the reference leaves the last limit-state value the search evaluated as the result).
+deviation reliability-empty-result {
+    model basic -ndm 1 -ndf 1
+    reliability
+    randomVariable 1 normal -mean 200 -stdv 20
+    randomVariable 2 normal -mean 100 -stdv 30
+    parameter 1 randomVariable 1
+    parameter 2 randomVariable 2
+    performanceFunction 1 {$par(1) - $par(2)}
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    searchDirection iHLRF
+    stepSizeRule Fixed
+    reliabilityConvergenceCheck Standard -print 0
+    findDesignPoint StepSearch -maxNumIter 50
+    checkEqual [runFORMAnalysis form.out] "" "runFORMAnalysis"
+    checkEqual [runFOSMAnalysis fosm.out] "" "runFOSMAnalysis"
+    checkClose [betaFORM 1] [expr {100.0 / sqrt(1300.0)}] 1e-6 "the result in its query"
+}
+
+# A first passage at the first time point counts: the crude simulation of the white-noise
+# oscillator from rest, read at step 1, where only u(1) = h(0) x_1 has been seen, gives
+# P(|u(1)| > T) = 2 Phi(-1.5) = 0.1336 for T = 1.5 |h(0)|. The reference starts its search after
+# the first time point and gives 0 there.
+deviation first-passage-at-first-point {
+    source [file join $::env(TREMVALE_TEST_LIB) white_noise_sdof.tcl]
+    set h0 [expr {abs([lindex [newmarkPulseResponse 1] 0])}]
+    buildWhiteNoiseSdof 20 20 [expr {1.5 * $h0}]
+    randomvibrationsimulation fp.out -nonstationary -firstpassage 1 -starttime 0.01 -endtime 0.02 \
+        -interval 0.01 -maxsim 4000 -intervalsim 4000 -eps 1e-9 -twoside -seed 7
+    set f [open fp.out]; set report [read $f]; close $f
+    set p [lindex [lindex [lastTable $report] 1] 0]
+    set exact [expr {2.0 * [Phi -1.5]}]
+    # 4,000 samples: within 4 standard deviations of the binomial estimate
+    set sd [expr {sqrt($exact * (1.0 - $exact) / 4000.0)}]
+    check {abs($p - $exact) <= 4.0 * $sd} "first passage at the first step: $p against $exact (sd $sd)"
+}
+
+# The first-order series estimate of a stationary first passage weighs each sample by
+# 1 / sum_c w_c exp(d_c . u - |d_c|^2 / 2). The white-noise oscillator's design point for
+# u(0.1) = 0.005 is shifted along the record for the later crossings of the window: each cell of
+# the table lies between the probability of one crossing, Phi(-beta), and the sum over the crossings
+# it covers, within 3 c.o.v. The reference's exp(d_c . u - |d_c|^2) inflates every sample by
+# exp(beta^2 / 2), about 1000 here, far above that sum.
+deviation fo-series-weight {
+    source [file join $::env(TREMVALE_TEST_LIB) white_noise_sdof.tcl]
+    buildWhiteNoiseSdof 20 10 0.005
+    foseries -analysis 1 -maxsim 2000 -interval 500 -seed 4
+    randomvibrationanalysis dp.out -startanalysis 0.1 -starttime 0.1 -endtime 0.1 -interval 0.1 -initialpoint 0 \
+        -firstpassage 0 -binary dp.bin
+    firstpassage -stationary -analysis 2 -twoside 1
+    crossingrateanalyzer
+    randomvibrationanalysis fp.out -startanalysis 0.1 -starttime 0 -endtime 0.1 -interval 0.05 -initialpoint 0 \
+        -designpoint 2 -binary dp.bin
+    set f [open dp.out]; set report [read $f]; close $f
+    check {[regexp {\n +1 +\S+ +10 +0\.10 +(\S+)} $report -> beta]} "the design point's beta: $report"
+    set pf [Phi [expr {-$beta}]]
+    set f [open fp.out]; set report [read $f]; close $f
+    set rows [regexp -all -inline -line {^ +(\d+\.\d+) +(\S+) +(\S+) +-?\d+ +(\S+)$} $report]
+    checkEqual [llength $rows] 15 "three time points: $report"
+    foreach {line t p b cov} $rows {
+        # the crossings up to t, one a step of 0.01, each of either sign
+        set crossings [expr {round($t / 0.01) + 1}]
+        check {$p >= $pf * (1.0 - 3.0 * $cov)} "at $t: $p not below one crossing's $pf"
+        check {$p <= 2.0 * $crossings * $pf * (1.0 + 3.0 * $cov)} "at $t: $p not above the sum over $crossings crossings"
+    }
+}
+
+# The variance of the occupancy time of an out-crossing analysis is sum_ab w^2 Phi2(-beta_a,
+# -beta_b; rho_ab) - M^2. The white-noise oscillator read at steps 8, 9, 10 (w = 0.01): the
+# occupancy lies between 0 and T = 3 w, so V <= T M - M^2, and the off-diagonal terms are not
+# negative, so V >= sum_a w^2 pf_a - M^2. The reference's sum of w Phi2 is at least M - M^2, thirty
+# times that upper bound here.
+deviation occupancy-variance {
+    source [file join $::env(TREMVALE_TEST_LIB) white_noise_sdof.tcl]
+    buildWhiteNoiseSdof 11 10 0.005
+    runOutCrossingAnalysis oc.out -results 8 10 1 1 -littleDt 0.001 -Koo
+    set f [open oc.out]; set report [read $f]; close $f
+    set pfs {}
+    foreach {line pf} [regexp -all -inline -line {^#  0\.[01]\d +\S+ +(\S+) } $report] { lappend pfs $pf }
+    checkEqual [llength $pfs] 3 "three time points: $report"
+    regexp {Mean occupancy time: \.+ (\S+)} $report -> M
+    regexp {Variance of occupancy time: \.+ (\S+)} $report -> V
+    set w 0.01
+    set diagonal 0.0
+    foreach pf $pfs { set diagonal [expr {$diagonal + $w * $w * $pf}] }
+    # the report's six digits: 1e-5 of each bound
+    check {$V >= ($diagonal - $M * $M) * (1.0 - 1e-5)} "V $V not below the diagonal terms"
+    check {$V <= (3.0 * $w * $M - $M * $M) * (1.0 + 1e-5)} "V $V not above T M - M^2"
+}
+
+# The inverse distribution functions are solved to convergence: the normal's by Newton on the
+# inverse error function until the step stops changing it (the reference's two steps leave errors
+# far above rounding, 4e-11 at p = 0.75 and up to 2.5e-6 elsewhere), Beta's with a bisection stop
+# of 1e-12 (the reference's relative 1e-6 on x leaves F(x) off by more near the ends).
+deviation inverse-cdf-converged {
+    model basic -ndm 1 -ndf 1
+    reliability
+    randomVariable 1 normal -mean 0 -stdv 1
+    randomVariable 2 beta -parameters 0.0 1.0 2.0 3.0
+    # Phi^-1 to 17 digits; 1e-14 is a few roundings of the values
+    foreach {p x} {0.75 0.6744897501960817 0.975 1.959963984540054 0.9999 3.719016485455709} {
+        checkClose [getInverseCDF 1 $p] $x 1e-14 "Phi^-1($p)"
+    }
+    foreach p {1e-6 0.001 0.5 0.999 0.999999} {
+        set x [getInverseCDF 2 $p]
+        checkClose [expr {[getCDF 2 $x] / $p}] 1.0 1e-10 "F(F^-1($p)) of the Beta variable"
+    }
+}
+
+# The derivative of the Nataf transformation by a variable's mean carries its sign: -(L^-1 -
+# L^-1_h)/h is the derivative of L^-1 (the reference's difference is its negative). Two correlated
+# lognormal variables (200, 60) and (100, 40), rho 0.6, g = x1 - x2: the report's delta of variable
+# 1, sigma_1 dbeta/dmu_1, equals the central difference of beta over mu_1 +- 0.5 (the correlation
+# of the underlying normals changes with the mean, so the wrong sign moves delta by 0.008).
+deviation nataf-mean-sensitivity {
+    proc form {m1} {
+        wipe
+        catch wipeReliability
+        model basic -ndm 1 -ndf 1
+        reliability
+        randomVariable 1 lognormal -mean $m1 -stdv 60
+        randomVariable 2 lognormal -mean 100 -stdv 40
+        correlate 1 2 0.6
+        parameter 1 randomVariable 1
+        parameter 2 randomVariable 2
+        performanceFunction 1 {$par(1) - $par(2)}
+        functionEvaluator Tcl
+        gradientEvaluator FiniteDifference
+        probabilityTransformation Nataf
+        searchDirection iHLRF
+        stepSizeRule Fixed
+        reliabilityConvergenceCheck Standard -e1 1e-10 -e2 1e-10 -print 0
+        findDesignPoint StepSearch -maxNumIter 100
+        runFORMAnalysis form.out -relSens 1
+        return [betaFORM 1]
+    }
+    form 200.0
+    set f [open form.out]; set report [read $f]; close $f
+    check {[regexp -line {^#  1 +\S+ +\S+ +\S+ +\S+ +(\S+) } $report -> delta]} "delta of variable 1: $report"
+    set fd [expr {60.0 * ([form 200.5] - [form 199.5]) / 1.0}]
+    # the central difference is good to 1e-6 here, the report gives five decimals
+    checkClose $delta $fd 1e-4 "delta against the difference of beta"
+}
+
+# A correlation matrix that is not positive definite is refused: the Nataf transformation's
+# Cholesky factorisation fails, and FORM fails with the reason (the reference writes the LAPACK
+# code and goes on with the partly factored matrix).
+deviation correlation-not-positive-definite {
+    model basic -ndm 1 -ndf 1
+    reliability
+    foreach t {1 2 3} {
+        randomVariable $t normal -mean 100 -stdv 10
+        parameter $t randomVariable $t
+    }
+    correlate 1 2 0.9
+    correlate 1 3 0.9
+    correlate 2 3 -0.9
+    performanceFunction 1 {$par(1) + $par(2) - $par(3)}
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    set said [written { probabilityTransformation Nataf }]
+    check {[string first "DPOTRF" $said] >= 0} "the factorisation fails: $said"
+    searchDirection iHLRF
+    stepSizeRule Fixed
+    reliabilityConvergenceCheck Standard -print 0
+    findDesignPoint StepSearch -maxNumIter 50
+    set said [written { set r [catch {runFORMAnalysis form.out}] }]
+    check {$r} "FORM fails"
+    check {[string first "no factor of the correlation matrix" $said] >= 0} "the reason: $said"
+}
+
+# A load pattern made constant adds nothing to the sensitivity right-hand side but the derivative
+# of its factor (zero). A bar (E 100, L = A = 1) under 10 held by loadConst, then 5 more in a linear
+# pattern: u = 15 / E and du/dE = -15 / E^2 after the second step. The reference applies the constant
+# pattern's whole load again in every sensitivity solve (and leaves its factor at the derivative).
+deviation load-sensitivity-constant-pattern {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 1.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 100.0
+    element truss 1 1 2 1.0 1
+    parameter 1 element 1 E
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 10.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    reliability
+    sensitivityIntegrator -static
+    sensitivityAlgorithm -computeAtEachStep
+    checkEqual [analyze 1] 0 "the first load"
+    loadConst -time 0.0
+    timeSeries Linear 2
+    pattern Plain 2 2 { load 2 5.0 }
+    checkEqual [analyze 1] 0 "the second load"
+    # a linear solve of one dof: rounding only
+    checkClose [nodeDisp 2 1] 0.15 1e-12 "u = 15 / E"
+    checkClose [sensNodeDisp 2 1 1] [expr {-15.0 / 100.0**2}] 1e-12 "du/dE = -15 / E^2"
+    checkEqual [analyze 1] 0 "a third step"
+    checkClose [nodeDisp 2 1] 0.2 1e-12 "the held load is still 10: u = 20 / E"
+}
+
+# The mass gradient of a beam whose density is the parameter is rho L / 2 on each translation (the
+# reference's zero leaves rho without an inertia term). A cantilever of two
+# dispBeamColumnWithSensitivity (L 100, rho 0.01) under a suddenly applied tip load, 50
+# average-acceleration steps: du/drho of the tip against central differences of reanalyses.
+deviation mass-sensitivity-rho {
+    proc run {rho sens} {
+        wipe
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 50 0; node 3 100 0
+        fix 1 1 1 1
+        section Elastic 1 29000.0 20.0 1000.0
+        geomTransf Linear 1
+        element dispBeamColumnWithSensitivity 1 1 2 3 1 1 -mass $rho
+        element dispBeamColumnWithSensitivity 2 2 3 3 1 1 -mass $rho
+        timeSeries Constant 1
+        pattern Plain 1 1 { load 3 0 -10.0 0 }
+        system BandGeneral; numberer Plain; constraints Plain; test NormDispIncr 1e-12 20; algorithm Newton
+        if {$sens} {
+            reliability
+            parameter 1 element 1 rho; addToParameter 1 element 2 rho
+            integrator NewmarkWithSensitivity 0.5 0.25
+            analysis Transient
+            sensitivityIntegrator -definedAbove
+            sensitivityAlgorithm -computeAtEachStep
+        } else {
+            integrator Newmark 0.5 0.25
+            analysis Transient
+        }
+        checkEqual [analyze 50 0.01] 0 "the cantilever vibrates"
+        return [nodeDisp 3 2]
+    }
+    set u [run 0.01 1]
+    set ddm [sensNodeDisp 3 2 1]
+    check {abs($ddm) > 1e-3 * abs($u) / 0.01} "the mass changes the response ($ddm)"
+    set fd [expr {([run 0.0100001 0] - [run 0.0099999 0]) / 2e-7}]
+    # central differences of relative step 1e-5: 1e-6 of the derivative
+    checkClose $ddm $fd [expr {1e-6 * abs($fd)}] "du/drho against central differences"
+}
+
+# sensEleForce ele dof param answers the element's force sensitivity (no documented query reads it).
+# Two springs in parallel, k1 = 100 (the parameter) and k2 = 300, under P = 8: the force of spring 1
+# is P k1 / (k1 + k2), dF1/dk1 = P k2 / (k1 + k2)^2 = 0.015.
+deviation sens-ele-force {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 0.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 100.0
+    uniaxialMaterial Elastic 2 300.0
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    element zeroLength 2 1 2 -mat 2 -dir 1
+    parameter 1 element 1 E
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 8.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    reliability
+    sensitivityIntegrator -static
+    sensitivityAlgorithm -computeAtEachStep
+    checkEqual [analyze 1] 0 "the step"
+    # the element's end forces: -F at node 1, +F at node 2; a solve of one dof, rounding only
+    checkClose [sensEleForce 1 2 1] [expr {8.0 * 300.0 / 400.0**2}] 1e-12 "dF1/dk1"
+}
+
+# computeGradients after an element or a pattern was removed, and before the next step, is refused:
+# the analysis model it would form from still holds them. Two bars of E 100 under 1 each, du/dE of
+# bar 1 = -P L / (E^2 A); after bar 2 and the pattern are removed the command fails with the reason,
+# and after a step on the changed model (a new pattern at pseudo-time 2) it gives -2 / 100^2. The
+# reference forms the gradients from the deleted elements.
+deviation compute-gradients-after-change {
+    reliability
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 1.0; node 3 0.0; node 4 1.0; fix 1 1; fix 3 1
+    uniaxialMaterial Elastic 1 100.0
+    element truss 1 1 2 1.0 1
+    element truss 2 3 4 1.0 1
+    timeSeries Linear 1; pattern Plain 1 1 { load 2 1.0; load 4 1.0 }
+    parameter 1 element 1 E
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 20 0
+    algorithm Linear; integrator LoadControl 1.0; analysis Static
+    sensitivityIntegrator -static
+    sensitivityAlgorithm -computeByCommand
+    checkEqual [analyze 1] 0 "the two bars"
+    computeGradients
+    # a linear solve of two dofs: rounding only
+    checkClose [sensNodeDisp 2 1 1] [expr {-1.0 / 100.0**2}] 1e-12 "du/dE"
+    remove element 2
+    remove loadPattern 1
+    set why [checkError computeGradients "computeGradients with bar 2 deleted"]
+    check {[string match "*the model has changed since the analysis last set itself up*" $why]} "the reason: $why"
+    timeSeries Linear 2; pattern Plain 2 2 { load 2 1.0 }
+    fix 4 1
+    checkEqual [analyze 1] 0 "a step on the changed model"
+    computeGradients
+    checkClose [sensNodeDisp 2 1 1] [expr {-2.0 / 100.0**2}] 1e-12 "du/dE after the step"
+}

@@ -1,0 +1,184 @@
+# Soil laws: a unit brick or a few, and the number or refusal the law gives, with what the reference
+# rule would give in its comment.
+
+deviationHelpers {
+    # a unit brick of material 1 (the command given), its supports left to the case
+    proc unitBrick {material} {
+        model basic -ndm 3 -ndf 3
+        node 1 0 0 0; node 2 1 0 0; node 3 1 1 0; node 4 0 1 0
+        node 5 0 0 1; node 6 1 0 1; node 7 1 1 1; node 8 0 1 1
+        uplevel #0 $material
+        element stdBrick 1 1 2 3 4 5 6 7 8 1
+    }
+}
+
+# The first solve after a stage switch runs on the new stage's elastic law at the committed state.
+# A single step under algorithm Linear shows the tangent the law holds before it integrates:
+#   BoundingCamClay built in its elastoplastic stage (K = -p/kappa = 0 at zero pressure) and switched
+#     to the elastic stage 0 (K = bulk = 1e4), under an isotropic compression;
+#   the cyclic clay switched from its plastic stage to stage 1 (E = 9KG/(3K + G), nu0 = 1/3, so the
+#     bulk modulus E/(3(1 - 2 nu0)) is E = 1285.71, not K = 1000), under an isotropic compression;
+#   Drucker-Prager sheared plastically in stage 2 (H 1000), switched to stage 0 and sheared by 4 more:
+#     u = 4 / G on the unit brick (G 6000).
+# The reference keeps the tangent of the old stage: 0 for the clay (the corner moves 9e13 or the
+# solve fails), the at-rest moduli of the other stage for the cyclic clay, and the elastoplastic
+# tangent for Drucker-Prager (u 0.0127 instead of 0.000667).
+deviation stage-switch-elastic-tangent {
+    foreach {name material stage K} {
+        BoundingCamClay {nDMaterial BoundingCamClay 1 0.0 1.0 1.0e4 1.0 5000.0 0.0 0.1 10.0 2.0} 0 1.0e4
+        MultiaxialCyclicPlasticity {nDMaterial MultiaxialCyclicPlasticity 1 0.0 1000.0 500.0 10.0 300.0 2000.0 1.0 0.0 0.5}
+            1 {9.0 * 1000.0 * 500.0 / 3500.0}
+    } {
+        set K [expr $K]
+        wipe
+        unitBrick $material
+        fix 1 1 1 1; fix 2 0 1 1; fix 3 0 0 1; fix 4 1 0 1; fix 5 1 1 0; fix 6 0 1 0; fix 7 0 0 0; fix 8 1 0 0
+        timeSeries Linear 1
+        pattern Plain 1 1 {
+            foreach n {2 3 4 5 6 7 8} {
+                load $n [expr {-25.0 * [nodeCoord $n 1]}] [expr {-25.0 * [nodeCoord $n 2]}] [expr {-25.0 * [nodeCoord $n 3]}]
+            }
+        }
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 40; algorithm Linear
+        updateMaterialStage -material 1 -stage $stage
+        integrator LoadControl 0.25; analysis Static
+        checkEqual [analyze 1] 0 "$name: the first step"
+        # a stress of -25 on the faces, a homogeneous strain -25 / (3 K) in each direction
+        checkClose [expr {[nodeDisp 7 1] / (-25.0 / (3.0 * $K))}] 1.0 1e-10 "$name: the stage's bulk modulus"
+    }
+    wipe
+    unitBrick {nDMaterial DruckerPrager 1 1.0e4 6.0e3 20.0 0.0 0.0 0.0 0.0 0.0 0.0 1000.0 0.0 0.0}
+    foreach n {1 2 3 4} { fix $n 1 1 1 }
+    foreach n {5 6 7 8} { fix $n 0 1 1 }
+    timeSeries Linear 1
+    pattern Plain 1 1 { foreach n {5 6 7 8} { load $n 10.0 0 0 } }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 40; algorithm Newton
+    integrator LoadControl 0.5; analysis Static
+    updateMaterialStage -material 1 -stage 2
+    checkEqual [analyze 2] 0 "Drucker-Prager: plastic shear"
+    set u0 [nodeDisp 7 1]
+    check {$u0 > 5.0 * 40.0 / 6.0e3} "Drucker-Prager: past the elastic shear ($u0)"
+    updateMaterialStage -material 1 -stage 0
+    algorithm Linear
+    integrator LoadControl 0.1
+    checkEqual [analyze 1] 0 "Drucker-Prager: the elastic step"
+    checkClose [expr {([nodeDisp 7 1] - $u0) * 6.0e3 / 4.0}] 1.0 1e-10 "Drucker-Prager: u = 4 / G"
+}
+
+# The sand counts compression positive: a trial without a compressive mean stress (an isotropic
+# extension of 1e-4 from rest, every dof imposed) fails the step with that reason and the committed
+# (zero) stress stays, with the law's m0 as given and with m0 = 0 (no elastic range), where the
+# reference converges to a tensile stress; a compression of 1e-4 converges to a positive mean stress.
+deviation manzari-no-tension {
+    foreach m0 {0.01 0.0} {
+        foreach e {-1.0e-4 1.0e-4} {
+            wipe
+            unitBrick "nDMaterial ManzariDafalias 1 125.0 0.0 0.05 0.5 100.0 0.704 7.05 0.968 1.25 1.25 1.1 1.1 3.5 3.5 0.934 0.019 100.0 $m0 4.0 600.0 0.8 1.42"
+            timeSeries Linear 1
+            pattern Plain 1 1 {
+                foreach n [getNodeTags] { foreach dof {1 2 3} { sp $n $dof [expr {$e * [nodeCoord $n $dof]}] } }
+            }
+            constraints Transformation; numberer Plain; system BandGeneral
+            test NormDispIncr 1e-12 10 0; algorithm Newton; integrator LoadControl 1.0; analysis Static
+            set said [written { set r [analyze 1] }]
+            lassign [eleResponse 1 stresses] s11 s22 s33
+            if {$e < 0.0} {
+                check {$r != 0} "m0 $m0: an extension from rest fails"
+                check {[string first "leaves the sand no compressive mean stress" $said] >= 0} "m0 $m0: the reason: $said"
+                checkEqual [expr {$s11 + $s22 + $s33}] 0.0 "m0 $m0: the committed stress stays 0"
+            } else {
+                checkEqual $r 0 "m0 $m0: a compression from rest"
+                check {$s11 + $s22 + $s33 > 0.0} "m0 $m0: a compressive (positive) mean stress"
+            }
+        }
+    }
+}
+
+# The soil laws' local Newton iterations stop on residuals scaled by the state, so a model whose
+# moduli, strengths and reference pressures are given in pascals gives the stresses of the same
+# model in megapascals times 1e6, to rounding: a unit brick, every dof imposed. Drucker-Prager with
+# exponential saturation sheared to 0.02 under a small compression; the bounding-surface Cam-clay
+# consolidated in its elastic stage, then compressed undrained in its plastic stage; Manzari-
+# Dafalias consolidated, then sheared undrained. The reference's absolute tolerances (1e-10 for
+# Drucker-Prager and Cam-clay, 1e-5 for Manzari-Dafalias) cannot be met in pascals, and the steps
+# fail.
+deviation soil-scaled-tolerances {
+    # a unit brick whose node displacements follow the strains {e11 e22 e33 g12} of `states`, one
+    # state a unit of pseudo-time
+    proc strainHistory {material states} {
+        wipe
+        model basic -ndm 3 -ndf 3
+        uplevel #0 $material
+        lappend states [lindex $states end]
+        foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z }
+        element stdBrick 1 1 2 3 4 5 6 7 8 1
+        set tag 0
+        foreach n [getNodeTags] {
+            set x [nodeCoord $n 1]; set y [nodeCoord $n 2]; set z [nodeCoord $n 3]
+            foreach dof {1 2 3} {
+                set values 0.0
+                foreach s $states {
+                    lassign $s e11 e22 e33 g12
+                    lappend values [expr {$dof == 1 ? $e11 * $x + $g12 * $y : ($dof == 2 ? $e22 * $y : $e33 * $z)}]
+                }
+                incr tag
+                timeSeries Path $tag -dt 1.0 -values $values
+                pattern Plain $tag $tag { sp $n $dof 1.0 }
+            }
+        }
+        constraints Transformation; numberer Plain; system UmfPack
+        test NormDispIncr 1e-12 20 0; algorithm Newton; integrator LoadControl 1.0; analysis Static
+    }
+    proc run {material states stage} {
+        strainHistory $material $states
+        if {$stage ne ""} {
+            updateMaterialStage -material 1 -stage 0
+            checkEqual [analyze 1] 0 "[lindex $material 1]: the elastic stage"
+            updateMaterialStage -material 1 -stage $stage
+        }
+        checkEqual [analyze [expr {[llength $states] - ($stage ne "" ? 1 : 0)}]] 0 "[lindex $material 1]: the history"
+        return [eleResponse 1 stresses]
+    }
+    set dp {}
+    for {set k 1} {$k <= 50} {incr k} { lappend dp [list -0.001 -0.001 -0.001 [expr {0.02 * $k / 50.0}]] }
+    set e0 [expr {-0.01 / 3.0}]
+    set clay [list [list $e0 $e0 $e0 0.0]]
+    for {set k 1} {$k <= 100} {incr k} {
+        set ea [expr {-0.02 * $k / 100.0}]
+        lappend clay [list [expr {$e0 + $ea}] [expr {$e0 - $ea / 2.0}] [expr {$e0 - $ea / 2.0}] 0.0]
+    }
+    set e1 [expr {(sqrt(101.0) - 1.0) * 10.0 / (0.5 * 8.0e4) / 3.0}]
+    set sand [list [list $e1 $e1 $e1 0.0]]
+    for {set k 1} {$k <= 50} {incr k} { lappend sand [list $e1 $e1 $e1 [expr {0.005 * $k / 50.0}]] }
+    foreach {MPa Pa states stage} [list \
+        {nDMaterial DruckerPrager 1 1.0e4 6.0e3 20.0 0.2 0.1 30.0 10.0 50.0 0.0 0.0 0.0 0.0} \
+        {nDMaterial DruckerPrager 1 1.0e10 6.0e9 20.0e6 0.2 0.1 30.0e6 10.0e6 50.0 0.0 0.0 0.0 0.0} $dp {} \
+        {nDMaterial BoundingCamClay 1 2.0 1.0 1.0e4 1.0 1000.0 0.0 0.2 0.0 1.0} \
+        {nDMaterial BoundingCamClay 1 2.0 1.0 1.0e10 1.0 1.0e9 0.0 0.2 0.0 1.0} $clay 1 \
+        {nDMaterial ManzariDafalias 1 8.0e4 0 0.2 0.5 100.0 0.7 5000.0 0.01 0.89 1.25 1.0 1.4 3.1 4.4 0.8 0.02 100.0 0.01 4.0 600.0 0.8 2.0} \
+        {nDMaterial ManzariDafalias 1 8.0e10 0 0.2 0.5 1.0e8 0.7 5000.0 0.01 0.89 1.25 1.0 1.4 3.1 4.4 0.8 0.02 1.0e8 0.01 4.0 600.0 0.8 2.0} \
+            $sand {}] {
+        set small [run $MPa $states $stage]
+        set big [run $Pa $states $stage]
+        foreach a $small b $big {
+            # both stop at the rounding of their own stresses; the iterations' paths differ in
+            # the last bits
+            checkClose [expr {$b / 1e6}] $a 1e-8 "[lindex $MPa 1]: the stress in Pa"
+        }
+    }
+}
+
+# The second-generation sand refuses an atmospheric pressure of 0 (its formulas divide by it) and a
+# stage it does not have; the reference builds the first and switches to any stage.
+deviation pdmy02-refusals {
+    model basic -ndm 3 -ndf 3
+    set sand {3 2.0 1.0e4 3.0e4 30.0 0.1 100.0 0.5 25.0 0.1 0.0 0.1 0.0}
+    set why [checkError "nDMaterial PressureDependMultiYield02 9 $sand 20 5.0 3.0 1.0 0.0 0.6 0.9 0.02 0.7 0.0" \
+        "an atmospheric pressure of 0"]
+    check {[string match "*atmospheric pressure <= 0*" $why]} "the reason: $why"
+    nDMaterial PressureDependMultiYield02 9 {*}$sand
+    foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z }
+    element stdBrick 1 1 2 3 4 5 6 7 8 9
+    checkError {updateMaterialStage -material 9 -stage 3} "stage 3"
+    updateMaterialStage -material 9 -stage 1
+}
