@@ -6,6 +6,8 @@ if(UNIT_TEST_SOURCES)
   add_executable(unit_tests ${UNIT_TEST_SOURCES})
   target_link_libraries(unit_tests PRIVATE tremvale_interpreter GTest::gtest GTest::gtest_main)
   target_include_directories(unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
+  # the backtrace of a trapped invalid operation (TREMVALE_TRAP_INVALID) names the functions
+  set_target_properties(unit_tests PROPERTIES ENABLE_EXPORTS ON)
   target_compile_definitions(unit_tests PRIVATE
     TREMVALE_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
     TREMVALE_BINARY_DIR="${CMAKE_BINARY_DIR}")
