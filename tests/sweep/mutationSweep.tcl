@@ -242,6 +242,8 @@ foreach key [array names optionWords] {
 
 set numberWords {0 -1 1 2 3 -0.5 0.5 1e6 100000000 2147483647 -2147483648 2147483648 -2147483649 4294967296
     1e308 -1e308 1e-320 1e999 -1e999 NaN nan inf -inf}
+source [file join $sweepDir finiteWords.tcl]
+set numberWords [finiteWords $numberWords]
 set nonsenseWords {x - -- abc 1e 1.0.0 +}
 
 # One mutant: the text with one word replaced (or removed), and what was done.
