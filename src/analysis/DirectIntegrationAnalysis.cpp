@@ -7,6 +7,7 @@
 #include "analysis/DOF_Numberer.h"
 #include "analysis/EquiSolnAlgo.h"
 #include "analysis/integrator/TransientIntegrator.h"
+#include "core/ArithmeticRangeCheck.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "system_of_eqn/EigenSOE.h"
@@ -73,6 +74,8 @@ int DirectIntegrationAnalysis::analyze(int numSteps, double dT) {
     int result = 0;
     Domain *the_Domain = getDomainPtr();
     for (int i = 0; i < numSteps; i++) {
+        // values out of range never stay: such a step is refused below, or it fails and is reverted
+        ArithmeticRangeCheck stepRange(true);
         if (theAnalysisModel->newStepDomain(dT) < 0) {
             errorStream << "DirectIntegrationAnalysis::analyze() - the AnalysisModel failed"
                         << " at time " << the_Domain->getCurrentTime() << "\n";
@@ -96,7 +99,7 @@ int DirectIntegrationAnalysis::analyze(int numSteps, double dT) {
             theIntegrator->revertToLastStep();
             return -3;
         }
-        if (checkConvergedStep("DirectIntegrationAnalysis::analyze()", *theIntegrator) < 0) {
+        if (checkConvergedStep("DirectIntegrationAnalysis::analyze()", *theIntegrator, stepRange) < 0) {
             errorStream << " at time " << the_Domain->getCurrentTime() << "\n";
             the_Domain->revertToLastCommit();
             theIntegrator->revertToLastStep();

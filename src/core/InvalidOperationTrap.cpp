@@ -87,36 +87,62 @@ void writeFrame(int index, void *pc, bool returnAddress) {
     writeText("]\n");
 }
 
-// Writes where the invalid operation happened, then ends the process by SIGFPE (without a core
-// file). The handler was installed with SA_RESETHAND: the signal raised here, pending until the
-// handler returns, takes the default action.
-void onFloatingPointException(int, siginfo_t *info, void *context) {
-    struct rlimit none = {0, 0};
-    setrlimit(RLIMIT_CORE, &none);
-    writeText(info->si_code == FPE_FLTINV
-                  ? "\nFATAL invalid floating-point operation: a NaN formed from finite numbers "
-                    "(trapped because TREMVALE_TRAP_INVALID is 1), at\n"
-                  : "\nFATAL floating-point exception, at\n");
-    void *faulting = info->si_addr;
-#if defined(__x86_64__)
-    if (context != nullptr)
-        faulting = reinterpret_cast<void *>(static_cast<ucontext_t *>(context)->uc_mcontext.gregs[REG_RIP]);
-#endif
-    void *frames[64];
-    const int count = backtrace(frames, 64);
-    // frames[0] is this handler and the next the kernel's signal return; the interrupted
-    // function follows, whose frame backtrace reports with the faulting instruction's address
+thread_local InvalidOperationTrap::Deferred *deferredTraps = nullptr;
+
+// The backtrace of the interrupted instruction: its own address first (frames[0] of backtrace is
+// the handler and the next the kernel's signal return; the interrupted function follows, reported
+// with the faulting instruction's address), then the return addresses of its callers.
+void recordTrap(InvalidOperationTrap::Deferred &record, void *faulting) {
+    void *frames[InvalidOperationTrap::Deferred::maxFrames];
+    const int count = backtrace(frames, InvalidOperationTrap::Deferred::maxFrames);
     int first = 0;
     while (first < count && frames[first] != faulting) first++;
-    int index = 0;
-    if (first == count) {
-        writeFrame(index++, faulting, false);
-        first = 2;
-    } else {
-        writeFrame(index++, frames[first++], false);
-    }
-    for (int k = first; k < count; k++) writeFrame(index++, frames[k], true);
+    record.count = 0;
+    record.frames[record.count++] = faulting;
+    for (int k = first == count ? 2 : first + 1; k < count; k++) record.frames[record.count++] = frames[k];
+    record.happened = true;
+}
+
+// Writes the recorded place of the invalid operation and ends the process by SIGFPE, without a
+// core file.
+[[noreturn]] void endByTrap(const InvalidOperationTrap::Deferred &record, bool invalid) {
+    struct rlimit none = {0, 0};
+    setrlimit(RLIMIT_CORE, &none);
+    writeText(invalid ? "\nFATAL invalid floating-point operation: a NaN formed from finite numbers "
+                        "(trapped because TREMVALE_TRAP_INVALID is 1), at\n"
+                      : "\nFATAL floating-point exception, at\n");
+    for (int k = 0; k < record.count; k++) writeFrame(k, record.frames[k], k > 0);
+    signal(SIGFPE, SIG_DFL);
+    sigset_t fpe;
+    sigemptyset(&fpe);
+    sigaddset(&fpe, SIGFPE);
+    sigprocmask(SIG_UNBLOCK, &fpe, nullptr);
     raise(SIGFPE);
+    _exit(128 + SIGFPE);
+}
+
+// An invalid operation ends the process where it happened, unless a Deferred record is open on
+// the thread: there its place is recorded (the first one only) and the operation is let through,
+// the exception masked in the interrupted context (x86-64), for the record's owner to judge.
+void onFloatingPointException(int, siginfo_t *info, void *context) {
+    void *faulting = info->si_addr;
+#if defined(__x86_64__)
+    ucontext_t *interrupted = static_cast<ucontext_t *>(context);
+    if (interrupted != nullptr) faulting = reinterpret_cast<void *>(interrupted->uc_mcontext.gregs[REG_RIP]);
+    if (info->si_code == FPE_FLTINV && deferredTraps != nullptr && interrupted != nullptr &&
+        interrupted->uc_mcontext.fpregs != nullptr) {
+        if (!deferredTraps->happened) recordTrap(*deferredTraps, faulting);
+        // mask the invalid exception (SSE and x87) and let the instruction run again; the x87
+        // exception summary is cleared so that it is not raised again at the next x87 instruction
+        interrupted->uc_mcontext.fpregs->mxcsr |= 0x80u;
+        interrupted->uc_mcontext.fpregs->cwd |= 0x1u;
+        interrupted->uc_mcontext.fpregs->swd &= static_cast<unsigned short>(~0x8080u);
+        return;
+    }
+#endif
+    InvalidOperationTrap::Deferred here;
+    recordTrap(here, faulting);
+    endByTrap(here, info->si_code == FPE_FLTINV);
 }
 
 }  // namespace
@@ -143,7 +169,7 @@ void InvalidOperationTrap::arm() {
         struct sigaction action;
         std::memset(&action, 0, sizeof action);
         action.sa_sigaction = onFloatingPointException;
-        action.sa_flags = SA_SIGINFO | SA_RESETHAND;
+        action.sa_flags = SA_SIGINFO;
         sigemptyset(&action.sa_mask);
         sigaction(SIGFPE, &action, nullptr);
         isArmed = true;
@@ -158,3 +184,11 @@ void InvalidOperationTrap::unmask() {
     feclearexcept(FE_INVALID);
     feenableexcept(FE_INVALID);
 }
+
+InvalidOperationTrap::Deferred *InvalidOperationTrap::deferTo(Deferred *record) {
+    Deferred *previous = deferredTraps;
+    deferredTraps = record;
+    return previous;
+}
+
+void InvalidOperationTrap::endBy(const Deferred &record) { endByTrap(record, true); }

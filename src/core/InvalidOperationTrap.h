@@ -42,6 +42,21 @@ class InvalidOperationTrap {
         bool unmaskAgain;
     };
 
+    // The place of an invalid operation recorded instead of ending the process, while the record
+    // is open on the thread (deferTo): the first one only, its backtrace as the handler took it.
+    struct Deferred {
+        static constexpr int maxFrames = 64;
+        void *frames[maxFrames];
+        int count = 0;
+        bool happened = false;
+    };
+    // Opens `record` on the calling thread (null: none) and returns the one open before; while a
+    // record is open an invalid operation is recorded in it and let through (on x86-64; elsewhere it
+    // still ends the process).
+    static Deferred *deferTo(Deferred *record);
+    // Writes the place recorded and ends the process by SIGFPE, as the trap does.
+    [[noreturn]] static void endBy(const Deferred &record);
+
   private:
     // Masks the exception; true when it was unmasked.
     static bool mask();

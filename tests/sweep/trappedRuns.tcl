@@ -1,0 +1,33 @@
+# The sweeps' side of a run with invalid operations trapped (TREMVALE_TRAP_INVALID=1, see README).
+#
+#   finiteWords words
+#       the list with each infinite number word replaced, when the trap is on, by the largest finite
+#       word the sweeps use, +-1e300: an infinite word would form NaN on purpose (inf - inf, 0 * inf),
+#       so that a trap is a NaN the program forms from finite numbers (a value near the limits of a
+#       double overflowing on the way). Without the trap the words stay as given.
+#   trappedInTcl output
+#       1 when the output ends with a trap whose first frame is in Tcl's own library: a script's own
+#       expression formed the NaN (Tcl computes 0.0 / 0.0 or inf - inf and then reports the domain
+#       error), which says nothing of the program's code.
+proc finiteWords {words} {
+    global env
+    if {![info exists env(TREMVALE_TRAP_INVALID)] || $env(TREMVALE_TRAP_INVALID) ne "1"} {
+        return $words
+    }
+    set finite {}
+    foreach word $words {
+        if {[string is double -strict $word] && ![catch {expr {abs($word) == Inf}} infinite] && $infinite} {
+            set word [expr {$word > 0 ? "1e300" : "-1e300"}]
+        }
+        lappend finite $word
+    }
+    return $finite
+}
+
+proc trappedInTcl {output} {
+    set at [string last "FATAL invalid floating-point operation" $output]
+    if {$at < 0} {
+        return 0
+    }
+    return [regexp {\n\s+#0 [^\n]* in \S*libtcl[^\n/]*\.so[^\n]*\n} [string range $output $at end]]
+}
