@@ -13,6 +13,8 @@ ArithmeticRangeCheck::ArithmeticRangeCheck(bool outOfRangeAnswered) : refused(ou
     innermost = this;
 }
 
+ArithmeticRangeCheck::ArithmeticRangeCheck(const char *label) : ArithmeticRangeCheck(false) { this->label = label; }
+
 ArithmeticRangeCheck::~ArithmeticRangeCheck() {
     innermost = outer;
     InvalidOperationTrap::deferTo(outerRecord);
@@ -34,7 +36,7 @@ bool ArithmeticRangeCheck::outOfRange() const {
 bool ArithmeticRangeCheck::refuseOutOfRange(const char *what, int tag) {
     if (innermost == nullptr || !innermost->outOfRange()) return false;
     innermost->refused = true;
-    errorStream << "WARNING " << what << " " << tag
+    errorStream << "WARNING " << (innermost->label != nullptr ? innermost->label : what) << " " << tag
                 << " - its values carry the arithmetic beyond the range of a double (a value overflows, or"
                    " underflows to zero and is then divided by): not created\n";
     return true;

@@ -24,13 +24,17 @@ class ArithmeticRangeCheck {
     // outOfRangeAnswered: work whose values out of range never stay, however it ends (an analysis
     // step, which is refused or fails and is reverted), so that out of range is answered already.
     explicit ArithmeticRangeCheck(bool outOfRangeAnswered = false);
+    // A scope whose refusals name the work by `label` (the command and its type word, say) in place
+    // of the class name the refusing place knows; the text must outlive the scope.
+    explicit ArithmeticRangeCheck(const char *label);
     ~ArithmeticRangeCheck();
     ArithmeticRangeCheck(const ArithmeticRangeCheck &) = delete;
     ArithmeticRangeCheck &operator=(const ArithmeticRangeCheck &) = delete;
 
     // The work so far has overflowed, or underflowed with a zero division or an invalid operation.
     bool outOfRange() const;
-    // True, with "WARNING <what> <tag> - ..." on the error stream and the innermost open scope marked
+    // True, with "WARNING <what> <tag> - ..." on the error stream (the innermost scope's label in place
+    // of what when it has one) and the innermost open scope marked
     // as answered by a refusal, when that scope's work has left the range; false when it has not or
     // when no scope is open.
     static bool refuseOutOfRange(const char *what, int tag);
@@ -41,6 +45,7 @@ class ArithmeticRangeCheck {
 
   private:
     bool refused = false;
+    const char *label = nullptr;
     fenv_t saved;
     InvalidOperationTrap::Deferred deferred;
     InvalidOperationTrap::Deferred *outerRecord;

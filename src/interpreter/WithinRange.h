@@ -3,6 +3,8 @@
 
 #include <tcl.h>
 
+#include <string>
+
 #include "core/ArithmeticRangeCheck.h"
 
 // A command that builds model objects (materials, sections, elements, ...), run under an
@@ -11,7 +13,12 @@
 // for a reason of its own has built nothing that stays, so such values are answered by its
 // refusal as well.
 template <Tcl_CmdProc *proc> int withinRange(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv) {
-    ArithmeticRangeCheck check;
+    // the command and its type word ("uniaxialMaterial Steel01"); a command whose tag comes first
+    // (randomVariable 1 normal ...) by its name alone
+    int tagFirst = 0;
+    const bool typed = argc > 1 && Tcl_GetInt(nullptr, argv[1], &tagFirst) != TCL_OK;
+    const std::string label = typed ? std::string(argv[0]) + " " + argv[1] : std::string(argv[0]);
+    ArithmeticRangeCheck check(label.c_str());
     const int code = proc(clientData, interp, argc, argv);
     if (code == TCL_ERROR)
         check.answerByRefusal();
