@@ -18,7 +18,8 @@
 // backtrace of where it was formed.
 //
 // The scope sets the flags clear at its start and gives back the floating-point environment it
-// found at its end. The innermost scope of the thread is current().
+// found at its end, with the flags of its work added. The innermost scope of the thread is
+// current().
 class ArithmeticRangeCheck {
   public:
     // outOfRangeAnswered: work whose values out of range never stay, however it ends (an analysis
@@ -46,7 +47,11 @@ class ArithmeticRangeCheck {
   private:
     bool refused = false;
     const char *label = nullptr;
+#if defined(__x86_64__)
+    unsigned savedCsr;
+#else
     fenv_t saved;
+#endif
     InvalidOperationTrap::Deferred deferred;
     InvalidOperationTrap::Deferred *outerRecord;
     ArithmeticRangeCheck *outer;
