@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "core/ArithmeticRangeCheck.h"
 #include "core/InvalidOperationTrap.h"
@@ -31,37 +32,43 @@ void require(bool holds, const char *what) {
     }
 }
 
-// Which flags of a piece of work leave the range: an overflow, or an underflow that was then divided
-// by (a zero division). (The invalid flag is raised by the trapped cases below.)
+volatile double huge = DBL_MAX, tiny = 1e-300, zero = 0.0, one = 1.0;
+void overflow() { huge = huge * 2.0; huge = DBL_MAX; }
+void underflow() { tiny = tiny * 1e-300; tiny = 1e-300; }
+void divideByZero() { one = one / zero; one = 1.0; }
+void inexact() { one = one / 3.0; one = 1.0; }
+
+// Which work leaves the range: one that overflows, or one that underflows and then divides by zero.
+// (The invalid operation is made by the trapped cases below.)
 TEST(ArithmeticRangeCheck, OverflowOrUnderflowThenDivisionLeavesTheRange) {
     struct Case {
-        int raised;
+        const char *work;
+        std::vector<void (*)()> steps;
         bool out;
-    } cases[] = {{0, false},
-                 {FE_OVERFLOW, true},
-                 {FE_UNDERFLOW, false},
-                 {FE_DIVBYZERO, false},
-                 {FE_UNDERFLOW | FE_DIVBYZERO, true},
-                 {FE_OVERFLOW | FE_INEXACT, true},
-                 {FE_INEXACT, false}};
+    } cases[] = {{"nothing", {}, false},
+                 {"an overflow", {overflow}, true},
+                 {"an underflow", {underflow}, false},
+                 {"a division by zero", {divideByZero}, false},
+                 {"an underflow, then a division by zero", {underflow, divideByZero}, true},
+                 {"a rounding", {inexact}, false}};
     for (const Case &c : cases) {
         ArithmeticRangeCheck check;
-        if (c.raised != 0)
-            feraiseexcept(c.raised);
-        EXPECT_EQ(check.outOfRange(), c.out) << "flags " << c.raised;
+        for (auto step : c.steps)
+            step();
+        EXPECT_EQ(check.outOfRange(), c.out) << c.work;
     }
     // the flags of the work are added to those found at the start, not lost
     feclearexcept(FE_ALL_EXCEPT);
     {
         ArithmeticRangeCheck check;
-        feraiseexcept(FE_OVERFLOW);
+        overflow();
     }
     EXPECT_NE(fetestexcept(FE_OVERFLOW), 0);
     feclearexcept(FE_ALL_EXCEPT);
 }
 
 TEST(ArithmeticRangeCheck, NoScopeRefusesNothing) {
-    feraiseexcept(FE_OVERFLOW);
+    overflow();
     EXPECT_FALSE(ArithmeticRangeCheck::refuseOutOfRange("uniaxialMaterial Elastic", 1));
     feclearexcept(FE_ALL_EXCEPT);
 }
