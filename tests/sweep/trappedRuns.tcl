@@ -6,9 +6,10 @@
 #       so that a trap is a NaN the program forms from finite numbers (a value near the limits of a
 #       double overflowing on the way). Without the trap the words stay as given.
 #   trappedInTcl output
-#       1 when the output ends with a trap whose first frame is in Tcl's own library: a script's own
-#       expression formed the NaN (Tcl computes 0.0 / 0.0 or inf - inf and then reports the domain
-#       error), which says nothing of the program's code.
+#       1 when the output ends with a trap whose first frame is in Tcl's own library (or in the C
+#       library's mathematics that Tcl called): a script's own expression formed the NaN (Tcl
+#       computes 0.0 / 0.0, inf - inf or sqrt(-1) and then reports the domain error), which says
+#       nothing of the program's code.
 proc finiteWords {words} {
     global env
     if {![info exists env(TREMVALE_TRAP_INVALID)] || $env(TREMVALE_TRAP_INVALID) ne "1"} {
@@ -29,5 +30,15 @@ proc trappedInTcl {output} {
     if {$at < 0} {
         return 0
     }
-    return [regexp {\n\s+#0 [^\n]* in \S*libtcl[^\n/]*\.so[^\n]*\n} [string range $output $at end]]
+    # the first frame that is not the C library's mathematics (Tcl's sqrt() calls libm's)
+    foreach line [lrange [split [string range $output $at end] \n] 1 end] {
+        if {![regexp {^\s+#\d+ .* in (\S+) \[} $line -> object]} {
+            return 0
+        }
+        set object [file tail $object]
+        if {![string match libm.so* $object] && ![string match libc.so* $object]} {
+            return [string match libtcl* $object]
+        }
+    }
+    return 0
 }
