@@ -131,7 +131,7 @@ double invertJacobian3(const double J[3][3], double G[3][3]) {
     A[2][1] = J[0][1] * J[2][0] - J[0][0] * J[2][1];
     A[2][2] = J[0][0] * J[1][1] - J[0][1] * J[1][0];
     const double det = J[0][0] * A[0][0] + J[0][1] * A[1][0] + J[0][2] * A[2][0];
-    const double oneOverDet = 1.0 / det;
+    const double oneOverDet = det != 0.0 ? 1.0 / det : 0.0;
     for (int j = 0; j < 3; j++)
         for (int k = 0; k < 3; k++)
             G[j][k] = A[j][k] * oneOverDet;

@@ -1,7 +1,7 @@
 # Model objects whose values carry their arithmetic beyond the range of a double (a value that
 # overflows, or underflows to zero and is then divided by) or out of the domain of their formulas
-# (0/0, the root or fractional power of a negative number) are refused with a reason, and the model
-# keeps what it had; directions and laws that are sound at any scale are taken. Each case runs in a
+# (0/0, the root or fractional power of a negative number, the inverse Jacobian of a collapsed
+# brick) are refused with a reason, and the model keeps what it had; directions and laws that are sound at any scale are taken. Each case runs in a
 # child with invalid operations trapped, so a NaN formed on the way fails the case even where the
 # command's answer comes out right.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
@@ -38,6 +38,10 @@ set refused [list \
         {section soilFootingSection2d 9 2 100.0 1.0 1200.0 500.0 0.1 0.1} \
     userConcreteFt $plane {nDMaterial PlaneStressUserMaterial 50 40 7 30 0 6 0.002 0.006 0.002 0.5} \
         "WARNING invalid prop" {nDMaterial PlaneStressUserMaterial 50 40 7 30 3 6 0.002 0.006 0.02 0.5} \
+    flatBrick {model basic -ndm 3 -ndf 3; nDMaterial ElasticIsotropic 1 1000.0 0.3
+        foreach {n x y} {1 0 0 2 1 0 3 1 1 4 0 1} { node $n $x $y 0; node [expr {$n + 4}] $x $y 0; node [expr {$n + 10}] $x $y 0; node [expr {$n + 14}] $x $y 1 }} \
+        {element stdBrick 1 1 2 3 4 5 6 7 8 1} "non-positive Jacobian determinant 0" \
+        {element stdBrick 1 11 12 13 14 15 16 17 18 1} \
     weightlessBearing {model basic -ndm 1 -ndf 1; node 1 0; node 2 0} \
         {element TPB1D 1 1 2 1 0.02 0.06 0.10 0.5 2.5 3.75 0.1 0.5 0.75 0.3 0.8 1.0 0.25 0.3 0.3 0} \
         "the weight W must be positive" \
