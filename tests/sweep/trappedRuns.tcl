@@ -1,10 +1,11 @@
 # The sweeps' side of a run with invalid operations trapped (TREMVALE_TRAP_INVALID=1, see README).
 #
 #   finiteWords words
-#       the list with each infinite number word replaced, when the trap is on, by the largest finite
-#       word the sweeps use, +-1e300: an infinite word would form NaN on purpose (inf - inf, 0 * inf),
-#       so that a trap is a NaN the program forms from finite numbers (a value near the limits of a
-#       double overflowing on the way). Without the trap the words stay as given.
+#       the list with each infinite number word (a digit string beyond the largest double too)
+#       replaced, when the trap is on, by the largest finite word the sweeps use, +-1e300: an
+#       infinite word would form NaN on purpose (inf - inf, 0 * inf), so that a trap is a NaN the
+#       program forms from finite numbers (a value near the limits of a double overflowing on the
+#       way). Without the trap the words stay as given.
 #   trappedInTcl output
 #       1 when the output ends with a trap whose first frame is in Tcl's own library (or in the C
 #       library's mathematics that Tcl called): a script's own expression formed the NaN (Tcl
@@ -17,7 +18,7 @@ proc finiteWords {words} {
     }
     set finite {}
     foreach word $words {
-        if {[string is double -strict $word] && ![catch {expr {abs($word) == Inf}} infinite] && $infinite} {
+        if {[string is double -strict $word] && ![catch {expr {abs(double($word)) == Inf}} infinite] && $infinite} {
             set word [expr {$word > 0 ? "1e300" : "-1e300"}]
         }
         lappend finite $word
