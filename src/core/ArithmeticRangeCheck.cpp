@@ -75,8 +75,10 @@ bool ArithmeticRangeCheck::outOfRange() const {
 bool ArithmeticRangeCheck::refuseOutOfRange(const char *what, int tag) {
     if (innermost == nullptr || !innermost->outOfRange()) return false;
     innermost->refused = true;
-    errorStream << "WARNING " << (innermost->label != nullptr ? innermost->label : what) << " " << tag
-                << " - its values carry the arithmetic beyond the range of a double (a value overflows, or"
+    errorStream << "WARNING " << (innermost->label != nullptr ? innermost->label : what);
+    if (tag != noTag)
+        errorStream << " " << tag;
+    errorStream << " - its values carry the arithmetic beyond the range of a double (a value overflows, or"
                    " underflows to zero and is then divided by): not created\n";
     return true;
 }

@@ -38,7 +38,9 @@ class ArithmeticRangeCheck {
     // of what when it has one) and the innermost open scope marked
     // as answered by a refusal, when that scope's work has left the range; false when it has not or
     // when no scope is open.
-    static bool refuseOutOfRange(const char *what, int tag);
+    static bool refuseOutOfRange(const char *what, int tag = noTag);
+    // The tag of refuseOutOfRange for an object that has none (an integrator): none is written.
+    static constexpr int noTag = -2147483647 - 1;
     // The work built nothing that stays (its command failed): values out of range are answered.
     void answerByRefusal() { refused = true; }
     // The innermost open scope of the calling thread, null when none is open.

@@ -162,8 +162,10 @@ void ManzariDafalias::updatePressurePowers(double pn) {
 }
 
 // sigma = sigma_n + C (eps_e - eps_e_n), C = 2G Idev + K 1 (x) 1, with the secant bulk modulus of
-// dp/dv = K0 (p/pa)^nK over the step (the tangent one for a step without volume change).
-void ManzariDafalias::elasticStressUpdate(const double *sigN, const double *epsE, const double *epsEN, double *s,
+// dp/dv = K0 (p/pa)^nK over the step (the tangent one for a step without volume change). False,
+// with nothing formed, when the step's volume change takes the pressure to zero or below, where the
+// law has no pressure (and no modulus) for it.
+bool ManzariDafalias::elasticStressUpdate(const double *sigN, const double *epsE, const double *epsEN, double *s,
                                           bool frozenModuli) {
     if (!frozenModuli) {
         double pn = trace(sigN) / 3.0;
@@ -177,8 +179,10 @@ void ManzariDafalias::elasticStressUpdate(const double *sigN, const double *epsE
         else {
             // p^(1 - nK) reached by the step; at zero or below the law has no pressure for it
             const double base = powPnOneMinusNK + (1.0 - nK) * K0 * dv / powPaNK;
+            if (!(base > 0.0))
+                return false;
             const double pEnd = nK == 0.5 ? base * base : std::pow(base, 1.0 / (1.0 - nK));
-            K = base > 0.0 ? (pEnd - pn) / dv : std::nan("");
+            K = (pEnd - pn) / dv;
         }
         bulkModulus = K;
         shearModulus = 1.5 * K * (1.0 - 2.0 * nu) / (1.0 + nu);
@@ -192,6 +196,7 @@ void ManzariDafalias::elasticStressUpdate(const double *sigN, const double *epsE
         s[i] = sigN[i] + K * dv + 2.0 * G * (de[i] - dv / 3.0);
     for (int i = 3; i < 6; i++)
         s[i] = sigN[i] + G * de[i];
+    return true;
 }
 
 void ManzariDafalias::fillTangent(Matrix &C) const {
@@ -213,7 +218,8 @@ bool ManzariDafalias::residualAt(const double *x, bool frozenModuli, double *R) 
     for (int i = 0; i < numUnknowns; i++)
         e.x[i] = x[i];
 
-    elasticStressUpdate(stressC, epsE, elasticStrainC, e.sg, frozenModuli);
+    if (!elasticStressUpdate(stressC, epsE, elasticStrainC, e.sg, frozenModuli))
+        return false;
     const double p = trace(e.sg) / 3.0;
     e.p = p;
     if (!(p > 0.0))
@@ -610,7 +616,11 @@ int ManzariDafalias::implicitIntegrate() {
     double epsETrial[6], sigTrial[6];
     for (int i = 0; i < 6; i++)
         epsETrial[i] = elasticStrainC[i] + epsT[i] - epsC[i];
-    elasticStressUpdate(stressC, epsETrial, elasticStrainC, sigTrial, false);
+    if (!elasticStressUpdate(stressC, epsETrial, elasticStrainC, sigTrial, false)) {
+        errorStream << "ManzariDafalias::implicitIntegrate - the trial stress is not finite\n";
+        restoreCommitted();
+        return -1;
+    }
 
     double s[6];
     const double pTrial = trace(sigTrial) / 3.0;
