@@ -42,6 +42,8 @@ set refused [list \
         foreach {n x y} {1 0 0 2 1 0 3 1 1 4 0 1} { node $n $x $y 0; node [expr {$n + 4}] $x $y 0; node [expr {$n + 10}] $x $y 0; node [expr {$n + 14}] $x $y 1 }} \
         {element stdBrick 1 1 2 3 4 5 6 7 8 1} "non-positive Jacobian determinant 0" \
         {element stdBrick 1 11 12 13 14 15 16 17 18 1} \
+    viewUpBeyondFloat "$plane; recorder display View 0 0 100 100 -wipe" {vup -1e300 1 0} "WARNING invalid x_dirn" \
+        {vup 0 1 0} \
     arcLengthAlpha $plane {integrator ArcLength 0.5 1e300} "integrator ArcLength - $range" \
         {integrator ArcLength 0.5 1.0} \
     weightlessBearing {model basic -ndm 1 -ndf 1; node 1 0; node 2 0} \
