@@ -162,10 +162,8 @@ void ManzariDafalias::updatePressurePowers(double pn) {
 }
 
 // sigma = sigma_n + C (eps_e - eps_e_n), C = 2G Idev + K 1 (x) 1, with the secant bulk modulus of
-// dp/dv = K0 (p/pa)^nK over the step (the tangent one for a step without volume change). False,
-// with nothing formed, when the step's volume change takes the pressure to zero or below, where the
-// law has no pressure (and no modulus) for it.
-bool ManzariDafalias::elasticStressUpdate(const double *sigN, const double *epsE, const double *epsEN, double *s,
+// dp/dv = K0 (p/pa)^nK over the step (the tangent one for a step without volume change).
+void ManzariDafalias::elasticStressUpdate(const double *sigN, const double *epsE, const double *epsEN, double *s,
                                           bool frozenModuli) {
     if (!frozenModuli) {
         double pn = trace(sigN) / 3.0;
@@ -177,12 +175,15 @@ bool ManzariDafalias::elasticStressUpdate(const double *sigN, const double *epsE
         if (std::fabs(dv) < 1.0e-13)
             K = K0 * pressureFactor(pn / pa);
         else {
-            // p^(1 - nK) reached by the step; at zero or below the law has no pressure for it
+            // p^(1 - nK) reached by the step; at zero or below the law has no pressure for it (the
+            // power of a negative base is not taken): the modulus is the NaN that marks it
             const double base = powPnOneMinusNK + (1.0 - nK) * K0 * dv / powPaNK;
-            if (!(base > 0.0))
-                return false;
-            const double pEnd = nK == 0.5 ? base * base : std::pow(base, 1.0 / (1.0 - nK));
-            K = (pEnd - pn) / dv;
+            if (base > 0.0) {
+                const double pEnd = nK == 0.5 ? base * base : std::pow(base, 1.0 / (1.0 - nK));
+                K = (pEnd - pn) / dv;
+            } else {
+                K = std::nan("");
+            }
         }
         bulkModulus = K;
         shearModulus = 1.5 * K * (1.0 - 2.0 * nu) / (1.0 + nu);
@@ -196,7 +197,6 @@ bool ManzariDafalias::elasticStressUpdate(const double *sigN, const double *epsE
         s[i] = sigN[i] + K * dv + 2.0 * G * (de[i] - dv / 3.0);
     for (int i = 3; i < 6; i++)
         s[i] = sigN[i] + G * de[i];
-    return true;
 }
 
 void ManzariDafalias::fillTangent(Matrix &C) const {
@@ -218,11 +218,11 @@ bool ManzariDafalias::residualAt(const double *x, bool frozenModuli, double *R) 
     for (int i = 0; i < numUnknowns; i++)
         e.x[i] = x[i];
 
-    if (!elasticStressUpdate(stressC, epsE, elasticStrainC, e.sg, frozenModuli))
-        return false;
+    elasticStressUpdate(stressC, epsE, elasticStrainC, e.sg, frozenModuli);
     const double p = trace(e.sg) / 3.0;
     e.p = p;
-    if (!(p > 0.0))
+    // a pressure the elastic law has none for (its NaN mark) is tested as such, not compared
+    if (std::isnan(p) || !(p > 0.0))
         return false;
     double *F = e.F;
     for (int i = 0; i < 6; i++)
@@ -616,11 +616,7 @@ int ManzariDafalias::implicitIntegrate() {
     double epsETrial[6], sigTrial[6];
     for (int i = 0; i < 6; i++)
         epsETrial[i] = elasticStrainC[i] + epsT[i] - epsC[i];
-    if (!elasticStressUpdate(stressC, epsETrial, elasticStrainC, sigTrial, false)) {
-        errorStream << "ManzariDafalias::implicitIntegrate - the trial stress is not finite\n";
-        restoreCommitted();
-        return -1;
-    }
+    elasticStressUpdate(stressC, epsETrial, elasticStrainC, sigTrial, false);
 
     double s[6];
     const double pTrial = trace(sigTrial) / 3.0;

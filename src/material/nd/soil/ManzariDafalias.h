@@ -106,7 +106,7 @@ class ManzariDafalias : public NDMaterial {
     Vector stateResponse, stateResponseC;
 
   private:
-    bool elasticStressUpdate(const double *sigN, const double *epsE, const double *epsEN, double *sig,
+    void elasticStressUpdate(const double *sigN, const double *epsE, const double *epsEN, double *sig,
                              bool frozenModuli);
     void fillTangent(Matrix &C) const;
     void publishTrial();
