@@ -80,8 +80,8 @@ void addConsistentInertia(int numNodes, int dim, const double *N, double rho, do
 void addConsistentMassBlocks(int numNodes, const double *N, double rho, double dV, double *m);
 
 // Inverse G = J^-1 of a 3 x 3 Jacobian through its adjugate A (J A = det J I), G = A (1 / det J);
-// returns det J = J00 A00 + J01 A10 + J02 A20. A singular J (det J = 0, a collapsed element) has no
-// inverse: G is zero, and the callers refuse the element by its determinant.
+// returns det J = J00 A00 + J01 A10 + J02 A20. A singular J (det J = 0) has no inverse: G is 0 and
+// the caller's check of det J refuses the element.
 double invertJacobian3(const double J[3][3], double G[3][3]);
 
 // Kernels of the three-dimensional solids over numNodes nodes whose global shape derivatives are
