@@ -8,6 +8,7 @@
 set(nan_input_on_purpose
   ConvergenceTests.NormTypes
   CorrelatedStandardNormal.BadInputCorrelationBeyondOneIsZeroButRoundingIsClamped
+  ForgedMaterialValueBadInput.StoredValuesTheCommandsRefuseAreRefusedNamingTheField
   MultiYieldTrialBadInput.IncrementsBeyondTheSubStepBoundAreRefused
   PanelMaterials.BadInputStrainOfAnotherSizeIsRefused
   SixDigitFormat.FormsAndRounding
