@@ -348,8 +348,14 @@ double RandomVariable::powerExtremeShape(double b, double s, double kFloor, doub
         // inf / inf), the bisection below takes over
         const double g1 = gammaFunction(s / kk), g2 = gammaFunction(2.0 * s / kk);
         const double g3 = gammaFunction(1.0 + 2.0 * s / kk);
+        const double h2 = harmonicNumber(2.0 * s / kk), h1 = harmonicNumber(s / kk);
+        if (!std::isfinite(g1) || !std::isfinite(g2) || !std::isfinite(g3) || !std::isfinite(h1) ||
+            !std::isfinite(h2)) {
+            failed = true;
+            break;
+        }
         const double first = s * b * g1 * g1, second = 2.0 * kk * g2;
-        double dF = 2.0 * g3 * (harmonicNumber(2.0 * s / kk) - harmonicNumber(s / kk));
+        double dF = 2.0 * g3 * (h2 - h1);
         if (!std::isfinite(first) || !std::isfinite(second) || !std::isfinite(dF) || dF == 0.0) {
             failed = true;
             break;
