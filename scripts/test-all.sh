@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Builds and runs every test, in three phases, each announced by a line and closed by its counts
+# Builds and runs every test, in four phases, each announced by a line and closed by its counts
 # and the reason of every skipped test:
 #   1. a sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer) runs the bad-input tests;
 #   2. the Release build runs every test (unit, script and sweep tests);
-#   3. the README's example command (scripts/build-and-run-example.sh) runs on that build, and
+#   3. the same build runs them again with invalid floating-point operations trapped
+#      (TREMVALE_TRAP_INVALID=1: a NaN the program forms from finite numbers ends the test with the
+#      backtrace of where it was formed), less the tests that form NaN on purpose, each left out by
+#      a label that says why (tests/Tests.cmake); the examples run in script/qa/examples_run;
+#   4. the README's example command (scripts/build-and-run-example.sh) runs on that build, and
 #      `git status --porcelain` must show nothing the run added (empty on a fresh clone).
 # Every option the builds rely on is set here, so a directory configured earlier with other
 # values is brought back; ctest fails when it finds no test to run. TREMVALE_JOBS sets the number
@@ -53,7 +57,7 @@ report() {
     }' "$junit"
 }
 
-echo "== Phase 1 of 3: sanitizer build (ASan + UBSan, Debug) in build/asan: the bad-input tests (label badinput)"
+echo "== Phase 1 of 4: sanitizer build (ASan + UBSan, Debug) in build/asan: the bad-input tests (label badinput)"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTREMVALE_SANITIZE=ON -DTREMVALE_TESTS=ON \
   -DTREMVALE_BENCH=OFF >/dev/null
 cmake --build build/asan -j"$jobs"
@@ -64,7 +68,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 report "Phase 1 (sanitizer build, bad-input tests)" build/asan/test-all-junit.xml
 [ "$rc" -eq 0 ] || { echo "== Phase 1 failed (ctest status $rc)"; failed=1; }
 
-echo "== Phase 2 of 3: Release build in build/release: every test (unit, script, sweep)"
+echo "== Phase 2 of 4: Release build in build/release: every test (unit, script, sweep)"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTREMVALE_SANITIZE=OFF -DTREMVALE_TESTS=ON \
   -DTREMVALE_BENCH=ON >/dev/null
 cmake --build build/release -j"$jobs"
@@ -74,20 +78,31 @@ ctest --test-dir build/release --no-tests=error -j"$jobs" --output-on-failure --
 report "Phase 2 (Release build, every test)" build/release/test-all-junit.xml
 [ "$rc" -eq 0 ] || { echo "== Phase 2 failed (ctest status $rc)"; failed=1; }
 
-echo "== Phase 3 of 3: the README's example command, scripts/build-and-run-example.sh, then git status"
-phase3=0
+echo "== Phase 3 of 4: the same build's tests (script, unit, sweep; the examples in script/qa/examples_run) with invalid floating-point operations trapped (TREMVALE_TRAP_INVALID=1), less the labels *_on_purpose"
+rc=0
+TREMVALE_TRAP_INVALID=1 ctest --test-dir build/release --no-tests=error -j"$jobs" --output-on-failure --timeout 900 \
+  -LE '_on_purpose$' --output-junit "$PWD/build/release/test-all-trapped-junit.xml" || rc=$?
+report "Phase 3 (Release build, invalid operations trapped)" build/release/test-all-trapped-junit.xml
+# the tests left out, by label
+for label in $(ctest --test-dir build/release --print-labels | sed -n 's/^ *\([a-z_]*_on_purpose\)$/\1/p'); do
+  echo "  left out, label $label: $(ctest --test-dir build/release -N -L "^$label\$" | grep 'Test *#' | grep -vc ': source_tree/') tests"
+done
+[ "$rc" -eq 0 ] || { echo "== Phase 3 failed (ctest status $rc)"; failed=1; }
+
+echo "== Phase 4 of 4: the README's example command, scripts/build-and-run-example.sh, then git status"
+phase4=0
 rc=0
 TREMVALE_JOBS="$jobs" scripts/build-and-run-example.sh || rc=$?
-[ "$rc" -eq 0 ] || { echo "== Phase 3: the example command failed (status $rc)"; phase3=1; }
+[ "$rc" -eq 0 ] || { echo "== Phase 4: the example command failed (status $rc)"; phase4=1; }
 rc=0
 tests/tree_status.sh after . build/tree-status-test-all.txt || rc=$?
 case "$rc" in
 0) ;;
-77) echo "== Phase 3: source tree not compared (see the SKIPPED line)" ;;
-*) echo "== Phase 3: the run left files in the source tree"; phase3=1 ;;
+77) echo "== Phase 4: source tree not compared (see the SKIPPED line)" ;;
+*) echo "== Phase 4: the run left files in the source tree"; phase4=1 ;;
 esac
-echo "== Phase 3 (example command and source tree): $([ "$phase3" -eq 0 ] && echo passed || echo FAILED)"
-[ "$phase3" -eq 0 ] || failed=1
+echo "== Phase 4 (example command and source tree): $([ "$phase4" -eq 0 ] && echo passed || echo FAILED)"
+[ "$phase4" -eq 0 ] || failed=1
 
 [ "$failed" -eq 0 ] && echo "== test-all: every phase passed" || echo "== test-all: FAILED"
 exit "$failed"

@@ -1,3 +1,27 @@
+# Tests that form NaN on purpose stay out of the run with invalid floating-point operations
+# trapped (TREMVALE_TRAP_INVALID=1; scripts/test-all.sh runs it, `ctest -LE _on_purpose$`), each
+# under a label that says why:
+#   nan_input_on_purpose  it hands a NaN or an infinity to the code to show how it is handled
+#                         (refused, reported, printed), or runs such tests together;
+#   nan_state_on_purpose  it drives a model into a state that is not finite to show what the
+#                         analysis does with it.
+set(nan_input_on_purpose
+  ConvergenceTests.NormTypes
+  CorrelatedStandardNormal.BadInputCorrelationBeyondOneIsZeroButRoundingIsClamped
+  ForgedMaterialValueBadInput.StoredValuesTheCommandsRefuseAreRefusedNamingTheField
+  MultiYieldTrialBadInput.IncrementsBeyondTheSubStepBoundAreRefused
+  PanelMaterials.BadInputStrainOfAnotherSizeIsRefused
+  SixDigitFormat.FormsAndRounding
+  SoilSpringBadInput.TrialsBeyondTheSubStepBoundAreRefused
+  TimePointsTest.BadInputIntervalsAndStepsRefused
+  YieldSurface.NonFiniteAndFarPointsStayBounded
+  YieldSurfaceBeamBadInput.NonFiniteDisplacementFailsTheUpdate
+  YieldSurfaceSectionBadInput.NonFiniteDeformationFailsTheTrial
+  unit_badinput)
+set(nan_state_on_purpose
+  script/analysis/nonfinite_state_not_committed)
+set(NAN_ON_PURPOSE_LABELS nan_input_on_purpose nan_state_on_purpose)
+
 # Unit tests: every tests/unit/**/*.cpp goes into one GoogleTest program.
 find_package(GTest REQUIRED)
 include(GoogleTest)
@@ -6,6 +30,8 @@ if(UNIT_TEST_SOURCES)
   add_executable(unit_tests ${UNIT_TEST_SOURCES})
   target_link_libraries(unit_tests PRIVATE tremvale_interpreter GTest::gtest GTest::gtest_main)
   target_include_directories(unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
+  # the backtrace of a trapped invalid operation (TREMVALE_TRAP_INVALID) names the functions
+  set_target_properties(unit_tests PROPERTIES ENABLE_EXPORTS ON)
   target_compile_definitions(unit_tests PRIVATE
     TREMVALE_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
     TREMVALE_BINARY_DIR="${CMAKE_BINARY_DIR}")
@@ -14,9 +40,21 @@ if(UNIT_TEST_SOURCES)
   gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES LABELS unit TIMEOUT 300 FIXTURES_REQUIRED source_tree ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan_mesa.supp;OPENBLAS_NUM_THREADS=1")
+  # The unit tests are listed when ctest starts, so their labels of the table above are set by a
+  # file ctest reads after the list.
+  set(unitLabels "")
+  foreach(label ${NAN_ON_PURPOSE_LABELS})
+    foreach(t ${${label}})
+      if(NOT t MATCHES "/" AND NOT t STREQUAL "unit_badinput")
+        string(APPEND unitLabels "set_tests_properties([=[${t}]=] PROPERTIES LABELS \"unit;${label}\")\n")
+      endif()
+    endforeach()
+  endforeach()
+  file(WRITE ${CMAKE_BINARY_DIR}/unit_test_labels.cmake "${unitLabels}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/unit_test_labels.cmake)
   # Tests whose suite or name says BadInput also run in the sanitizer build.
   add_test(NAME unit_badinput COMMAND unit_tests --gtest_filter=*BadInput*)
-  set_tests_properties(unit_badinput PROPERTIES LABELS badinput WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  set_tests_properties(unit_badinput PROPERTIES LABELS "badinput;nan_input_on_purpose" WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     ENVIRONMENT "TREMVALE_RENDER=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan_mesa.supp")
 endif()
 
@@ -41,6 +79,11 @@ foreach(script ${SCRIPT_TESTS})
   if(base MATCHES "^bad_")
     list(APPEND labels badinput)
   endif()
+  foreach(label ${NAN_ON_PURPOSE_LABELS})
+    if("script/${name}" IN_LIST ${label})
+      list(APPEND labels ${label})
+    endif()
+  endforeach()
   set_tests_properties(script/${name} PROPERTIES
     WORKING_DIRECTORY ${workdir}
     LABELS "${labels}"

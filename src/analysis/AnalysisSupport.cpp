@@ -14,6 +14,7 @@
 #include "analysis/FE_Element.h"
 #include "analysis/integrator/IncrementalIntegrator.h"
 #include "analysis/sensitivity/SensitivityAlgorithm.h"
+#include "core/ArithmeticRangeCheck.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
@@ -198,7 +199,13 @@ int solveEigenproblem(const char *who, AnalysisModel &model, EigenSOE &eigenSOE,
 
 bool handlerHasMultipliers(ConstraintHandler &handler) { return handler.getClassTag() == 2; }
 
-int checkConvergedStep(const char *who, IncrementalIntegrator &integrator) {
+int checkConvergedStep(const char *who, IncrementalIntegrator &integrator, const ArithmeticRangeCheck &stepRange) {
+    if (stepRange.outOfRange()) {
+        errorStream << "WARNING " << who
+                    << " - the step's values left the range of a double (a value overflowed, or underflowed to"
+                       " zero and was then divided by): the step is not committed";
+        return -3;
+    }
     std::string what;
     if (integrator.checkConvergedState(what) == 0)
         return 0;

@@ -12,6 +12,7 @@ class AnalysisModel;
 class EquiSolnAlgo;
 class LinearSOE;
 class EigenSOE;
+class ArithmeticRangeCheck;
 class IncrementalIntegrator;
 class SensitivityAlgorithm;
 
@@ -40,8 +41,10 @@ bool handlerHasMultipliers(ConstraintHandler &handler);
 // The check between a converged step and its commit (IncrementalIntegrator::checkConvergedState):
 // 0 when the step's state may be committed; otherwise -3, with who, " - the converged state is not
 // finite: " and what is not written to the error stream (the caller ends the line with where the
-// step stood, then reverts the Domain and the integrator).
-int checkConvergedStep(const char *who, IncrementalIntegrator &integrator);
+// step stood, then reverts the Domain and the integrator). A step whose arithmetic left the range
+// of a double (stepRange, opened at the start of the step) is not committed either: -3 with who and
+// " - the step's values left the range of a double ...".
+int checkConvergedStep(const char *who, IncrementalIntegrator &integrator, const ArithmeticRangeCheck &stepRange);
 
 // Runs the sensitivity algorithm a driver holds after a converged step (0 when it holds none).
 // The driver does not own the algorithm: the shell that made it deletes it after detaching it.

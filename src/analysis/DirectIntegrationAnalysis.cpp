@@ -7,6 +7,7 @@
 #include "analysis/DOF_Numberer.h"
 #include "analysis/EquiSolnAlgo.h"
 #include "analysis/integrator/TransientIntegrator.h"
+#include "core/ArithmeticRangeCheck.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "system_of_eqn/EigenSOE.h"
@@ -74,6 +75,8 @@ int DirectIntegrationAnalysis::analyze(int numSteps, double dT) {
     Domain *the_Domain = getDomainPtr();
     if (numSteps > 0 && checkPatternsForTransient("DirectIntegrationAnalysis::analyze()", *the_Domain) < 0) return -1;
     for (int i = 0; i < numSteps; i++) {
+        // values out of range never stay: such a step is refused below, or it fails and is reverted
+        ArithmeticRangeCheck stepRange(true);
         if (theAnalysisModel->newStepDomain(dT) < 0) {
             errorStream << "DirectIntegrationAnalysis::analyze() - the AnalysisModel failed"
                         << " at time " << the_Domain->getCurrentTime() << "\n";
@@ -97,7 +100,7 @@ int DirectIntegrationAnalysis::analyze(int numSteps, double dT) {
             theIntegrator->revertToLastStep();
             return -3;
         }
-        if (checkConvergedStep("DirectIntegrationAnalysis::analyze()", *theIntegrator) < 0) {
+        if (checkConvergedStep("DirectIntegrationAnalysis::analyze()", *theIntegrator, stepRange) < 0) {
             errorStream << " at time " << the_Domain->getCurrentTime() << "\n";
             the_Domain->revertToLastCommit();
             theIntegrator->revertToLastStep();

@@ -7,6 +7,7 @@
 #include "analysis/DOF_Numberer.h"
 #include "analysis/EquiSolnAlgo.h"
 #include "analysis/integrator/StaticIntegrator.h"
+#include "core/ArithmeticRangeCheck.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "system_of_eqn/EigenSOE.h"
@@ -67,6 +68,8 @@ int StaticAnalysis::checkDomainChange(const char *who, int step, int numSteps) {
 int StaticAnalysis::analyze(int numSteps) {
     Domain *the_Domain = getDomainPtr();
     for (int i = 0; i < numSteps; i++) {
+        // values out of range never stay: such a step is refused below, or it fails and is reverted
+        ArithmeticRangeCheck stepRange(true);
         if (theAnalysisModel->newStepDomain(0.0) < 0) {
             errorStream << "StaticAnalysis::analyze() - the AnalysisModel failed"
                         << " at iteration: " << i << " with domain at load factor "
@@ -92,7 +95,7 @@ int StaticAnalysis::analyze(int numSteps) {
             theIntegrator->revertToLastStep();
             return -3;
         }
-        if (checkConvergedStep("StaticAnalysis::analyze()", *theIntegrator) < 0) {
+        if (checkConvergedStep("StaticAnalysis::analyze()", *theIntegrator, stepRange) < 0) {
             errorStream << " at iteration: " << i << " with domain at load factor " << the_Domain->getCurrentTime()
                         << "\n";
             the_Domain->revertToLastCommit();

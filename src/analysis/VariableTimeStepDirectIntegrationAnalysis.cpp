@@ -7,6 +7,7 @@
 #include "analysis/ConvergenceTest.h"
 #include "analysis/EquiSolnAlgo.h"
 #include "analysis/integrator/TransientIntegrator.h"
+#include "core/ArithmeticRangeCheck.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 
@@ -39,6 +40,8 @@ int VariableTimeStepDirectIntegrationAnalysis::analyze(int numSteps, double dT, 
         return -1;
 
     while (currentTimeIncr < totalTimeIncr) {
+        // values out of range never stay: such a step is refused below, or it fails and is reverted
+        ArithmeticRangeCheck stepRange(true);
         if (theAnalysisModel->newStepDomain(currentDt) < 0) {
             errorStream << "VariableTimeStepDirectIntegrationAnalysis::analyze() - the AnalysisModel failed"
                         << " in newStepDomain at time " << theDom->getCurrentTime() << "\n";
@@ -55,7 +58,7 @@ int VariableTimeStepDirectIntegrationAnalysis::analyze(int numSteps, double dT, 
             result = -2;
         } else if (theAlgorithm->solveCurrentStep() < 0) {
             result = -3;
-        } else if (checkConvergedStep("VariableTimeStepDirectIntegrationAnalysis::analyze()", *theIntegrator) < 0) {
+        } else if (checkConvergedStep("VariableTimeStepDirectIntegrationAnalysis::analyze()", *theIntegrator, stepRange) < 0) {
             errorStream << " at time " << theDom->getCurrentTime() << "\n";
             result = -3;
         } else if (theIntegrator->commit() < 0) {

@@ -123,12 +123,16 @@ int BinaryFileStream::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
 }
 
 
+// Exponent field all ones: an infinity or a NaN. The files hold any bit pattern (a signalling NaN
+// too), so values are told apart by their bits: a comparison with a NaN raises the invalid flag.
+static bool notFinite(uint64_t bits) { return (bits & 0x7FF0000000000000ULL) == 0x7FF0000000000000ULL; }
+
 // Decimal text that reads back as exactly the same double: the shortest %g form that round
 // trips; a NaN is written with its sign and payload, "nan(0x...)", which textToBinary restores.
 static void exactNumber(double v, char *buf, size_t size) {
-    if (v != v) {
-        uint64_t bits;
-        memcpy(&bits, &v, 8);
+    uint64_t bits;
+    memcpy(&bits, &v, 8);
+    if (notFinite(bits) && (bits & 0xFFFFFFFFFFFFFULL) != 0) {
         snprintf(buf, size, "%snan(0x%llx)", (bits >> 63) ? "-" : "",
                  static_cast<unsigned long long>(bits & 0xFFFFFFFFFFFFFULL));
         return;
@@ -165,6 +169,10 @@ static double numberFromText(const std::string &token) {
 // A value a structural model is unlikely to produce: NaN, infinite, subnormal, or of a magnitude
 // outside [1e-100, 1e100] (zero is plausible). Misframed bytes form such values almost always.
 static bool implausible(const unsigned char *bytes) {
+    uint64_t bits;
+    memcpy(&bits, bytes, 8);
+    if (notFinite(bits))
+        return true;
     double v;
     memcpy(&v, bytes, 8);
     double a = std::fabs(v);

@@ -4,12 +4,14 @@
 #include "core/ModelReceive.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 #include "analysis/Graph.h"
 #include "analysis/Vertex.h"
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
+#include "core/ArithmeticRangeCheck.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/RecordChecks.h"
@@ -123,12 +125,20 @@ bool Domain::addElement(Element *element) {
         errorStream << "Domain::addElement - element with tag " << eleTag << " already exists in model\n";
         return false;
     }
+    const std::string what = std::string("element ") + element->classTypeName();
+    if (ArithmeticRangeCheck::refuseOutOfRange(what.c_str(), eleTag))
+        return false;
     if (!theElements->addComponent(element)) {
         errorStream << "Domain::addElement - element " << eleTag << " could not be added to container\n";
         return false;
     }
     element->setDomain(this);
     element->update();
+    // the element's set-up at its nodes (its geometry, its first state) within the range of a double
+    if (ArithmeticRangeCheck::refuseOutOfRange(what.c_str(), eleTag)) {
+        theElements->removeComponent(eleTag);
+        return false;
+    }
     domainChange();
     return true;
 }

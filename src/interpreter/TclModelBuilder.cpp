@@ -1,6 +1,8 @@
 #include "interpreter/TclModelBuilder.h"
 
+#include "core/ArithmeticRangeCheck.h"
 #include "core/ArrayOfTaggedObjects.h"
+#include "core/MovableObject.h"
 #include "core/StandardStream.h"
 #include "core/TaggedObject.h"
 #include "interpreter/ModelCommands.h"
@@ -64,6 +66,9 @@ TclModelBuilder::~TclModelBuilder() {
 }
 
 int TclModelBuilder::addToTable(ArrayOfTaggedObjects *table, TaggedObject &obj, const char *msg, bool printObject) {
+    const MovableObject *movable = dynamic_cast<const MovableObject *>(&obj);
+    if (ArithmeticRangeCheck::refuseOutOfRange(movable != nullptr ? movable->classTypeName() : "object", obj.getTag()))
+        return -1;
     if (table->addComponent(&obj))
         return 0;
     errorStream << msg;

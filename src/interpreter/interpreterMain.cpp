@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/InvalidOperationTrap.h"
 #include "core/SimulationInformation.h"
 #include "core/StandardStream.h"
 #include "core/TremvaleVersion.h"
@@ -199,6 +200,9 @@ int interpreterMain(int argc, char **argv, Tcl_AppInitProc *appInit) {
     fprintf(stderr, "\tthe Tremvale developers -- %s\n\n", TREMVALE_VERSION);
     fprintf(stderr, "\tfree software for research and practice; no warranty of any kind.\n");
     fprintf(stderr, "\tresults are the user's responsibility: check them against hand calculations.\n\n\n");
+    const char *trapFailure = nullptr;
+    if (!InvalidOperationTrap::armFromEnvironment(trapFailure))
+        fprintf(stderr, "WARNING %s\n", trapFailure);
     fflush(stderr);
 
     Tcl_FindExecutable(argv[0]);

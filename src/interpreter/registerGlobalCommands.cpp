@@ -1,3 +1,4 @@
+#include "interpreter/WithinRange.h"
 #include "interpreter/analysis/decomposition/TclServeSubdomainCommand.h"
 #include "interpreter/visualization/VideoCommands.h"
 #include "interpreter/GlobalCommands.h"
@@ -43,7 +44,7 @@ const GlobalCommandEntry globalCommandTable[] = {
     {"test", TclCommand_test},
     {"testNorms", TclCommand_testNorms},
     {"testIter", TclCommand_testIter},
-    {"integrator", TclCommand_integrator},
+    {"integrator", withinRange<TclCommand_integrator>},
     {"recorder", TclCommand_recorder},
     {"algorithmRecorder", TclCommand_algorithmRecorder},
     {"database", TclCommand_database},

@@ -1,5 +1,6 @@
 #include "renderer/GlxLibrary.h"
 
+#include "core/InvalidOperationTrap.h"
 #include "core/StandardStream.h"
 
 #include <initializer_list>
@@ -281,7 +282,12 @@ bool GlxLibrary::createSurface(Surface &s, const char *title, int xLoc, int yLoc
     Atom protocols[1] = {deleteAtom};
     api->SetWMProtocols(d, s.window, protocols, 1);
     api->MapWindow(d, s.window);
-    GLXContext ctx = api->CreateContext(d, visual, nullptr, True);
+    GLXContext ctx = nullptr;
+    {
+        // Mesa forms NaN on purpose while it sets up a context
+        InvalidOperationTrap::Masked libraryOwn;
+        ctx = api->CreateContext(d, visual, nullptr, True);
+    }
     api->Free(visual);
     api->Sync(d, False);
     if (ctx == nullptr || xErrors != errorsBefore || lost) {

@@ -1,5 +1,6 @@
 #include "renderer/OpenGlDevice.h"
 
+#include "core/InvalidOperationTrap.h"
 #include "core/StandardStream.h"
 #include "renderer/BitmapFont.h"
 #include "renderer/BmpWriter.h"
@@ -165,7 +166,12 @@ void OpenGlDevice::drawText(float x, float y, float z, const char *text) {
     makeCurrent();
     const GlFunctions &g = gl();
     g.Color3f(0.0f, 0.0f, 0.0f);
-    g.RasterPos3f(x, y, z);
+    {
+        // Mesa scales the raster position's eye-space vector to unit length without testing it
+        // for zero: a tag at the view reference point forms 0 * inf
+        InvalidOperationTrap::Masked libraryOwn;
+        g.RasterPos3f(x, y, z);
+    }
     g.ListBase(fontLists);
     g.CallLists(static_cast<GLsizei>(std::strlen(text)), GL_UNSIGNED_BYTE, text);
 }

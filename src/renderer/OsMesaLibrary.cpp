@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include "core/InvalidOperationTrap.h"
+
 #ifndef TREMVALE_OSMESA_SONAME
 #define TREMVALE_OSMESA_SONAME ""
 #endif
@@ -66,7 +68,12 @@ OsMesaLibrary *OsMesaLibrary::instance(std::string &failure) {
     return theLibrary;
 }
 
-void *OsMesaLibrary::createContext() { return create(OSMESA_RGBA_FORMAT, 16, 0, 0, nullptr); }
+// Mesa forms NaN on purpose while it sets up a context (and the threads it starts then keep the
+// floating-point settings of this one).
+void *OsMesaLibrary::createContext() {
+    InvalidOperationTrap::Masked libraryOwn;
+    return create(OSMESA_RGBA_FORMAT, 16, 0, 0, nullptr);
+}
 
 bool OsMesaLibrary::makeCurrent(void *context, unsigned char *rgbaBuffer, int width, int height) {
     if (makeCurrentFn(context, rgbaBuffer, GL_UNSIGNED_BYTE, width, height) != GL_TRUE) return false;

@@ -19,7 +19,9 @@
 # from a table of wrong words. Generation uses its own linear congruential generator and sorted
 # lists only, so a seed gives the same script on every machine and Tcl version for the same
 # repository; a seed's script changes when the harvested scripts change, so the script of a seed
-# that fails is kept beside its log in the test's work directory.
+# that fails is kept beside its log in the test's work directory. With invalid operations trapped
+# (TREMVALE_TRAP_INVALID=1) the infinite words become +-1e300 (tests/sweep/trappedRuns.tcl), so the
+# same seed gives another script there.
 
 set wordMode [expr {[lindex $argv 0] eq "-words"}]
 if {$wordMode} {
@@ -76,6 +78,8 @@ set wrongWords [list {} NaN nan -nan inf -inf Inf Infinity 1e309 -1e309 1e-320 -
     -node -ele -dof -file -mass -time -dT -tag -mat -section -iNode -jNode -value -factor -fact \
     -iter -tol -ndm -ndf -dir -orient -doRayleigh -integration -load -type -size -start -end \
     [string repeat 9 400] [string repeat -9 200] [string repeat x 4000] "1 2" "1e" "1.0.0" "+" "."]
+source [file join $sweepDir trappedRuns.tcl]
+set wrongWords [finiteWords $wrongWords]
 # Integer words that point at objects of the frame.
 set frameTags {1 2 3 4 1 2 3}
 
@@ -530,7 +534,7 @@ proc sweepScript {seed} {
 # end: what a call leaves behind (a recorder, a pattern) is stepped by every later call of its
 # script, so a script's work grows with the square of its calls, and a bounded count of calls
 # bounds it.
-set extremeWords [list 1e300 -1e300 1e-320 2147483647 -2147483648 NaN {} 0 -1 inf]
+set extremeWords [finiteWords [list 1e300 -1e300 1e-320 2147483647 -2147483648 NaN {} 0 -1 inf]]
 set wordCallsPerScript 250
 proc wordCalls {name} {
     global templates extremeWords

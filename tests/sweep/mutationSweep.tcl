@@ -12,6 +12,9 @@
 # kept in the work directory.
 # Words of Tcl's own commands are changed only where they are numbers (a loop bound, a count):
 # a renamed loop variable would make an endless loop of the script, not of the program.
+# With invalid operations trapped (TREMVALE_TRAP_INVALID=1) the infinite words become +-1e300, and a
+# run that a NaN of the script's own Tcl arithmetic ends is listed, not counted as a crash
+# (tests/sweep/trappedRuns.tcl).
 #
 #   tremvale mutationSweep.tcl ?-mutants n? ?-jobs n? ?-cpu s? ?-wall s? ?-part k -parts p?
 #                              ?-scripts n? ?-seed s? ?-match glob?
@@ -242,6 +245,8 @@ foreach key [array names optionWords] {
 
 set numberWords {0 -1 1 2 3 -0.5 0.5 1e6 100000000 2147483647 -2147483648 2147483648 -2147483649 4294967296
     1e308 -1e308 1e-320 1e999 -1e999 NaN nan inf -inf}
+source [file join $sweepDir trappedRuns.tcl]
+set numberWords [finiteWords $numberWords]
 set nonsenseWords {x - -- abc 1e 1.0.0 +}
 
 # One mutant: the text with one word replaced (or removed), and what was done.
@@ -398,6 +403,12 @@ proc runOutput {chan} {
     if {$over eq "" && $signal eq "" && $status > 128} {
         set signal "signal [expr {$status - 128}]"
     }
+    # with invalid operations trapped, a NaN that the script's own Tcl expression formed (a
+    # mutated number in its arithmetic) ends the run in Tcl's library: the script's, not the program's
+    if {$signal eq "SIGFPE" && [trappedInTcl $output]} {
+        set signal ""
+        lappend ::tclTraps $id
+    }
     # the program's banner: the run reached the program (a run that did not is the sweep's fault)
     if {[string first "Tremvale --" $output] < 0 && $over eq "" && $signal eq ""} {
         set signal "the program did not start"
@@ -413,6 +424,7 @@ proc runOutput {chan} {
 
 # ---------------------------------------------------------------------------------------------
 set notSwept {}
+set tclTraps {}
 set failingBaselines {}
 set swept {}
 set mutantsRun 0
@@ -526,7 +538,8 @@ puts "mutation sweep: [llength $swept] scripts swept of $wanted wanted, $mutants
     timeouts after a number was made larger"
 foreach {title list} [list "sanitizer reports" $sanitizerReports crashes $crashes timeouts $timeouts \
                           "timeouts after a number was made larger (trace each to a step or loop count)" $largerTimeouts \
-                          "not swept" $notSwept "swept, though their clean runs fail here" $failingBaselines] {
+                          "not swept" $notSwept "swept, though their clean runs fail here" $failingBaselines \
+                          "ended by a NaN their own Tcl arithmetic formed (invalid operations trapped)" $tclTraps] {
     if {[llength $list]} {
         puts "$title:"
         foreach item $list {

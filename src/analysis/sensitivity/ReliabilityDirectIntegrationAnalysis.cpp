@@ -6,6 +6,7 @@
 #include "analysis/EquiSolnAlgo.h"
 #include "analysis/integrator/TransientIntegrator.h"
 #include "system_of_eqn/LinearSOE.h"
+#include "core/ArithmeticRangeCheck.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "reliability/randomvibration/GFunEachStepEvaluator.h"
@@ -67,6 +68,8 @@ int ReliabilityDirectIntegrationAnalysis::runSteps(int numSteps, double dT) {
     for (int i = 0; i < numSteps; i++) {
         if (progressLines && i % 100 == 0)
             progressLine(i);
+        // values out of range never stay: such a step is refused below, or it fails and is reverted
+        ArithmeticRangeCheck stepRange(true);
         if (theAnalysisModel->newStepDomain(dT) < 0) {
             errorStream << "DirectIntegrationAnalysis::analyze() - the AnalysisModel failed";
             reportTime();
@@ -90,7 +93,7 @@ int ReliabilityDirectIntegrationAnalysis::runSteps(int numSteps, double dT) {
             theIntegrator->revertToLastStep();
             return failStep(i, -3);
         }
-        if (checkConvergedStep("DirectIntegrationAnalysis::analyze()", *theIntegrator) < 0) {
+        if (checkConvergedStep("DirectIntegrationAnalysis::analyze()", *theIntegrator, stepRange) < 0) {
             reportTime();
             domain->revertToLastCommit();
             theIntegrator->revertToLastStep();

@@ -1,4 +1,5 @@
 #include "domain/pattern/DiscretizedRandomProcessSeries.h"
+#include "interpreter/WithinRange.h"
 #include "interpreter/KeywordTables.h"
 #include "interpreter/SkippedWords.h"
 #include "domain/pattern/NewDiscretizedRandomProcessSeries.h"
@@ -309,7 +310,7 @@ int analysisCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **ar
 
 // The commands in their registration order.
 const CommandEntry commandTable[] = {
-    {"randomVariable", randomVariableCommand},
+    {"randomVariable", withinRange<randomVariableCommand>},
     {"correlate", correlateCommand},
     {"correlateGroup", correlateGroupCommand},
     {"correlationStructure", correlationStructureCommand},

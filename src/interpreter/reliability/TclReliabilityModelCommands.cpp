@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ArithmeticRangeCheck.h"
 #include "core/StandardStream.h"
 #include "core/TaggedObjectIter.h"
 #include "core/Vector.h"
@@ -228,6 +229,8 @@ int randomVariableCommand(ClientData cd, Tcl_Interp *interp, int argc, const cha
         errorStream << "ERROR: could not create random variable number " << tag << "\n";
         return TCL_ERROR;
     }
+    if (ArithmeticRangeCheck::refuseOutOfRange("randomVariable", tag))
+        return TCL_ERROR;
     double sd = rv->getStdv();
     if (!(sd > 0.0) || !std::isfinite(sd) || !std::isfinite(rv->getMean())) {
         errorStream << "ERROR: random variable " << tag << " needs a finite mean and a positive standard deviation\n";

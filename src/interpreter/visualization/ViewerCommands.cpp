@@ -8,16 +8,19 @@
 
 #include <tcl.h>
 
+#include <cfloat>
+#include <cmath>
 #include <cstring>
 
 namespace {
 
 // Reads `count` doubles from argv[1..]; on a bad word prints "WARNING invalid <name> - <usage>\n"
-// with the name of that position (names[k]) and fails.
+// with the name of that position (names[k]) and fails. The viewer keeps its settings as floats, so
+// a value beyond the largest float (which would be infinite there) is a bad word too.
 bool readNumbers(Tcl_Interp *interp, const char **argv, int count, const char *const *names, const char *usage,
                  double *out) {
     for (int k = 0; k < count; k++)
-        if (Tcl_GetDouble(interp, argv[1 + k], &out[k]) != TCL_OK) {
+        if (Tcl_GetDouble(interp, argv[1 + k], &out[k]) != TCL_OK || !(std::fabs(out[k]) <= FLT_MAX)) {
             errorStream << "WARNING invalid " << names[k] << " - " << usage << "\n";
             return false;
         }

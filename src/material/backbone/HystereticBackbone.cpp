@@ -1,5 +1,8 @@
 #include "material/backbone/HystereticBackbone.h"
 
+#include <string>
+
+#include "core/ArithmeticRangeCheck.h"
 #include "core/MapOfTaggedObjects.h"
 #include "core/StandardStream.h"
 
@@ -14,7 +17,12 @@ MapOfTaggedObjects &theBackbones() {
 }
 }  // namespace
 
-bool storeHystereticBackbone(HystereticBackbone &backbone) { return theBackbones().addComponent(&backbone); }
+bool storeHystereticBackbone(HystereticBackbone &backbone) {
+    if (ArithmeticRangeCheck::refuseOutOfRange((std::string("hystereticBackbone ") + backbone.classTypeName()).c_str(),
+                                               backbone.getTag()))
+        return false;
+    return theBackbones().addComponent(&backbone);
+}
 
 HystereticBackbone *getHystereticBackbone(int tag) {
     TaggedObject *obj = theBackbones().getComponentPtr(tag);

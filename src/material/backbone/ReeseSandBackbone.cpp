@@ -31,10 +31,17 @@ const char *ReeseSandBackbone::invalidInput(double kx, double ym, double pm, dou
         return "the values must be finite";
     if (ym <= 0.0) return "ym must be positive";
     if (yu == ym) return "yu must differ from ym";
-    const SandShape c(kx, ym, pm, yu, pu);
-    if (std::fabs(c.n - 1.0) <= 1e-12) return "pm = m ym (with m = (pu - pm) / (yu - ym)) leaves no parabola";
-    if (!std::isfinite(c.m) || !std::isfinite(c.n) || !std::isfinite(c.C) || !std::isfinite(c.yk))
-        return "the parabola through (ym, pm) has no finite constants";
+    // the constants of SandShape one by one, each power taken of a positive base only
+    const double m = (pu - pm) / (yu - ym);
+    if (!std::isfinite(m)) return "the parabola through (ym, pm) has no finite constants";
+    const double n = pm / (m * ym);
+    if (n == 0.0 || !std::isfinite(n)) return "the parabola through (ym, pm) has no finite constants";
+    if (std::fabs(n - 1.0) <= 1e-12) return "pm = m ym (with m = (pu - pm) / (yu - ym)) leaves no parabola";
+    const double C = pm / std::pow(ym, 1.0 / n);
+    if (!std::isfinite(C)) return "the parabola through (ym, pm) has no finite constants";
+    if (!(C / kx > 0.0)) return "kx must have the sign of pm (the initial line meets the parabola C y^(1/n))";
+    const double yk = std::pow(C / kx, n / (n - 1.0));
+    if (!std::isfinite(yk)) return "the parabola through (ym, pm) has no finite constants";
     return nullptr;
 }
 

@@ -1,5 +1,8 @@
 #include "material/damage/DamageModelLibrary.h"
 
+#include <string>
+
+#include "core/ArithmeticRangeCheck.h"
 #include "core/MapOfTaggedObjects.h"
 #include "core/StandardStream.h"
 #include "material/damage/DamageModel.h"
@@ -15,7 +18,12 @@ MapOfTaggedObjects &theDamageModels() {
 }
 }  // namespace
 
-bool addDamageModel(DamageModel &theModel) { return theDamageModels().addComponent(&theModel); }
+bool addDamageModel(DamageModel &theModel) {
+    if (ArithmeticRangeCheck::refuseOutOfRange((std::string("damageModel ") + theModel.classTypeName()).c_str(),
+                                               theModel.getTag()))
+        return false;
+    return theDamageModels().addComponent(&theModel);
+}
 
 DamageModel *getDamageModel(int tag) {
     TaggedObject *obj = theDamageModels().getComponentPtr(tag);

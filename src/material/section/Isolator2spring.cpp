@@ -21,7 +21,9 @@ Isolator2spring::Isolator2spring(int tag, double tol_, double k1_, double Fy_, d
 
 void Isolator2spring::deriveHardening() {
     Hkin = k1 * k2 / (k1 - k2);
-    derivedRoot = std::sqrt(k2 * Pe * h);
+    // a negative product (a softening shear spring, a negative height or buckling load) has no root
+    const double product = k2 * Pe * h;
+    derivedRoot = product >= 0.0 ? std::sqrt(product) : 0.0;
 }
 
 Isolator2spring::Isolator2spring()

@@ -349,7 +349,10 @@ ConfinedConcrete01::ConfinedConcrete01(int tag, int secType, int dim, const std:
                 if (nuOption == 1 && nu >= 0.5)
                     nu = 0.5;
             }
-            const double sl = sets.pressure(eps, Ecs, nu);
+            // the curves take a confining pressure, of no sign but compression: a transverse steel
+            // that would pull the core (a dilation ratio that turns the lateral strain inwards)
+            // confines nothing, and the powers of a negative ratio sl / fc have no value
+            const double sl = std::max(sets.pressure(eps, Ecs, nu), 0.0);
             double Enew;
             sigma = confinedCurve(c, eps, sl, gammaRule, threshold, epscuLimit, Enew, epsu);
             const double Eold = Ecs;

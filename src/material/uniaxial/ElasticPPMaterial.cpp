@@ -77,8 +77,11 @@ int ElasticPPMaterial::revertToStart() {
 }
 
 UniaxialMaterial *ElasticPPMaterial::getCopy() {
-    // yield strains recovered from the stresses; E is positive for every material the command builds
-    auto *theCopy = new ElasticPPMaterial(getTag(), E, fyp / E, fyn / E, ezero);
+    // the yield stresses as they are, not recovered through the yield strains fy / E: a law of E = 0
+    // (a bearing's branch under no weight) has none
+    auto *theCopy = new ElasticPPMaterial(getTag(), E, 0.0, 0.0, ezero);
+    theCopy->fyp = fyp;
+    theCopy->fyn = fyn;
     theCopy->ep = ep;
     return theCopy;
 }

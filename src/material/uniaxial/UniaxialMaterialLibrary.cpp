@@ -1,7 +1,9 @@
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
 
 #include <map>
+#include <string>
 
+#include "core/ArithmeticRangeCheck.h"
 #include "core/StandardStream.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
@@ -19,6 +21,8 @@ std::map<int, UniaxialMaterial *> &theLibrary() {
 
 bool addUniaxialMaterial(UniaxialMaterial &theMaterial) {
     const int tag = theMaterial.getTag();
+    if (ArithmeticRangeCheck::refuseOutOfRange((std::string("uniaxialMaterial ") + theMaterial.classTypeName()).c_str(), tag))
+        return false;
     auto inserted = theLibrary().emplace(tag, &theMaterial);
     if (!inserted.second) {
         errorStream << "MapOfTaggedObjects::addComponent - not adding as one with similar tag exists, tag: "

@@ -348,10 +348,23 @@ double RandomVariable::powerExtremeShape(double b, double s, double kFloor, doub
     double previous = 10.0, step = 1.0;
     bool failed = false;
     for (int i = 0; i < 100; i++) {
-        double g1 = gammaFunction(s / kk);
-        double F = s * b * g1 * g1 - 2.0 * kk * gammaFunction(2.0 * s / kk);
-        double dF = 2.0 * gammaFunction(1.0 + 2.0 * s / kk) *
-                    (harmonicNumber(2.0 * s / kk) - harmonicNumber(s / kk));
+        // Gamma overflows at the small shapes of a large spread: no Newton step from there (inf - inf,
+        // inf / inf), the bisection below takes over
+        const double g1 = gammaFunction(s / kk), g2 = gammaFunction(2.0 * s / kk);
+        const double g3 = gammaFunction(1.0 + 2.0 * s / kk);
+        const double h2 = harmonicNumber(2.0 * s / kk), h1 = harmonicNumber(s / kk);
+        if (!std::isfinite(g1) || !std::isfinite(g2) || !std::isfinite(g3) || !std::isfinite(h1) ||
+            !std::isfinite(h2)) {
+            failed = true;
+            break;
+        }
+        const double first = s * b * g1 * g1, second = 2.0 * kk * g2;
+        double dF = 2.0 * g3 * (h2 - h1);
+        if (!std::isfinite(first) || !std::isfinite(second) || !std::isfinite(dF) || dF == 0.0) {
+            failed = true;
+            break;
+        }
+        double F = first - second;
         double kNew = kk - F / dF;
         step = std::fabs(kNew - kk);
         if (!std::isfinite(step) || !std::isfinite(kNew) || kNew <= kFloor) {
@@ -363,14 +376,20 @@ double RandomVariable::powerExtremeShape(double b, double s, double kFloor, doub
             break;
         previous = step;
     }
+    // Gamma(1 + 2 s / k) / Gamma(1 + s / k)^2, which grows without bound as k falls to 0: taken as
+    // infinite where a Gamma overflows
+    auto momentRatio = [s](double k) {
+        const double g1 = gammaFunction(1.0 + s / k), g2 = gammaFunction(1.0 + 2.0 * s / k);
+        const double square = g1 * g1;
+        return std::isfinite(g2) && std::isfinite(square) ? g2 / square : HUGE_VAL;
+    };
     if (failed || step > 1.0e-8) {
         double lo = bisectLow, hi = 1000.0;
         for (int i = 0; i < 200; i++) {
             double mid = 0.5 * (lo + hi);
             kk = mid;
-            double gm1 = gammaFunction(1.0 + s / mid), gl1 = gammaFunction(1.0 + s / lo);
-            double gm = gammaFunction(1.0 + 2.0 * s / mid) / (gm1 * gm1) - b;
-            double gl = gammaFunction(1.0 + 2.0 * s / lo) / (gl1 * gl1) - b;
+            double gm = momentRatio(mid) - b;
+            double gl = momentRatio(lo) - b;
             if (std::fabs(gm) < 1.0e-12 || 0.5 * (hi - lo) < 1.0e-12)
                 break;
             if ((gl > 0.0) == (gm > 0.0))

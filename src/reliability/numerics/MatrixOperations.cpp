@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/InvalidOperationTrap.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 
@@ -159,14 +160,18 @@ int MatrixOperations::performEigenAnalysis(int first, int last) {
     double vl = 0.0, vu = 0.0, abstol = 0.0;
     int m = 0, info = 0, lwork = -1, liwork = -1, iworkQuery = 0;
     double workQuery = 0.0;
-    dsyevr_("V", "I", "L", &n, &A(0, 0), &n, &vl, &vu, &first, &last, &abstol, &m, &w(0),
-            &z(0, 0), &n, isuppz.data(), &workQuery, &lwork, &iworkQuery, &liwork, &info);
-    lwork = static_cast<int>(workQuery);
-    liwork = iworkQuery;
-    std::vector<double> work(lwork);
-    std::vector<int> iwork(liwork);
-    dsyevr_("V", "I", "L", &n, &A(0, 0), &n, &vl, &vu, &first, &last, &abstol, &m, &w(0),
-            &z(0, 0), &n, isuppz.data(), work.data(), &lwork, iwork.data(), &liwork, &info);
+    {
+        // dsyevr probes the IEEE arithmetic (ieeeck) by forming inf and NaN on purpose
+        InvalidOperationTrap::Masked libraryProbe;
+        dsyevr_("V", "I", "L", &n, &A(0, 0), &n, &vl, &vu, &first, &last, &abstol, &m, &w(0),
+                &z(0, 0), &n, isuppz.data(), &workQuery, &lwork, &iworkQuery, &liwork, &info);
+        lwork = static_cast<int>(workQuery);
+        liwork = iworkQuery;
+        std::vector<double> work(lwork);
+        std::vector<int> iwork(liwork);
+        dsyevr_("V", "I", "L", &n, &A(0, 0), &n, &vl, &vu, &first, &last, &abstol, &m, &w(0),
+                &z(0, 0), &n, isuppz.data(), work.data(), &lwork, iwork.data(), &liwork, &info);
+    }
     if (info < 0) {
         errorStream << "Hessian::performEigenAnalysis() -- invalid argument number " << -info
                     << " passed to LAPACK dsbevx\n";

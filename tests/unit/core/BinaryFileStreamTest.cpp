@@ -1,11 +1,14 @@
 #include "core/BinaryFileStream.h"
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstring>
 #include <random>
 #include <vector>
 
 #include "StreamTestFiles.h"
+#include "core/InvalidOperationTrap.h"
 #include "core/ID.h"
 #include "core/Vector.h"
 
@@ -147,6 +150,36 @@ TEST_F(BinaryFileStreamTest, MixedLengthRecordsKeepTheirRows) {
     }
     ASSERT_EQ(textToBinary(path("m.txt").c_str(), path("m2.bin").c_str()), 0);
     EXPECT_EQ(contents(path("m2.bin")), contents(name));
+}
+
+// NaNs of every kind, signalling ones too, in records of two lengths (so that the framing weighs
+// every value): converted to text and back with invalid operations trapped, which a comparison
+// with a NaN would raise.
+TEST_F(BinaryFileStreamTest, NaNsAreConvertedWithoutAnInvalidOperation) {
+    const uint64_t patterns[] = {0x7FF0000000000001ULL, 0xFFF4000000000000ULL, 0x7FF8000000000000ULL,
+                                 0x7FF0000000000000ULL};
+    std::vector<double> nans;
+    for (uint64_t bits : patterns) {
+        double v;
+        memcpy(&v, &bits, 8);
+        nans.push_back(v);
+    }
+    const std::string bin = path("n.bin"), text = path("n.txt"), back = path("n2.bin");
+    {
+        BinaryFileStream s(bin.c_str());
+        s.write(nans.data(), 4);
+        s.write(nans.data(), 1);
+    }
+    EXPECT_EXIT(
+        {
+            InvalidOperationTrap::arm();
+            const bool converted = binaryToText(bin.c_str(), text.c_str()) == 0 &&
+                                   textToBinary(text.c_str(), back.c_str()) == 0;
+            _exit(converted ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(contents(text), "nan(0x1) -nan(0x4000000000000) nan(0x8000000000000) inf \nnan(0x1) \n");
+    EXPECT_EQ(contents(back), contents(bin));
 }
 
 TEST_F(BinaryFileStreamTest, BadInputMissingFilesAndTruncatedRecords) {

@@ -91,10 +91,10 @@ TEST(ResultFormat, RandomDoublesReadBackBitForBit) {
     int checked = 0;
     while (checked < 20000) {
         uint64_t b = random();
+        if ((b & 0x7FF0000000000000ULL) == 0x7FF0000000000000ULL)
+            continue;  // an infinity or a NaN, told by its bits: testing a signalling NaN raises the invalid flag
         double v;
         std::memcpy(&v, &b, sizeof v);
-        if (!std::isfinite(v))
-            continue;
         expectReadsBack(v);
         checked++;
         if (HasFailure())

@@ -20,6 +20,7 @@
 #include "analysis/integrator/MinUnbalDispNorm.h"
 #include "analysis/integrator/Newmark.h"
 #include "interpreter/PluginServices.h"
+#include "core/ArithmeticRangeCheck.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
@@ -248,7 +249,23 @@ int staticKeyword(Tcl_Interp *interp, int argc, const char **argv, bool &handled
 
 }  // namespace
 
+namespace {
+// An integrator whose values carry its arithmetic beyond the range of a double (ArcLength's alpha
+// squared overflowing, say) is not installed: the analysis keeps the one it had and the command
+// fails.
+bool theIntegratorRefused = false;
+bool refusedOutOfRange(Integrator *theNew) {
+    if (!ArithmeticRangeCheck::refuseOutOfRange("integrator"))
+        return false;
+    delete theNew;
+    theIntegratorRefused = true;
+    return true;
+}
+}  // namespace
+
 void installStaticIntegrator(StaticIntegrator *theNew) {
+    if (refusedOutOfRange(theNew))
+        return;
     releaseReliabilityAnalyses(theStaticIntegrator);
     if (theStaticAnalysis != nullptr) {
         theStaticIntegrator = theNew;
@@ -260,6 +277,8 @@ void installStaticIntegrator(StaticIntegrator *theNew) {
 }
 
 void installTransientIntegrator(TransientIntegrator *theNew) {
+    if (refusedOutOfRange(theNew))
+        return;
     releaseReliabilityAnalyses(theTransientIntegrator);
     if (theTransientAnalysis != nullptr) {
         theTransientIntegrator = theNew;
@@ -282,7 +301,16 @@ std::vector<std::string> integratorKeywords() {
     return names;
 }
 
+// The command's words dispatched by type (installStaticIntegrator, installTransientIntegrator).
+static int integratorCommand(Tcl_Interp *interp, int argc, const char **argv);
+
 int TclCommand_integrator(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    theIntegratorRefused = false;
+    const int code = integratorCommand(interp, argc, argv);
+    return theIntegratorRefused ? TCL_ERROR : code;
+}
+
+static int integratorCommand(Tcl_Interp *interp, int argc, const char **argv) {
     setParserCursor(nullptr, interp, 2, argc, argv, &theDomain, nullptr);
     if (argc < 2) {
         errorStream << "WARNING need to specify an Integrator type \n";

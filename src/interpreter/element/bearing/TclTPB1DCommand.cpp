@@ -35,6 +35,12 @@ Element *TVL_TPB1D() {
                         << "TPB1D " << iData[0] << ": every R must exceed its h and every mu be positive\n";
             return nullptr;
         }
+    // every branch's stiffness and friction force is a multiple of the weight carried
+    if (!(dData[15] > 0.0)) {
+        errorStream << "WARNING invalid element data\n"
+                    << "TPB1D " << iData[0] << ": the weight W must be positive (every branch is a multiple of it)\n";
+        return nullptr;
+    }
     TPB1D *theElement = new TPB1D(iData[0], iData[1], iData[2], iData[3] - 1, mu, R, h, D, d, dData[15]);
     if (theParserCursor.domain != nullptr && theElement->checkSetDomain(theParserCursor.domain) != 0) {
         delete theElement;

@@ -381,8 +381,9 @@ SectionForceDeformation *parseSoilFooting(Tcl_Interp *interp, int argc, const ch
     for (int i = 0; i < 7; i++)
         if (!r.real(argv[3 + i], v[i], names[i]))
             return nullptr;
-    // capacities, length, stiffnesses and spacing must be positive: each divides somewhere
-    for (int i : {1, 2, 3, 4, 6})
+    // the factor of safety, capacities, length, stiffnesses and spacing must be positive: each
+    // divides somewhere (the static load Vult / FS, the contact pressure 1 / FS)
+    for (int i : {0, 1, 2, 3, 4, 6})
         if (!(v[i] > 0.0)) {
             r.fail(names[i]);
             return nullptr;

@@ -180,10 +180,15 @@ void ManzariDafalias::elasticStressUpdate(const double *sigN, const double *epsE
         if (std::fabs(dv) < 1.0e-13)
             K = K0 * pressureFactor(pn / pa);
         else {
-            // p^(1 - nK) reached by the step; at zero or below the law has no pressure for it
+            // p^(1 - nK) reached by the step; at zero or below the law has no pressure for it (the
+            // power of a negative base is not taken): the modulus is the NaN that marks it
             const double base = powPnOneMinusNK + (1.0 - nK) * K0 * dv / powPaNK;
-            const double pEnd = nK == 0.5 ? base * base : std::pow(base, 1.0 / (1.0 - nK));
-            K = base > 0.0 ? (pEnd - pn) / dv : std::nan("");
+            if (base > 0.0) {
+                const double pEnd = nK == 0.5 ? base * base : std::pow(base, 1.0 / (1.0 - nK));
+                K = (pEnd - pn) / dv;
+            } else {
+                K = std::nan("");
+            }
         }
         bulkModulus = K;
         shearModulus = 1.5 * K * (1.0 - 2.0 * nu) / (1.0 + nu);
@@ -221,7 +226,8 @@ bool ManzariDafalias::residualAt(const double *x, bool frozenModuli, double *R) 
     elasticStressUpdate(stressC, epsE, elasticStrainC, e.sg, frozenModuli);
     const double p = trace(e.sg) / 3.0;
     e.p = p;
-    if (!(p > 0.0))
+    // a pressure the elastic law has none for (its NaN mark) is tested as such, not compared
+    if (std::isnan(p) || !(p > 0.0))
         return false;
     double *F = e.F;
     for (int i = 0; i < 6; i++)

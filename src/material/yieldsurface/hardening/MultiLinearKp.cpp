@@ -26,6 +26,18 @@ const char *MultiLinearKp::invalidInput(const Vector &s, const Vector &k) {
         if (!std::isfinite(s(i)) || !std::isfinite(k(i))) return "the values must be finite";
         if (s(i) < 0.0) return "sumPlasDefo < 0";
     }
+    // the interpolation K = (Kp_i - m s_i) + m x, m = (Kp_i+1 - Kp_i) / (s_i+1 - s_i), on each
+    // interval, the last one to 1000 s_n-1, within the range of a double
+    const int n = s.Size();
+    const double last = 1000.0 * s(n - 1);
+    if (!std::isfinite(last)) return "the last break point is too large (1000 times it overflows)";
+    for (int i = 0; i < n; ++i) {
+        const double x1 = s(i), x2 = i + 1 < n ? s(i + 1) : last;
+        if (!(x2 > x1)) continue;  // an empty interval is never interpolated
+        const double m = ((i + 1 < n ? k(i + 1) : k(n - 1)) - k(i)) / (x2 - x1);
+        if (!std::isfinite(m) || !std::isfinite(m * x2))
+            return "the stiffness slope between two break points overflows";
+    }
     return nullptr;
 }
 

@@ -49,10 +49,11 @@ NDMaterial *TclPlaneStressUserMaterial(Tcl_Interp *interp, int argc, const char 
             invalidProp(tag);
             return nullptr;
         }
-    // the parabola divides by eps0, the softening lines by epscu - eps0 and etu - ecr
+    // the parabola divides by eps0, the tension law by the cracking strain ecr = ft / E0 (E0 = 2 fc /
+    // eps0), the softening lines by epscu - eps0 and etu - ecr
     const double fc = std::fabs(props[0]), ft = std::fabs(props[1]), eps0 = std::fabs(props[3]);
     const double epscu = std::fabs(props[4]), etu = std::fabs(props[5]);
-    if (fc == 0.0 || eps0 == 0.0 || epscu == eps0 || !(etu > ft / (2.0 * fc / eps0))) {
+    if (fc == 0.0 || ft == 0.0 || eps0 == 0.0 || epscu == eps0 || !(etu > ft / (2.0 * fc / eps0))) {
         invalidProp(tag);
         return nullptr;
     }

@@ -3,11 +3,14 @@
 // drained triaxial paths, frame independence, cyclic liquefaction, the forms, copies and reverts.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <memory>
 
 #include "SoilDriver.h"
 #include "core/AllocationCounter.h"
+#include "core/InvalidOperationTrap.h"
 #include "domain/Information.h"
 #include "domain/StepState.h"
 #include "material/nd/soil/ManzariDafalias.h"
@@ -160,6 +163,32 @@ TEST(ManzariDafaliasTest, ElasticLawFollowsThePressureDependentBulkModulus) {
     const double Gt = 1.5 * 1.4 * 8.0e4 * 0.6 / 1.2;
     EXPECT_NEAR(m->getStress()(3), Gt * 1e-6, 1e-9);
     EXPECT_NEAR(meanOf(m->getStress()), 196.0, 1e-8);
+}
+
+// A volume increase that takes the secant law's pressure to zero or below (p^(1 - nK) =
+// p_n^(1 - nK) + (1 - nK) K0 dv / pa^nK <= 0; from p = 100 with nK = 0.5 any dv below -2.5e-3) has
+// no pressure and no modulus: the trial is refused and the state kept, with invalid operations
+// trapped (no power of a negative base, no NaN marker compared), for the square-root law and another.
+namespace {
+int pulledApartWithTheTrap(double nK) {
+    InvalidOperationTrap::arm();
+    Constants c;
+    c.nK = nK;
+    auto m = consolidated(c);
+    const Vector before = m->getStress();
+    StrainState pulled;
+    pulled.e11 = pulled.e22 = pulled.e33 = (isoStrain - 0.1) / 3.0;
+    const bool refused = m->setTrialStrain(pulled.in(*m)) < 0;
+    bool kept = true;
+    for (int i = 0; i < 6; i++)
+        kept = kept && m->getStress()(i) == before(i);
+    return refused && kept ? 0 : 1;
+}
+}  // namespace
+
+TEST(ManzariDafaliasTest, TrialWithoutPressureIsRefusedWithoutNaN) {
+    for (double nK : {0.5, 0.6})
+        EXPECT_EXIT(_exit(pulledApartWithTheTrap(nK)), ::testing::ExitedWithCode(0), "") << "nK " << nK;
 }
 
 TEST(ManzariDafaliasTest, LodeInterpolationSpansCompressionToExtension) {
