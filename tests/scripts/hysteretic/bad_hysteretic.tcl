@@ -102,6 +102,18 @@ set bad {
         "WARNING invalid nbars 0: the number of bars must be at least 1\nBarSlip: 10"}
     {{BarSlip 10 30.0 420.0 200000.0 600.0 2000.0 20.0 500.0 4 300.0 d strong beamtop}
         "WARNING invalid depth\nBarSlip: 10"}
+    {{BarSlip 10 30.0 0.0 200000.0 600.0 2000.0 20.0 500.0 4 300.0 500.0 strong beamtop}
+        "WARNING invalid fy 0: the slip envelope divides by it\nBarSlip: 10"}
+    {{BarSlip 10 30.0 420.0 0.0 600.0 2000.0 20.0 500.0 4 300.0 500.0 strong beamtop}
+        "WARNING invalid Es 0: the slip envelope divides by it\nBarSlip: 10"}
+    {{BarSlip 10 30.0 420.0 200000.0 600.0 0.0 20.0 500.0 4 300.0 500.0 strong beamtop}
+        "WARNING invalid Eh 0: the slip envelope divides by it\nBarSlip: 10"}
+    {{BarSlip 10 30.0 420.0 200000.0 600.0 2000.0 0.0 500.0 4 300.0 500.0 strong beamtop}
+        "WARNING invalid db 0: the slip envelope divides by it\nBarSlip: 10"}
+    {{BarSlip 10 30.0 420.0 200000.0 600.0 2000.0 20.0 500.0 4 300.0 0.0 strong beamtop}
+        "WARNING invalid depth 0: the slip envelope divides by it\nBarSlip: 10"}
+    {{BarSlip 10 30.0 420.0 200000.0 420.0 2000.0 20.0 500.0 4 300.0 500.0 strong beamtop}
+        "WARNING invalid fu 420: equal to fy, it leaves the bar no post-yield stiffness\nBarSlip: 10"}
     {{BarSlip 10 30.0 420.0 200000.0 600.0 2000.0 20.0 500.0 4 300.0 500.0 STRONG beamtop}
         "WARNING invalid bond strength specified\nBarSlip: 10"}
     {{BarSlip 10 30.0 420.0 200000.0 600.0 2000.0 20.0 500.0 4 300.0 500.0 strong top}

@@ -360,6 +360,25 @@ UniaxialMaterial *TclCommand_BarSlip(ClientData, Tcl_Interp *interp, int argc, c
         errorStream << "WARNING : BAR-SLIP -- fc should be positive entry\n";
         return nullptr;
     }
+    // The slip envelope divides by fy (the bond stiffness), Es and Eh (the bar's elastic and hardening
+    // lengths), db (the bar's perimeter over its area), the section depth (the push-in area factor)
+    // and fu - fy (the post-yield stiffness): with any of them 0 it has no value.
+    static const int divisors[] = {1, 2, 4, 5};
+    for (int k : divisors)
+        if (v[k] == 0.0) {
+            errorStream << "WARNING invalid " << names[k] << " 0: the slip envelope divides by it\n" << label << tag
+                        << "\n";
+            return nullptr;
+        }
+    if (wd[1] == 0.0) {
+        errorStream << "WARNING invalid depth 0: the slip envelope divides by it\n" << label << tag << "\n";
+        return nullptr;
+    }
+    if (v[3] == v[1]) {
+        errorStream << "WARNING invalid fu " << v[3] << ": equal to fy, it leaves the bar no post-yield stiffness\n"
+                    << label << tag << "\n";
+        return nullptr;
+    }
     auto *material =
         new BarSlipMaterial(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], nb, wd[0], wd[1], bond, location, damage, unit);
     if (!material->hasValidBackbone()) {
