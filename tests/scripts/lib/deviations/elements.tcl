@@ -408,3 +408,71 @@ deviation linear-step-responses {
         checkClose [lindex [eleResponse 1 stresses] 0] [expr {10.0 * $k}] 1e-10 "sigma11 after step $k"
     }
 }
+
+# The Gauss rules (Lobatto, Legendre, Radau, Newton-Cotes) hold their points and weights to full
+# double precision: on a unit element each integrates the monomials x^k up to its degree to
+# rounding. The reference tables carry ten significant digits (Lobatto's 4-point nodes seven), so
+# their weights sum to 1 only within about 1e-10 and a 4-point Lobatto beam errs by 1e-9.
+deviation gauss-constants-full-precision {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 1.0 0
+    section Elastic 1 1000.0 1.0 1.0
+    geomTransf Linear 1
+    set tag 0
+    foreach {rule counts degree} {
+        Lobatto {2 3 4 5 6 7 8 9 10} {2 * $n - 3}
+        Legendre {1 2 3 4 5 6 7 8 9 10} {2 * $n - 1}
+        Radau {1 2 3 4 5 6 7 8 9 10} {2 * $n - 2}
+        NewtonCotes {2 3 4 5 6 7 8 9 10} {$n - 1}
+    } {
+        foreach n $counts {
+            element forceBeamColumn [incr tag] 1 2 1 $rule 1 $n
+            for {set k 0} {$k <= [expr $degree]} {incr k} {
+                set sum 0.0
+                for {set i 1} {$i <= $n} {incr i} {
+                    set sum [expr {$sum + [sectionWeight $tag $i] * pow([sectionLocation $tag $i], $k)}]
+                }
+                # n products of numbers below 1 summed: a few units of 1e-16 (1.2e-15 seen)
+                checkClose $sum [expr {1.0 / ($k + 1)}] 1e-14 "$rule $n: the integral of x^$k"
+            }
+        }
+    }
+}
+
+# The hinge rules' derivatives include the terms of a changing element length (the hinge lengths
+# lpI, lpJ stay fixed as L moves). A cantilever of HingeMidpoint, HingeEndpoint, HingeRadau and
+# HingeRadauTwo (hinge sections EI 0.5, interior EI 2, lpI 0.3, lpJ 0.2, L 4) under a tip load:
+# the derivative of the tip deflection by the free end's x equals the central difference of two
+# runs. The reference leaves the length terms out ("to do"), which takes the hinge lengths as
+# fractions of L (HingeRadau: 0.0134 where the deflection grows by 0.0116).
+deviation hinge-length-terms {
+    proc hingeCantilever {rule L sensitivity} {
+        wipe
+        catch wipeReliability
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 $L 0
+        fix 1 1 1 1
+        section Elastic 1 1000.0 1.0 0.5
+        section Elastic 2 1000.0 1.0 2.0
+        geomTransf Linear 1
+        element forceBeamColumn 1 1 2 1 $rule 1 0.3 1 0.2 2
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 2 0.0 1.0 0.0 }
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+        integrator LoadControl 1.0; analysis Static
+        if {$sensitivity} {
+            parameter 1 node 2 coord 1
+            reliability
+            sensitivityIntegrator -static
+            sensitivityAlgorithm -computeAtEachStep
+        }
+        checkEqual [analyze 1] 0 "$rule: the step at L = $L"
+        return [expr {$sensitivity ? [sensNodeDisp 2 2 1] : [nodeDisp 2 2]}]
+    }
+    set h 1e-5
+    foreach rule {HingeMidpoint HingeEndpoint HingeRadau HingeRadauTwo} {
+        set fd [expr {([hingeCantilever $rule [expr {4.0 + $h}] 0] - [hingeCantilever $rule [expr {4.0 - $h}] 0]) / (2.0 * $h)}]
+        # the quotient errs by h^2 v''' / 6 and eps v / h, both below 1e-9 of it
+        checkClose [expr {[hingeCantilever $rule 4.0 1] / $fd}] 1.0 1e-8 "$rule: dv/dL against the difference"
+    }
+}
