@@ -348,18 +348,24 @@ deviation chained-constraints {
     }
 }
 
-# The explicit schemes update the elements at t + dt when they commit, so a rate-dependent law
-# integrates over the step. A Maxwell spring (K 100, C 10) held at a fixed stretch relaxes by
-# h = exp(-dt K / C) per step under every one of them. The reference commit only moves the time:
-# the central differences leave the elements as the solve at t left them (a step of zero: no
-# relaxation), and the explicit HHT and alpha-OS schemes with -updateDomain as the update at
-# t + alphaF dt left them (h^alphaF per step).
-deviation explicit-update-at-step-end {
+# The schemes that solve at another time than t + dt update the elements at t + dt when they
+# commit, so a rate-dependent law integrates over the step. A Maxwell spring (K 100, C 10) held at
+# a fixed stretch relaxes by h = exp(-dt K / C) per step under every one of them. The reference
+# updates the implicit and hybrid schemes' elements before the time moves from t + alpha dt (or
+# t + theta dt: h^alpha, h^theta per step), leaves those of the central differences as the solve at
+# t left them (a step of zero: no relaxation) and those of the explicit HHT and alpha-OS schemes
+# with -updateDomain as their update at t + alphaF dt left them.
+deviation update-at-step-end {
     set dt 0.01
     set h [expr {exp(-$dt * 100.0 / 10.0)}]
-    foreach scheme {CentralDifference CentralDifferenceAlternative CentralDifferenceNoDamping
-                    {HHTExplicit 0.9 -updateDomain} {HHTGeneralizedExplicit 1.0 0.9 -updateDomain}
-                    {AlphaOS 0.9 -updateDomain} {AlphaOSGeneralized 0.8 -updateDomain}} {
+    foreach {scheme algorithm} {
+        {HHT 0.9} Newton  {GeneralizedAlpha 1.0 0.8} Newton  {HHTGeneralized 0.7} Newton
+        {WilsonTheta 1.4} Newton  {Collocation 1.2} Newton
+        {HHTHSIncrReduct 0.7 1.0} Newton  {CollocationHSIncrReduct 1.2 1.0} Newton
+        CentralDifference Linear  CentralDifferenceAlternative Linear  CentralDifferenceNoDamping Linear
+        {HHTExplicit 0.9 -updateDomain} Linear  {HHTGeneralizedExplicit 1.0 0.9 -updateDomain} Linear
+        {AlphaOS 0.9 -updateDomain} Linear  {AlphaOSGeneralized 0.8 -updateDomain} Linear
+    } {
         wipe
         model basic -ndm 1 -ndf 1
         node 1 0.0; node 2 0.0 -mass 1.0
@@ -369,7 +375,7 @@ deviation explicit-update-at-step-end {
         timeSeries Constant 1
         pattern Plain 1 1 { sp 2 1 0.01 }
         constraints Transformation; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 25
-        algorithm Linear; integrator {*}$scheme; analysis Transient
+        algorithm $algorithm; integrator {*}$scheme; analysis Transient
         checkEqual [analyze 1 $dt] 0 "$scheme: the stretch"
         set f1 [lindex [eleForce 1] 1]
         checkEqual [analyze 10 $dt] 0 "$scheme: ten held steps"
