@@ -391,9 +391,9 @@ deviation element-input-refused {
 
 # Under algorithm Linear an element whose state is formed in the force and tangent requests reports
 # the state of the step just solved. An enhanced quad (E 1000) pulled by 10 per step in sigma11
-# answers 10, 20, 30; a membrane shell (ShellMITC4) pulled by 1 per unit width, N11 1, 2, 3; a
+# answers 10, 20, 30; a membrane shell (ShellMITC4, ShellNL) pulled by 1 per unit width, N11 1, 2, 3; a
 # cantilever of elasticBeamColumn (L 10) under a tip load of 1 per step, the fixed-end moment 10,
-# 20, 30 in localForce and basicForce. The reference's update of the quad and the shell does
+# 20, 30 in localForce and basicForce. The reference's update of the quad and the shells does
 # nothing, and the beam answers the forces of the force request before the solve: a step behind
 # (0, 10, 20).
 deviation linear-step-responses {
@@ -426,6 +426,21 @@ deviation linear-step-responses {
         checkEqual [analyze 1] 0 "shell: step $k"
         # a uniform membrane state, exact for the element: rounding only
         checkClose [lindex [eleResponse 1 stresses] 0] [expr {1.0 * $k}] 1e-12 "shell: N11 after step $k"
+    }
+    # the nine-node shell, its right edge pulled by the consistent 1/6, 4/6, 1/6
+    wipe
+    model basic -ndm 3 -ndf 6
+    foreach {n x y} {1 0 0 2 1 0 3 1 1 4 0 1 5 0.5 0 6 1 0.5 7 0.5 1 8 0 0.5 9 0.5 0.5} { node $n $x $y 0 }
+    foreach n {1 2 3 4 5 6 7 8 9} { fix $n [expr {$n in {1 4 8}}] [expr {$n == 1}] 1 1 1 1 }
+    section ElasticMembranePlateSection 1 1000.0 0.0 0.1 0.0
+    element ShellNL 1 1 2 3 4 5 6 7 8 9 1
+    timeSeries Linear 1
+    pattern Plain 1 1 "load 2 [expr {1.0 / 6.0}] 0 0 0 0 0; load 6 [expr {4.0 / 6.0}] 0 0 0 0 0; load 3 [expr {1.0 / 6.0}] 0 0 0 0 0"
+    linearSteps
+    foreach k {1 2 3} {
+        checkEqual [analyze 1] 0 "nine-node shell: step $k"
+        # a uniform membrane state, exact for the element: rounding only
+        checkClose [lindex [eleResponse 1 stresses] 0] [expr {1.0 * $k}] 1e-12 "nine-node shell: N11 after step $k"
     }
     wipe
     model basic -ndm 2 -ndf 3
