@@ -65,8 +65,8 @@ check {[string first "no multi-support pattern" $out] >= 0} "refused multi-suppo
 pattern MultiSupport 5 { groundMotion 1 Plain -accel 1 }
 checkError {groundMotion 2 Plain -accel 1} "groundMotion after the block"
 
-# A block failure leaves the pattern in the domain: its tag is then in use.
+# A block failure refuses the pattern whole (bad_pattern_block.tcl): its tag stays free.
 checkError {pattern Plain 6 1 { error boom }} "block failure"
-checkError {pattern Plain 6 1 {}} "pattern 6 stays in the domain"
+pattern Plain 6 1 {}
 # A four-word Plain command evaluates its series word as the block, which fails.
 checkError {pattern Plain 8 Linear} "series word taken as the block"

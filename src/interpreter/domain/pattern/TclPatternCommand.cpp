@@ -216,6 +216,24 @@ LoadPattern *uniformRecordForm(Tcl_Interp *interp, int argc, const char **argv, 
     return new UniformExcitation(*theMotion, dir, tag, 0.0);
 }
 
+// A pattern whose block failed goes with everything the block gave it (loads, sp constraints, ground
+// motions), so that the refused command leaves the model as it was: the same command with a good
+// block can follow. The pattern the model commands fed before is current again, when it is still
+// in the model.
+void discardRefusedPattern(Domain *theDomain, LoadPattern *thePattern, int tag, LoadPattern *previous,
+                           int previousTag) {
+    // the block may have removed the pattern itself
+    LoadPattern *held = theDomain->getLoadPattern(tag) == thePattern ? theDomain->removeLoadPattern(tag) : nullptr;
+    if (activeLoadPattern == thePattern || activeLoadPattern == nullptr)
+        activeLoadPattern =
+            previous != nullptr && theDomain->getLoadPattern(previousTag) == previous ? previous : nullptr;
+    activeMultiSupportPattern = nullptr;
+    if (held != nullptr) {
+        held->clearAll();
+        delete held;
+    }
+}
+
 }  // namespace
 
 int TclPatternCommand(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain) {
@@ -236,6 +254,8 @@ int TclPatternCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
     }
     int commandEndMarker = 0;
     const char *type = argv[1];
+    LoadPattern *const previousPattern = activeLoadPattern;
+    const int previousTag = previousPattern != nullptr ? previousPattern->getTag() : 0;
     LoadPattern *thePattern = nullptr;
     MultiSupportPattern *theMultiSupport = nullptr;
 
@@ -294,8 +314,9 @@ int TclPatternCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
 
     if (commandEndMarker < argc - 1) {
         if (Tcl_Eval(interp, argv[argc - 1]) != TCL_OK) {
-            errorStream << "WARNING - error reading load pattern information in { } ";
-            activeMultiSupportPattern = nullptr;  // current only while its body runs
+            errorStream << "WARNING - error reading load pattern information in { } - pattern " << tag
+                        << " is not added\n";
+            discardRefusedPattern(theDomain, thePattern, tag, previousPattern, previousTag);
             return TCL_ERROR;
         }
     }

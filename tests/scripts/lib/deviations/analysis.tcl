@@ -347,3 +347,63 @@ deviation chained-constraints {
         }
     }
 }
+
+# The schemes that solve at another time than t + dt update the elements at t + dt when they
+# commit, so a rate-dependent law integrates over the step. A Maxwell spring (K 100, C 10) held at
+# a fixed stretch relaxes by h = exp(-dt K / C) per step under every one of them. The reference
+# updates the implicit and hybrid schemes' elements before the time moves from t + alpha dt (or
+# t + theta dt: h^alpha, h^theta per step), leaves those of the central differences as the solve at
+# t left them (a step of zero: no relaxation) and those of the explicit HHT and alpha-OS schemes
+# with -updateDomain as their update at t + alphaF dt left them.
+deviation update-at-step-end {
+    set dt 0.01
+    set h [expr {exp(-$dt * 100.0 / 10.0)}]
+    foreach {scheme algorithm} {
+        {HHT 0.9} Newton  {GeneralizedAlpha 1.0 0.8} Newton  {HHTGeneralized 0.7} Newton
+        {WilsonTheta 1.4} Newton  {Collocation 1.2} Newton
+        {HHTHSIncrReduct 0.7 1.0} Newton  {CollocationHSIncrReduct 1.2 1.0} Newton
+        CentralDifference Linear  CentralDifferenceAlternative Linear  CentralDifferenceNoDamping Linear
+        {HHTExplicit 0.9 -updateDomain} Linear  {HHTGeneralizedExplicit 1.0 0.9 -updateDomain} Linear
+        {AlphaOS 0.9 -updateDomain} Linear  {AlphaOSGeneralized 0.8 -updateDomain} Linear
+    } {
+        wipe
+        model basic -ndm 1 -ndf 1
+        node 1 0.0; node 2 0.0 -mass 1.0
+        fix 1 1
+        uniaxialMaterial Maxwell 1 100.0 10.0 1.0 1.0
+        element zeroLength 1 1 2 -mat 1 -dir 1
+        timeSeries Constant 1
+        pattern Plain 1 1 { sp 2 1 0.01 }
+        constraints Transformation; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 25
+        algorithm $algorithm; integrator {*}$scheme; analysis Transient
+        checkEqual [analyze 1 $dt] 0 "$scheme: the stretch"
+        set f1 [lindex [eleForce 1] 1]
+        checkEqual [analyze 10 $dt] 0 "$scheme: ten held steps"
+        # ten products of one factor: rounding only
+        checkClose [expr {[lindex [eleForce 1] 1] / $f1}] [expr {pow($h, 10)}] 1e-12 "$scheme: relaxed by h^10"
+    }
+}
+
+# A pattern whose block fails leaves the model with everything its block gave it, and the pattern
+# fed before is current again: the same command with a good block follows at once, and a spring
+# under pattern 1 carries pattern 1 alone. The reference keeps the failed pattern (the command
+# again: "tag already exists") with the load its block added before the failure, and keeps it
+# current.
+deviation pattern-block-refused-whole {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 0.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 100.0
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    timeSeries Constant 1
+    pattern Plain 1 1 { load 2 1.0 }
+    set why [checkError {pattern Plain 2 1 { load 2 50.0; load 9 1.0 }} "a load on a missing node"]
+    check {[string first "no node with tag 9" $why] >= 0} "the block's reason: $why"
+    load 2 1.0
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    # the two units of pattern 1 on k = 100: one division
+    checkClose [nodeDisp 2 1] 0.02 1e-15 "no load of the refused block"
+    pattern Plain 2 1 { load 2 50.0 }
+}

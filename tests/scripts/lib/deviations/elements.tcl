@@ -390,21 +390,170 @@ deviation element-input-refused {
 }
 
 # Under algorithm Linear an element whose state is formed in the force and tangent requests reports
-# the state of the step just solved: an enhanced quad (E 1000) pulled by 10 per step in sigma11
-# answers 10, 20, 30. The reference's update of the enhanced quad does nothing, and its stresses
-# are a step behind (0, 10, 20).
+# the state of the step just solved. An enhanced quad (E 1000) pulled by 10 per step in sigma11
+# answers 10, 20, 30; a membrane shell (ShellMITC4, ShellNL) pulled by 1 per unit width, N11 1, 2, 3; a
+# cantilever of elasticBeamColumn (L 10) under a tip load of 1 per step, the fixed-end moment 10,
+# 20, 30 in localForce and basicForce. The reference's update of the quad and the shells does
+# nothing, and the beam answers the forces of the force request before the solve: a step behind
+# (0, 10, 20).
 deviation linear-step-responses {
+    proc linearSteps {} {
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+        integrator LoadControl 1.0; analysis Static
+    }
     model basic -ndm 2 -ndf 2
     node 1 0 0; node 2 2 0; node 3 2 1; node 4 0 1; fix 1 1 1; fix 4 1 0
     nDMaterial ElasticIsotropic 1 1000.0 0.25
     element enhancedQuad 1 1 2 3 4 PlaneStress 1
     timeSeries Linear 1
     pattern Plain 1 1 { load 2 5.0 0.0; load 3 5.0 0.0 }
-    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
-    integrator LoadControl 1.0; analysis Static
+    linearSteps
     foreach k {1 2 3} {
-        checkEqual [analyze 1] 0 "step $k"
+        checkEqual [analyze 1] 0 "quad: step $k"
         # a homogeneous state, exact for the element: rounding only
-        checkClose [lindex [eleResponse 1 stresses] 0] [expr {10.0 * $k}] 1e-10 "sigma11 after step $k"
+        checkClose [lindex [eleResponse 1 stresses] 0] [expr {10.0 * $k}] 1e-10 "quad: sigma11 after step $k"
+    }
+    wipe
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0; node 2 1 0 0; node 3 1 1 0; node 4 0 1 0
+    fix 1 1 1 1 1 1 1; fix 4 1 0 1 1 1 1; fix 2 0 0 1 1 1 1; fix 3 0 0 1 1 1 1
+    section ElasticMembranePlateSection 1 1000.0 0.0 0.1 0.0
+    element ShellMITC4 1 1 2 3 4 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 0.5 0 0 0 0 0; load 3 0.5 0 0 0 0 0 }
+    linearSteps
+    foreach k {1 2 3} {
+        checkEqual [analyze 1] 0 "shell: step $k"
+        # a uniform membrane state, exact for the element: rounding only
+        checkClose [lindex [eleResponse 1 stresses] 0] [expr {1.0 * $k}] 1e-12 "shell: N11 after step $k"
+    }
+    # the nine-node shell, its right edge pulled by the consistent 1/6, 4/6, 1/6
+    wipe
+    model basic -ndm 3 -ndf 6
+    foreach {n x y} {1 0 0 2 1 0 3 1 1 4 0 1 5 0.5 0 6 1 0.5 7 0.5 1 8 0 0.5 9 0.5 0.5} { node $n $x $y 0 }
+    foreach n {1 2 3 4 5 6 7 8 9} { fix $n [expr {$n in {1 4 8}}] [expr {$n == 1}] 1 1 1 1 }
+    section ElasticMembranePlateSection 1 1000.0 0.0 0.1 0.0
+    element ShellNL 1 1 2 3 4 5 6 7 8 9 1
+    timeSeries Linear 1
+    pattern Plain 1 1 "load 2 [expr {1.0 / 6.0}] 0 0 0 0 0; load 6 [expr {4.0 / 6.0}] 0 0 0 0 0; load 3 [expr {1.0 / 6.0}] 0 0 0 0 0"
+    linearSteps
+    foreach k {1 2 3} {
+        checkEqual [analyze 1] 0 "nine-node shell: step $k"
+        # a uniform membrane state, exact for the element: rounding only
+        checkClose [lindex [eleResponse 1 stresses] 0] [expr {1.0 * $k}] 1e-12 "nine-node shell: N11 after step $k"
+    }
+    wipe
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 10.0 0
+    fix 1 1 1 1
+    geomTransf Linear 1
+    element elasticBeamColumn 1 1 2 1.0 1000.0 1.0 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 0.0 1.0 0.0 }
+    linearSteps
+    foreach k {1 2 3} {
+        checkEqual [analyze 1] 0 "beam: step $k"
+        # statics of a cantilever: rounding only
+        checkClose [lindex [eleResponse 1 localForce] 2] [expr {-10.0 * $k}] 1e-12 "beam: localForce M_1 after step $k"
+        checkClose [lindex [eleResponse 1 basicForce] 1] [expr {-10.0 * $k}] 1e-12 "beam: basicForce M_1 after step $k"
+    }
+}
+
+# The Gauss rules (Lobatto, Legendre, Radau, Newton-Cotes) hold their points and weights to full
+# double precision: on a unit element each integrates the monomials x^k up to its degree to
+# rounding. The reference tables carry ten significant digits (Lobatto's 4-point nodes seven), so
+# their weights sum to 1 only within about 1e-10 and a 4-point Lobatto beam errs by 1e-9.
+deviation gauss-constants-full-precision {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 1.0 0
+    section Elastic 1 1000.0 1.0 1.0
+    geomTransf Linear 1
+    set tag 0
+    foreach {rule counts degree} {
+        Lobatto {2 3 4 5 6 7 8 9 10} {2 * $n - 3}
+        Legendre {1 2 3 4 5 6 7 8 9 10} {2 * $n - 1}
+        Radau {1 2 3 4 5 6 7 8 9 10} {2 * $n - 2}
+        NewtonCotes {2 3 4 5 6 7 8 9 10} {$n - 1}
+    } {
+        foreach n $counts {
+            element forceBeamColumn [incr tag] 1 2 1 $rule 1 $n
+            for {set k 0} {$k <= [expr $degree]} {incr k} {
+                set sum 0.0
+                for {set i 1} {$i <= $n} {incr i} {
+                    set sum [expr {$sum + [sectionWeight $tag $i] * pow([sectionLocation $tag $i], $k)}]
+                }
+                # n products of numbers below 1 summed: a few units of 1e-16 (1.2e-15 seen)
+                checkClose $sum [expr {1.0 / ($k + 1)}] 1e-14 "$rule $n: the integral of x^$k"
+            }
+        }
+    }
+}
+
+# The hinge rules' derivatives include the terms of a changing element length (the hinge lengths
+# lpI, lpJ stay fixed as L moves). A cantilever of HingeMidpoint, HingeEndpoint, HingeRadau and
+# HingeRadauTwo (hinge sections EI 0.5, interior EI 2, lpI 0.3, lpJ 0.2, L 4) under a tip load:
+# the derivative of the tip deflection by the free end's x equals the central difference of two
+# runs. The reference leaves the length terms out ("to do"), which takes the hinge lengths as
+# fractions of L (HingeRadau: 0.0134 where the deflection grows by 0.0116).
+deviation hinge-length-terms {
+    proc hingeCantilever {rule L sensitivity} {
+        wipe
+        catch wipeReliability
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 $L 0
+        fix 1 1 1 1
+        section Elastic 1 1000.0 1.0 0.5
+        section Elastic 2 1000.0 1.0 2.0
+        geomTransf Linear 1
+        element forceBeamColumn 1 1 2 1 $rule 1 0.3 1 0.2 2
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 2 0.0 1.0 0.0 }
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+        integrator LoadControl 1.0; analysis Static
+        if {$sensitivity} {
+            parameter 1 node 2 coord 1
+            reliability
+            sensitivityIntegrator -static
+            sensitivityAlgorithm -computeAtEachStep
+        }
+        checkEqual [analyze 1] 0 "$rule: the step at L = $L"
+        return [expr {$sensitivity ? [sensNodeDisp 2 2 1] : [nodeDisp 2 2]}]
+    }
+    set h 1e-5
+    foreach rule {HingeMidpoint HingeEndpoint HingeRadau HingeRadauTwo} {
+        set fd [expr {([hingeCantilever $rule [expr {4.0 + $h}] 0] - [hingeCantilever $rule [expr {4.0 - $h}] 0]) / (2.0 * $h)}]
+        # the quotient errs by h^2 v''' / 6 and eps v / h, both below 1e-9 of it
+        checkClose [expr {[hingeCantilever $rule 4.0 1] / $fd}] 1.0 1e-8 "$rule: dv/dL against the difference"
+    }
+}
+
+# A node-coordinate parameter update keeps the elements' unstrained reference: a bar (E A 100) from
+# (0, 0) to (2, 0) under P = 10 (u = 0.2), its end moved to x = 3 by the update, then `reset`: the
+# next step gives u = P L' / (E A) = 0.3. A zero-length spring (k 100) between coincident nodes,
+# the update on another node: u = P / k = 0.1 again. The reference's re-link takes the displaced
+# state as the new reference: 0.52 and 0.2.
+deviation coordinate-update-keeps-reference {
+    foreach {name element x2 node newX u} {
+        truss      {element truss 1 1 2 1.0 1}              2.0 2 3.0 0.3
+        zeroLength {element zeroLength 1 1 2 -mat 1 -dir 1} 0.0 3 6.0 0.1
+    } {
+        wipe
+        model basic -ndm 2 -ndf 2
+        node 1 0.0 0.0; node 2 $x2 0.0; node 3 5.0 5.0
+        fix 1 1 1; fix 2 0 1; fix 3 1 1
+        uniaxialMaterial Elastic 1 100.0
+        eval $element
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 2 10.0 0.0 }
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+        integrator LoadControl 1.0; analysis Static
+        checkEqual [analyze 1] 0 "$name: the loaded step"
+        parameter 1 node $node coord 1
+        updateParameter 1 $newX
+        reset
+        setTime 0.0
+        checkEqual [analyze 1] 0 "$name: the step after the update"
+        # one linear solve: rounding only
+        checkClose [nodeDisp 2 1] $u 1e-12 "$name: u after the update and reset"
     }
 }

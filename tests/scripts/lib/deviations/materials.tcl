@@ -173,3 +173,126 @@ deviation series-initial-tangent {
     checkClose [stressUniaxialTest] 0.075 1e-14 "the stress of the first strain"
 }
 
+
+# Hardening's revert gives the committed state back, so a step tried again after a failed try starts
+# where the unbroken run starts. A viscous hardening spring (E 100, sigmaY 1, Hkin 10, eta 1) loaded
+# to 1.5 and then to 3.0, the second step solved by one linear solve on the committed viscoplastic
+# tangent: with a failed Newton try of that step before it, every number is that of the run without
+# it. The reference revert does nothing, so the retry starts from the failed try's trial state, and
+# at the zero time step of the revert's update that is the elastic predictor: its one solve runs
+# on the tangent E (u 0.0755 against 0.2118).
+deviation hardening-revert {
+    proc viscousSpring {retry} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        node 1 0.0; node 2 0.0
+        fix 1 1
+        uniaxialMaterial Hardening 1 100.0 1.0 0.0 10.0 1.0
+        element zeroLength 1 1 2 -mat 1 -dir 1
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 2 1.5 }
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+        integrator LoadControl 1.0; analysis Static
+        checkEqual [analyze 1] 0 "the first step"
+        if {$retry} {
+            test NormDispIncr 1e-12 1
+            check {[analyze 1] < 0} "the failed try"
+        }
+        algorithm Linear
+        checkEqual [analyze 1] 0 "the second step"
+        return [list [nodeDisp 2 1] [eleForce 1]]
+    }
+    set unbroken [viscousSpring 0]
+    checkEqual [viscousSpring 1] $unbroken "the retried step bit for bit"
+    # u1 from 1.5 = E u1 - E (E u1 - sigmaY) / (E + Hkin + eta/dt); the committed tangent
+    # E (Hkin + eta/dt) / (E + Hkin + eta/dt) = 1100/111 takes the load step of 1.5
+    set u1 [expr {(1.5 - 100.0 / 111.0) * 111.0 / 1100.0}]
+    checkClose [lindex $unbroken 0] [expr {$u1 + 1.5 * 111.0 / 1100.0}] 1e-12 "u after the step"
+}
+
+# The plastic-damage concrete's algorithmic tangent in tension, Ec H / (Ec + H) with H the slope
+# of the softening branch, is the derivative of its stress: a first strain beyond ft / Ec (Ec 3600,
+# ft 0.4) softens, and the tangent equals the central difference of the stress, in tension and in
+# compression. The reference's Ec b / (b - Ec) has the sign of b reversed in tension: a softening
+# branch with a positive tangent (+0.1148 where the stress falls at 0.1147).
+deviation plastic-damage-tension-tangent {
+    model testUniaxial
+    uniaxialMaterial ConcretePlasticDamage 1 3600.0 0.1 5.0 0.4 -3.0 -4.0 0.8 0.0
+    proc firstStrain {eps} {
+        uniaxialTest 1
+        strainUniaxialTest $eps
+        return [list [stressUniaxialTest] [tangUniaxialTest]]
+    }
+    set h 1e-6
+    foreach eps {0.0002 0.0005 -0.001} {
+        lassign [firstStrain $eps] stress tangent
+        set fd [expr {([lindex [firstStrain [expr {$eps + $h}]] 0] - [lindex [firstStrain [expr {$eps - $h}]] 0]) / (2.0 * $h)}]
+        if {$eps > 0.0} { check {$tangent < 0.0} "softening in tension at $eps: $tangent" }
+        # the return mapping stops at a residual of 1e-11, which the quotient magnifies by 1/h:
+        # with its h^2 term the difference is within 1e-6 of the tangent
+        checkClose [expr {$tangent / $fd}] 1.0 1e-6 "the tangent at $eps ($tangent, difference $fd)"
+    }
+}
+
+# The RC section's sensitivity to a layout parameter takes the moment arm of the fibers' location
+# rates from the area centroid, y - ybar. A cantilever of an unsymmetric elastic RC section (top
+# steel 3, bottom 1: the centroid is off mid-depth) under a tip moment: the tip rotation's
+# derivative by the depth d equals the central difference of two runs. The reference's arm y of
+# that term makes it 4e-4 off.
+deviation rc-section-sensitivity-arm {
+    proc rcCantilever {d sensitivity} {
+        wipe
+        catch wipeReliability
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 100.0 0
+        fix 1 1 1 1
+        uniaxialMaterial Elastic 1 3000.0
+        uniaxialMaterial Elastic 2 29000.0
+        section RCSection2d 1 1 1 2 $d 12.0 2.0 3.0 1.0 0.5 10 2 3
+        geomTransf Linear 1
+        element dispBeamColumn 1 1 2 1 Legendre 1 3
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 2 0.0 0.0 1000.0 }
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+        integrator LoadControl 1.0; analysis Static
+        if {$sensitivity} {
+            parameter 1 element 1 d
+            reliability
+            sensitivityIntegrator -static
+            sensitivityAlgorithm -computeAtEachStep
+        }
+        checkEqual [analyze 1] 0 "the step at d = $d"
+        return [expr {$sensitivity ? [sensNodeDisp 2 3 1] : [nodeDisp 2 3]}]
+    }
+    set h 1e-4
+    set fd [expr {([rcCantilever [expr {20.0 + $h}] 0] - [rcCantilever [expr {20.0 - $h}] 0]) / (2.0 * $h)}]
+    # the quotient errs by h^2 theta''' / 6 and eps theta / h, both below 1e-10 of it
+    checkClose [expr {[rcCantilever 20.0 1] / $fd}] 1.0 1e-8 "d(theta)/dd against the difference"
+}
+
+# The cells of a patch count with the magnitude of their area, so a patch given clockwise lays out
+# the fibers of the same patch given counterclockwise: a 2 x 1 rectangle of E 1000 (EA 2000, EI of
+# its 4 x 2 fibers 625) in a zero-length section, pulled by 10 and bent by 1, moves u = 0.005 and
+# turns 0.0016 either way. The reference's clockwise cells have negative areas: -0.005 and -0.0016.
+deviation patch-clockwise-area {
+    foreach {order corners} {
+        counterclockwise {4 2 -1.0 -0.5 1.0 -0.5 1.0 0.5 -1.0 0.5}
+        clockwise        {2 4 -1.0 -0.5 -1.0 0.5 1.0 0.5 1.0 -0.5}
+    } {
+        wipe
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 0 0
+        fix 1 1 1 1; fix 2 0 1 0
+        uniaxialMaterial Elastic 1 1000.0
+        section Fiber 1 "patch quad 1 $corners"
+        element zeroLengthSection 1 1 2 1
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 2 10.0 0.0 1.0 }
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+        integrator LoadControl 1.0; analysis Static
+        checkEqual [analyze 1] 0 "$order: the step"
+        # fiber sums of exact binary fractions: rounding only
+        checkClose [nodeDisp 2 1] 0.005 1e-15 "$order: u = P / EA"
+        checkClose [nodeDisp 2 3] 0.0016 1e-15 "$order: theta = M / EI"
+    }
+}

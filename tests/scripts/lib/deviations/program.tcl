@@ -387,3 +387,14 @@ deviation recorder-unknown-response-refused {
     }
     recorder Node -file disp.out -node 2 -dof 1 disp
 }
+
+# Query results read back as the same doubles: a displacement of 1e-25 and a mass of 1e-7 come back
+# exactly. The reference formats ("%35.20f" for nodeDisp, "%f" for nodeMass) write them as
+# 0.00000000000000000000 and 0.000000, padded to their field widths.
+deviation query-numbers-read-back {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0 -disp 1.0e-25 -mass 1.0e-7
+    checkNumbers [nodeDisp 1 1] 1.0e-25 "the displacement"
+    checkNumbers [nodeMass 1 1] 1.0e-7 "the mass"
+    checkEqual [string trim [nodeDisp 1 1]] 1e-25 "the shortest text"
+}

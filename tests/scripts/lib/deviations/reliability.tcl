@@ -544,3 +544,76 @@ deviation compute-gradients-after-change {
     computeGradients
     checkClose [sensNodeDisp 2 1 1] [expr {-2.0 / 100.0**2}] 1e-12 "du/dE after the step"
 }
+
+deviationHelpers {
+    # The design point of u(t) = b for the white-noise oscillator of the random-vibration tests
+    # (white_noise_sdof.tcl: n unit pulses of 0.01 s, t = n 0.01), after a select-load static
+    # analysis of a zero load when `static` is set; its beta against b / |h|, h the oscillator's
+    # Newmark response to a unit pulse at each lag (linear in the pulses: the exact design point).
+    proc whiteNoiseBeta {n b static} {
+        uplevel #0 [list source [file join $::env(TREMVALE_TEST_LIB) white_noise_sdof.tcl]]
+        buildWhiteNoiseSdof $n $n $b
+        if {$static} {
+            timeSeries Constant 2
+            pattern Plain 2 2 { load 2 0.0 }
+            initialstaticanalysis -selectLoad -loads 2 -nstep 1
+            analyzer -definedabove -initialstatic -step $n -delta 0.01
+            functionEvaluator Analyzer
+            gradientEvaluator FiniteDifference
+            findDesignPoint StepSearch -maxNumIter 20
+        }
+        set t [expr {$n * 0.01}]
+        file delete -force rv.bin
+        randomvibrationanalysis rv.out -startanalysis $t -starttime $t -endtime [expr {$t + 0.01}] -interval 1 \
+            -initialpoint 0 -firstpassage 0 -binary rv.bin
+        set beta [lindex [designFileDoubles rv.bin [expr {16 + 24 + 8}] 1] 0]
+        set s2 0.0
+        foreach x [newmarkPulseResponse $n] { set s2 [expr {$s2 + $x * $x}] }
+        return [list $beta [expr {$b / sqrt($s2)}]]
+    }
+}
+
+# The select-load initial static analysis takes the other patterns out of the model while it runs
+# and puts them back whole: the random excitation keeps its pulses, and the design point after a
+# static run of a zero load is that without it. The reference removes the patterns, which makes the
+# pulses' parameters forget them: beta 0 after the static run.
+deviation select-load-detaches-patterns {
+    lassign [whiteNoiseBeta 40 0.01 1] beta exact
+    # a linear limit state: the search's point is b / |h| to the rounding of its differences
+    checkClose [expr {$beta / $exact}] 1.0 1e-9 "beta after the static run ($beta)"
+}
+
+# The dynamic analyzer reverts its integrator with the model before every run, so each run of
+# the design-point search starts from rest. The reference reverts the model only: the integrator
+# keeps the motion of the run before, and the finite-difference gradients lead to beta 0.18 where
+# b / |h| is 3.54.
+deviation dynamic-analyzer-reverts-integrator {
+    lassign [whiteNoiseBeta 40 0.01 0] beta exact
+    # as above: the exact design point of a linear limit state
+    checkClose [expr {$beta / $exact}] 1.0 1e-9 "beta of the repeated runs ($beta)"
+}
+
+# addToParameter on a parameter of a random variable joins its model parameter, so an update of
+# the variable moves every object added: two bars (E 100) in parallel, the first through
+# `parameter`, the second through `addToParameter`, updated to 300: u = 1 / 600 under a unit load.
+# The reference adds the second bar to a list that the update never reaches (u = 1 / 400).
+deviation rv-parameter-add-to-wrapped {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 1.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 100.0
+    element truss 1 1 2 1.0 1
+    element truss 2 1 2 1.0 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1.0 }
+    reliability
+    randomVariable 1 normal -mean 100.0 -stdv 10.0
+    parameter 1 randomVariable 1 element 1 E
+    addToParameter 1 element 2 E
+    updateParameter 1 300.0
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    # one division
+    checkClose [nodeDisp 2 1] [expr {1.0 / 600.0}] 1e-15 "both bars at E = 300"
+}
