@@ -30,7 +30,7 @@ foreach {words msg} {
 } {
     checkError {integrator {*}$words} $msg
 }
-# The messages of the Part.
+# The messages the integrators give.
 set out [exec $env(TREMVALE) << {
     model basic -ndm 1 -ndf 1
     node 1 0.0

@@ -70,7 +70,7 @@ checkClose [getTime] 0.04 1e-12 "time after the refusals"
 checkClose [nodeDisp 2 1] [expr {(0.04 - sin(8.0 * atan(0.05)) / 10.0) / 100.0}] 1e-12 \
     "the kept Newmark response after the refusals"
 
-# Parameters the scheme refuses at its first step (the Parts test them there): a zero beta,
+# Parameters the scheme refuses at its first step (each scheme tests them there): a zero beta,
 # a non-positive theta, a zero time step.
 foreach scheme {{Newmark 0.5 0.0} {HHT 2.0} {WilsonTheta 0.0} {Collocation 0.0 0.25 0.5}} {
     integrator {*}$scheme

@@ -40,7 +40,7 @@ StrainState iso(double ev) {
     return s;
 }
 
-// C lambda bulk mu_o alpha: the clay, with OCR 1, h 10, m 2
+// C lambda bulk mu_o alpha: the clay of the isotropic-compression example, with OCR 1, h 10, m 2
 std::unique_ptr<NDMaterial> camClay(bool plane, double alpha = 0.0, double mu = 5000.0) {
     if (plane)
         return std::make_unique<BoundingCamClayPlaneStrain>(1, 1.0, 1.0e4, 1.0, mu, alpha, 0.1, 10.0, 2.0, 0.0);
