@@ -342,17 +342,35 @@ int FiberSection2d::setParameter(const char **argv, int argc, Parameter &param) 
     return result;
 }
 
-// ds/dh from the materials' conditional stress sensitivities and the rule's location and weight
-// rates: with y' = y - ybar, N = sum sig A, M = -sum sig A y', and eps = e0 - y' kz.
+// The rule's weight rates dA/dh into dAWork and the rates of the fibers' arms d(y - ybar)/dh into
+// dyWork: the centroid ybar = sum A y / sum A moves with the layout,
+//   dybar/dh = sum (dA (y - ybar) + A dy) / sum A,
+// so a fiber whose own location is fixed still changes its arm when the others move or grow.
+void FiberSection2d::layoutRates() {
+    const int n = getNumFibers();
+    sectionIntegration->getLocationsDeriv(n, dyWork.data(), nullptr);
+    sectionIntegration->getWeightsDeriv(n, dAWork.data());
+    double a = 0.0, dq = 0.0;
+    for (int i = 0; i < n; i++) {
+        a += area[i];
+        dq += dAWork[i] * (yLoc[i] - yBar) + area[i] * dyWork[i];
+    }
+    const double dyBar = (a != 0.0) ? dq / a : 0.0;
+    if (dyBar != 0.0)
+        for (int i = 0; i < n; i++)
+            dyWork[i] -= dyBar;
+}
+
+// ds/dh from the materials' conditional stress sensitivities and the rule's weight and arm rates:
+// with y' = y - ybar, N = sum sig A, M = -sum sig A y', and eps = e0 - y' kz, at fixed (e0, kz)
+//   dN = sum (dsig A + sig dA - Et A kz dy'),  dM = -sum (dsig A y' + sig dA y' + sig A dy' - Et A kz dy' y').
 const Vector &FiberSection2d::getStressResultantSensitivity(int gradNumber, bool) {
     static Vector ds(2);
     ds.Zero();
     int n = getNumFibers();
     bool rule = sectionIntegration != nullptr;
-    if (rule) {
-        sectionIntegration->getLocationsDeriv(n, dyWork.data(), nullptr);
-        sectionIntegration->getWeightsDeriv(n, dAWork.data());
-    }
+    if (rule)
+        layoutRates();
     batch.stressSensitivity(gradNumber);
     const double *dsigs = batch.work();
     double kappa = e(1);
@@ -389,10 +407,8 @@ const Matrix &FiberSection2d::getInitialTangentSensitivity(int gradNumber) {
     dk.Zero();
     int n = getNumFibers();
     bool rule = sectionIntegration != nullptr;
-    if (rule) {
-        sectionIntegration->getLocationsDeriv(n, dyWork.data(), nullptr);
-        sectionIntegration->getWeightsDeriv(n, dAWork.data());
-    }
+    if (rule)
+        layoutRates();
     for (int i = 0; i < n; i++) {
         double y = yLoc[i] - yBar, A = area[i];
         double dy = rule ? dyWork[i] : 0.0, dA = rule ? dAWork[i] : 0.0;
@@ -411,7 +427,7 @@ int FiberSection2d::commitSensitivity(const Vector &dd, int gradNumber, int numG
     int n = getNumFibers();
     bool rule = sectionIntegration != nullptr;
     if (rule)
-        sectionIntegration->getLocationsDeriv(n, dyWork.data(), nullptr);
+        layoutRates();
     double kappa = e(1);
     double *de = batch.work();
     for (int i = 0; i < n; i++) {

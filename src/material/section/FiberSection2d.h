@@ -78,6 +78,7 @@ class FiberSection2d : public SectionForceDeformation {
   private:
     void refreshFromRule();
     void computeCentroid();
+    void layoutRates();
     void rebuildFromMaterials();
     int closestFiber(double yC, int matTag) const;
 
@@ -85,7 +86,7 @@ class FiberSection2d : public SectionForceDeformation {
     std::vector<double> yLoc, area;
     std::vector<double> yRel;  // y - ybar of each fiber
     FiberMaterialBatch batch;  // fiber strains, stresses and tangents; the materials by class
-    std::vector<double> dyWork, dAWork;  // rule derivatives, sized with the fibers
+    std::vector<double> dyWork, dAWork;  // rates of the fibers' arms y - ybar and areas, sized with the fibers
     double yBar;
     double kData[4], sData[2];
     Matrix ks;

@@ -235,12 +235,14 @@ deviation plastic-damage-tension-tangent {
 }
 
 # The RC section's sensitivity to a layout parameter takes the moment arm of the fibers' location
-# rates from the area centroid, y - ybar. A cantilever of an unsymmetric elastic RC section (top
-# steel 3, bottom 1: the centroid is off mid-depth) under a tip moment: the tip rotation's
-# derivative by the depth d equals the central difference of two runs. The reference's arm y of
-# that term makes it 4e-4 off.
+# rates from the area centroid, y - ybar, and the rates of those arms include the centroid's own,
+# dybar/dd. A cantilever of an unsymmetric elastic RC section (top steel 3, bottom 1: the centroid
+# is off mid-depth) under a tip moment: the tip rotation's derivative by the depth d equals the
+# central difference of two runs. The reference's arm y of that term makes it 4e-4 off. With an
+# axial load as well, the axial displacement's derivative equals the difference too; the
+# reference's rates without dybar/dd make it 1 % off.
 deviation rc-section-sensitivity-arm {
-    proc rcCantilever {d sensitivity} {
+    proc rcCantilever {d sensitivity {axial 0.0} {dof 3}} {
         wipe
         catch wipeReliability
         model basic -ndm 2 -ndf 3
@@ -252,7 +254,7 @@ deviation rc-section-sensitivity-arm {
         geomTransf Linear 1
         element dispBeamColumn 1 1 2 1 Legendre 1 3
         timeSeries Linear 1
-        pattern Plain 1 1 { load 2 0.0 0.0 1000.0 }
+        pattern Plain 1 1 "load 2 $axial 0.0 1000.0"
         constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
         integrator LoadControl 1.0; analysis Static
         if {$sensitivity} {
@@ -262,12 +264,14 @@ deviation rc-section-sensitivity-arm {
             sensitivityAlgorithm -computeAtEachStep
         }
         checkEqual [analyze 1] 0 "the step at d = $d"
-        return [expr {$sensitivity ? [sensNodeDisp 2 3 1] : [nodeDisp 2 3]}]
+        return [expr {$sensitivity ? [sensNodeDisp 2 $dof 1] : [nodeDisp 2 $dof]}]
     }
     set h 1e-4
-    set fd [expr {([rcCantilever [expr {20.0 + $h}] 0] - [rcCantilever [expr {20.0 - $h}] 0]) / (2.0 * $h)}]
-    # the quotient errs by h^2 theta''' / 6 and eps theta / h, both below 1e-10 of it
-    checkClose [expr {[rcCantilever 20.0 1] / $fd}] 1.0 1e-8 "d(theta)/dd against the difference"
+    foreach {axial dof what} {0.0 3 theta 10.0 1 u} {
+        set fd [expr {([rcCantilever [expr {20.0 + $h}] 0 $axial $dof] - [rcCantilever [expr {20.0 - $h}] 0 $axial $dof]) / (2.0 * $h)}]
+        # the quotient errs by h^2 r''' / 6 and eps r / h, both below 1e-10 of it
+        checkClose [expr {[rcCantilever 20.0 1 $axial $dof] / $fd}] 1.0 1e-8 "d($what)/dd against the difference"
+    }
 }
 
 # The cells of a patch count with the magnitude of their area, so a patch given clockwise lays out

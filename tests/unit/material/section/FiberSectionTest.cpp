@@ -3,6 +3,7 @@
 // layer geometry, biaxial bending, torsion and the aggregation of uncoupled springs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -343,6 +344,69 @@ TEST(FiberSection2dTest, DepthSensitivityOfAnUnsymmetricLayoutMatchesFiniteDiffe
     double h = 1e-5;
     double fd = (moment(20.0 + h, false, unused) - moment(20.0 - h, false, unused)) / (2 * h);
     EXPECT_NEAR(dM, fd, 1e-6 * std::fabs(fd));
+}
+
+// Every layout value of an unsymmetric RC layout moves its area centroid, from which the fibers'
+// strains are measured. Concrete and steel of different moduli, under axial strain and curvature
+// together: (N, M) and the initial tangent's sensitivities equal central differences of sections
+// built with the value moved by +-h.
+TEST(FiberSection2dTest, LayoutSensitivitiesOfAnUnsymmetricRCSectionMatchFiniteDifferences) {
+    ElasticMaterial concrete(1, 3000.0), steel(2, 29000.0);
+    // d, b, Atop, Abottom, Aside, cover, in the rule's constructor order
+    const double base[6] = {20.0, 12.0, 3.0, 1.0, 0.5, 2.0};
+    const struct {
+        const char *name;
+        int index;
+    } cases[] = {{"d", 0}, {"b", 1}, {"Atop", 2}, {"Abottom", 3}, {"Aside", 4}, {"cover", 5}};
+    const Vector e = vec({2e-4, 3e-4});
+    struct Result {
+        double s[2], k[3], ds[2], dk[3];
+    };
+    auto evaluate = [&](const char *name, int index, double value, bool sensitivity) {
+        double v[6];
+        std::copy(base, base + 6, v);
+        v[index] = value;
+        RCSectionIntegration rule(v[0], v[1], v[2], v[3], v[4], v[5], 6, 2, 4);
+        const int n = rule.getNumFibers(0);
+        std::vector<UniaxialMaterial *> mats(n);
+        rule.arrangeFibers(mats.data(), &concrete, &concrete, &steel);
+        FiberSection2d s(1, n, mats.data(), rule);
+        Parameter p;
+        if (sensitivity) {
+            const char *words[] = {"integration", name};
+            EXPECT_EQ(s.setParameter(words, 2, p), 0);
+            p.activate(true);
+        }
+        s.setTrialSectionDeformation(e);
+        Result r{};
+        const Vector &sr = s.getStressResultant();
+        const Matrix &k = s.getInitialTangent();
+        r.s[0] = sr(0), r.s[1] = sr(1);
+        r.k[0] = k(0, 0), r.k[1] = k(0, 1), r.k[2] = k(1, 1);
+        if (sensitivity) {
+            const Vector &ds = s.getStressResultantSensitivity(1, true);
+            const Matrix &dk = s.getInitialTangentSensitivity(1);
+            r.ds[0] = ds(0), r.ds[1] = ds(1);
+            r.dk[0] = dk(0, 0), r.dk[1] = dk(0, 1), r.dk[2] = dk(1, 1);
+            EXPECT_EQ(dk(1, 0), dk(0, 1));
+        }
+        return r;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const double v = base[c.index], h = 1e-5 * v;
+        const Result r = evaluate(c.name, c.index, v, true);
+        const Result up = evaluate(c.name, c.index, v + h, false);
+        const Result dn = evaluate(c.name, c.index, v - h, false);
+        // The resultants and rigidities are rational in the layout value on its own scale v: the
+        // difference's truncation is near (h/v)^2 = 1e-10 of x/v, and the rounding of the fiber
+        // sums (1e-15 of x, 30 fibers) over h is 1e-10 of x/v as well. 1e-8 of x/v holds both;
+        // the centroid's rate left out errs by 1e-3 of it and more.
+        for (int j = 0; j < 2; j++)
+            EXPECT_NEAR(r.ds[j], (up.s[j] - dn.s[j]) / (2 * h), 1e-8 * std::fabs(r.s[j]) / v) << "ds(" << j << ")";
+        for (int j = 0; j < 3; j++)
+            EXPECT_NEAR(r.dk[j], (up.k[j] - dn.k[j]) / (2 * h), 1e-8 * std::fabs(r.k[j]) / v) << "dk entry " << j;
+    }
 }
 
 }  // namespace
