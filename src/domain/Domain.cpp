@@ -438,7 +438,7 @@ void Domain::notifyRecorders() {
 // An element another element works through (the source of a copy) stays in the model, with a
 // message: removing it would leave the other pointing at freed memory.
 Element *Domain::removeElement(int tag) {
-    if (theElements->find(tag) == nullptr || elementInUse(tag, &errorStream)) return nullptr;
+    if (elementInUse(tag, &errorStream)) return nullptr;
     Element *result = static_cast<Element *>(theElements->removeComponent(tag));
     if (result == nullptr) return nullptr;
     forgetInParameters(static_cast<DomainComponent *>(result));
