@@ -72,10 +72,19 @@ bool ArithmeticRangeCheck::outOfRange() const {
     return (raised & FE_OVERFLOW) != 0 || ((raised & FE_UNDERFLOW) != 0 && (raised & (FE_DIVBYZERO | FE_INVALID)) != 0);
 }
 
-bool ArithmeticRangeCheck::refuseOutOfRange(const char *what, int tag) {
+bool ArithmeticRangeCheck::refuseOutOfRange(const char *what, int tag) { return refuseOutOfRange(what, nullptr, tag); }
+
+bool ArithmeticRangeCheck::refuseOutOfRange(const char *kind, const char *className, int tag) {
     if (innermost == nullptr || !innermost->outOfRange()) return false;
     innermost->refused = true;
-    errorStream << "WARNING " << (innermost->label != nullptr ? innermost->label : what);
+    errorStream << "WARNING ";
+    if (innermost->label != nullptr)
+        errorStream << innermost->label;
+    else {
+        errorStream << kind;
+        if (className != nullptr)
+            errorStream << " " << className;
+    }
     if (tag != noTag)
         errorStream << " " << tag;
     errorStream << " - its values carry the arithmetic beyond the range of a double (a value overflows, or"

@@ -39,6 +39,9 @@ class ArithmeticRangeCheck {
     // as answered by a refusal, when that scope's work has left the range; false when it has not or
     // when no scope is open.
     static bool refuseOutOfRange(const char *what, int tag = noTag);
+    // The same for an object named by its kind and class ("uniaxialMaterial Steel01"): the two
+    // words are joined only when the object is refused.
+    static bool refuseOutOfRange(const char *kind, const char *className, int tag);
     // The tag of refuseOutOfRange for an object that has none (an integrator): none is written.
     static constexpr int noTag = -2147483647 - 1;
     // The work built nothing that stays (its command failed): values out of range are answered.

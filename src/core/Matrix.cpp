@@ -35,25 +35,23 @@ int sizeIntWork = 0;
 const int INITIAL_DOUBLE_WORK = 64 * 64;
 const int INITIAL_INT_WORK = 64;
 
+// Makes sure an aligned work area holds at least n doubles; false on failure.
+bool growAlignedWork(double *&area, int &size, int n) {
+    if (area != nullptr && size >= n)
+        return true;
+    const int want = n > INITIAL_DOUBLE_WORK ? n : INITIAL_DOUBLE_WORK;
+    deleteAlignedDoubles(area);
+    area = newAlignedDoubles(want);
+    size = area != nullptr ? want : 0;
+    return area != nullptr;
+}
+
 // Makes sure the work areas hold at least nDoubles doubles (each of the two LAPACK areas) and
 // nInts ints; false on failure.
 bool prepareWork(int nDoubles, int nInts) {
-    if (matrixWork == nullptr || sizeDoubleWork < nDoubles) {
-        int want = nDoubles > INITIAL_DOUBLE_WORK ? nDoubles : INITIAL_DOUBLE_WORK;
-        deleteAlignedDoubles(matrixWork);
-        matrixWork = newAlignedDoubles(want);
-        sizeDoubleWork = matrixWork ? want : 0;
-        if (matrixWork == nullptr)
-            return false;
-    }
-    if (solutionWork == nullptr || sizeSolutionWork < nDoubles) {
-        int want = nDoubles > INITIAL_DOUBLE_WORK ? nDoubles : INITIAL_DOUBLE_WORK;
-        deleteAlignedDoubles(solutionWork);
-        solutionWork = newAlignedDoubles(want);
-        sizeSolutionWork = solutionWork ? want : 0;
-        if (solutionWork == nullptr)
-            return false;
-    }
+    if (!growAlignedWork(matrixWork, sizeDoubleWork, nDoubles) ||
+        !growAlignedWork(solutionWork, sizeSolutionWork, nDoubles))
+        return false;
     if (intWork == nullptr || sizeIntWork < nInts) {
         int want = nInts > INITIAL_INT_WORK ? nInts : INITIAL_INT_WORK;
         delete[] intWork;

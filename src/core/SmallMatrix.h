@@ -176,6 +176,22 @@ inline void multiply(const double *M, const double *x, double *y) {
             y[i] += M[i + j * R] * x[j];
 }
 
+// v scaled by the power of two that brings its largest magnitude into [1/2, 1): the same direction,
+// exactly (a power of two scales without rounding), and products of such vectors stay within the
+// range of a double whatever length v was given with. A zero or non-finite v is left as it is.
+template <int N>
+inline void scaleToUnitOrder(double *v) {
+    double m = 0.0;
+    for (int i = 0; i < N; i++)
+        m = std::fmax(m, std::fabs(v[i]));
+    if (!(m > 0.0) || !std::isfinite(m))
+        return;
+    int e = 0;
+    std::frexp(m, &e);
+    for (int i = 0; i < N; i++)
+        v[i] = std::ldexp(v[i], -e);
+}
+
 // Inverse of a square Matrix of order 1 to 6 by the kernels above, larger ones by Matrix::Invert.
 // Returns 0, -2 for a singular matrix (inv untouched), or Matrix::Invert's result.
 inline int invert(const Matrix &A, Matrix &inv) {

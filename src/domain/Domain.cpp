@@ -4,7 +4,6 @@
 #include "core/ModelReceive.h"
 
 #include <cmath>
-#include <string>
 #include <utility>
 #include <vector>
 #include "analysis/Graph.h"
@@ -125,8 +124,7 @@ bool Domain::addElement(Element *element) {
         errorStream << "Domain::addElement - element with tag " << eleTag << " already exists in model\n";
         return false;
     }
-    const std::string what = std::string("element ") + element->classTypeName();
-    if (ArithmeticRangeCheck::refuseOutOfRange(what.c_str(), eleTag))
+    if (ArithmeticRangeCheck::refuseOutOfRange("element", element->classTypeName(), eleTag))
         return false;
     if (!theElements->addComponent(element)) {
         errorStream << "Domain::addElement - element " << eleTag << " could not be added to container\n";
@@ -135,7 +133,7 @@ bool Domain::addElement(Element *element) {
     element->setDomain(this);
     element->update();
     // the element's set-up at its nodes (its geometry, its first state) within the range of a double
-    if (ArithmeticRangeCheck::refuseOutOfRange(what.c_str(), eleTag)) {
+    if (ArithmeticRangeCheck::refuseOutOfRange("element", element->classTypeName(), eleTag)) {
         theElements->removeComponent(eleTag);
         return false;
     }
@@ -440,7 +438,7 @@ void Domain::notifyRecorders() {
 // An element another element works through (the source of a copy) stays in the model, with a
 // message: removing it would leave the other pointing at freed memory.
 Element *Domain::removeElement(int tag) {
-    if (theElements->find(tag) == nullptr || elementInUse(tag, &errorStream)) return nullptr;
+    if (elementInUse(tag, &errorStream)) return nullptr;
     Element *result = static_cast<Element *>(theElements->removeComponent(tag));
     if (result == nullptr) return nullptr;
     forgetInParameters(static_cast<DomainComponent *>(result));

@@ -158,8 +158,7 @@ RemoveRecorder *RemoveRecorder::create(const Setup &setup, Domain &theDomain, TV
     return r;
 }
 
-// The recorder's handles go first; the last recorder then deletes the removed objects, which no
-// recorder refers to any more.
+// A listed element no longer in the Domain under its tag takes its handles with it.
 int RemoveRecorder::domainChanged() {
     const int nSections = s.sectionTags.Size();
     for (int i = 0; i < s.elementTags.Size(); i++) {
@@ -177,6 +176,8 @@ int RemoveRecorder::domainChanged() {
     return 0;
 }
 
+// The recorder's handles go first; the last recorder then deletes the removed objects, which no
+// recorder refers to any more.
 RemoveRecorder::~RemoveRecorder() {
     for (Response *h : responses)
         delete h;

@@ -109,11 +109,7 @@ DispBeamColumn2d::~DispBeamColumn2d() {
 }
 
 int DispBeamColumn2d::checkSetDomain(Domain *theDomain) {
-    if (crdTransf == nullptr) {
-        errorStream << "DispBeamColumn2d::setDomain -- element " << getTag() << " has no coordinate transformation\n";
-        return -1;
-    }
-    return frameGeometryFits(theDomain, nodeTags(0), nodeTags(1), 3, *crdTransf, false, "DispBeamColumn2d") ? 0 : -1;
+    return frameElementFits(theDomain, nodeTags, 3, crdTransf, false, "DispBeamColumn2d", getTag());
 }
 
 void DispBeamColumn2d::setDomain(Domain *theDomain) {

@@ -135,11 +135,7 @@ DispBeamColumn3d::~DispBeamColumn3d() {
 }
 
 int DispBeamColumn3d::checkSetDomain(Domain *theDomain) {
-    if (crdTransf == nullptr) {
-        errorStream << "DispBeamColumn3d::setDomain -- element " << getTag() << " has no coordinate transformation\n";
-        return -1;
-    }
-    return frameGeometryFits(theDomain, nodeTags(0), nodeTags(1), 6, *crdTransf, true, "DispBeamColumn3d") ? 0 : -1;
+    return frameElementFits(theDomain, nodeTags, 6, crdTransf, true, "DispBeamColumn3d", getTag());
 }
 
 void DispBeamColumn3d::setDomain(Domain *theDomain) {

@@ -49,11 +49,7 @@ ElasticBeam2d::ElasticBeam2d()
 ElasticBeam2d::~ElasticBeam2d() { delete crdTransf; }
 
 int ElasticBeam2d::checkSetDomain(Domain *theDomain) {
-    if (crdTransf == nullptr) {
-        errorStream << "ElasticBeam2d::setDomain -- element " << getTag() << " has no coordinate transformation\n";
-        return -1;
-    }
-    return frameGeometryFits(theDomain, nodeTags(0), nodeTags(1), 3, *crdTransf, false, "ElasticBeam2d") ? 0 : -1;
+    return frameElementFits(theDomain, nodeTags, 3, crdTransf, false, "ElasticBeam2d", getTag());
 }
 
 void ElasticBeam2d::setDomain(Domain *theDomain) {

@@ -87,11 +87,7 @@ ElasticBeam3d::ElasticBeam3d()
 ElasticBeam3d::~ElasticBeam3d() { delete crdTransf; }
 
 int ElasticBeam3d::checkSetDomain(Domain *theDomain) {
-    if (crdTransf == nullptr) {
-        errorStream << "ElasticBeam3d::setDomain -- element " << getTag() << " has no coordinate transformation\n";
-        return -1;
-    }
-    return frameGeometryFits(theDomain, nodeTags(0), nodeTags(1), 6, *crdTransf, true, "ElasticBeam3d") ? 0 : -1;
+    return frameElementFits(theDomain, nodeTags, 6, crdTransf, true, "ElasticBeam3d", getTag());
 }
 
 void ElasticBeam3d::setDomain(Domain *theDomain) {

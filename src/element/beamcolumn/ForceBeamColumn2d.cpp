@@ -191,11 +191,7 @@ void ForceBeamColumn2d::initializeSectionHistory() {
 }
 
 int ForceBeamColumn2d::checkSetDomain(Domain *theDomain) {
-    if (crdTransf == nullptr) {
-        errorStream << "ForceBeamColumn2d::setDomain -- element " << getTag() << " has no coordinate transformation\n";
-        return -1;
-    }
-    return frameGeometryFits(theDomain, nodeTags(0), nodeTags(1), 3, *crdTransf, false, "ForceBeamColumn2d") ? 0 : -1;
+    return frameElementFits(theDomain, nodeTags, 3, crdTransf, false, "ForceBeamColumn2d", getTag());
 }
 
 void ForceBeamColumn2d::setDomain(Domain *theDomain) {

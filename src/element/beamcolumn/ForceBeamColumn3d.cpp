@@ -209,11 +209,7 @@ void ForceBeamColumn3d::initializeSectionHistory() {
 }
 
 int ForceBeamColumn3d::checkSetDomain(Domain *theDomain) {
-    if (crdTransf == nullptr) {
-        errorStream << "ForceBeamColumn3d::setDomain -- element " << getTag() << " has no coordinate transformation\n";
-        return -1;
-    }
-    return frameGeometryFits(theDomain, nodeTags(0), nodeTags(1), 6, *crdTransf, true, "ForceBeamColumn3d") ? 0 : -1;
+    return frameElementFits(theDomain, nodeTags, 6, crdTransf, true, "ForceBeamColumn3d", getTag());
 }
 
 void ForceBeamColumn3d::setDomain(Domain *theDomain) {

@@ -48,11 +48,7 @@ ModElasticBeam2d::ModElasticBeam2d()
 ModElasticBeam2d::~ModElasticBeam2d() { delete crdTransf; }
 
 int ModElasticBeam2d::checkSetDomain(Domain *theDomain) {
-    if (crdTransf == nullptr) {
-        errorStream << "ModElasticBeam2d::setDomain -- element " << getTag() << " has no coordinate transformation\n";
-        return -1;
-    }
-    return frameGeometryFits(theDomain, nodeTags(0), nodeTags(1), 3, *crdTransf, false, "ModElasticBeam2d") ? 0 : -1;
+    return frameElementFits(theDomain, nodeTags, 3, crdTransf, false, "ModElasticBeam2d", getTag());
 }
 
 void ModElasticBeam2d::setDomain(Domain *theDomain) {

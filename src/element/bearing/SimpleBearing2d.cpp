@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/SmallMatrix.h"
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "domain/Node.h"
@@ -47,15 +48,8 @@ bool SimpleBearing2d::orient(Node *nodeI, Node *nodeJ, double xl[3], double yl[3
     }
     // each axis scaled by a power of two to entries below 1: the same directions, exactly, and the
     // products below stay within the range of a double for vectors of any length
-    for (double *v : {xl, yl}) {
-        const double m = std::fmax(std::fabs(v[0]), std::fmax(std::fabs(v[1]), std::fabs(v[2])));
-        if (m > 0.0 && std::isfinite(m)) {
-            int e = 0;
-            std::frexp(m, &e);
-            for (int i = 0; i < 3; i++)
-                v[i] = std::ldexp(v[i], -e);
-        }
-    }
+    SmallMatrix::scaleToUnitOrder<3>(xl);
+    SmallMatrix::scaleToUnitOrder<3>(yl);
     // z = x cross y, y = z cross x
     double z[3] = {xl[1] * yl[2] - xl[2] * yl[1], xl[2] * yl[0] - xl[0] * yl[2], xl[0] * yl[1] - xl[1] * yl[0]};
     yl[0] = z[1] * xl[2] - z[2] * xl[1];

@@ -1,5 +1,6 @@
 #include "element/crdtransf/FrameGeometryCheck.h"
 
+#include "core/ID.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
@@ -32,4 +33,13 @@ bool frameGeometryFits(Domain *theDomain, int iNode, int jNode, int ndf, CrdTran
     }
     delete trial;
     return ok;
+}
+
+int frameElementFits(Domain *theDomain, const ID &nodeTags, int ndf, CrdTransf *crdTransf, bool space,
+                     const char *className, int tag) {
+    if (crdTransf == nullptr) {
+        errorStream << className << "::setDomain -- element " << tag << " has no coordinate transformation\n";
+        return -1;
+    }
+    return frameGeometryFits(theDomain, nodeTags(0), nodeTags(1), ndf, *crdTransf, space, className) ? 0 : -1;
 }

@@ -3,33 +3,18 @@
 #include <cmath>
 
 #include "core/Matrix.h"
+#include "core/SmallMatrix.h"
 #include "core/Vector.h"
 #include "domain/Node.h"
-
-namespace {
-
-// The vector scaled by the power of two that brings its largest entry into [1/2, 1): the same
-// direction, exactly, and products of such vectors stay within the range of a double whatever
-// length the vector was given with.
-void scaleToUnitOrder(double v[3]) {
-    const double m = std::fmax(std::fabs(v[0]), std::fmax(std::fabs(v[1]), std::fabs(v[2])));
-    if (!(m > 0.0) || !std::isfinite(m))
-        return;
-    int e = 0;
-    std::frexp(m, &e);
-    for (int i = 0; i < 3; i++)
-        v[i] = std::ldexp(v[i], -e);
-}
-
-}  // namespace
 
 int ZeroLengthGeometry::orientation(const Vector &x, const Vector &yp, Matrix &T) {
     if (x.Size() != 3 || yp.Size() != 3)
         return -1;
     double xv[3] = {x(0), x(1), x(2)};
     double yv[3] = {yp(0), yp(1), yp(2)};
-    scaleToUnitOrder(xv);
-    scaleToUnitOrder(yv);
+    // the products below within the range of a double for vectors of any length
+    SmallMatrix::scaleToUnitOrder<3>(xv);
+    SmallMatrix::scaleToUnitOrder<3>(yv);
     const double z[3] = {xv[1] * yv[2] - xv[2] * yv[1], xv[2] * yv[0] - xv[0] * yv[2], xv[0] * yv[1] - xv[1] * yv[0]};
     const double y[3] = {z[1] * xv[2] - z[2] * xv[1], z[2] * xv[0] - z[0] * xv[2], z[0] * xv[1] - z[1] * xv[0]};
     const double xn = std::sqrt(xv[0] * xv[0] + xv[1] * xv[1] + xv[2] * xv[2]);

@@ -439,17 +439,9 @@ ReliabilityCommandSet::~ReliabilityCommandSet() {
     delete theReliabilityDomain;
 }
 
-std::shared_ptr<ProbabilityTransformation> ReliabilityCommandSet::defaultTransformation(const char *first,
-                                                                                      const char *second) {
+std::shared_ptr<ProbabilityTransformation> ReliabilityCommandSet::defaultTransformation() {
     if (!theProbabilityTransformation) {
-        // "Assume all RV's are independent" says what was done; a "Need theProbabilityTransformation
-        // before ..." beside it would read as a refusal in a command that goes on, so it is left out
-        auto notice = [](const char *text) {
-            if (text != nullptr && std::strncmp(text, "Need ", 5) != 0)
-                errorStream << text << "\n";
-        };
-        notice(first);
-        notice(second);
+        errorStream << "Assume all RV's are independent\n";
         theProbabilityTransformation = std::make_shared<AllIndependentTransformation>(theReliabilityDomain, 0);
     }
     return theProbabilityTransformation;

@@ -58,10 +58,9 @@ class ReliabilityCommandSet {
     ScriptHost &getScriptHost() { return *theScriptHost; }
     Tcl_Interp *getInterpreter() { return interp; }
 
-    // The transformation, made all-independent (with the notice "Assume all RV's are independent")
-    // when there is none; a notice "Need theProbabilityTransformation before ..." is not written.
-    std::shared_ptr<ProbabilityTransformation> defaultTransformation(const char *firstNotice,
-                                                                     const char *secondNotice);
+    // The transformation, made all-independent when there is none, with the notice "Assume all RV's
+    // are independent" (what was done: the command goes on with it).
+    std::shared_ptr<ProbabilityTransformation> defaultTransformation();
 
     // The command set of the process, or null before `reliability`.
     static ReliabilityCommandSet *current();

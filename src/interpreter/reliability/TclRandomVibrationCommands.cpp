@@ -355,8 +355,7 @@ bool randomVibrationPrerequisites(ReliabilityCommandSet &set) {
         refuse("Need theGFunEvaluator before an OutCrossingAnalysis can be created");
         return false;
     }
-    set.defaultTransformation("Need theProbabilityTransformation before a Outcrossing can be created",
-                              "Assume all RV's are independent");
+    set.defaultTransformation();
     return true;
 }
 

@@ -393,8 +393,7 @@ int runGFunVizAnalysisCommand(ClientData cd, Tcl_Interp *interp, int argc, const
         errorStream << "Need theGFunEvaluator before a GFunVisualizationAnalysis can be created\n";
         return TCL_ERROR;
     }
-    set.defaultTransformation("Need theProbabilityTransformation before a GFunVisualizationAnalysis can be created",
-                              "Assume all RV's are independent");
+    set.defaultTransformation();
     if (argc < 2) {
         errorStream << "ERROR: Some input is missing to the visualization analysis.\n";
         return TCL_ERROR;

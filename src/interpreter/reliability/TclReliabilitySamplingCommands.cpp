@@ -109,9 +109,7 @@ int runImportanceSamplingAnalysisCommand(ClientData cd, Tcl_Interp *interp, int 
                       " used together with the response statistics option. \n");
     if (!nameFits(argv[1], ImportanceSamplingAnalysis::maxFileName))
         return TCL_ERROR;
-    auto transformation = set.defaultTransformation(
-        "Need theProbabilityTransformation before a SimulationAnalyis can be created",
-        "Assume all RV's are independent");
+    auto transformation = set.defaultTransformation();
     set.theImportanceSamplingAnalysis = std::make_shared<ImportanceSamplingAnalysis>(
         set.getReliabilityDomain(), set.getStructuralDomain(), transformation, set.theGFunEvaluator,
         set.getRandomNumberGenerator(), maxNum, targetCOV, variance, print, argv[1], type);

@@ -164,7 +164,7 @@ int searchDirectionCommand(ClientData cd, Tcl_Interp *interp, int argc, const ch
             errorStream << "Need theStepSizeRule before a GradientProjectionSearchDirection can be created" << "\n";
             return TCL_ERROR;
         }
-        auto t = set.defaultTransformation("Assume all RV's are independent", nullptr);
+        auto t = set.defaultTransformation();
         if (!set.theGFunEvaluator) {
             errorStream << "Need theGFunEvaluator before a GradientProjectionSearchDirection can be created" << "\n";
             return TCL_ERROR;
@@ -314,7 +314,7 @@ int stepSizeRuleCommand(ClientData cd, Tcl_Interp *interp, int argc, const char 
             errorStream << "Need theGFunEvaluator before an ArmijoStepSizeRule can be created" << "\n";
             return TCL_ERROR;
         }
-        auto t = set.defaultTransformation("Assume all RV's are independent", nullptr);
+        auto t = set.defaultTransformation();
         if (!set.theMeritFunctionCheck) {
             errorStream << "Need theMeritFunctionCheck before a ArmijoStepSizeRule can be created" << "\n";
             return TCL_ERROR;
@@ -389,8 +389,7 @@ int rootFindingCommand(ClientData cd, Tcl_Interp *interp, int argc, const char *
         errorStream << "ERROR: unrecognized type of root-finding algorithm \n";
         return TCL_ERROR;
     }
-    auto t = set.defaultTransformation("Need theProbabilityTransformation before a root-finding algorithm can be created",
-                                       "Assume all RV's are independent");
+    auto t = set.defaultTransformation();
     int maxIter = 50;
     double tol = 0.001, maxStep = 1.0;
     for (int i = 2; i < argc; i += 2) {
@@ -448,7 +447,7 @@ int findCurvaturesCommand(ClientData cd, Tcl_Interp *interp, int argc, const cha
             errorStream << "ERROR: invalid input: numberOfCurvatures \n";
             return TCL_ERROR;
         }
-        auto t = set.defaultTransformation("Assume all RV's are independent", nullptr);
+        auto t = set.defaultTransformation();
         set.theFindCurvatures = std::make_shared<CurvaturesBySearchAlgorithm>(count, provider, t);
         return TCL_OK;
     }
@@ -583,9 +582,7 @@ int findDesignPointCommand(ClientData cd, Tcl_Interp *interp, int argc, const ch
         errorStream << "Need " << missing << " before a FindDesignPointAlgorithm can be created" << "\n";
         return TCL_ERROR;
     }
-    const char *notice = "Need theProbabilityTransformation before a FindDesignPointAlgorithm can be created";
-    auto transformation = stepSearch ? set.defaultTransformation("Assume all RV's are independent", notice)
-                                     : set.defaultTransformation(notice, "Assume all RV's are independent");
+    auto transformation = set.defaultTransformation();
     if (!set.theReliabilityConvergenceCheck) {
         errorStream << "Need theReliabilityConvergenceCheck before a FindDesignPointAlgorithm can be created" << "\n";
         return TCL_ERROR;
@@ -658,8 +655,7 @@ int runFORMAnalysisCommand(ClientData cd, Tcl_Interp *interp, int argc, const ch
         errorStream << "Need theFindDesignPointAlgorithm before a FORMAnalysis can be created" << "\n";
         return TCL_ERROR;
     }
-    auto transformation = set.defaultTransformation(
-        "Need theProbabilityTransformation before a FORMAnalysis can be created", "Assume all RV's are independent");
+    auto transformation = set.defaultTransformation();
     int relSens = 0;
     if (argc == 4) {
         if (std::strcmp(argv[2], "-relSens") != 0) {

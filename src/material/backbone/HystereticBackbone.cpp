@@ -1,7 +1,5 @@
 #include "material/backbone/HystereticBackbone.h"
 
-#include <string>
-
 #include "core/ArithmeticRangeCheck.h"
 #include "core/MapOfTaggedObjects.h"
 #include "core/StandardStream.h"
@@ -18,8 +16,7 @@ MapOfTaggedObjects &theBackbones() {
 }  // namespace
 
 bool storeHystereticBackbone(HystereticBackbone &backbone) {
-    if (ArithmeticRangeCheck::refuseOutOfRange((std::string("hystereticBackbone ") + backbone.classTypeName()).c_str(),
-                                               backbone.getTag()))
+    if (ArithmeticRangeCheck::refuseOutOfRange("hystereticBackbone", backbone.classTypeName(), backbone.getTag()))
         return false;
     return theBackbones().addComponent(&backbone);
 }

@@ -1,7 +1,5 @@
 #include "material/damage/DamageModelLibrary.h"
 
-#include <string>
-
 #include "core/ArithmeticRangeCheck.h"
 #include "core/MapOfTaggedObjects.h"
 #include "core/StandardStream.h"
@@ -19,8 +17,7 @@ MapOfTaggedObjects &theDamageModels() {
 }  // namespace
 
 bool addDamageModel(DamageModel &theModel) {
-    if (ArithmeticRangeCheck::refuseOutOfRange((std::string("damageModel ") + theModel.classTypeName()).c_str(),
-                                               theModel.getTag()))
+    if (ArithmeticRangeCheck::refuseOutOfRange("damageModel", theModel.classTypeName(), theModel.getTag()))
         return false;
     return theDamageModels().addComponent(&theModel);
 }

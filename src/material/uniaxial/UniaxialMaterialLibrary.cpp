@@ -1,7 +1,6 @@
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
 
 #include <map>
-#include <string>
 
 #include "core/ArithmeticRangeCheck.h"
 #include "core/StandardStream.h"
@@ -21,7 +20,7 @@ std::map<int, UniaxialMaterial *> &theLibrary() {
 
 bool addUniaxialMaterial(UniaxialMaterial &theMaterial) {
     const int tag = theMaterial.getTag();
-    if (ArithmeticRangeCheck::refuseOutOfRange((std::string("uniaxialMaterial ") + theMaterial.classTypeName()).c_str(), tag))
+    if (ArithmeticRangeCheck::refuseOutOfRange("uniaxialMaterial", theMaterial.classTypeName(), tag))
         return false;
     auto inserted = theLibrary().emplace(tag, &theMaterial);
     if (!inserted.second) {

@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "core/ArithmeticRangeCheck.h"
@@ -65,6 +66,22 @@ TEST(ArithmeticRangeCheck, OverflowOrUnderflowThenDivisionLeavesTheRange) {
     }
     EXPECT_NE(fetestexcept(FE_OVERFLOW), 0);
     feclearexcept(FE_ALL_EXCEPT);
+}
+
+// A scope without a label names the refused object by the kind and class its registry gives.
+TEST(ArithmeticRangeCheck, AnUnlabelledRefusalNamesTheKindAndTheClass) {
+    testing::internal::CaptureStderr();
+    bool refused = false;
+    {
+        ArithmeticRangeCheck check;
+        overflow();
+        refused = ArithmeticRangeCheck::refuseOutOfRange("element", "Truss", 3);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(said.rfind("WARNING element Truss 3 - its values carry the arithmetic beyond the range of a double", 0), 0u)
+        << said;
 }
 
 TEST(ArithmeticRangeCheck, NoScopeRefusesNothing) {

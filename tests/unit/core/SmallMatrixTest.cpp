@@ -136,6 +136,36 @@ TEST(SmallMatrix, LargerOrMisSizedMatricesTakeTheGeneralPath) {
     EXPECT_LT(SmallMatrix::invert(notSquare, notSquareInv), 0);
 }
 
+// An orientation vector of any length is brought to entries below 1 by a power of two: the largest
+// magnitude lands in [1/2, 1), every entry is the given one scaled exactly (scaled back, it is the
+// given one to the bit), and a vector of zeros or with an infinite entry is left as it is.
+TEST(SmallMatrix, ScalingToUnitOrderIsExactAndKeepsTheDirection) {
+    const double inf = HUGE_VAL;
+    const struct Case {
+        double v[3];
+        bool scaled;
+    } cases[] = {{{1e300, -3e300, 2e300}, true}, {{1e-310, 0.0, -4e-311}, true}, {{0.75, 0.0, -0.5}, true},
+                 {{3.0, 4.0, 12.0}, true},       {{0.0, 0.0, 0.0}, false},      {{inf, 1.0, 0.0}, false}};
+    for (const Case &c : cases) {
+        double v[3] = {c.v[0], c.v[1], c.v[2]};
+        FloatingPointFlags flags;
+        SmallMatrix::scaleToUnitOrder<3>(v);
+        EXPECT_EQ(flags.raised(), "") << c.v[0];
+        const double m = std::fmax(std::fabs(v[0]), std::fmax(std::fabs(v[1]), std::fabs(v[2])));
+        if (!c.scaled) {
+            for (int i = 0; i < 3; i++)
+                EXPECT_EQ(v[i], c.v[i]);
+            continue;
+        }
+        EXPECT_GE(m, 0.5) << c.v[0];
+        EXPECT_LT(m, 1.0) << c.v[0];
+        int e = 0;
+        std::frexp(std::fmax(std::fabs(c.v[0]), std::fmax(std::fabs(c.v[1]), std::fabs(c.v[2]))), &e);
+        for (int i = 0; i < 3; i++)
+            EXPECT_EQ(std::ldexp(v[i], e), c.v[i]) << c.v[0] << " entry " << i;
+    }
+}
+
 TEST(SmallMatrix, KernelsAllocateNothing) {
     Matrix A3 = testMatrix(3), A6 = testMatrix(6), inv3(3, 3), inv6(6, 6);
     Vector b(6), x(6);

@@ -16,11 +16,6 @@
 #include "interpreter/TclModelBuilder.h"
 #include "material/section/SectionForceDeformation.h"
 
-bool checkFrameElementGeometry(Domain *theDomain, int iNode, int jNode, int ndf, CrdTransf &prototype, bool space,
-                               const char *className) {
-    return frameGeometryFits(theDomain, iNode, jNode, ndf, prototype, space, className);
-}
-
 namespace {
 
 int addBeam(Element *theBeam, Domain *theDomain) {
@@ -169,7 +164,7 @@ int TclModelBuilder_addElasticBeamColumn(ClientData, Tcl_Interp *interp, int arg
         }
         if (massError != 0)
             return massProblem(massError, type, beamId);
-        if (!checkFrameElementGeometry(theDomain, iNode, jNode, 3, *theTransf, false, "ElasticBeam2d")) {
+        if (!frameGeometryFits(theDomain, iNode, jNode, 3, *theTransf, false, "ElasticBeam2d")) {
             errorStream << "WARNING TclModelBuilder - addBeam - could not add beam to domain " << beamId << "\n";
             return TCL_ERROR;
         }
@@ -227,7 +222,7 @@ int TclModelBuilder_addElasticBeamColumn(ClientData, Tcl_Interp *interp, int arg
             }
             if (massError != 0)
                 return massProblem(massError, type, beamId);
-            if (!checkFrameElementGeometry(theDomain, iNode, jNode, 6, *theTransf, true, "ElasticBeam3d")) {
+            if (!frameGeometryFits(theDomain, iNode, jNode, 6, *theTransf, true, "ElasticBeam3d")) {
                 errorStream << "WARNING TclModelBuilder - addBeam - could not add beam to domain " << beamId << "\n";
                 return TCL_ERROR;
             }
@@ -251,7 +246,7 @@ int TclModelBuilder_addElasticBeamColumn(ClientData, Tcl_Interp *interp, int arg
         }
         if (massError != 0)
             return massProblem(massError, type, beamId);
-        if (!checkFrameElementGeometry(theDomain, iNode, jNode, 6, *theTransf, true, "ElasticBeam3d")) {
+        if (!frameGeometryFits(theDomain, iNode, jNode, 6, *theTransf, true, "ElasticBeam3d")) {
             errorStream << "WARNING TclModelBuilder - addBeam - could not add beam to domain " << beamId << "\n";
             return TCL_ERROR;
         }

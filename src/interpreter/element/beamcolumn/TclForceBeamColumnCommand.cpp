@@ -33,7 +33,7 @@
 #include "element/beamintegration/MidDistanceBeamIntegration.h"
 #include "element/beamintegration/NewtonCotesBeamIntegration.h"
 #include "element/beamintegration/RadauBeamIntegration.h"
-#include "interpreter/element/beamcolumn/TclElasticBeamCommand.h"
+#include "element/crdtransf/FrameGeometryCheck.h"
 #include "element/beamintegration/RegularizedHingeIntegration.h"
 #include "element/beamintegration/TrapezoidalBeamIntegration.h"
 #include "element/beamintegration/BeamIntegration.h"
@@ -715,7 +715,7 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
                                 : forceBased ? "ForceBeamColumn2d"
                                 : withSensitivity ? "DispBeamColumn2dWithSensitivity"
                                                   : "DispBeamColumn2d";
-        if (!checkFrameElementGeometry(theDomain, iNode, jNode, 3, *theTransf, false, className)) {
+        if (!frameGeometryFits(theDomain, iNode, jNode, 3, *theTransf, false, className)) {
             p.ident();
             return TCL_ERROR;
         }

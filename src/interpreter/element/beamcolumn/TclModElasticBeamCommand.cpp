@@ -5,7 +5,7 @@
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "element/beamcolumn/ModElasticBeam2d.h"
-#include "interpreter/element/beamcolumn/TclElasticBeamCommand.h"
+#include "element/crdtransf/FrameGeometryCheck.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "interpreter/ParserCursor.h"
 #include "interpreter/SkippedWords.h"
@@ -103,7 +103,7 @@ Element *TVL_ModElasticBeam2d() {
     // between the nodes (coincident nodes). Missing nodes are refused by the Domain itself.
     Domain *theDomain = theParserCursor.domain;
     if (theDomain != nullptr &&
-        !checkFrameElementGeometry(theDomain, iData[1], iData[2], 3, *theTransf, false, "ModElasticBeam2d"))
+        !frameGeometryFits(theDomain, iData[1], iData[2], 3, *theTransf, false, "ModElasticBeam2d"))
         return nullptr;
     ModElasticBeam2d *theBeam = new ModElasticBeam2d(eleTag, dData[0], dData[1], dData[2], iData[1], iData[2],
                                                      kData[0], kData[1], kData[2], *theTransf, alpha, depth, rho);
