@@ -1,0 +1,89 @@
+# Laws, series and analysis steps whose documented rules were mended (continued).
+
+# A single-pulse random process {DiscretizedRandomProcess mean maxStdv modFun} scales its filtered
+# train by maxStdv. Oscillator m = 1, k = (4 pi)^2 from rest, Newmark 1/2, 1/4, dt = 0.01, one
+# white-noise pulse of value 2.5 at 0.01 and maxStdv 2: the first step solves
+# (k + 4 m / dt^2) u1 = -m (2 x 2.5). The documented scale of 0 leaves the factor at the mean, so
+# the oscillator stays at rest.
+deviation discretized-series-scale {
+    set k [expr {16.0 * acos(-1.0) * acos(-1.0)}]
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 0.0 -mass 1.0; fix 1 1
+    uniaxialMaterial Elastic 1 $k
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    reliability
+    filter 1 whitenoise 1.0
+    modulatingFunction 1 constant 1 1.0
+    pattern UniformExcitation 1 1 -accel {DiscretizedRandomProcess 0.0 2.0 1}
+    randomVariable 1 normal -mean 0 -stdv 1
+    parameter 1 randomVariable 1 loadPattern 1 -randomProcessDiscretizer 0.01
+    updateParameter 1 2.5
+    constraints Plain; numberer Plain; system FullGeneral; test NormDispIncr 1e-12 10
+    algorithm Linear; integrator Newmark 0.5 0.25; analysis Transient
+    checkEqual [analyze 1 0.01] 0 "the step"
+    # one linear solve of a 1 x 1 system: rounding only
+    checkClose [expr {[nodeDisp 2 1] * ($k + 40000.0) / (2.0 * 2.5)}] -1.0 1e-12 "u1 = -c x / (k + 4 m / dt^2)"
+}
+
+# A Maxwell spring (K 100, C 10, alpha 1, L 1) at zero strain has the damping tangent 0: its
+# secant stress / strain is 0/0 there. A mass of 1 on it, set moving at 1 by `node -vel`, takes a
+# first step of a little less than v dt = 0.01. The documented secant puts 0/0 into the damping
+# matrix and the first step fails.
+deviation maxwell-zero-strain-tangent {
+    model basic -ndm 1 -ndf 1
+    node 1 0; node 2 0 -mass 1.0 -vel 1.0; fix 1 1
+    uniaxialMaterial Maxwell 1 100.0 10.0 1.0 1.0
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 20
+    algorithm Newton; integrator Newmark 0.5 0.25; analysis Transient
+    checkEqual [analyze 1 0.01] 0 "the first step from zero strain"
+    set u [nodeDisp 2 1]
+    check {$u > 0.0 && $u < 0.01} "the mass moves on, slowed by the spring: $u"
+}
+
+# A compression gap (`ElasticPPGap` with fy < 0) of -0.01 is open at zero strain, so its initial
+# tangent is 0, as that of a tension gap of +0.01 is. Beside an elastic spring of 100, a load of
+# -0.5 under `algorithm Linear -initial` gives u = -0.5 / 100, short of the gap. The documented
+# initial tangent is E whenever the gap is not positive, so the one solve gives -0.5 / 1100.
+deviation eppgap-initial-tangent {
+    model basic -ndm 1 -ndf 1
+    node 1 0; node 2 0; fix 1 1
+    uniaxialMaterial ElasticPPGap 1 1000.0 -10.0 -0.01
+    uniaxialMaterial Elastic 2 100.0
+    element zeroLength 1 1 2 -mat 1 2 -dir 1 1
+    timeSeries Linear 1; pattern Plain 1 1 { load 2 -0.5 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10
+    algorithm Linear -initial; integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    # one solve of a 1 x 1 system: rounding only
+    checkClose [expr {[nodeDisp 2 1] / -0.005}] 1.0 1e-14 "u = P / k"
+}
+
+# ConfinedConcrete01 without dilation (the unconfined table, E0 = 1.14875 Ec for fpc 30): its
+# initial tangent is E0, the slope its table starts with (documented: 2 fpc / epsc0, 27469 here
+# against E0 = 28718.75), so `algorithm Linear -initial` under a load of -1 gives -1 / E0; and
+# beyond the last table point (0.012) its last segment goes on to epscu = 0.0123 (documented: the
+# stress of the start of the step is held).
+deviation confined-concrete-table {
+    model basic -ndm 1 -ndf 1
+    node 1 0; node 2 0; fix 1 1
+    uniaxialMaterial ConfinedConcrete01 1 S1 30 25000 -epscu 0.0123 -nu 0.0 300 10 100 400 200000 0.01 10 16
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    timeSeries Linear 1; pattern Plain 1 1 { load 2 -1.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10
+    algorithm Linear -initial; integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    # g = 1.17 - 0.17 (30 - 20) / 80 is formed in a few roundings
+    checkClose [expr {[nodeDisp 2 1] * 1.14875 * 25000.0}] -1.0 1e-12 "u = P / E0"
+    wipe
+    model test 1
+    uniaxialMaterial ConfinedConcrete01 1 S1 30 25000 -epscu 0.0123 -nu 0.0 300 10 100 400 200000 0.01 10 16
+    uniaxialTest 1
+    strainUniaxialTest -0.0115
+    set s115 [stressUniaxialTest]
+    strainUniaxialTest -0.012
+    set s12 [stressUniaxialTest]
+    strainUniaxialTest -0.0122
+    # linear interpolation on the table's last segment: rounding only
+    checkClose [stressUniaxialTest] [expr {$s12 + ($s12 - $s115) * 0.4}] 1e-12 "the last segment extended"
+}
