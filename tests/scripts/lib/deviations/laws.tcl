@@ -87,3 +87,28 @@ deviation confined-concrete-table {
     # linear interpolation on the table's last segment: rounding only
     checkClose [stressUniaxialTest] [expr {$s12 + ($s12 - $s115) * 0.4}] 1e-12 "the last segment extended"
 }
+
+# Under the Plain handler a dof that is fixed and also named by equalDOF stays fixed: the handler
+# says so ("constraint at dof 1 already specified ...") and leaves it out of the tie. Two nodes on
+# springs of 100 to the ground in both directions, node 2 fixed in y and tied to node 1 in x and
+# y, a load (1, 1) on node 1: x is shared, 1 / 200 each, node 2 stays at y = 0, and node 1 takes
+# y = 1 / 100 on its spring alone. The documented numbering gives every position the tie names the
+# retained equation, the fixed one included, so node 2 follows node 1 in y against its fix.
+deviation equaldof-fixed-dof-stays {
+    model basic -ndm 2 -ndf 2
+    node 0 0 0; node 1 0 0; node 2 0 0; node 3 0 0
+    fix 0 1 1; fix 3 1 1; fix 2 0 1
+    uniaxialMaterial Elastic 1 100.0
+    element zeroLength 1 0 1 -mat 1 1 -dir 1 2
+    element zeroLength 2 2 3 -mat 1 1 -dir 1 2
+    equalDOF 1 2 1 2
+    timeSeries Linear 1; pattern Plain 1 1 { load 1 1.0 1.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10
+    algorithm Newton; integrator LoadControl 1.0; analysis Static
+    set why [written { checkEqual [analyze 1] 0 "the step" }]
+    check {[string match "*already specified*" $why]} "the handler says the fix holds: $why"
+    # one linear solve: rounding only
+    checkClose [nodeDisp 2 2] 0.0 1e-15 "node 2 stays fixed in y"
+    checkClose [expr {[nodeDisp 1 2] * 100.0}] 1.0 1e-12 "node 1 on its own spring in y"
+    checkClose [expr {[nodeDisp 2 1] * 200.0}] 1.0 1e-12 "x shared by the tie"
+}
