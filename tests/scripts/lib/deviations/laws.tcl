@@ -112,3 +112,33 @@ deviation equaldof-fixed-dof-stays {
     checkClose [expr {[nodeDisp 1 2] * 100.0}] 1.0 1e-12 "node 1 on its own spring in y"
     checkClose [expr {[nodeDisp 2 1] * 200.0}] 1.0 1e-12 "x shared by the tie"
 }
+
+# A soil footing (FS 2, Vult 100, L 1, Kv 1200, Kh 500) starts from the elastic stiffness of the
+# footing on its soil, diag(Kv, Kh, Kr) with Kr = Kv L^2 / 12 = 100, so one initial-stiffness
+# solve under (1.2, 0.5, 0.1) gives 0.001 in each direction (documented: a zero initial tangent,
+# a singular system). A two-spring isolator gives its three deformations, the rotation with them
+# (documented: a vector of two for a section of order 3, read past its end by the element).
+deviation section-footing-isolator {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 0 0; fix 1 1 1 1
+    section soilFootingSection2d 1 2.0 100.0 1.0 1200.0 500.0 0.1 0.1
+    element zeroLengthSection 1 1 2 1
+    timeSeries Linear 1; pattern Plain 1 1 { load 2 1.2 0.5 0.1 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10
+    algorithm Linear -initial; integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "one initial-stiffness solve"
+    # a diagonal 3 x 3 solve: rounding only
+    foreach u [nodeDisp 2] { checkClose [expr {$u / 0.001}] 1.0 1e-12 "P / K in every direction: [nodeDisp 2]" }
+    wipe
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 0 0; fix 1 1 1 1; fix 2 0 0 1
+    section Iso2spring 1 1.0e-10 10.0 1.0 1.0 1000.0 1.0 100.0
+    element zeroLengthSection 1 1 2 1
+    timeSeries Linear 1; pattern Plain 1 1 { load 2 0.1 -1.0 0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 20
+    algorithm Newton; integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the isolator step"
+    set d [eleResponse 1 section deformation]
+    checkEqual [llength $d] 3 "three deformations: $d"
+    checkNumbers [lrange $d 0 1] [lrange [nodeDisp 2] 0 1] "the deformations are the node's displacements"
+}
