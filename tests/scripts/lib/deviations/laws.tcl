@@ -142,3 +142,21 @@ deviation section-footing-isolator {
     checkEqual [llength $d] 3 "three deformations: $d"
     checkNumbers [lrange $d 0 1] [lrange [nodeDisp 2] 0 1] "the deformations are the node's displacements"
 }
+
+# Bilin (Ke 1000, My 10, cap at 0.04, residual 0.4 My, ultimate rotation 0.2) loaded past its
+# residual plateau (capped) to 0.25, beyond the ultimate rotation: the strength is gone for good,
+# so back at 0.15 the spring carries nothing (the 1e-10 of a failed spring, with the sign of the
+# branch it is on). The documented rule marks the spring as failed only when it passes the
+# ultimate rotation uncapped, so a capped spring comes back with strength (-8.4 at 0.15).
+deviation bilin-failed-latched {
+    model test 1
+    uniaxialMaterial Bilin 1 1000 0.01 0.01 10 -10 0 0 0 0 1 1 1 1 0.03 0.03 0.1 0.1 0.4 0.4 0.2 0.2 1 1
+    uniaxialTest 1
+    strainUniaxialTest 0.15
+    # the residual plateau 0.4 My with the tangent 1e-7 of the plateau over 0.15 beyond its start
+    checkClose [stressUniaxialTest] 4.0 1e-7 "on the residual plateau"
+    strainUniaxialTest 0.25
+    checkClose [stressUniaxialTest] 0.0 1e-9 "past the ultimate rotation"
+    strainUniaxialTest 0.15
+    checkClose [stressUniaxialTest] 0.0 1e-9 "no strength comes back"
+}
