@@ -160,3 +160,30 @@ deviation bilin-failed-latched {
     strainUniaxialTest 0.15
     checkClose [stressUniaxialTest] 0.0 1e-9 "no strength comes back"
 }
+
+# A RegularizedHinge cantilever (L 4; hinge sections EI 100 at I and 200 at J over 0.4, 0.1 from
+# the ends; interior EI 1000; a 4-point Lobatto inner rule) under a tip moment of 1: the moment is
+# 1 everywhere, so each point's curvature is 1 / EI of the section placed there. The rule's points
+# are end I, the point 0.1 from I, the point 0.1 from J, end J and the interior points: the hinge
+# sections sit at the four points near the ends. The documented order (I, the interior section
+# nIP - 2 times, J, I, J) puts the interior section at the regularization points and a hinge
+# section inside the span.
+deviation regularized-hinge-section-order {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 4 0; fix 1 1 1 1
+    section Elastic 1 1000.0 1.0 0.1
+    section Elastic 2 1000.0 1.0 0.2
+    section Elastic 3 1000.0 1.0 1.0
+    geomTransf Linear 1
+    element forceBeamColumn 1 1 2 1 RegularizedHinge Lobatto 4 1 0.4 0.1 2 0.4 0.1 3
+    timeSeries Linear 1; pattern Plain 1 1 { load 2 0 0 1.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10
+    algorithm Newton; integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    foreach k {1 2 3 4 5 6} {
+        set x [sectionLocation 1 $k]
+        set EI [expr {$x < 0.5 ? 100.0 : ($x > 3.5 ? 200.0 : 1000.0)}]
+        # elastic sections, an equilibrium moment: rounding only
+        checkClose [expr {[lindex [eleResponse 1 section $k deformation] 1] * $EI}] 1.0 1e-12 "the section at point $k, x = $x"
+    }
+}
