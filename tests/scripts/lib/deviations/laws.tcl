@@ -187,3 +187,22 @@ deviation regularized-hinge-section-order {
         checkClose [expr {[lindex [eleResponse 1 section $k deformation] 1] * $EI}] 1.0 1e-12 "the section at point $k, x = $x"
     }
 }
+
+# A 3-D corotational cantilever between nodes 2 apart with a rigid joint offset of -1 along x at
+# end J: the flexible part is 1 long and an arm of 1 carries the tip load P = 1e-6 to it, so
+# v = P / EI (L^3 / 3 + a L^2 / 2 + a L^2 / 2 + a^2 L) = 2.3333e-9 for EI 1000, as under the
+# linear transformation. The documented 3-D corotational transformation writes "rigid joint zones
+# not implemented yet" and leaves the offsets out (v = 8 P / (3 EI) = 2.6667e-9).
+deviation corotational-3d-joint-offsets {
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0; node 2 2 0 0; fix 1 1 1 1 1 1 1
+    geomTransf Corotational 1 0 0 1 -jntOffset 0 0 0 -1 0 0
+    element elasticBeamColumn 1 1 2 100.0 1000.0 400.0 1.0 1.0 1.0 1
+    timeSeries Linear 1; pattern Plain 1 1 { load 2 0 1e-6 0 0 0 0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-16 20
+    algorithm Newton; integrator LoadControl 1.0; analysis Static
+    set said [written { checkEqual [analyze 1] 0 "the step" }]
+    check {[string first "not implemented" $said] < 0} "nothing said of joint zones: $said"
+    # the geometric nonlinearity of a rotation of 3.5e-9 is far below rounding
+    checkClose [expr {[nodeDisp 2 2] / (1e-6 * (1.0 / 3 + 2.0) / 1000.0)}] 1.0 1e-10 "the tip through the rigid arm"
+}
