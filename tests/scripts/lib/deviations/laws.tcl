@@ -206,3 +206,52 @@ deviation corotational-3d-joint-offsets {
     # the geometric nonlinearity of a rotation of 3.5e-9 is far below rounding
     checkClose [expr {[nodeDisp 2 2] / (1e-6 * (1.0 / 3 + 2.0) / 1000.0)}] 1.0 1e-10 "the tip through the rigid arm"
 }
+
+# Values that are sound at any scale are taken and give the answer of the same object at a
+# moderate scale, where the documented formulas leave the range of a double on the way (0/0, the
+# fractional power of a negative number): orientation axes (0 1e300 0) and (-1e-300 0 0) are the
+# unit axes (documented: their length squared overflows and the axes turn to NaN); stirrups whose
+# dilation ratio would pull the core give no confinement, the curve of the same concrete without
+# dilation (documented: a negative lateral pressure under a fractional power); a bearing whose
+# branch stiffness cancels to zero slides at a finite force (documented: its elastic-plastic copy
+# of E = 0 forms fy / E).
+deviation range-sound-at-any-scale {
+    proc pushed {orient} {
+        wipe
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 0 0; fix 1 1 1 1
+        uniaxialMaterial Elastic 1 100.0
+        uniaxialMaterial Elastic 2 50.0
+        section Aggregator 1 1 P 2 Vy 2 Mz
+        element zeroLengthSection 1 1 2 1 {*}$orient
+        timeSeries Linear 1; pattern Plain 1 1 { load 2 1.0 2.0 0.5 }
+        constraints Plain; numberer Plain; system FullGeneral; test NormDispIncr 1e-12 10
+        algorithm Newton; integrator LoadControl 1.0; analysis Static
+        checkEqual [analyze 1] 0 "the step with the axes $orient"
+        return [nodeDisp 2]
+    }
+    checkEqual [pushed {-orient 0 1e300 0 -1e-300 0 0}] [pushed {-orient 0 1 0 -1 0 0}] "scaled axes are the unit axes, to the bit"
+    wipe
+    model test 1
+    uniaxialMaterial ConfinedConcrete01 1 S1 30 25000 -epscu 0.0123 -nu 2147483647 300 10 100 400 200000 0.01 10 16
+    uniaxialMaterial ConfinedConcrete01 2 S1 30 25000 -epscu 0.0123 -nu 0.0 300 10 100 400 200000 0.01 10 16
+    foreach tag {1 2} {
+        uniaxialTest $tag
+        set curve($tag) {}
+        foreach eps {0.0005 0.002 0.004} {
+            strainUniaxialTest -$eps
+            lappend curve($tag) [stressUniaxialTest]
+        }
+    }
+    checkEqual $curve(1) $curve(2) "pulling stirrups confine nothing"
+    wipe
+    model basic -ndm 1 -ndf 1
+    node 1 0; node 2 0; fix 1 1
+    element TPB1D 1 1 2 1 0.02 0.06 0.10 0.5 1e300 3.75 0.1 0.5 0.75 0.3 0.8 1.0 0.25 0.3 0.3 1000.0
+    timeSeries Linear 1; pattern Plain 1 1 { sp 2 1 0.001 }
+    constraints Transformation; numberer Plain; system FullGeneral; test NormDispIncr 1e-12 10
+    algorithm Newton; integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the bearing pushed 0.001"
+    set f [lindex [eleResponse 1 force] 1]
+    check {$f > 0.0 && $f < 1000.0} "a finite force, below the weight: $f"
+}
