@@ -255,3 +255,22 @@ deviation range-sound-at-any-scale {
     set f [lindex [eleResponse 1 force] 1]
     check {$f > 0.0 && $f < 1000.0} "a finite force, below the weight: $f"
 }
+
+# Concrete01WithSITC (fpc -30 at -0.002, endStrainSITC 0.03) taken to -0.002, then opened to 0.04,
+# beyond the end strain: coming back, the cracks close on the line from (0.03, 0) to the largest
+# compression, also at tensile strains, so 0.02 and 0.01 give -30 (0.03 - eps) / 0.032 = -9.375
+# and -18.75. The documented strain update gives zero stress at every tensile strain and joins the
+# line only once the strain is compressive, with a jump there (its own setTrial follows the line).
+deviation sitc-crack-closing-in-tension {
+    model test 1
+    uniaxialMaterial Concrete01WithSITC 1 -30.0 -0.002 -20.0 -0.006 0.03
+    uniaxialTest 1
+    strainUniaxialTest -0.002
+    strainUniaxialTest 0.04
+    checkClose [stressUniaxialTest] 0.0 1e-12 "open beyond the end strain"
+    foreach eps {0.02 0.01} {
+        strainUniaxialTest $eps
+        # a straight line through two points: rounding only
+        checkClose [stressUniaxialTest] [expr {-30.0 * (0.03 - $eps) / 0.032}] 1e-12 "the crack-closing line at $eps"
+    }
+}
