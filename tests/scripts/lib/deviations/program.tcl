@@ -273,6 +273,32 @@ deviation impossible-values-refused {
     checkError {timeSeries Path 1 -dt 0 -values {1 2}} "a time step of 0"
     node 2 1 0
     checkError {equalDOF 1 2 1 1} "dof 1 twice"
+    # values whose building leaves the range of a double, or that a formula divides by: an
+    # arc-length alpha of 1e300 (alpha^2 overflows), a footing's FS of 0, a hardening slope over a
+    # step of 1e-320, a plane-stress concrete's ft of 0, a bearing of weight 0, a truss to a node
+    # 1e200 away (its length squared overflows); the documented commands build each of them
+    wipe
+    model basic -ndm 2 -ndf 3
+    foreach {command reason} {
+        {integrator ArcLength 0.5 1e300} "*range of a double*"
+        {section soilFootingSection2d 9 0 100.0 1.0 1200.0 500.0 0.1 0.1} "*invalid FS*"
+        {plasticMaterial multiLinearKp 5 0 1e-320 10 5 9} "*slope between two break points overflows*"
+        {nDMaterial PlaneStressUserMaterial 50 40 7 30 0 6 0.002 0.006 0.002 0.5} "*invalid prop*"
+    } {
+        set why [checkError $command $command]
+        check {[string match $reason $why]} "$command: $why"
+    }
+    wipe
+    model basic -ndm 1 -ndf 1
+    node 1 0; node 2 0
+    set why [checkError {element TPB1D 1 1 2 1 0.02 0.06 0.10 0.5 2.5 3.75 0.1 0.5 0.75 0.3 0.8 1.0 0.25 0.3 0.3 0} "W = 0"]
+    check {[string match "*weight W must be positive*" $why]} "TPB1D: $why"
+    wipe
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 1e200 0
+    uniaxialMaterial Elastic 1 1000
+    set why [checkError {element truss 1 1 2 1.0 1} "a node 1e200 away"]
+    check {[string match "*range of a double*" $why]} "the far truss: $why"
 }
 
 # The removal recorder does not remove a watched element that another element works through (the

@@ -1,0 +1,276 @@
+# Laws, series and analysis steps whose documented rules were mended (continued).
+
+# A single-pulse random process {DiscretizedRandomProcess mean maxStdv modFun} scales its filtered
+# train by maxStdv. Oscillator m = 1, k = (4 pi)^2 from rest, Newmark 1/2, 1/4, dt = 0.01, one
+# white-noise pulse of value 2.5 at 0.01 and maxStdv 2: the first step solves
+# (k + 4 m / dt^2) u1 = -m (2 x 2.5). The documented scale of 0 leaves the factor at the mean, so
+# the oscillator stays at rest.
+deviation discretized-series-scale {
+    set k [expr {16.0 * acos(-1.0) * acos(-1.0)}]
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 0.0 -mass 1.0; fix 1 1
+    uniaxialMaterial Elastic 1 $k
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    reliability
+    filter 1 whitenoise 1.0
+    modulatingFunction 1 constant 1 1.0
+    pattern UniformExcitation 1 1 -accel {DiscretizedRandomProcess 0.0 2.0 1}
+    randomVariable 1 normal -mean 0 -stdv 1
+    parameter 1 randomVariable 1 loadPattern 1 -randomProcessDiscretizer 0.01
+    updateParameter 1 2.5
+    constraints Plain; numberer Plain; system FullGeneral; test NormDispIncr 1e-12 10
+    algorithm Linear; integrator Newmark 0.5 0.25; analysis Transient
+    checkEqual [analyze 1 0.01] 0 "the step"
+    # one linear solve of a 1 x 1 system: rounding only
+    checkClose [expr {[nodeDisp 2 1] * ($k + 40000.0) / (2.0 * 2.5)}] -1.0 1e-12 "u1 = -c x / (k + 4 m / dt^2)"
+}
+
+# A Maxwell spring (K 100, C 10, alpha 1, L 1) at zero strain has the damping tangent 0: its
+# secant stress / strain is 0/0 there. A mass of 1 on it, set moving at 1 by `node -vel`, takes a
+# first step of a little less than v dt = 0.01. The documented secant puts 0/0 into the damping
+# matrix and the first step fails.
+deviation maxwell-zero-strain-tangent {
+    model basic -ndm 1 -ndf 1
+    node 1 0; node 2 0 -mass 1.0 -vel 1.0; fix 1 1
+    uniaxialMaterial Maxwell 1 100.0 10.0 1.0 1.0
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 20
+    algorithm Newton; integrator Newmark 0.5 0.25; analysis Transient
+    checkEqual [analyze 1 0.01] 0 "the first step from zero strain"
+    set u [nodeDisp 2 1]
+    check {$u > 0.0 && $u < 0.01} "the mass moves on, slowed by the spring: $u"
+}
+
+# A compression gap (`ElasticPPGap` with fy < 0) of -0.01 is open at zero strain, so its initial
+# tangent is 0, as that of a tension gap of +0.01 is. Beside an elastic spring of 100, a load of
+# -0.5 under `algorithm Linear -initial` gives u = -0.5 / 100, short of the gap. The documented
+# initial tangent is E whenever the gap is not positive, so the one solve gives -0.5 / 1100.
+deviation eppgap-initial-tangent {
+    model basic -ndm 1 -ndf 1
+    node 1 0; node 2 0; fix 1 1
+    uniaxialMaterial ElasticPPGap 1 1000.0 -10.0 -0.01
+    uniaxialMaterial Elastic 2 100.0
+    element zeroLength 1 1 2 -mat 1 2 -dir 1 1
+    timeSeries Linear 1; pattern Plain 1 1 { load 2 -0.5 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10
+    algorithm Linear -initial; integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    # one solve of a 1 x 1 system: rounding only
+    checkClose [expr {[nodeDisp 2 1] / -0.005}] 1.0 1e-14 "u = P / k"
+}
+
+# ConfinedConcrete01 without dilation (the unconfined table, E0 = 1.14875 Ec for fpc 30): its
+# initial tangent is E0, the slope its table starts with (documented: 2 fpc / epsc0, 27469 here
+# against E0 = 28718.75), so `algorithm Linear -initial` under a load of -1 gives -1 / E0; and
+# beyond the last table point (0.012) its last segment goes on to epscu = 0.0123 (documented: the
+# stress of the start of the step is held).
+deviation confined-concrete-table {
+    model basic -ndm 1 -ndf 1
+    node 1 0; node 2 0; fix 1 1
+    uniaxialMaterial ConfinedConcrete01 1 S1 30 25000 -epscu 0.0123 -nu 0.0 300 10 100 400 200000 0.01 10 16
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    timeSeries Linear 1; pattern Plain 1 1 { load 2 -1.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10
+    algorithm Linear -initial; integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    # g = 1.17 - 0.17 (30 - 20) / 80 is formed in a few roundings
+    checkClose [expr {[nodeDisp 2 1] * 1.14875 * 25000.0}] -1.0 1e-12 "u = P / E0"
+    wipe
+    model test 1
+    uniaxialMaterial ConfinedConcrete01 1 S1 30 25000 -epscu 0.0123 -nu 0.0 300 10 100 400 200000 0.01 10 16
+    uniaxialTest 1
+    strainUniaxialTest -0.0115
+    set s115 [stressUniaxialTest]
+    strainUniaxialTest -0.012
+    set s12 [stressUniaxialTest]
+    strainUniaxialTest -0.0122
+    # linear interpolation on the table's last segment: rounding only
+    checkClose [stressUniaxialTest] [expr {$s12 + ($s12 - $s115) * 0.4}] 1e-12 "the last segment extended"
+}
+
+# Under the Plain handler a dof that is fixed and also named by equalDOF stays fixed: the handler
+# says so ("constraint at dof 1 already specified ...") and leaves it out of the tie. Two nodes on
+# springs of 100 to the ground in both directions, node 2 fixed in y and tied to node 1 in x and
+# y, a load (1, 1) on node 1: x is shared, 1 / 200 each, node 2 stays at y = 0, and node 1 takes
+# y = 1 / 100 on its spring alone. The documented numbering gives every position the tie names the
+# retained equation, the fixed one included, so node 2 follows node 1 in y against its fix.
+deviation equaldof-fixed-dof-stays {
+    model basic -ndm 2 -ndf 2
+    node 0 0 0; node 1 0 0; node 2 0 0; node 3 0 0
+    fix 0 1 1; fix 3 1 1; fix 2 0 1
+    uniaxialMaterial Elastic 1 100.0
+    element zeroLength 1 0 1 -mat 1 1 -dir 1 2
+    element zeroLength 2 2 3 -mat 1 1 -dir 1 2
+    equalDOF 1 2 1 2
+    timeSeries Linear 1; pattern Plain 1 1 { load 1 1.0 1.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10
+    algorithm Newton; integrator LoadControl 1.0; analysis Static
+    set why [written { checkEqual [analyze 1] 0 "the step" }]
+    check {[string match "*already specified*" $why]} "the handler says the fix holds: $why"
+    # one linear solve: rounding only
+    checkClose [nodeDisp 2 2] 0.0 1e-15 "node 2 stays fixed in y"
+    checkClose [expr {[nodeDisp 1 2] * 100.0}] 1.0 1e-12 "node 1 on its own spring in y"
+    checkClose [expr {[nodeDisp 2 1] * 200.0}] 1.0 1e-12 "x shared by the tie"
+}
+
+# A soil footing (FS 2, Vult 100, L 1, Kv 1200, Kh 500) starts from the elastic stiffness of the
+# footing on its soil, diag(Kv, Kh, Kr) with Kr = Kv L^2 / 12 = 100, so one initial-stiffness
+# solve under (1.2, 0.5, 0.1) gives 0.001 in each direction (documented: a zero initial tangent,
+# a singular system). A two-spring isolator gives its three deformations, the rotation with them
+# (documented: a vector of two for a section of order 3, read past its end by the element).
+deviation section-footing-isolator {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 0 0; fix 1 1 1 1
+    section soilFootingSection2d 1 2.0 100.0 1.0 1200.0 500.0 0.1 0.1
+    element zeroLengthSection 1 1 2 1
+    timeSeries Linear 1; pattern Plain 1 1 { load 2 1.2 0.5 0.1 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10
+    algorithm Linear -initial; integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "one initial-stiffness solve"
+    # a diagonal 3 x 3 solve: rounding only
+    foreach u [nodeDisp 2] { checkClose [expr {$u / 0.001}] 1.0 1e-12 "P / K in every direction: [nodeDisp 2]" }
+    wipe
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 0 0; fix 1 1 1 1; fix 2 0 0 1
+    section Iso2spring 1 1.0e-10 10.0 1.0 1.0 1000.0 1.0 100.0
+    element zeroLengthSection 1 1 2 1
+    timeSeries Linear 1; pattern Plain 1 1 { load 2 0.1 -1.0 0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 20
+    algorithm Newton; integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the isolator step"
+    set d [eleResponse 1 section deformation]
+    checkEqual [llength $d] 3 "three deformations: $d"
+    checkNumbers [lrange $d 0 1] [lrange [nodeDisp 2] 0 1] "the deformations are the node's displacements"
+}
+
+# Bilin (Ke 1000, My 10, cap at 0.04, residual 0.4 My, ultimate rotation 0.2) loaded past its
+# residual plateau (capped) to 0.25, beyond the ultimate rotation: the strength is gone for good,
+# so back at 0.15 the spring carries nothing (the 1e-10 of a failed spring, with the sign of the
+# branch it is on). The documented rule marks the spring as failed only when it passes the
+# ultimate rotation uncapped, so a capped spring comes back with strength (-8.4 at 0.15).
+deviation bilin-failed-latched {
+    model test 1
+    uniaxialMaterial Bilin 1 1000 0.01 0.01 10 -10 0 0 0 0 1 1 1 1 0.03 0.03 0.1 0.1 0.4 0.4 0.2 0.2 1 1
+    uniaxialTest 1
+    strainUniaxialTest 0.15
+    # the residual plateau 0.4 My with the tangent 1e-7 of the plateau over 0.15 beyond its start
+    checkClose [stressUniaxialTest] 4.0 1e-7 "on the residual plateau"
+    strainUniaxialTest 0.25
+    checkClose [stressUniaxialTest] 0.0 1e-9 "past the ultimate rotation"
+    strainUniaxialTest 0.15
+    checkClose [stressUniaxialTest] 0.0 1e-9 "no strength comes back"
+}
+
+# A RegularizedHinge cantilever (L 4; hinge sections EI 100 at I and 200 at J over 0.4, 0.1 from
+# the ends; interior EI 1000; a 4-point Lobatto inner rule) under a tip moment of 1: the moment is
+# 1 everywhere, so each point's curvature is 1 / EI of the section placed there. The rule's points
+# are end I, the point 0.1 from I, the point 0.1 from J, end J and the interior points: the hinge
+# sections sit at the four points near the ends. The documented order (I, the interior section
+# nIP - 2 times, J, I, J) puts the interior section at the regularization points and a hinge
+# section inside the span.
+deviation regularized-hinge-section-order {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 4 0; fix 1 1 1 1
+    section Elastic 1 1000.0 1.0 0.1
+    section Elastic 2 1000.0 1.0 0.2
+    section Elastic 3 1000.0 1.0 1.0
+    geomTransf Linear 1
+    element forceBeamColumn 1 1 2 1 RegularizedHinge Lobatto 4 1 0.4 0.1 2 0.4 0.1 3
+    timeSeries Linear 1; pattern Plain 1 1 { load 2 0 0 1.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10
+    algorithm Newton; integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    foreach k {1 2 3 4 5 6} {
+        set x [sectionLocation 1 $k]
+        set EI [expr {$x < 0.5 ? 100.0 : ($x > 3.5 ? 200.0 : 1000.0)}]
+        # elastic sections, an equilibrium moment: rounding only
+        checkClose [expr {[lindex [eleResponse 1 section $k deformation] 1] * $EI}] 1.0 1e-12 "the section at point $k, x = $x"
+    }
+}
+
+# A 3-D corotational cantilever between nodes 2 apart with a rigid joint offset of -1 along x at
+# end J: the flexible part is 1 long and an arm of 1 carries the tip load P = 1e-6 to it, so
+# v = P / EI (L^3 / 3 + a L^2 / 2 + a L^2 / 2 + a^2 L) = 2.3333e-9 for EI 1000, as under the
+# linear transformation. The documented 3-D corotational transformation writes "rigid joint zones
+# not implemented yet" and leaves the offsets out (v = 8 P / (3 EI) = 2.6667e-9).
+deviation corotational-3d-joint-offsets {
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0; node 2 2 0 0; fix 1 1 1 1 1 1 1
+    geomTransf Corotational 1 0 0 1 -jntOffset 0 0 0 -1 0 0
+    element elasticBeamColumn 1 1 2 100.0 1000.0 400.0 1.0 1.0 1.0 1
+    timeSeries Linear 1; pattern Plain 1 1 { load 2 0 1e-6 0 0 0 0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-16 20
+    algorithm Newton; integrator LoadControl 1.0; analysis Static
+    set said [written { checkEqual [analyze 1] 0 "the step" }]
+    check {[string first "not implemented" $said] < 0} "nothing said of joint zones: $said"
+    # the geometric nonlinearity of a rotation of 3.5e-9 is far below rounding
+    checkClose [expr {[nodeDisp 2 2] / (1e-6 * (1.0 / 3 + 2.0) / 1000.0)}] 1.0 1e-10 "the tip through the rigid arm"
+}
+
+# Values that are sound at any scale are taken and give the answer of the same object at a
+# moderate scale, where the documented formulas leave the range of a double on the way (0/0, the
+# fractional power of a negative number): orientation axes (0 1e300 0) and (-1e-300 0 0) are the
+# unit axes (documented: their length squared overflows and the axes turn to NaN); stirrups whose
+# dilation ratio would pull the core give no confinement, the curve of the same concrete without
+# dilation (documented: a negative lateral pressure under a fractional power); a bearing whose
+# branch stiffness cancels to zero slides at a finite force (documented: its elastic-plastic copy
+# of E = 0 forms fy / E).
+deviation range-sound-at-any-scale {
+    proc pushed {orient} {
+        wipe
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 0 0; fix 1 1 1 1
+        uniaxialMaterial Elastic 1 100.0
+        uniaxialMaterial Elastic 2 50.0
+        section Aggregator 1 1 P 2 Vy 2 Mz
+        element zeroLengthSection 1 1 2 1 {*}$orient
+        timeSeries Linear 1; pattern Plain 1 1 { load 2 1.0 2.0 0.5 }
+        constraints Plain; numberer Plain; system FullGeneral; test NormDispIncr 1e-12 10
+        algorithm Newton; integrator LoadControl 1.0; analysis Static
+        checkEqual [analyze 1] 0 "the step with the axes $orient"
+        return [nodeDisp 2]
+    }
+    checkEqual [pushed {-orient 0 1e300 0 -1e-300 0 0}] [pushed {-orient 0 1 0 -1 0 0}] "scaled axes are the unit axes, to the bit"
+    wipe
+    model test 1
+    uniaxialMaterial ConfinedConcrete01 1 S1 30 25000 -epscu 0.0123 -nu 2147483647 300 10 100 400 200000 0.01 10 16
+    uniaxialMaterial ConfinedConcrete01 2 S1 30 25000 -epscu 0.0123 -nu 0.0 300 10 100 400 200000 0.01 10 16
+    foreach tag {1 2} {
+        uniaxialTest $tag
+        set curve($tag) {}
+        foreach eps {0.0005 0.002 0.004} {
+            strainUniaxialTest -$eps
+            lappend curve($tag) [stressUniaxialTest]
+        }
+    }
+    checkEqual $curve(1) $curve(2) "pulling stirrups confine nothing"
+    wipe
+    model basic -ndm 1 -ndf 1
+    node 1 0; node 2 0; fix 1 1
+    element TPB1D 1 1 2 1 0.02 0.06 0.10 0.5 1e300 3.75 0.1 0.5 0.75 0.3 0.8 1.0 0.25 0.3 0.3 1000.0
+    timeSeries Linear 1; pattern Plain 1 1 { sp 2 1 0.001 }
+    constraints Transformation; numberer Plain; system FullGeneral; test NormDispIncr 1e-12 10
+    algorithm Newton; integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the bearing pushed 0.001"
+    set f [lindex [eleResponse 1 force] 1]
+    check {$f > 0.0 && $f < 1000.0} "a finite force, below the weight: $f"
+}
+
+# Concrete01WithSITC (fpc -30 at -0.002, endStrainSITC 0.03) taken to -0.002, then opened to 0.04,
+# beyond the end strain: coming back, the cracks close on the line from (0.03, 0) to the largest
+# compression, also at tensile strains, so 0.02 and 0.01 give -30 (0.03 - eps) / 0.032 = -9.375
+# and -18.75. The documented strain update gives zero stress at every tensile strain and joins the
+# line only once the strain is compressive, with a jump there (its own setTrial follows the line).
+deviation sitc-crack-closing-in-tension {
+    model test 1
+    uniaxialMaterial Concrete01WithSITC 1 -30.0 -0.002 -20.0 -0.006 0.03
+    uniaxialTest 1
+    strainUniaxialTest -0.002
+    strainUniaxialTest 0.04
+    checkClose [stressUniaxialTest] 0.0 1e-12 "open beyond the end strain"
+    foreach eps {0.02 0.01} {
+        strainUniaxialTest $eps
+        # a straight line through two points: rounding only
+        checkClose [stressUniaxialTest] [expr {-30.0 * (0.03 - $eps) / 0.032}] 1e-12 "the crack-closing line at $eps"
+    }
+}
