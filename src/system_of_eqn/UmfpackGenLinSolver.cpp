@@ -5,13 +5,79 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <ctime>
+#include <mutex>
+#include <new>
 
+#include <suitesparse/SuiteSparse_config.h>
 #include <suitesparse/umfpack.h>
 
+#include "core/AlignedDoubles.h"
 #include "core/StandardStream.h"
 #include "system_of_eqn/BlasThreads.h"
 #include "system_of_eqn/UmfpackGenLinSOE.h"
+
+namespace {
+// UMFPACK keeps its factors in blocks it allocates itself and hands their pieces to the BLAS
+// kernels (dger, dgemv, dtrsv, dgemm on the frontal matrices). A kernel's last bits depend on the
+// alignment of its arrays, so a block that lands at another address modulo 64 after a wipe or a
+// restore would factor the same matrix to other bits. SuiteSparse allocates through the function
+// pointers of SuiteSparse_config: pointed at these, every block starts on the boundary of the
+// program's own kernel arrays, and the offsets inside a block depend on the matrix alone. A
+// header of one boundary width before each block holds its size, for realloc.
+constexpr std::size_t blockHeader = alignedDoublesBoundary;
+
+void *alignedBlockMalloc(std::size_t size) {
+    if (size > static_cast<std::size_t>(-1) - blockHeader)
+        return nullptr;
+    char *raw = static_cast<char *>(
+        ::operator new(size + blockHeader, std::align_val_t(alignedDoublesBoundary), std::nothrow));
+    if (raw == nullptr)
+        return nullptr;
+    std::memcpy(raw, &size, sizeof size);
+    return raw + blockHeader;
+}
+
+void alignedBlockFree(void *p) {
+    if (p != nullptr)
+        ::operator delete(static_cast<char *>(p) - blockHeader, std::align_val_t(alignedDoublesBoundary));
+}
+
+void *alignedBlockCalloc(std::size_t count, std::size_t size) {
+    if (size != 0 && count > static_cast<std::size_t>(-1) / size)
+        return nullptr;
+    void *p = alignedBlockMalloc(count * size);
+    if (p != nullptr)
+        std::memset(p, 0, count * size);
+    return p;
+}
+
+void *alignedBlockRealloc(void *p, std::size_t size) {
+    if (p == nullptr)
+        return alignedBlockMalloc(size);
+    std::size_t old;
+    std::memcpy(&old, static_cast<char *>(p) - blockHeader, sizeof old);
+    void *q = alignedBlockMalloc(size);
+    if (q == nullptr)
+        return nullptr;  // the old block stays, as realloc leaves it
+    std::memcpy(q, p, std::min(old, size));
+    alignedBlockFree(p);
+    return q;
+}
+
+// Set once, before the first UMFPACK call of the process: a block is always freed by the
+// allocator that made it.
+void useAlignedSuiteSparseBlocks() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        SuiteSparse_config.malloc_func = alignedBlockMalloc;
+        SuiteSparse_config.calloc_func = alignedBlockCalloc;
+        SuiteSparse_config.realloc_func = alignedBlockRealloc;
+        SuiteSparse_config.free_func = alignedBlockFree;
+    });
+}
+}  // namespace
 
 UmfpackGenLinSolver::UmfpackGenLinSolver()
     : LinearSOESolver(14), Symbolic(nullptr), Numeric(nullptr), wide(false), longAlways(false), theSOE(nullptr),
@@ -19,6 +85,7 @@ UmfpackGenLinSolver::UmfpackGenLinSolver()
       factorEntries(0.0), peakMemory(0.0), factorBytes(0.0), flopsEstimate(0.0), refine(false), newFactors(false),
       backwardError(0.0)
 {
+    useAlignedSuiteSparseBlocks();
     controlFor(false, Control);
     for (double &info : Info)
         info = 0.0;

@@ -1,6 +1,7 @@
-/* Preloaded by the kernel-input test: every BLAS and LAPACK call the program itself makes (not the
- * calls the sparse and eigen libraries make inside) is written to the file named by
- * TREMVALE_KERNEL_PROBE_LOG as one line: the routine, its sizes, and for each array its address
+/* Preloaded by the kernel-input test: every BLAS and LAPACK call the program itself makes (with
+ * TREMVALE_KERNEL_PROBE_ALL set, also the BLAS calls the sparse libraries make inside, on the
+ * arrays they allocate themselves) is written to the file named by TREMVALE_KERNEL_PROBE_LOG as one
+ * line: the routine, its sizes, and for each array its address
  * modulo 64 and a hash of the values the routine reads. The kernels' results depend on nothing
  * else, so two runs whose lines agree get the same bits from the kernels on every processor. */
 #define _GNU_SOURCE
@@ -18,9 +19,11 @@ typedef size_t L;
 
 static FILE *out;
 static void *programBase;
+static int allCallers;
 
 static int fromProgram(void *caller) {
     Dl_info info;
+    if (allCallers) return 1;
     if (programBase == NULL) {
         Dl_info self;
         if (dladdr((void *)getauxval(AT_PHDR), &self) == 0) return 0;
@@ -33,6 +36,7 @@ static int fromProgram(void *caller) {
 __attribute__((constructor)) static void openLog(void) {
     const char *name = getenv("TREMVALE_KERNEL_PROBE_LOG");
     out = fopen(name != NULL ? name : "/dev/null", "w");
+    allCallers = getenv("TREMVALE_KERNEL_PROBE_ALL") != NULL;
     if (out != NULL) setvbuf(out, NULL, _IOFBF, 1 << 16);
 }
 
@@ -44,6 +48,19 @@ static uint64_t hashDoubles(const double *a, long rows, long cols, long ld) {
     if (a == NULL) return 0;
     for (long j = 0; j < cols; j++)
         for (long i = 0; i < rows; i++) {
+            uint64_t w;
+            memcpy(&w, a + j * ld + i, sizeof w);
+            h = (h ^ w) * 1099511628211ULL;
+        }
+    return h;
+}
+
+/* the same over the triangle a triangular solve reads (the other one may hold anything) */
+static uint64_t hashTriangle(const double *a, long n, long ld, int upper) {
+    uint64_t h = 1469598103934665603ULL;
+    if (a == NULL) return 0;
+    for (long j = 0; j < n; j++)
+        for (long i = upper ? 0 : j; i < (upper ? j + 1 : n); i++) {
             uint64_t w;
             memcpy(&w, a + j * ld + i, sizeof w);
             h = (h ^ w) * 1099511628211ULL;
@@ -166,6 +183,23 @@ void dgemv_(char *t, I *m, I *n, double *alpha, double *a, I *lda, double *x, I 
         *lda, *incx, *incy, *alpha, *beta, AT(a), HX(hashDoubles(a, *m, *n, *lda)), AT(x),
         HX(hashDoubles(x, 1, nx, *incx)), AT(y), HX(*beta != 0.0 ? hashDoubles(y, 1, ny, *incy) : 0));
     real(t, m, n, alpha, a, lda, x, incx, beta, y, incy, lt);
+}
+
+typedef void (*ger_t)(I *, I *, double *, double *, I *, double *, I *, double *, I *);
+void dger_(I *m, I *n, double *alpha, double *x, I *incx, double *y, I *incy, double *a, I *lda) {
+    REAL(dger_, ger_t)
+    LOG("dger m %d n %d lda %d incx %d incy %d alpha %a a %u " H " x %u " H " y %u " H "\n", *m, *n, *lda, *incx,
+        *incy, *alpha, AT(a), HX(hashDoubles(a, *m, *n, *lda)), AT(x), HX(hashDoubles(x, 1, *m, *incx)), AT(y),
+        HX(hashDoubles(y, 1, *n, *incy)));
+    real(m, n, alpha, x, incx, y, incy, a, lda);
+}
+
+typedef void (*trsv_t)(char *, char *, char *, I *, double *, I *, double *, I *, L, L, L);
+void dtrsv_(char *u, char *t, char *d, I *n, double *a, I *lda, double *x, I *incx, L l1, L l2, L l3) {
+    REAL(dtrsv_, trsv_t)
+    LOG("dtrsv %c%c%c n %d lda %d incx %d a %u " H " x %u " H "\n", *u, *t, *d, *n, *lda, *incx, AT(a),
+        HX(hashTriangle(a, *n, *lda, *u == 'U' || *u == 'u')), AT(x), HX(hashDoubles(x, 1, *n, *incx)));
+    real(u, t, d, n, a, lda, x, incx, l1, l2, l3);
 }
 
 typedef void (*trsm_t)(char *, char *, char *, char *, I *, I *, double *, double *, I *, double *, I *, L, L, L, L);

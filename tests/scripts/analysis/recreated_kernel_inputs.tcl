@@ -48,7 +48,7 @@ set runs {
 }
 
 # The probe's lines of one run in a child process.
-proc probeRun {name pieces numberer system} {
+proc probeRun {name pieces numberer system callers} {
     global model shear steps env
     set script [file join [pwd] kernelinputs.child.tcl]
     set f [open $script w]
@@ -65,8 +65,10 @@ proc probeRun {name pieces numberer system} {
     set log [file join [pwd] kernelinputs.$name.log]
     set env(LD_PRELOAD) $env(TREMVALE_KERNEL_PROBE)
     set env(TREMVALE_KERNEL_PROBE_LOG) $log
+    if {$callers eq "all"} { set env(TREMVALE_KERNEL_PROBE_ALL) 1 }
     set failed [catch {exec $env(TREMVALE) $script 2>@1} out]
     unset env(LD_PRELOAD) env(TREMVALE_KERNEL_PROBE_LOG)
+    unset -nocomplain env(TREMVALE_KERNEL_PROBE_ALL)
     if {$failed} { error "$name run with $numberer / $system failed: $out" }
     set f [open $log]
     set lines [split [string trim [read $f]] \n]
@@ -75,12 +77,17 @@ proc probeRun {name pieces numberer system} {
     return $lines
 }
 
-foreach {numberer system} {RCM BandGeneral AMD BandGeneral Plain BandGeneral Plain FullGeneral Plain BandSPD} {
-    set unbroken [probeRun unbroken [dict get $runs unbroken] $numberer $system]
+# The program's own calls for the dense and band solvers; for UMFPACK also the calls it makes inside
+# on the factors it keeps in blocks of its own, which must lie at the same alignment in every run.
+foreach {numberer system callers} {
+    RCM BandGeneral program  AMD BandGeneral program  Plain BandGeneral program  Plain FullGeneral program
+    Plain BandSPD program  Plain UmfPack all
+} {
+    set unbroken [probeRun unbroken [dict get $runs unbroken] $numberer $system $callers]
     # the gravity and 25 shear steps, each iteration a factorisation and a solve at least
     check {[llength $unbroken] > 100} "$numberer / $system: the probe sees the solver's calls"
     foreach name {recreated restored} {
-        set lines [probeRun $name [dict get $runs $name] $numberer $system]
+        set lines [probeRun $name [dict get $runs $name] $numberer $system $callers]
         checkEqual [llength $lines] [llength $unbroken] "$numberer / $system: the calls of the $name run"
         foreach a $lines b $unbroken k [lsearch -all $lines *] {
             if {$a ne $b} {
