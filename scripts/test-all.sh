@@ -57,6 +57,20 @@ report() {
     }' "$junit"
 }
 
+# The phases' counts and failed tests again at the end, so that the last lines of a long run say
+# which phase failed and why: each failed test is run once more alone, with its output.
+recap=build/test-all-recap.txt
+: > "$recap"
+remember() {
+  local phase="$1" dir="$2" junit="$3"; shift 3
+  report "$phase" "$junit" | sed -n -e '/^== /p' -e 's/^  failed: //p' | while IFS= read -r line; do
+    case "$line" in
+    "== "*) printf '%s\n' "$line" >> "$recap" ;;
+    *) printf 'FAILED\t%s\t%s\t%s\n' "$dir" "$line" "$*" >> "$recap" ;;
+    esac
+  done
+}
+
 echo "== Phase 1 of 4: sanitizer build (ASan + UBSan, Debug) in build/asan: the bad-input tests (label badinput)"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTREMVALE_SANITIZE=ON -DTREMVALE_TESTS=ON \
   -DTREMVALE_BENCH=OFF >/dev/null
@@ -66,6 +80,8 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   ctest --test-dir build/asan -L badinput --no-tests=error -j"$jobs" --output-on-failure --timeout 900 \
   --output-junit "$PWD/build/asan/test-all-junit.xml" || rc=$?
 report "Phase 1 (sanitizer build, bad-input tests)" build/asan/test-all-junit.xml
+remember "Phase 1 (sanitizer build, bad-input tests)" build/asan build/asan/test-all-junit.xml \
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 [ "$rc" -eq 0 ] || { echo "== Phase 1 failed (ctest status $rc)"; failed=1; }
 
 echo "== Phase 2 of 4: Release build in build/release: every test (unit, script, sweep)"
@@ -76,6 +92,7 @@ rc=0
 ctest --test-dir build/release --no-tests=error -j"$jobs" --output-on-failure --timeout 900 \
   --output-junit "$PWD/build/release/test-all-junit.xml" || rc=$?
 report "Phase 2 (Release build, every test)" build/release/test-all-junit.xml
+remember "Phase 2 (Release build, every test)" build/release build/release/test-all-junit.xml
 [ "$rc" -eq 0 ] || { echo "== Phase 2 failed (ctest status $rc)"; failed=1; }
 
 echo "== Phase 3 of 4: the same build's tests (script, unit, sweep; the examples in script/qa/examples_run) with invalid floating-point operations trapped (TREMVALE_TRAP_INVALID=1), less the labels *_on_purpose"
@@ -83,6 +100,8 @@ rc=0
 TREMVALE_TRAP_INVALID=1 ctest --test-dir build/release --no-tests=error -j"$jobs" --output-on-failure --timeout 900 \
   -LE '_on_purpose$' --output-junit "$PWD/build/release/test-all-trapped-junit.xml" || rc=$?
 report "Phase 3 (Release build, invalid operations trapped)" build/release/test-all-trapped-junit.xml
+remember "Phase 3 (Release build, invalid operations trapped)" build/release build/release/test-all-trapped-junit.xml \
+  TREMVALE_TRAP_INVALID=1
 # the tests left out, by label
 for label in $(ctest --test-dir build/release --print-labels | sed -n 's/^ *\([a-z_]*_on_purpose\)$/\1/p'); do
   echo "  left out, label $label: $(ctest --test-dir build/release -N -L "^$label\$" | grep 'Test *#' | grep -vc ': source_tree/') tests"
@@ -104,5 +123,18 @@ esac
 echo "== Phase 4 (example command and source tree): $([ "$phase4" -eq 0 ] && echo passed || echo FAILED)"
 [ "$phase4" -eq 0 ] || failed=1
 
+if [ "$failed" -ne 0 ]; then
+  echo "== Recap of the phases"
+  grep '^== ' "$recap" || true
+  # the first few failed tests run again alone; the others by name only
+  grep $'^FAILED\t' "$recap" | cut -f2,3 | sed 's/\t/: /; s/^/  failed in /' || true
+  grep $'^FAILED\t' "$recap" | head -n 6 | while IFS=$'\t' read -r _ dir name envs; do
+    echo "== failed in $dir: $name; run again alone:"
+    # the test name as a regular expression matching it alone
+    pattern="^$(printf '%s' "$name" | sed 's/[][\.*^$+?(){}|/]/\\&/g')(  # .*)?\$"
+    env $envs ctest --test-dir "$dir" -R "$pattern" --output-on-failure --timeout 900 2>&1 | tail -n 40 || true
+  done
+  [ "$phase4" -eq 0 ] || echo "== Phase 4 (example command and source tree): FAILED"
+fi
 [ "$failed" -eq 0 ] && echo "== test-all: every phase passed" || echo "== test-all: FAILED"
 exit "$failed"
