@@ -2,8 +2,25 @@
 
 #include <new>
 
+#include "core/AlignedDoubles.h"
 #include "core/StandardStream.h"
 #include "system_of_eqn/SparseGenColLinSOE.h"
+
+// SuperLU keeps its supernodes and its solve work array in memory it allocates itself, through
+// superlu_malloc and superlu_free, and hands them to the BLAS kernels (dtrsv, dgemv, dgemm on the
+// supernodes). A kernel's last bits depend on the alignment of its arrays, so memory that lands at
+// another address modulo 64 in another run would solve the same system to other bits. The
+// program supplies the two functions (it exports its symbols, so the library's calls reach these):
+// every block starts on the boundary of the program's own kernel arrays.
+extern "C" void *superlu_malloc(size_t size)
+{
+    return ::operator new(size, std::align_val_t(alignedDoublesBoundary), std::nothrow);
+}
+
+extern "C" void superlu_free(void *addr)
+{
+    ::operator delete(addr, std::align_val_t(alignedDoublesBoundary));
+}
 
 SuperLU::SuperLU(int perm, double drop_tolerance, int panel, int relx, char symm)
     : SparseGenColLinSolver(11), perm_r(nullptr), perm_c(nullptr), etree(nullptr), sizePerm(0), relax(relx),

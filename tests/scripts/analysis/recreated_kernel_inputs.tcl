@@ -77,11 +77,11 @@ proc probeRun {name pieces numberer system callers} {
     return $lines
 }
 
-# The program's own calls for the dense and band solvers; for UMFPACK also the calls it makes inside
-# on the factors it keeps in blocks of its own, which must lie at the same alignment in every run.
+# The program's own calls for the dense and band solvers; for UMFPACK and SuperLU also the calls they make inside
+# on the factors they keep in blocks of their own, which must lie at the same alignment in every run.
 foreach {numberer system callers} {
     RCM BandGeneral program  AMD BandGeneral program  Plain BandGeneral program  Plain FullGeneral program
-    Plain BandSPD program  Plain UmfPack all
+    Plain BandSPD program  Plain UmfPack all  Plain SparseGeneral all
 } {
     set unbroken [probeRun unbroken [dict get $runs unbroken] $numberer $system $callers]
     # the gravity and 25 shear steps, each iteration a factorisation and a solve at least
