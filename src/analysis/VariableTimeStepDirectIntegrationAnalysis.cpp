@@ -12,7 +12,7 @@
 #include "domain/Domain.h"
 
 namespace {
-// Attempts of one step before the adaptive driver gives up on a size that does not shrink.
+// Failed attempts of one step at a size that does not shrink before the adaptive driver gives up.
 const int MAX_RETRIES_PER_STEP = 50;
 }
 
@@ -71,15 +71,17 @@ int VariableTimeStepDirectIntegrationAnalysis::analyze(int numSteps, double dT, 
         if (result < 0) {
             theDom->revertToLastCommit();
             theIntegrator->revertToLastStep();
-            retries++;
+            double newDt = this->getNewDeltaT(currentDt, dtMin, dtMax, Jd, theTest);
+            if (newDt > currentDt)
+                newDt = currentDt;
+            // a retry with a smaller step moves toward dtMin; only one of the same size is a stall
+            if (newDt == currentDt)
+                retries++;
             if (dtMin >= currentDt || retries > MAX_RETRIES_PER_STEP) {
                 errorStream << "VariableTimeStepDirectIntegrationAnalysis::analyze() - "
                             << " failed at time " << theDom->getCurrentTime() << "\n";
                 return result;
             }
-            double newDt = this->getNewDeltaT(currentDt, dtMin, dtMax, Jd, theTest);
-            if (newDt > currentDt)
-                newDt = currentDt;
             currentDt = newDt;
         } else {
             retries = 0;

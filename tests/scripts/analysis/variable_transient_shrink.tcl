@@ -42,3 +42,26 @@ foreach dt $steps row $rows {
     checkClose [lindex $row 0] $t 1e-12 "time of the step ending at $t"
     checkClose [lindex $row 1] $u [expr {1e-9 * abs($u)}] "displacement at $t"
 }
+
+# Failed attempts that shrink the step are not capped: the driver gives up only at dtMin or on a
+# size that no longer shrinks. A yielding spring (Steel01 fy 10, E 100, b 0.001) with a tiny mass
+# under a constant load of 50, ModifiedNewton on the initial tangent with 10 iterations desired:
+# every failed attempt takes 11 iterations, so the step shrinks by 10/11 only; it needs more than
+# 50 such retries (0.1 (10/11)^50 = 8.5e-4) before the first step converges, far above dtMin 1e-6.
+wipe
+model basic -ndm 1 -ndf 1
+node 1 0.0; node 2 0.0 -mass 1e-6
+fix 1 1
+uniaxialMaterial Steel01 1 10.0 100.0 0.001
+element zeroLength 1 1 2 -mat 1 -dir 1
+timeSeries Constant 1
+pattern Plain 1 1 { load 2 50.0 }
+constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-8 10 0
+algorithm ModifiedNewton -initial
+integrator Newmark 0.5 0.25; analysis VariableTransient
+checkEqual [analyze 1 0.1 1e-6 0.1 10] 0 "the shrinking retries reach a step that converges"
+check {[getTime] >= 0.1} "the analysis reaches its end time: [getTime]"
+# past yield: u > fy / E = 0.1 (the static answer is 0.1 + 40 / 0.1 = 400.1, the tiny mass adds
+# a dynamic overshoot)
+check {[nodeDisp 2 1] > 0.1 && [nodeDisp 2 1] < 1000.0} "the spring yielded: u = [nodeDisp 2 1]"
+puts "variable_transient_shrink: done"
