@@ -407,3 +407,21 @@ deviation pattern-block-refused-whole {
     checkClose [nodeDisp 2 1] 0.02 1e-15 "no load of the refused block"
     pattern Plain 2 1 { load 2 50.0 }
 }
+
+# A failed variable-size step whose iteration ratio leaves its size unchanged (every attempt fails
+# after Jd = 1 iteration, so dt stays 0.01) ends the analysis after 50 failed attempts, with the
+# model at its committed state; the documented driver tries the same size again forever.
+deviation variable-step-stall {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 1.0 -mass 2.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 50.0
+    element truss 1 1 2 1.0 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 10.0 }
+    constraints Plain; numberer Plain; system ProfileSPD; test NormDispIncr 1.0e-300 1 0; algorithm Newton
+    integrator Newmark 0.5 0.25; analysis VariableTransient
+    checkEqual [analyze 10 0.01 0.001 0.02 1] -3 "the step that cannot converge ends the analysis"
+    checkEqual [getTime] 0.0 "the committed time"
+    checkEqual [string trim [nodeDisp 2 1]] 0.0 "the committed displacement"
+}
