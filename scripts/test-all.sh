@@ -133,7 +133,7 @@ if [ "$failed" -ne 0 ]; then
     # the test name as a regular expression matching it alone
     pattern="^$(printf '%s' "$name" | sed 's/[][\.*^$+?(){}|/]/\\&/g')(  # .*)?\$"
     env $envs ctest --test-dir "$dir" -R "$pattern" --output-on-failure --timeout 900 2>&1 | tail -n 40 || true
-  done
+  done || true
   [ "$phase4" -eq 0 ] || echo "== Phase 4 (example command and source tree): FAILED"
 fi
 [ "$failed" -eq 0 ] && echo "== test-all: every phase passed" || echo "== test-all: FAILED"
