@@ -68,7 +68,7 @@ remember() {
     "== "*) printf '%s\n' "$line" >> "$recap" ;;
     *) printf 'FAILED\t%s\t%s\t%s\n' "$dir" "$line" "$*" >> "$recap" ;;
     esac
-  done
+  done || true
 }
 
 echo "== Phase 1 of 4: sanitizer build (ASan + UBSan, Debug) in build/asan: the bad-input tests (label badinput)"
