@@ -54,6 +54,10 @@ int ElasticBeam2d::checkSetDomain(Domain *theDomain) {
 
 void ElasticBeam2d::setDomain(Domain *theDomain) {
     ready = connectElasticBeam(*this, theDomain, nodeTags, theNodes, 3, crdTransf, "ElasticBeam2d");
+    // the stiffness formed as the element joins, so that one beyond the range of a double (E I / L
+    // overflowing) is refused there rather than in the first tangent an analysis or a subdomain forms
+    if (ready)
+        formBasicStiffness(crdTransf->getUndeformedLength());
 }
 
 int ElasticBeam2d::commitState() {

@@ -92,6 +92,10 @@ int ElasticBeam3d::checkSetDomain(Domain *theDomain) {
 
 void ElasticBeam3d::setDomain(Domain *theDomain) {
     ready = connectElasticBeam(*this, theDomain, nodeTags, theNodes, 6, crdTransf, "ElasticBeam3d");
+    // the stiffness formed as the element joins, so that one beyond the range of a double (E I / L
+    // overflowing) is refused there rather than in the first tangent an analysis or a subdomain forms
+    if (ready)
+        formBasicStiffness(crdTransf->getUndeformedLength());
 }
 
 int ElasticBeam3d::commitState() {

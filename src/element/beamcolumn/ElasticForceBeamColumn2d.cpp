@@ -57,7 +57,7 @@ ElasticForceBeamColumn2d::ElasticForceBeamColumn2d(int tag, int nodeI, int nodeJ
     : Element(tag, 98781), nodeTags(2), beamIntegr(bi.getCopy()), numSections(numSec), crdTransf(nullptr), rho(r),
       numEleLoads(0), appliedLoad(6), parameterID(0), flexibility(3, 3), basicStiffness(3, 3), initialGlobalStiff(6, 6),
       flexibilityLU{}, flexibilityPivots{}, flexibilityStatus(0), sectionFlexibility{}, sectionFlexibilityCached(false),
-      unformedSection(-1), flexibilityFormed(false), flexibilityFollowsParameters(false), valid(true), ready(false) {
+      unformedSection(-1), unformedReported(false), flexibilityFormed(false), flexibilityFollowsParameters(false), valid(true), ready(false) {
     nodeTags(0) = nodeI;
     nodeTags(1) = nodeJ;
     theNodes[0] = theNodes[1] = nullptr;
@@ -99,7 +99,7 @@ ElasticForceBeamColumn2d::ElasticForceBeamColumn2d()
     : Element(0, 98781), nodeTags(2), beamIntegr(nullptr), numSections(0), crdTransf(nullptr), rho(0.0),
       numEleLoads(0), appliedLoad(6), parameterID(0), flexibility(3, 3), basicStiffness(3, 3), initialGlobalStiff(6, 6),
       flexibilityLU{}, flexibilityPivots{}, flexibilityStatus(0), sectionFlexibility{}, sectionFlexibilityCached(false),
-      unformedSection(-1), flexibilityFormed(false), flexibilityFollowsParameters(false), valid(false), ready(false) {
+      unformedSection(-1), unformedReported(false), flexibilityFormed(false), flexibilityFollowsParameters(false), valid(false), ready(false) {
     theNodes[0] = theNodes[1] = nullptr;
     for (auto &s : sections)
         s = nullptr;
@@ -146,6 +146,7 @@ void ElasticForceBeamColumn2d::setDomain(Domain *theDomain) {
 }
 
 int ElasticForceBeamColumn2d::commitState() {
+    unformedReported = false;
     if (!ready)
         return 0;
     for (int i = 0; i < numSections; i++)
@@ -153,9 +154,15 @@ int ElasticForceBeamColumn2d::commitState() {
     return crdTransf->commitState();
 }
 
-int ElasticForceBeamColumn2d::revertToLastCommit() { return ready ? crdTransf->revertToLastCommit() : 0; }
+int ElasticForceBeamColumn2d::revertToLastCommit() {
+    unformedReported = false;
+    return ready ? crdTransf->revertToLastCommit() : 0;
+}
 
-int ElasticForceBeamColumn2d::revertToStart() { return ready ? crdTransf->revertToStart() : 0; }
+int ElasticForceBeamColumn2d::revertToStart() {
+    unformedReported = false;
+    return ready ? crdTransf->revertToStart() : 0;
+}
 
 void ElasticForceBeamColumn2d::assembleFlexibility(Matrix &f) {
     f.Zero();
@@ -330,8 +337,12 @@ int ElasticForceBeamColumn2d::update() {
     Vector &q = W.q;
     computeBasicForces(q);
     if (unformedSection >= 0) {
-        errorStream << "ElasticForceBeamColumn2d::update - element " << getTag() << ": the flexibility of section "
-                    << unformedSection + 1 << " could not be formed (singular section stiffness)\n";
+        // every update fails alike until the state is committed or reverted: one line for this state
+        if (!unformedReported)
+            errorStream << "ElasticForceBeamColumn2d::update - element " << getTag()
+                        << ": the flexibility of section " << unformedSection + 1
+                        << " could not be formed (singular section stiffness)\n";
+        unformedReported = true;
         return -1;
     }
     const double L = crdTransf->getUndeformedLength();

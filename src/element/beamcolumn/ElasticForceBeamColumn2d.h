@@ -106,6 +106,7 @@ class ElasticForceBeamColumn2d : public Element {
     double sectionFlexibility[20 * 9]; // fs0 of each section of order up to 3
     bool sectionFlexibilityCached;     // false when a section's order exceeds 3
     int unformedSection;               // a section whose initial flexibility could not be formed, or -1
+    bool unformedReported;             // said once for the trial state under way
     bool flexibilityFormed;
     bool flexibilityFollowsParameters;
     bool valid;

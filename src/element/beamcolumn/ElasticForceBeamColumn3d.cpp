@@ -87,7 +87,7 @@ ElasticForceBeamColumn3d::ElasticForceBeamColumn3d(int tag, int nodeI, int nodeJ
       rho(r), loadCount(0), loadCapacity(0), elementLoads(nullptr), loadFactors(nullptr), appliedLoad(12),
       activeParameter(0), flexibility(6, 6), basicStiffness(6, 6), initialGlobalStiff(12, 12), flexibilityLU{},
       flexibilityPivots{}, flexibilityStatus(0), sectionFlexibility{}, sectionFlexibilityCached(false),
-      unformedSection(-1), flexibilityFormed(false), flexibilityFollowsParameters(false), valid(true), ready(false) {
+      unformedSection(-1), unformedReported(false), flexibilityFormed(false), flexibilityFollowsParameters(false), valid(true), ready(false) {
     theNodes[0] = theNodes[1] = nullptr;
     nodeTags(0) = nodeI;
     nodeTags(1) = nodeJ;
@@ -131,7 +131,7 @@ ElasticForceBeamColumn3d::ElasticForceBeamColumn3d()
       rho(0.0), loadCount(0), loadCapacity(0), elementLoads(nullptr), loadFactors(nullptr), appliedLoad(12),
       activeParameter(0), flexibility(6, 6), basicStiffness(6, 6), initialGlobalStiff(12, 12), flexibilityLU{},
       flexibilityPivots{}, flexibilityStatus(0), sectionFlexibility{}, sectionFlexibilityCached(false),
-      unformedSection(-1), flexibilityFormed(false), flexibilityFollowsParameters(false), valid(false), ready(false) {
+      unformedSection(-1), unformedReported(false), flexibilityFormed(false), flexibilityFollowsParameters(false), valid(false), ready(false) {
     theNodes[0] = theNodes[1] = nullptr;
 }
 
@@ -155,12 +155,14 @@ void ElasticForceBeamColumn3d::setDomain(Domain *theDomain) {
 }
 
 int ElasticForceBeamColumn3d::commitState() {
+    unformedReported = false;
     if (Element::commitState() != 0)
         errorStream << "ElasticForceBeamColumn3d::commitState () - failed in base class";
     return ready ? crdTransf->commitState() : 0;
 }
 
 int ElasticForceBeamColumn3d::revertToLastCommit() {
+    unformedReported = false;
     if (!ready)
         return 0;
     int err = 0;
@@ -170,6 +172,7 @@ int ElasticForceBeamColumn3d::revertToLastCommit() {
 }
 
 int ElasticForceBeamColumn3d::revertToStart() {
+    unformedReported = false;
     if (!ready)
         return 0;
     int err = 0;
@@ -313,8 +316,12 @@ int ElasticForceBeamColumn3d::update() {
     EFB3dWork &W = work();
     computeBasicForces(W.q);
     if (unformedSection >= 0) {
-        errorStream << "ElasticForceBeamColumn3d::update - element " << getTag() << ": the flexibility of section "
-                    << unformedSection + 1 << " could not be formed (singular section stiffness)\n";
+        // every update fails alike until the state is committed or reverted: one line for this state
+        if (!unformedReported)
+            errorStream << "ElasticForceBeamColumn3d::update - element " << getTag()
+                        << ": the flexibility of section " << unformedSection + 1
+                        << " could not be formed (singular section stiffness)\n";
+        unformedReported = true;
         return -1;
     }
     const double L = crdTransf->getUndeformedLength();

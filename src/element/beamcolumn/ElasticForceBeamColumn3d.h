@@ -104,6 +104,7 @@ class ElasticForceBeamColumn3d : public Element {
     double sectionFlexibility[20 * 36]; // fs0 of each section of order up to 6
     bool sectionFlexibilityCached;      // false when a section's order exceeds 6
     int unformedSection;               // a section whose initial flexibility could not be formed, or -1
+    bool unformedReported;             // said once for the trial state under way
     bool flexibilityFormed;
     bool flexibilityFollowsParameters;
     bool valid;

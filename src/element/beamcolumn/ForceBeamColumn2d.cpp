@@ -314,10 +314,13 @@ int ForceBeamColumn2d::getInitialFlexibility(Matrix &fe) {
     double xi[maxBeamSections + 8], wt[maxBeamSections + 8];
     beamIntegr->getLocations(numSections, L, xi);
     beamIntegr->getWeights(numSections, L, wt);
+    int unformed = 0;
     for (int i = 0; i < numSections; i++) {
         const ID &code = sections[i]->getType();
         const int order = sections[i]->getOrder();
         const Matrix &F0 = sections[i]->getInitialFlexibility();
+        if (sections[i]->getLastFlexibilityStatus() < 0 && unformed == 0)
+            unformed = i + 1;
         const double wL = L * wt[i];
         double brow[maxSectionOrder][3];
         for (int k = 0; k < order; k++)
@@ -328,7 +331,7 @@ int ForceBeamColumn2d::getInitialFlexibility(Matrix &fe) {
                     for (int d = 0; d < 3; d++)
                         fe(c, d) += wL * brow[a][c] * F0(a, b) * brow[b][d];
     }
-    return 0;
+    return unformed;
 }
 
 const Matrix &ForceBeamColumn2d::getInitialStiff() {
@@ -339,7 +342,10 @@ const Matrix &ForceBeamColumn2d::getInitialStiff() {
         return work().resultMatrix;
     }
     FB2dWork &W = work();
-    getInitialFlexibility(W.fe);
+    const int unformed = getInitialFlexibility(W.fe);
+    if (unformed > 0)
+        errorStream << "ForceBeamColumn2d::getInitialStiff() - element " << getTag() << ": the initial flexibility of section "
+                    << unformed << " could not be formed (singular section stiffness)\n";
     W.kb0.Zero();
     if (SmallMatrix::inverse<3>(&W.fe(0, 0), &W.kb0(0, 0)) < 0)
         errorStream << "ForceBeamColumn2d::getInitialStiff() -- could not invert the initial flexibility of element "

@@ -96,6 +96,8 @@ class ForceBeamColumn2d : public Element {
     friend struct ForceBeamStateDetermination<ForceBeamColumn2d>;
     void setSectionPointers(int numSections, SectionForceDeformation **secPtrs);
     void initializeSectionHistory();
+    // fe = sum L w b^T fs0 b (with what no section carries); returns 0, or the number (from 1) of the
+    // first section whose initial flexibility could not be formed.
     int getInitialFlexibility(Matrix &fe);
     int getInitialDeformations(Vector &vd);
     void memberLoadReactions(double p0[3]);

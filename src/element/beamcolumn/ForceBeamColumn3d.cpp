@@ -298,10 +298,13 @@ int ForceBeamColumn3d::getInitialFlexibility(Matrix &fe) {
     double xi[maxBeamSections + 8], wt[maxBeamSections + 8];
     beamIntegr->getLocations(numSections, L, xi);
     beamIntegr->getWeights(numSections, L, wt);
+    int unformed = 0;
     for (int i = 0; i < numSections; i++) {
         const ID &code = sections[i]->getType();
         const int order = sections[i]->getOrder();
         const Matrix &F0 = sections[i]->getInitialFlexibility();
+        if (sections[i]->getLastFlexibilityStatus() < 0 && unformed == 0)
+            unformed = i + 1;
         const double wL = L * wt[i];
         double brow[maxSectionOrder][6];
         for (int k = 0; k < order; k++)
@@ -316,7 +319,7 @@ int ForceBeamColumn3d::getInitialFlexibility(Matrix &fe) {
                         fe(c, d) += brow[a][c] * fab * brow[b][d];
             }
     }
-    return 0;
+    return unformed;
 }
 
 const Matrix &ForceBeamColumn3d::getInitialStiff() {
@@ -327,7 +330,10 @@ const Matrix &ForceBeamColumn3d::getInitialStiff() {
         return work().resultMatrix;
     }
     FB3dWork &W = work();
-    getInitialFlexibility(W.fe);
+    const int unformed = getInitialFlexibility(W.fe);
+    if (unformed > 0)
+        errorStream << "ForceBeamColumn3d::getInitialStiff() - element " << getTag() << ": the initial flexibility of section "
+                    << unformed << " could not be formed (singular section stiffness)\n";
     W.kb0.Zero();
     if (SmallMatrix::inverse<6>(&W.fe(0, 0), &W.kb0(0, 0)) < 0)
         errorStream << "ForceBeamColumn3d::getInitialStiff() -- could not invert flexibility of element " << getTag()

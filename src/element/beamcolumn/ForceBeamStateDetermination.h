@@ -105,12 +105,25 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
     double *const trial = e.sectionHistory + e.historyBlock;
     const std::size_t historyBytes = sizeof(double) * static_cast<std::size_t>(e.historyBlock);
     double s[maxBeamSectionOrder], ds[maxBeamSectionOrder], dvs[maxBeamSectionOrder];
+    // Why a strategy stopped early, kept for the one message of a failed determination: the first
+    // section whose flexibility could not be formed, or an element flexibility that would not invert.
+    int unformedSection = -1;
+    bool flexibilitySingular = false;
 
     while (!converged) {
         if (numSubdivide > e.subdivisionLimit) {
             errorStream << "WARNING - " << className << "::update - failed to get compatible "
-                        << "element forces & deformations for element: " << e.getTag() << "(dW: << " << dW
-                        << ")\n";
+                        << "element forces & deformations for element: " << e.getTag();
+            if (unformedSection >= 0) {
+                SectionForceDeformation *sec = e.sections[unformedSection];
+                errorStream << " - the flexibility of section " << unformedSection + 1 << " ("
+                            << sec->classTypeName() << " " << sec->getTag()
+                            << ") could not be formed (singular section stiffness)\n";
+            } else if (flexibilitySingular) {
+                errorStream << " - the element flexibility could not be inverted\n";
+            } else {
+                errorStream << "(dW: << " << dW << ")\n";
+            }
             return -1;
         }
         bool partConverged = false;
@@ -170,15 +183,19 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
                         for (int k = 0; k < order; k++)
                             vsSub[k] += dvs[k];
                     if (sec->setTrialSectionDeformation(vsSubVec) < 0) {
-                        errorStream << className << "::update() - section failed in setTrial\n";
+                        errorStream << className << "::update() - element " << e.getTag() << ": section " << i + 1
+                                    << " failed in setTrial\n";
                         return -1;
                     }
                     const double *sr = &sec->getStressResultant()(0);
                     for (int k = 0; k < order; k++)
                         ssr[k] = sr[k];
                     const Matrix &fsec = sec->getSectionFlexibility();
-                    if (sec->getLastFlexibilityStatus() < 0)
+                    if (sec->getLastFlexibilityStatus() < 0) {
+                        if (unformedSection < 0)
+                            unformedSection = i;
                         return 1;
+                    }
                     const double *fsrc = &fsec(0, 0);
                     for (int k = 0; k < order * order; k++)
                         fsSub[k] = fsrc[k];
@@ -251,7 +268,7 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
                     }
                 }
                 if (!strategyFailed && SmallMatrix::inverse<NB>(f, kvTrial) < 0) {
-                    errorStream << className << "::update() -- could not invert flexibility\n";
+                    flexibilitySingular = true;
                     strategyFailed = true;
                 }
                 if (strategyFailed)

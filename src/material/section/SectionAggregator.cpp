@@ -145,7 +145,6 @@ const Matrix &SectionAggregator::getSectionFlexibility() {
     for (int j = 0; j < numMats; j++) {
         double k = theAdditions[j]->getTangent();
         if (k == 0.0) {
-            errorStream << "SectionAggregator::getSectionFlexibility -- singular section stiffness\n";
             fs(ns + j, ns + j) = 1.0e14;
             status = -1;
         } else
@@ -168,7 +167,6 @@ const Matrix &SectionAggregator::getInitialFlexibility() {
     for (int j = 0; j < numMats; j++) {
         double k = theAdditions[j]->getInitialTangent();
         if (k == 0.0) {
-            errorStream << "SectionAggregator::getInitialFlexibility -- singular section stiffness\n";
             fs(ns + j, ns + j) = 1.0e14;
             status = -1;
         } else

@@ -76,10 +76,10 @@ int SectionForceDeformation::invertIntoFlexibility(const Matrix &k) {
     return status;
 }
 
+// A singular tangent is not reported here: the element that asked, which can name itself and the
+// section's place along it, reads the status and reports once for its failed state.
 const Matrix &SectionForceDeformation::getSectionFlexibility() {
-    if (invertIntoFlexibility(getSectionTangent()) < 0)
-        errorStream << "SectionForceDeformation::getSectionFlexibility -- singular section tangent, section "
-                    << getTag() << ": flexibility left unchanged\n";
+    invertIntoFlexibility(getSectionTangent());
     return *fDefault;
 }
 
@@ -89,16 +89,11 @@ const Matrix &SectionForceDeformation::flexibilityOfTangent(const double *k, int
     double *f = &(*fDefault)(0, 0);
     const int status = n == 2 ? SmallMatrix::inverse2x2(k, f) : SmallMatrix::inverse3x3(k, f);
     lastFlexibilityStatus = status;
-    if (status < 0)
-        errorStream << "SectionForceDeformation::getSectionFlexibility -- singular section tangent, section "
-                    << getTag() << ": flexibility left unchanged\n";
     return *fDefault;
 }
 
 const Matrix &SectionForceDeformation::getInitialFlexibility() {
-    if (invertIntoFlexibility(getInitialTangent()) < 0)
-        errorStream << "SectionForceDeformation::getInitialFlexibility -- singular initial tangent, section "
-                    << getTag() << ": flexibility left unchanged\n";
+    invertIntoFlexibility(getInitialTangent());
     return *fDefault;
 }
 

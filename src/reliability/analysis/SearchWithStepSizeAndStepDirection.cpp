@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "reliability/analysis/SearchWithStepSizeAndStepDirection.h"
 
 #include <cmath>
@@ -61,10 +62,18 @@ void SearchWithStepSizeAndStepDirection::finishAtPoint(const Matrix &J) {
         double t = 0.0;
         for (int k = 0; k < n; k++)
             t += Jux(k, i) * alpha(k);
-        double row = 0.0;
+        // |row i of J|, scaled by its largest entry so that the squares of a variable's
+        // sensitivities near the largest double do not overflow
+        double big = 0.0;
         for (int k = 0; k < n; k++)
-            row += J(i, k) * J(i, k);
-        gamma(i) = t * std::sqrt(row);
+            big = std::max(big, std::fabs(J(i, k)));
+        double row = 0.0;
+        if (big > 0.0)
+            for (int k = 0; k < n; k++) {
+                const double r = J(i, k) / big;
+                row += r * r;
+            }
+        gamma(i) = big > 0.0 ? t * (big * std::sqrt(row)) : 0.0;
     }
     double norm = gamma.Norm();
     if (norm > 0.0)

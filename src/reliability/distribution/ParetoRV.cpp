@@ -20,8 +20,9 @@ void ParetoRV::Print(TVL_Stream &s, int) {
 }
 
 const char *ParetoRV::getType() { return "PARETO"; }
-double ParetoRV::getMean() { return k * u / (k - 1.0); }
-double ParetoRV::getStdv() { return (u / (k - 1.0)) * std::sqrt(k / (k - 2.0)); }
+// The mean is infinite for k <= 1 and the variance for k <= 2 (the tail decays too slowly).
+double ParetoRV::getMean() { return k > 1.0 ? k * u / (k - 1.0) : HUGE_VAL; }
+double ParetoRV::getStdv() { return k > 2.0 ? (u / (k - 1.0)) * std::sqrt(k / (k - 2.0)) : HUGE_VAL; }
 
 const Vector &ParetoRV::getParameters() {
     static Vector v(2);

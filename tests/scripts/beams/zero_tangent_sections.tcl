@@ -14,6 +14,10 @@ proc logSince {mark} {
     return [string range $t $mark end]
 }
 proc logSize {} { return [file size run.log] }
+proc lineCount {text} {
+    set text [string trim $text]
+    return [expr {$text eq "" ? 0 : [llength [split $text \n]]}]
+}
 
 # Imposes node 2's axial displacement u by displacement control; returns analyze's result.
 proc imposeAxial {u} {
@@ -84,11 +88,17 @@ foreach {ndm law sections element cls past} [list \
     set rc [imposeAxial 0.3]
     if {$past ne ""} {
         checkEqual $rc 0 "$what: the step past yield is formed"
+        checkEqual [lineCount [logSince $mark]] 0 "$what: a formed step says nothing"
         # the element converges to 1e-10 in energy, far below this
         checkClose [lindex [eleResponse 1 basicForce] 0] $past 1e-9 "$what: N past yield"
     } else {
         check {$rc < 0} "$what: the step past yield fails (got $rc)"
-        check {[string first "$cls\::update - $failed" [logSince $mark]] >= 0} "$what: the element reports it"
+        set said [logSince $mark]
+        check {[string first "$cls\::update - $failed - the flexibility of section " $said] >= 0} \
+            "$what: the element reports it, naming the section: $said"
+        # one line from the element, then one from each layer above it (domain, integrator, analysis,
+        # the analyze command): not one per section and iteration of the element's own loop
+        check {[lineCount $said] <= 5} "$what: the failed step is said in at most 5 lines, got [lineCount $said]"
         checkClose [lindex [eleResponse 1 basicForce] 0] 1.0 1e-12 "$what: N stays the committed one"
         checkClose [nodeDisp 2 1] 0.1 1e-12 "$what: the node stays where it was committed"
     }
@@ -130,8 +140,33 @@ foreach {ndm sectionCmd cls} {
     set mark [logSize]
     set rc [analyze 1]
     check {$rc < 0} "$cls with a hinge of no bending stiffness: the step fails (got $rc)"
-    check {[string first "$cls\::update - element 1: the flexibility of section 1 could not be formed" \
-        [logSince $mark]] >= 0} "$cls: the element names the section"
+    set said [logSince $mark]
+    check {[string first "$cls\::update - element 1: the flexibility of section 1 could not be formed" $said] >= 0} \
+        "$cls: the element names the section"
+    # once for the step's trial state and once for the committed state the analysis goes back to
+    set n [regexp -all -line "^$cls\\:\\:update - element 1: " $said]
+    check {$n <= 2} "$cls: the element says it at most twice in a failed step, got $n"
     checkClose [nodeDisp 2 2] 0.0 0.0 "$cls: the node is not moved"
+}
+# Imposed displacements past yield (0.2), as a user would try again and further: every step fails,
+# each in a few lines of the log, the element named once per step. The displacement-based element over
+# the same section fails in the solve of its singular stiffness, as few lines.
+foreach {ndm sections element tag} [list 2 $agg2 $force2 ForceBeamColumn2d 3 $agg3 $force3 ForceBeamColumn3d \
+        2 $agg2 {element dispBeamColumn 1 1 2 1 Lobatto 2 2} {} \
+        3 $agg3 {element dispBeamColumn 1 1 2 1 Lobatto 2 2} {}] {
+    axialBar $ndm $epp $sections $element
+    foreach u {0.3 0.5 0.4} {
+        set mark [logSize]
+        set rc [imposeAxial $u]
+        set said [logSince $mark]
+        set what "[lindex $element 1] in [set ndm]-D, u = $u"
+        check {$rc < 0} "$what: the step fails (got $rc)"
+        check {[lineCount $said] <= 5} "$what: at most 5 lines in the log, got [lineCount $said]: $said"
+        if {$tag ne ""} {
+            checkEqual [regexp -all "$tag\\:\\:update - $failed - the flexibility of section 1 \\(SectionAggregator 2\\)" \
+                $said] 1 "$what: the element and its section named once"
+        }
+        checkClose [nodeDisp 2 1] 0.0 0.0 "$what: the node stays at the committed origin"
+    }
 }
 puts "zero-tangent sections: done"
