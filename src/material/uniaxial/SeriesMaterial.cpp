@@ -57,6 +57,13 @@ double SeriesMaterial::invert(double x) {
     return x < 0.0 ? -1.0e12 : 1.0e12;
 }
 
+// Newton's method on the common stress s: every pass brings each component to s along its own
+// tangent, e_j += (s - s_j) f_j, and moves s by K r, with r = strain - sum (e_j + (s - s_j) f_j) the
+// strain the components leave unaccounted for and K = 1 / sum f_j; the passes go on until
+// |K r^2| < tolerance and |r| is within 1e-10 of the strains' size (a component on a yield plateau makes
+// K, and with it K r^2, vanish at any r), so the components' strains add up to the strain at one
+// stress whether or not an outer iteration follows (an imposed strain has none). A trial that does
+// not converge within the passes fails.
 int SeriesMaterial::setTrialStrain(double newStrain, double strainRate) {
     double dv = newStrain - trialStrain;
     if (std::fabs(dv) < 2.220446049250313e-16)
@@ -65,30 +72,40 @@ int SeriesMaterial::setTrialStrain(double newStrain, double strainRate) {
     trialStrain = newStrain;
     trialStress += trialTangent * dv;  // predictor with the tangent of the previous trial
 
-    double c = 0.0;
-    int iter = 0;
-    do {
+    const int passes = maxIterations > minimumPasses ? maxIterations : minimumPasses;
+    // the stress is carried as trialStress + d, d the part of the corrections below its last bit: on
+    // a plateau, where f_j is 1e12, a correction of 1e-18 is a strain of 1e-6
+    double d = 0.0;
+    for (int iter = 0; iter < passes; iter++) {
         double F = 0.0;
         double S = 0.0;
+        double size = std::fabs(trialStrain);
+        // the first pass after construction or a revert evaluates the components where they are
+        const bool moved = initialFlag;
         for (int j = 0; j < numMaterials; j++) {
             if (initialFlag)
-                strain[j] += (trialStress - stress[j]) * flex[j];
+                strain[j] += ((trialStress - stress[j]) + d) * flex[j];
             theModels[j]->setTrialStrain(strain[j], 0.0);
             stress[j] = theModels[j]->getStress();
             flex[j] = invert(theModels[j]->getTangent());
             F += flex[j];
-            S += (trialStress - stress[j]) * flex[j] + strain[j];
+            S += ((trialStress - stress[j]) + d) * flex[j] + strain[j];
+            size += std::fabs(strain[j]);
         }
         trialTangent = invert(F);
         double r = trialStrain - S;
-        c = r * trialTangent;
-        if (std::fabs(c * r) < tolerance)
+        double c = r * trialTangent;
+        initialFlag = true;
+        d += c;
+        double next = trialStress + d;
+        d -= next - trialStress;
+        trialStress = next;
+        if (moved && std::fabs(c * r) < tolerance && std::fabs(r) <= 1.0e-10 * size)
+            return 0;
+        if (!std::isfinite(trialStress))
             break;
-    } while (++iter < maxIterations);
-
-    trialStress += c;
-    initialFlag = true;
-    return 0;
+    }
+    return -1;
 }
 
 double SeriesMaterial::getInitialTangent() {

@@ -48,6 +48,8 @@ class SeriesMaterial : public UniaxialMaterial {
     double trialStress, commitStress;
     double trialTangent, commitTangent;
     int maxIterations;
+    // passes of the stress iteration at the least, whatever the stored limit (the command stores 1)
+    static constexpr int minimumPasses = 50;
     double tolerance;
     double *stress;  // componentStress
     double *flex;    // componentFlexibility

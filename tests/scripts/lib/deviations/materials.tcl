@@ -174,6 +174,31 @@ deviation series-initial-tangent {
 }
 
 
+# A Series material iterates its common stress to convergence at every trial strain. ElasticPP
+# (E 100, fy 1) in series with Elastic 100 on a spring whose displacement is imposed (no free dof,
+# so no outer iteration): 0.015, 0.03 and back to 0 leave the plastic spring 0.01 longer, so the
+# spring unloads to -0.5, and the step from 0.015 to 0.03 stops at fy. The documented single pass
+# per trial leaves the step to 0.03 at 1.0000000000000049 and the unloading at -0.99999999999998
+# (a compressive yield at zero strain). Piecewise-linear laws: exact to rounding.
+deviation series-converged-stress {
+    model basic -ndm 1 -ndf 1
+    node 1 0; node 2 0; fix 1 1
+    uniaxialMaterial ElasticPP 1 100.0 0.01
+    uniaxialMaterial Elastic 2 100.0
+    uniaxialMaterial Series 3 1 2
+    element zeroLength 1 1 2 -mat 3 -dir 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { sp 2 1 1.0 }
+    constraints Transformation; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 0.015; analysis Static
+    set last 0.0
+    foreach u {0.015 0.03 0.0} expected {0.75 1.0 -0.5} {
+        integrator LoadControl [expr {$u - $last}]; set last $u
+        checkEqual [analyze 1] 0 "the step to $u"
+        checkClose [lindex [eleResponse 1 force] 1] $expected 1e-14 "the spring force at $u"
+    }
+}
+
 # Hardening's revert gives the committed state back, so a step tried again after a failed try starts
 # where the unbroken run starts. A viscous hardening spring (E 100, sigmaY 1, Hkin 10, eta 1) loaded
 # to 1.5 and then to 3.0, the second step solved by one linear solve on the committed viscoplastic
