@@ -325,3 +325,16 @@ deviation patch-clockwise-area {
         checkClose [nodeDisp 2 3] 0.0016 1e-15 "$order: theta = M / EI"
     }
 }
+
+# Hardening with a viscosity eta and a time step of 0 (no time passes: a material tested alone, or
+# a step that does not move the time) takes the limit eta / dt -> infinity, in which the dashpot
+# admits no plastic flow: the elastic predictor, with the tangent E. The documented rule forms
+# E (H + eta/dt) / (E + H + eta/dt) = inf / inf, a NaN tangent.
+deviation hardening-zero-time-step {
+    model testUniaxial
+    uniaxialMaterial Hardening 1 100.0 1.0 0.0 10.0 1.0
+    uniaxialTest 1
+    strainUniaxialTest 0.02
+    checkEqual [stressUniaxialTest] 2.0 "the elastic predictor E eps"
+    checkEqual [tangUniaxialTest] 100.0 "the tangent E"
+}

@@ -399,6 +399,19 @@ deviation clipping-planes-depth {
     check {[string first "the clipping planes leave no depth range" $said] >= 0} "the reason: $said"
 }
 
+# The viewer keeps its settings as floats: a value beyond the largest float, which would be
+# infinite there, is refused with the word's name; the largest values a float holds are taken.
+deviation viewer-beyond-float-refused {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 1 0
+    recorder display Small 0 0 20 20
+    foreach command {{vup 0 1e300 0} {vpn 0 0 -1e39} {vrp 1e300 0 0}} name {y_dirn z_dirn x_loc} {
+        set why [written [list checkError $command $command]]
+        check {[string first "WARNING invalid $name" $why] >= 0} "the reason for '$command': $why"
+    }
+    vup 0 1e38 0; vpn 0 0 1; vrp 0.5 0 0
+}
+
 # The node recorder refuses a response word it does not know ("Disp", "eigen0"), with a message and
 # a Tcl error, and no file is made; the reference builds the recorder, which writes every
 # eigenvector mode in place of the response asked for.
