@@ -338,3 +338,18 @@ deviation hardening-zero-time-step {
     checkEqual [stressUniaxialTest] 2.0 "the elastic predictor E eps"
     checkEqual [tangUniaxialTest] 100.0 "the tangent E"
 }
+
+# A Dodd_Restrepo bar that passes its ultimate strain is broken for good: pulled to 0.12 (ESU 0.1)
+# and back to 0.08 and -0.02 it carries nothing and has no stiffness. The documented law drops only
+# the stress of the fracture step: on the way back the broken bar pushes (-28.58 at 0.08).
+deviation dodd-restrepo-fracture-final {
+    model testUniaxial
+    uniaxialMaterial Dodd_Restrepo 1 60.0 90.0 0.01 0.1 29000.0 0.02 75.0 1.0
+    uniaxialTest 1
+    strainUniaxialTest 0.05
+    check {[stressUniaxialTest] > 60.0} "hardening before the fracture: [stressUniaxialTest]"
+    foreach e {0.12 0.08 0.0 -0.02} {
+        strainUniaxialTest $e
+        checkEqual [list [stressUniaxialTest] [tangUniaxialTest]] {0.0 0.0} "stress and tangent at $e"
+    }
+}

@@ -437,3 +437,23 @@ deviation query-numbers-read-back {
     checkNumbers [nodeMass 1 1] 1.0e-7 "the mass"
     checkEqual [string trim [nodeDisp 1 1]] 1e-25 "the shortest text"
 }
+
+# The material and section testers say when the law refuses the strain: a Series of Elastic 100 and
+# Elastic -100 has no series stiffness, its stress iteration cannot converge, and
+# `strainUniaxialTest` fails with the reason; the documented command succeeds whatever the law
+# answered. Their numbers are the shortest text that reads back as the same double (0.075, where
+# "%.10e" writes 7.5000000000e-02 and keeps 11 digits).
+deviation tester-refusals-and-numbers {
+    model testUniaxial
+    uniaxialMaterial Elastic 1 100.0
+    uniaxialMaterial Elastic 2 -100.0
+    uniaxialMaterial Series 3 1 2
+    uniaxialTest 3
+    set why [checkError {strainUniaxialTest 0.001} "a strain the law refuses"]
+    check {[string match "*failed in setTrialStrain*" $why]} "the reason: $why"
+    uniaxialTest 1
+    strainUniaxialTest 0.00075
+    checkEqual [stressUniaxialTest] 0.075 "the shortest text of 100 x 0.00075"
+    strainUniaxialTest [expr {1.0 / 3.0}]
+    checkEqual [stressUniaxialTest] [expr {100.0 * (1.0 / 3.0)}] "every digit of 100 x (1 / 3)"
+}
