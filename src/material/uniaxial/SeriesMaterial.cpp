@@ -17,7 +17,8 @@
 SeriesMaterial::SeriesMaterial(int tag, int num, UniaxialMaterial **theMaterials, int maxIter, double tol)
     : UniaxialMaterial(tag, 12), trialStrain(0.0), commitStrain(0.0), trialStress(0.0), commitStress(0.0),
       trialTangent(0.0), commitTangent(0.0), maxIterations(maxIter), tolerance(tol), stress(nullptr),
-      flex(nullptr), strain(nullptr), initialFlag(false), numMaterials(0), theModels(nullptr) {
+      flex(nullptr), strain(nullptr), committedStrain(nullptr), start(nullptr), startFlex(nullptr), step(nullptr),
+      initialFlag(false), numMaterials(0), theModels(nullptr) {
     allocate(num);
     for (int i = 0; i < numMaterials; i++)
         theModels[i] = theMaterials[i]->getCopy();
@@ -29,7 +30,8 @@ SeriesMaterial::SeriesMaterial(int tag, int num, UniaxialMaterial **theMaterials
 SeriesMaterial::SeriesMaterial()
     : UniaxialMaterial(0, 12), trialStrain(0.0), commitStrain(0.0), trialStress(0.0), commitStress(0.0),
       trialTangent(0.0), commitTangent(0.0), maxIterations(1), tolerance(1.0e-10), stress(nullptr),
-      flex(nullptr), strain(nullptr), initialFlag(false), numMaterials(0), theModels(nullptr) {}
+      flex(nullptr), strain(nullptr), committedStrain(nullptr), start(nullptr), startFlex(nullptr), step(nullptr),
+      initialFlag(false), numMaterials(0), theModels(nullptr) {}
 
 SeriesMaterial::~SeriesMaterial() {
     for (int i = 0; i < numMaterials; i++)
@@ -38,6 +40,10 @@ SeriesMaterial::~SeriesMaterial() {
     delete[] stress;
     delete[] flex;
     delete[] strain;
+    delete[] committedStrain;
+    delete[] start;
+    delete[] startFlex;
+    delete[] step;
 }
 
 void SeriesMaterial::allocate(int num) {
@@ -46,6 +52,10 @@ void SeriesMaterial::allocate(int num) {
     stress = new double[num]();
     flex = new double[num]();
     strain = new double[num]();
+    committedStrain = new double[num]();
+    start = new double[num]();
+    startFlex = new double[num]();
+    step = new double[num]();
     for (int i = 0; i < num; i++)
         theModels[i] = nullptr;
 }
@@ -57,53 +67,84 @@ double SeriesMaterial::invert(double x) {
     return x < 0.0 ? -1.0e12 : 1.0e12;
 }
 
-// Newton's method on the common stress s: every pass brings each component to s along its own
-// tangent, e_j += (s - s_j) f_j, and moves s by K r, with r = strain - sum (e_j + (s - s_j) f_j) the
-// strain the components leave unaccounted for and K = 1 / sum f_j; the passes go on until
-// |K r^2| < tolerance and |r| is within 1e-10 of the strains' size (a component on a yield plateau makes
-// K, and with it K r^2, vanish at any r), so the components' strains add up to the strain at one
-// stress whether or not an outer iteration follows (an imposed strain has none). A trial that does
-// not converge within the passes fails.
+// Newton's method on the component strains e_j and the common stress s, for s_j(e_j) = s and
+// sum e_j = strain: with f_j = 1 / t_j, the step is ds = K (strain - sum (e_j + (s - s_j) f_j)),
+// K = 1 / sum f_j, and de_j = (s + ds - s_j) f_j. A step is taken whole when it lowers the strain
+// residuals sum ((s_j - s) f_j)^2 + (strain - sum e_j)^2 (weighed with the f_j of its start) and
+// halved until it does otherwise, since a component that unloads from a yielding state is far
+// stiffer than its tangent says and a whole step would overshoot. The trial converges when the
+// strains add up and every component carries s, each within the tolerance of the state's size,
+// so that an imposed strain, which no outer iteration follows, is met at one stress. A trial that
+// does not converge within the passes fails.
 int SeriesMaterial::setTrialStrain(double newStrain, double strainRate) {
     double dv = newStrain - trialStrain;
     if (std::fabs(dv) < 2.220446049250313e-16)
         return 0;
 
     trialStrain = newStrain;
-    trialStress += trialTangent * dv;  // predictor with the tangent of the previous trial
-
-    const int passes = maxIterations > minimumPasses ? maxIterations : minimumPasses;
-    // the stress is carried as trialStress + d, d the part of the corrections below its last bit: on
-    // a plateau, where f_j is 1e12, a correction of 1e-18 is a strain of 1e-6
-    double d = 0.0;
-    for (int iter = 0; iter < passes; iter++) {
-        double F = 0.0;
-        double S = 0.0;
-        double size = std::fabs(trialStrain);
-        // the first pass after construction or a revert evaluates the components where they are
-        const bool moved = initialFlag;
+    // the components at their strains: after a commit or a revert the arrays hold their states,
+    // before the first trial the flexibilities are still to be formed
+    if (!initialFlag) {
         for (int j = 0; j < numMaterials; j++) {
-            if (initialFlag)
-                strain[j] += ((trialStress - stress[j]) + d) * flex[j];
             theModels[j]->setTrialStrain(strain[j], 0.0);
             stress[j] = theModels[j]->getStress();
             flex[j] = invert(theModels[j]->getTangent());
-            F += flex[j];
-            S += ((trialStress - stress[j]) + d) * flex[j] + strain[j];
-            size += std::fabs(strain[j]);
         }
-        trialTangent = invert(F);
-        double r = trialStrain - S;
-        double c = r * trialTangent;
         initialFlag = true;
-        d += c;
-        double next = trialStress + d;
-        d -= next - trialStress;
-        trialStress = next;
-        if (moved && std::fabs(c * r) < tolerance && std::fabs(r) <= 1.0e-10 * size)
+    }
+    trialStress += trialTangent * dv;  // predictor with the tangent of the previous trial
+
+    const double rel = tolerance < 1.0e-6 ? tolerance : 1.0e-6;
+    const int passes = maxIterations > minimumPasses ? maxIterations : minimumPasses;
+    auto residual = [this](const double *weights) {
+        double sum = 0.0, m = trialStrain;
+        for (int j = 0; j < numMaterials; j++) {
+            const double rj = (stress[j] - trialStress) * weights[j];
+            m -= strain[j];
+            sum += rj * rj;
+        }
+        return sum + m * m;
+    };
+    for (int iter = 0; iter < passes; iter++) {
+        double F = 0.0, S = 0.0, size = std::fabs(trialStrain), gap = 0.0, scale = std::fabs(trialStress);
+        for (int j = 0; j < numMaterials; j++) {
+            F += flex[j];
+            S += strain[j];
+            size += std::fabs(strain[j]);
+            gap = std::fmax(gap, std::fabs(stress[j] - trialStress));
+            scale = std::fmax(scale, std::fabs(stress[j]));
+        }
+        const double mismatch = trialStrain - S;
+        trialTangent = invert(F);
+        if (std::fabs(mismatch) <= rel * size && gap <= rel * scale)
             return 0;
-        if (!std::isfinite(trialStress))
+        if (!std::isfinite(trialStress) || !std::isfinite(S))
             break;
+        // the Newton step, with the differences s - s_j formed before ds is added to them
+        double r = mismatch;
+        for (int j = 0; j < numMaterials; j++)
+            r -= (trialStress - stress[j]) * flex[j];
+        const double ds = r * trialTangent;
+        for (int j = 0; j < numMaterials; j++) {
+            start[j] = strain[j];
+            startFlex[j] = flex[j];
+            step[j] = ((trialStress - stress[j]) + ds) * flex[j];
+        }
+        const double s0 = trialStress;
+        const double before = residual(startFlex);
+        double lambda = 1.0;
+        for (int cut = 0;; cut++) {
+            trialStress = s0 + lambda * ds;
+            for (int j = 0; j < numMaterials; j++) {
+                strain[j] = start[j] + lambda * step[j];
+                theModels[j]->setTrialStrain(strain[j], 0.0);
+                stress[j] = theModels[j]->getStress();
+                flex[j] = invert(theModels[j]->getTangent());
+            }
+            if (cut == 30 || residual(startFlex) < before)
+                break;
+            lambda *= 0.5;
+        }
     }
     return -1;
 }
@@ -122,16 +163,9 @@ double SeriesMaterial::getInitialTangent() {
 }
 
 int SeriesMaterial::commitState() {
-    // The last trial left the component strains one update behind the common stress; bring
-    // them to it before their histories are committed.
-    if (initialFlag) {
-        for (int j = 0; j < numMaterials; j++) {
-            strain[j] += (trialStress - stress[j]) * flex[j];
-            theModels[j]->setTrialStrain(strain[j], 0.0);
-            stress[j] = theModels[j]->getStress();
-            flex[j] = invert(theModels[j]->getTangent());
-        }
-    }
+    // the trial left the components at the common stress: their states are committed as they are
+    for (int j = 0; j < numMaterials; j++)
+        committedStrain[j] = strain[j];
     commitStrain = trialStrain;
     commitStress = trialStress;
     commitTangent = trialTangent;
@@ -146,15 +180,17 @@ int SeriesMaterial::revertToLastCommit() {
     trialStress = commitStress;
     trialTangent = commitTangent;
     int err = 0;
+    // a law that keeps no committed strain of its own (an elastic one) still holds the strain of
+    // the trial given up: each component is put back at the strain the series committed, so the
+    // arrays and the components are those that the commit left, and the next trial repeats the
+    // first trial after the commit
     for (int i = 0; i < numMaterials; i++) {
         err += theModels[i]->revertToLastCommit();
-        strain[i] = theModels[i]->getStrain();
+        strain[i] = committedStrain[i];
+        theModels[i]->setTrialStrain(strain[i], 0.0);
         stress[i] = theModels[i]->getStress();
         flex[i] = invert(theModels[i]->getTangent());
     }
-    // The arrays now hold the committed component states, which the commit brought to the
-    // committed stress: they are consistent with the trial stress, so the next trial repeats
-    // exactly the first trial after the commit.
     initialFlag = true;
     return err;
 }
@@ -163,7 +199,7 @@ int SeriesMaterial::revertToStart() {
     int err = 0;
     for (int i = 0; i < numMaterials; i++) {
         err += theModels[i]->revertToStart();
-        strain[i] = stress[i] = flex[i] = 0.0;
+        strain[i] = stress[i] = flex[i] = committedStrain[i] = 0.0;
     }
     // the whole state goes back to the virgin one, trial values included
     trialStrain = commitStrain = 0.0;
@@ -178,16 +214,11 @@ UniaxialMaterial *SeriesMaterial::getCopy() {
     theCopy->commitStrain = commitStrain;
     theCopy->commitStress = commitStress;
     theCopy->commitTangent = commitTangent;
+    for (int i = 0; i < numMaterials; i++)
+        theCopy->committedStrain[i] = committedStrain[i];
+    // the copy's trial state is its committed one, its components at the committed strains
+    theCopy->revertToLastCommit();
     theCopy->initialFlag = initialFlag;
-    for (int i = 0; i < numMaterials; i++) {
-        theCopy->strain[i] = strain[i];
-        theCopy->stress[i] = stress[i];
-        theCopy->flex[i] = flex[i];
-    }
-    // the copy's trial state is its committed one
-    theCopy->trialStrain = commitStrain;
-    theCopy->trialStress = commitStress;
-    theCopy->trialTangent = commitTangent;
     return theCopy;
 }
 
@@ -216,8 +247,8 @@ int SeriesMaterial::getResponse(int responseID, Information &info) {
 
 // Record: a Vector of 5 (tag, count, the consistency flag, iteration limit, tolerance) with the
 // committed strain, stress and tangent appended; an ID of the components' class tags then
-// database tags; then each component's own record. On receipt the component arrays are read back
-// from the received components, as after a revert.
+// database tags; a Vector of the components' committed strains; then each component's own
+// record. On receipt the components are put at those strains, as after a revert.
 int SeriesMaterial::sendSelf(int commitTag, Channel &theChannel) {
     static Vector data(8);
     const double v[8] = {double(getTag()), double(numMaterials), initialFlag ? 1.0 : 0.0, double(maxIterations),
@@ -244,6 +275,14 @@ int SeriesMaterial::sendSelf(int commitTag, Channel &theChannel) {
     if (res < 0) {
         errorStream << "SeriesMaterial::sendSelf -- failed to send classTags ID\n";
         return res;
+    }
+    if (numMaterials > 0) {
+        Vector strains(committedStrain, numMaterials);
+        res = theChannel.sendVector(getDbTag(), commitTag, strains);
+        if (res < 0) {
+            errorStream << "SeriesMaterial::sendSelf -- failed to send the component strains\n";
+            return res;
+        }
     }
     for (int i = 0; i < numMaterials; i++) {
         res = theModels[i]->sendSelf(commitTag, theChannel);
@@ -284,6 +323,20 @@ int SeriesMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         errorStream << "SeriesMaterial::recvSelf -- failed to receive classTags ID\n";
         return res;
     }
+    Vector strains(n > 0 ? n : 1);
+    if (n > 0) {
+        res = theChannel.recvVector(getDbTag(), commitTag, strains);
+        if (res < 0) {
+            errorStream << "SeriesMaterial::recvSelf -- failed to receive the component strains\n";
+            return res;
+        }
+        for (int i = 0; i < n; i++)
+            if (!std::isfinite(strains(i))) {
+                errorStream << "SeriesMaterial::recvSelf -- the committed strain of component " << i
+                            << " is not a finite number\n";
+                return -1;
+            }
+    }
     setTag(tag);
     maxIterations = iterations;
     tolerance = data(4);
@@ -295,6 +348,10 @@ int SeriesMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         delete[] stress;
         delete[] flex;
         delete[] strain;
+        delete[] committedStrain;
+        delete[] start;
+        delete[] startFlex;
+        delete[] step;
         allocate(n);
     }
     for (int i = 0; i < n; i++) {
@@ -313,6 +370,8 @@ int SeriesMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
             return res;
         }
     }
+    for (int i = 0; i < n; i++)
+        committedStrain[i] = strains(i);
     revertToLastCommit();
     initialFlag = initial;
     return res;

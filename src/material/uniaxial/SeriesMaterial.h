@@ -54,6 +54,12 @@ class SeriesMaterial : public UniaxialMaterial {
     double *stress;  // componentStress
     double *flex;    // componentFlexibility
     double *strain;  // componentStrain
+    double *committedStrain;  // the component strains of the last commit
+    // work arrays of the stress iteration: the strains and flexibilities a pass starts from, and
+    // its Newton step of the strains
+    double *start;
+    double *startFlex;
+    double *step;
     bool initialFlag;
     int numMaterials;
     UniaxialMaterial **theModels;  // owned copies
