@@ -623,8 +623,9 @@ deviation rv-parameter-add-to-wrapped {
 # the design point of the white-noise SDOF is that pulse alone, x1 = beta = 2 (u(1) = h(0) x1), so
 # component c is pulse c + 1 alone and the components are independent: the passage up to the m-th
 # step after the reference is exactly 1 - (1 - 2 Phi(-2))^(m + 1). The documented shift takes
-# pulse j to the grid time of pulse j - 1 and drops the last one, here the only one: the shifted
-# design points are zero and cannot be scaled to beta. The simulation's estimates lie within 4 of
+# pulse j to the grid time of pulse j - 1 and drops the last one, here the only one: what is left of
+# a shifted point is the 1e-9 s its grid time is moved by, which scaled to beta lies on component
+# 0's, so the passage stays at 2 Phi(-2) = 0.0455 at every time. The simulation's estimates lie within 4 of
 # their reported standard deviations of the exact values (the point at the reference time is one
 # component, exact).
 deviation stationary-shift-keeps-last-pulse {
