@@ -247,8 +247,8 @@ int SeriesMaterial::getResponse(int responseID, Information &info) {
 
 // Record: a Vector of 5 (tag, count, the consistency flag, iteration limit, tolerance) with the
 // committed strain, stress and tangent appended; an ID of the components' class tags then
-// database tags; a Vector of the components' committed strains; then each component's own
-// record. On receipt the components are put at those strains, as after a revert.
+// database tags; then each component's own record; last a Vector of the first Vector's 8 entries
+// and the components' committed strains. On receipt the components are put at those strains, as after a revert.
 int SeriesMaterial::sendSelf(int commitTag, Channel &theChannel) {
     static Vector data(8);
     const double v[8] = {double(getTag()), double(numMaterials), initialFlag ? 1.0 : 0.0, double(maxIterations),
@@ -276,18 +276,23 @@ int SeriesMaterial::sendSelf(int commitTag, Channel &theChannel) {
         errorStream << "SeriesMaterial::sendSelf -- failed to send classTags ID\n";
         return res;
     }
-    if (numMaterials > 0) {
-        Vector strains(committedStrain, numMaterials);
-        res = theChannel.sendVector(getDbTag(), commitTag, strains);
-        if (res < 0) {
-            errorStream << "SeriesMaterial::sendSelf -- failed to send the component strains\n";
-            return res;
-        }
-    }
     for (int i = 0; i < numMaterials; i++) {
         res = theModels[i]->sendSelf(commitTag, theChannel);
         if (res < 0) {
             errorStream << "SeriesMaterial::sendSelf -- failed to send UniaxialMaterial: " << i << "\n";
+            return res;
+        }
+    }
+    // 8 + n entries: the leading 8 again, so that its size differs from the first Vector's
+    if (numMaterials > 0) {
+        Vector strains(8 + numMaterials);
+        for (int i = 0; i < 8; i++)
+            strains(i) = data(i);
+        for (int i = 0; i < numMaterials; i++)
+            strains(8 + i) = committedStrain[i];
+        res = theChannel.sendVector(getDbTag(), commitTag, strains);
+        if (res < 0) {
+            errorStream << "SeriesMaterial::sendSelf -- failed to send the component strains\n";
             return res;
         }
     }
@@ -323,20 +328,6 @@ int SeriesMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         errorStream << "SeriesMaterial::recvSelf -- failed to receive classTags ID\n";
         return res;
     }
-    Vector strains(n > 0 ? n : 1);
-    if (n > 0) {
-        res = theChannel.recvVector(getDbTag(), commitTag, strains);
-        if (res < 0) {
-            errorStream << "SeriesMaterial::recvSelf -- failed to receive the component strains\n";
-            return res;
-        }
-        for (int i = 0; i < n; i++)
-            if (!std::isfinite(strains(i))) {
-                errorStream << "SeriesMaterial::recvSelf -- the committed strain of component " << i
-                            << " is not a finite number\n";
-                return -1;
-            }
-    }
     setTag(tag);
     maxIterations = iterations;
     tolerance = data(4);
@@ -370,8 +361,22 @@ int SeriesMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
             return res;
         }
     }
+    Vector strains(8 + n);
+    if (n > 0) {
+        res = theChannel.recvVector(getDbTag(), commitTag, strains);
+        if (res < 0) {
+            errorStream << "SeriesMaterial::recvSelf -- failed to receive the component strains\n";
+            return res;
+        }
+        for (int i = 0; i < n; i++)
+            if (!std::isfinite(strains(8 + i))) {
+                errorStream << "SeriesMaterial::recvSelf -- the committed strain of component " << i
+                            << " is not a finite number\n";
+                return -1;
+            }
+    }
     for (int i = 0; i < n; i++)
-        committedStrain[i] = strains(i);
+        committedStrain[i] = strains(8 + i);
     revertToLastCommit();
     initialFlag = initial;
     return res;
