@@ -17,7 +17,8 @@
 SeriesMaterial::SeriesMaterial(int tag, int num, UniaxialMaterial **theMaterials, int maxIter, double tol)
     : UniaxialMaterial(tag, 12), trialStrain(0.0), commitStrain(0.0), trialStress(0.0), commitStress(0.0),
       trialTangent(0.0), commitTangent(0.0), maxIterations(maxIter), tolerance(tol), stress(nullptr),
-      flex(nullptr), strain(nullptr), initialFlag(false), numMaterials(0), theModels(nullptr) {
+      flex(nullptr), strain(nullptr), committedStrain(nullptr), start(nullptr), startFlex(nullptr), step(nullptr),
+      initialFlag(false), numMaterials(0), theModels(nullptr) {
     allocate(num);
     for (int i = 0; i < numMaterials; i++)
         theModels[i] = theMaterials[i]->getCopy();
@@ -29,7 +30,8 @@ SeriesMaterial::SeriesMaterial(int tag, int num, UniaxialMaterial **theMaterials
 SeriesMaterial::SeriesMaterial()
     : UniaxialMaterial(0, 12), trialStrain(0.0), commitStrain(0.0), trialStress(0.0), commitStress(0.0),
       trialTangent(0.0), commitTangent(0.0), maxIterations(1), tolerance(1.0e-10), stress(nullptr),
-      flex(nullptr), strain(nullptr), initialFlag(false), numMaterials(0), theModels(nullptr) {}
+      flex(nullptr), strain(nullptr), committedStrain(nullptr), start(nullptr), startFlex(nullptr), step(nullptr),
+      initialFlag(false), numMaterials(0), theModels(nullptr) {}
 
 SeriesMaterial::~SeriesMaterial() {
     for (int i = 0; i < numMaterials; i++)
@@ -38,6 +40,10 @@ SeriesMaterial::~SeriesMaterial() {
     delete[] stress;
     delete[] flex;
     delete[] strain;
+    delete[] committedStrain;
+    delete[] start;
+    delete[] startFlex;
+    delete[] step;
 }
 
 void SeriesMaterial::allocate(int num) {
@@ -46,6 +52,10 @@ void SeriesMaterial::allocate(int num) {
     stress = new double[num]();
     flex = new double[num]();
     strain = new double[num]();
+    committedStrain = new double[num]();
+    start = new double[num]();
+    startFlex = new double[num]();
+    step = new double[num]();
     for (int i = 0; i < num; i++)
         theModels[i] = nullptr;
 }
@@ -57,38 +67,86 @@ double SeriesMaterial::invert(double x) {
     return x < 0.0 ? -1.0e12 : 1.0e12;
 }
 
+// Newton's method on the component strains e_j and the common stress s, for s_j(e_j) = s and
+// sum e_j = strain: with f_j = 1 / t_j, the step is ds = K (strain - sum (e_j + (s - s_j) f_j)),
+// K = 1 / sum f_j, and de_j = (s + ds - s_j) f_j. A step is taken whole when it lowers the strain
+// residuals sum ((s_j - s) f_j)^2 + (strain - sum e_j)^2 (weighed with the f_j of its start) and
+// halved until it does otherwise, since a component that unloads from a yielding state is far
+// stiffer than its tangent says and a whole step would overshoot. The trial converges when the
+// strains add up and every component carries s, each within the tolerance of the state's size,
+// so that an imposed strain, which no outer iteration follows, is met at one stress. A trial that
+// does not converge within the passes fails.
 int SeriesMaterial::setTrialStrain(double newStrain, double strainRate) {
     double dv = newStrain - trialStrain;
     if (std::fabs(dv) < 2.220446049250313e-16)
         return 0;
 
     trialStrain = newStrain;
-    trialStress += trialTangent * dv;  // predictor with the tangent of the previous trial
-
-    double c = 0.0;
-    int iter = 0;
-    do {
-        double F = 0.0;
-        double S = 0.0;
+    // the components at their strains: after a commit or a revert the arrays hold their states,
+    // before the first trial the flexibilities are still to be formed
+    if (!initialFlag) {
         for (int j = 0; j < numMaterials; j++) {
-            if (initialFlag)
-                strain[j] += (trialStress - stress[j]) * flex[j];
             theModels[j]->setTrialStrain(strain[j], 0.0);
             stress[j] = theModels[j]->getStress();
             flex[j] = invert(theModels[j]->getTangent());
-            F += flex[j];
-            S += (trialStress - stress[j]) * flex[j] + strain[j];
         }
-        trialTangent = invert(F);
-        double r = trialStrain - S;
-        c = r * trialTangent;
-        if (std::fabs(c * r) < tolerance)
-            break;
-    } while (++iter < maxIterations);
+        initialFlag = true;
+    }
+    trialStress += trialTangent * dv;  // predictor with the tangent of the previous trial
 
-    trialStress += c;
-    initialFlag = true;
-    return 0;
+    const double rel = tolerance < 1.0e-6 ? tolerance : 1.0e-6;
+    const int passes = maxIterations > minimumPasses ? maxIterations : minimumPasses;
+    auto residual = [this](const double *weights) {
+        double sum = 0.0, m = trialStrain;
+        for (int j = 0; j < numMaterials; j++) {
+            const double rj = (stress[j] - trialStress) * weights[j];
+            m -= strain[j];
+            sum += rj * rj;
+        }
+        return sum + m * m;
+    };
+    for (int iter = 0; iter < passes; iter++) {
+        double F = 0.0, S = 0.0, size = std::fabs(trialStrain), gap = 0.0, scale = std::fabs(trialStress);
+        for (int j = 0; j < numMaterials; j++) {
+            F += flex[j];
+            S += strain[j];
+            size += std::fabs(strain[j]);
+            gap = std::fmax(gap, std::fabs(stress[j] - trialStress));
+            scale = std::fmax(scale, std::fabs(stress[j]));
+        }
+        const double mismatch = trialStrain - S;
+        trialTangent = invert(F);
+        if (std::fabs(mismatch) <= rel * size && gap <= rel * scale)
+            return 0;
+        if (!std::isfinite(trialStress) || !std::isfinite(S))
+            break;
+        // the Newton step, with the differences s - s_j formed before ds is added to them
+        double r = mismatch;
+        for (int j = 0; j < numMaterials; j++)
+            r -= (trialStress - stress[j]) * flex[j];
+        const double ds = r * trialTangent;
+        for (int j = 0; j < numMaterials; j++) {
+            start[j] = strain[j];
+            startFlex[j] = flex[j];
+            step[j] = ((trialStress - stress[j]) + ds) * flex[j];
+        }
+        const double s0 = trialStress;
+        const double before = residual(startFlex);
+        double lambda = 1.0;
+        for (int cut = 0;; cut++) {
+            trialStress = s0 + lambda * ds;
+            for (int j = 0; j < numMaterials; j++) {
+                strain[j] = start[j] + lambda * step[j];
+                theModels[j]->setTrialStrain(strain[j], 0.0);
+                stress[j] = theModels[j]->getStress();
+                flex[j] = invert(theModels[j]->getTangent());
+            }
+            if (cut == 30 || residual(startFlex) < before)
+                break;
+            lambda *= 0.5;
+        }
+    }
+    return -1;
 }
 
 double SeriesMaterial::getInitialTangent() {
@@ -105,16 +163,9 @@ double SeriesMaterial::getInitialTangent() {
 }
 
 int SeriesMaterial::commitState() {
-    // The last trial left the component strains one update behind the common stress; bring
-    // them to it before their histories are committed.
-    if (initialFlag) {
-        for (int j = 0; j < numMaterials; j++) {
-            strain[j] += (trialStress - stress[j]) * flex[j];
-            theModels[j]->setTrialStrain(strain[j], 0.0);
-            stress[j] = theModels[j]->getStress();
-            flex[j] = invert(theModels[j]->getTangent());
-        }
-    }
+    // the trial left the components at the common stress: their states are committed as they are
+    for (int j = 0; j < numMaterials; j++)
+        committedStrain[j] = strain[j];
     commitStrain = trialStrain;
     commitStress = trialStress;
     commitTangent = trialTangent;
@@ -129,15 +180,17 @@ int SeriesMaterial::revertToLastCommit() {
     trialStress = commitStress;
     trialTangent = commitTangent;
     int err = 0;
+    // a law that keeps no committed strain of its own (an elastic one) still holds the strain of
+    // the trial given up: each component is put back at the strain the series committed, so the
+    // arrays and the components are those that the commit left, and the next trial repeats the
+    // first trial after the commit
     for (int i = 0; i < numMaterials; i++) {
         err += theModels[i]->revertToLastCommit();
-        strain[i] = theModels[i]->getStrain();
+        strain[i] = committedStrain[i];
+        theModels[i]->setTrialStrain(strain[i], 0.0);
         stress[i] = theModels[i]->getStress();
         flex[i] = invert(theModels[i]->getTangent());
     }
-    // The arrays now hold the committed component states, which the commit brought to the
-    // committed stress: they are consistent with the trial stress, so the next trial repeats
-    // exactly the first trial after the commit.
     initialFlag = true;
     return err;
 }
@@ -146,7 +199,7 @@ int SeriesMaterial::revertToStart() {
     int err = 0;
     for (int i = 0; i < numMaterials; i++) {
         err += theModels[i]->revertToStart();
-        strain[i] = stress[i] = flex[i] = 0.0;
+        strain[i] = stress[i] = flex[i] = committedStrain[i] = 0.0;
     }
     // the whole state goes back to the virgin one, trial values included
     trialStrain = commitStrain = 0.0;
@@ -161,16 +214,11 @@ UniaxialMaterial *SeriesMaterial::getCopy() {
     theCopy->commitStrain = commitStrain;
     theCopy->commitStress = commitStress;
     theCopy->commitTangent = commitTangent;
+    for (int i = 0; i < numMaterials; i++)
+        theCopy->committedStrain[i] = committedStrain[i];
+    // the copy's trial state is its committed one, its components at the committed strains
+    theCopy->revertToLastCommit();
     theCopy->initialFlag = initialFlag;
-    for (int i = 0; i < numMaterials; i++) {
-        theCopy->strain[i] = strain[i];
-        theCopy->stress[i] = stress[i];
-        theCopy->flex[i] = flex[i];
-    }
-    // the copy's trial state is its committed one
-    theCopy->trialStrain = commitStrain;
-    theCopy->trialStress = commitStress;
-    theCopy->trialTangent = commitTangent;
     return theCopy;
 }
 
@@ -199,8 +247,8 @@ int SeriesMaterial::getResponse(int responseID, Information &info) {
 
 // Record: a Vector of 5 (tag, count, the consistency flag, iteration limit, tolerance) with the
 // committed strain, stress and tangent appended; an ID of the components' class tags then
-// database tags; then each component's own record. On receipt the component arrays are read back
-// from the received components, as after a revert.
+// database tags; then each component's own record; last a Vector of the first Vector's 8 entries
+// and the components' committed strains. On receipt the components are put at those strains, as after a revert.
 int SeriesMaterial::sendSelf(int commitTag, Channel &theChannel) {
     static Vector data(8);
     const double v[8] = {double(getTag()), double(numMaterials), initialFlag ? 1.0 : 0.0, double(maxIterations),
@@ -232,6 +280,19 @@ int SeriesMaterial::sendSelf(int commitTag, Channel &theChannel) {
         res = theModels[i]->sendSelf(commitTag, theChannel);
         if (res < 0) {
             errorStream << "SeriesMaterial::sendSelf -- failed to send UniaxialMaterial: " << i << "\n";
+            return res;
+        }
+    }
+    // 8 + n entries: the leading 8 again, so that its size differs from the first Vector's
+    if (numMaterials > 0) {
+        Vector strains(8 + numMaterials);
+        for (int i = 0; i < 8; i++)
+            strains(i) = data(i);
+        for (int i = 0; i < numMaterials; i++)
+            strains(8 + i) = committedStrain[i];
+        res = theChannel.sendVector(getDbTag(), commitTag, strains);
+        if (res < 0) {
+            errorStream << "SeriesMaterial::sendSelf -- failed to send the component strains\n";
             return res;
         }
     }
@@ -278,6 +339,10 @@ int SeriesMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         delete[] stress;
         delete[] flex;
         delete[] strain;
+        delete[] committedStrain;
+        delete[] start;
+        delete[] startFlex;
+        delete[] step;
         allocate(n);
     }
     for (int i = 0; i < n; i++) {
@@ -296,6 +361,22 @@ int SeriesMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
             return res;
         }
     }
+    Vector strains(8 + n);
+    if (n > 0) {
+        res = theChannel.recvVector(getDbTag(), commitTag, strains);
+        if (res < 0) {
+            errorStream << "SeriesMaterial::recvSelf -- failed to receive the component strains\n";
+            return res;
+        }
+        for (int i = 0; i < n; i++)
+            if (!std::isfinite(strains(8 + i))) {
+                errorStream << "SeriesMaterial::recvSelf -- the committed strain of component " << i
+                            << " is not a finite number\n";
+                return -1;
+            }
+    }
+    for (int i = 0; i < n; i++)
+        committedStrain[i] = strains(8 + i);
     revertToLastCommit();
     initialFlag = initial;
     return res;

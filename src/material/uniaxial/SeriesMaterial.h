@@ -48,10 +48,18 @@ class SeriesMaterial : public UniaxialMaterial {
     double trialStress, commitStress;
     double trialTangent, commitTangent;
     int maxIterations;
+    // passes of the stress iteration at the least, whatever the stored limit (the command stores 1)
+    static constexpr int minimumPasses = 50;
     double tolerance;
     double *stress;  // componentStress
     double *flex;    // componentFlexibility
     double *strain;  // componentStrain
+    double *committedStrain;  // the component strains of the last commit
+    // work arrays of the stress iteration: the strains and flexibilities a pass starts from, and
+    // its Newton step of the strains
+    double *start;
+    double *startFlex;
+    double *step;
     bool initialFlag;
     int numMaterials;
     UniaxialMaterial **theModels;  // owned copies

@@ -88,6 +88,26 @@ deviation confined-concrete-table {
     checkClose [stressUniaxialTest] [expr {$s12 + ($s12 - $s115) * 0.4}] 1e-12 "the last segment extended"
 }
 
+# A ConfinedConcrete01 reads its internal stirrups into the internal set wherever `-internal`
+# stands: given before or after `-wrap`, the core takes the same confinement (the same stress to
+# the bit). The documented reading moves the internal index with the wrapping, so an `-internal`
+# after `-wrap` overwrites the wrapping. Without the internal set the stress differs.
+deviation confined-internal-after-wrap {
+    model testUniaxial
+    set base {S2 30 25000 -epscu 0.0123 -nu 0.2 300 10 100 400 200000 0.01 10 16}
+    set internal {-internal 8 100 400 200000 0.5 1.0}
+    set wrap {-wrap 20 1.0 100 500 200000}
+    set words [list [concat $internal $wrap] [concat $wrap $internal] $wrap]
+    foreach tag {1 2 3} extra $words {
+        uniaxialMaterial ConfinedConcrete01 $tag {*}$base {*}$extra
+        uniaxialTest $tag
+        strainUniaxialTest -0.004
+        set s($tag) [stressUniaxialTest]
+    }
+    checkEqual $s(2) $s(1) "-internal after -wrap"
+    check {abs($s(3) - $s(1)) > 1e-3 * abs($s(1))} "the internal set confines: $s(3) without it, $s(1) with it"
+}
+
 # Under the Plain handler a dof that is fixed and also named by equalDOF stays fixed: the handler
 # says so ("constraint at dof 1 already specified ...") and leaves it out of the tie. Two nodes on
 # springs of 100 to the ground in both directions, node 2 fixed in y and tied to node 1 in x and

@@ -174,6 +174,31 @@ deviation series-initial-tangent {
 }
 
 
+# A Series material iterates its common stress to convergence at every trial strain. ElasticPP
+# (E 100, fy 1) in series with Elastic 100 on a spring whose displacement is imposed (no free dof,
+# so no outer iteration): 0.015, 0.03 and back to 0 leave the plastic spring 0.01 longer, so the
+# spring unloads to -0.5, and the step from 0.015 to 0.03 stops at fy. The documented single pass
+# per trial leaves the step to 0.03 at 1.0000000000000049 and the unloading at -0.99999999999998
+# (a compressive yield at zero strain). Piecewise-linear laws: exact to rounding.
+deviation series-converged-stress {
+    model basic -ndm 1 -ndf 1
+    node 1 0; node 2 0; fix 1 1
+    uniaxialMaterial ElasticPP 1 100.0 0.01
+    uniaxialMaterial Elastic 2 100.0
+    uniaxialMaterial Series 3 1 2
+    element zeroLength 1 1 2 -mat 3 -dir 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { sp 2 1 1.0 }
+    constraints Transformation; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 0.015; analysis Static
+    set last 0.0
+    foreach u {0.015 0.03 0.0} expected {0.75 1.0 -0.5} {
+        integrator LoadControl [expr {$u - $last}]; set last $u
+        checkEqual [analyze 1] 0 "the step to $u"
+        checkClose [lindex [eleResponse 1 force] 1] $expected 1e-14 "the spring force at $u"
+    }
+}
+
 # Hardening's revert gives the committed state back, so a step tried again after a failed try starts
 # where the unbroken run starts. A viscous hardening spring (E 100, sigmaY 1, Hkin 10, eta 1) loaded
 # to 1.5 and then to 3.0, the second step solved by one linear solve on the committed viscoplastic
@@ -298,5 +323,33 @@ deviation patch-clockwise-area {
         # fiber sums of exact binary fractions: rounding only
         checkClose [nodeDisp 2 1] 0.005 1e-15 "$order: u = P / EA"
         checkClose [nodeDisp 2 3] 0.0016 1e-15 "$order: theta = M / EI"
+    }
+}
+
+# Hardening with a viscosity eta and a time step of 0 (no time passes: a material tested alone, or
+# a step that does not move the time) takes the limit eta / dt -> infinity, in which the dashpot
+# admits no plastic flow: the elastic predictor, with the tangent E. The documented rule forms
+# E (H + eta/dt) / (E + H + eta/dt) = inf / inf, a NaN tangent.
+deviation hardening-zero-time-step {
+    model testUniaxial
+    uniaxialMaterial Hardening 1 100.0 1.0 0.0 10.0 1.0
+    uniaxialTest 1
+    strainUniaxialTest 0.02
+    checkEqual [stressUniaxialTest] 2.0 "the elastic predictor E eps"
+    checkEqual [tangUniaxialTest] 100.0 "the tangent E"
+}
+
+# A Dodd_Restrepo bar that passes its ultimate strain is broken for good: pulled to 0.12 (ESU 0.1)
+# and back to 0.08 and -0.02 it carries nothing and has no stiffness. The documented law drops only
+# the stress of the fracture step: on the way back the broken bar pushes (-28.58 at 0.08).
+deviation dodd-restrepo-fracture-final {
+    model testUniaxial
+    uniaxialMaterial Dodd_Restrepo 1 60.0 90.0 0.01 0.1 29000.0 0.02 75.0 1.0
+    uniaxialTest 1
+    strainUniaxialTest 0.05
+    check {[stressUniaxialTest] > 60.0} "hardening before the fracture: [stressUniaxialTest]"
+    foreach e {0.12 0.08 0.0 -0.02} {
+        strainUniaxialTest $e
+        checkEqual [list [stressUniaxialTest] [tangUniaxialTest]] {0.0 0.0} "stress and tangent at $e"
     }
 }

@@ -399,6 +399,19 @@ deviation clipping-planes-depth {
     check {[string first "the clipping planes leave no depth range" $said] >= 0} "the reason: $said"
 }
 
+# The viewer keeps its settings as floats: a value beyond the largest float, which would be
+# infinite there, is refused with the word's name; the largest values a float holds are taken.
+deviation viewer-beyond-float-refused {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 1 0
+    recorder display Small 0 0 20 20
+    foreach command {{vup 0 1e300 0} {vpn 0 0 -1e39} {vrp 1e300 0 0}} name {y_dirn z_dirn x_loc} {
+        set why [written [list checkError $command $command]]
+        check {[string first "WARNING invalid $name" $why] >= 0} "the reason for '$command': $why"
+    }
+    vup 0 1e38 0; vpn 0 0 1; vrp 0.5 0 0
+}
+
 # The node recorder refuses a response word it does not know ("Disp", "eigen0"), with a message and
 # a Tcl error, and no file is made; the reference builds the recorder, which writes every
 # eigenvector mode in place of the response asked for.
@@ -423,4 +436,24 @@ deviation query-numbers-read-back {
     checkNumbers [nodeDisp 1 1] 1.0e-25 "the displacement"
     checkNumbers [nodeMass 1 1] 1.0e-7 "the mass"
     checkEqual [string trim [nodeDisp 1 1]] 1e-25 "the shortest text"
+}
+
+# The material and section testers say when the law refuses the strain: a Series of Elastic 100 and
+# Elastic -100 has no series stiffness, its stress iteration cannot converge, and
+# `strainUniaxialTest` fails with the reason; the documented command succeeds whatever the law
+# answered. Their numbers are the shortest text that reads back as the same double (0.075, where
+# "%.10e" writes 7.5000000000e-02 and keeps 11 digits).
+deviation tester-refusals-and-numbers {
+    model testUniaxial
+    uniaxialMaterial Elastic 1 100.0
+    uniaxialMaterial Elastic 2 -100.0
+    uniaxialMaterial Series 3 1 2
+    uniaxialTest 3
+    set why [checkError {strainUniaxialTest 0.001} "a strain the law refuses"]
+    check {[string match "*failed in setTrialStrain*" $why]} "the reason: $why"
+    uniaxialTest 1
+    strainUniaxialTest 0.00075
+    checkEqual [stressUniaxialTest] 0.075 "the shortest text of 100 x 0.00075"
+    strainUniaxialTest [expr {1.0 / 3.0}]
+    checkEqual [stressUniaxialTest] [expr {100.0 * (1.0 / 3.0)}] "every digit of 100 x (1 / 3)"
 }

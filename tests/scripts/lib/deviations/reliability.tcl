@@ -617,3 +617,71 @@ deviation rv-parameter-add-to-wrapped {
     # one division
     checkClose [nodeDisp 2 1] [expr {1.0 / 600.0}] 1e-15 "both bars at E = 300"
 }
+
+# The stationary first passage moves the design point of the reference time along the pulse grid,
+# every pulse with it, the last one included. With the reference time at the first pulse (0.01 s)
+# the design point of the white-noise SDOF is that pulse alone, x1 = beta = 2 (u(1) = h(0) x1), so
+# component c is pulse c + 1 alone and the components are independent: the passage up to the m-th
+# step after the reference is exactly 1 - (1 - 2 Phi(-2))^(m + 1). The documented shift takes
+# pulse j to the grid time of pulse j - 1 and drops the last one, here the only one: what is left of
+# a shifted point is the 1e-9 s its grid time is moved by, which scaled to beta lies on component
+# 0's, so the passage stays at 2 Phi(-2) = 0.0455 at every time. The simulation's estimates lie within 4 of
+# their reported standard deviations of the exact values (the point at the reference time is one
+# component, exact).
+deviation stationary-shift-keeps-last-pulse {
+    source [file join $::env(TREMVALE_TEST_LIB) white_noise_sdof.tcl]
+    set h0 [expr {abs([lindex [newmarkPulseResponse 1] 0])}]
+    buildWhiteNoiseSdof 20 20 [expr {2.0 * $h0}]
+    initialpoint -threshold -eps 0.01 -maxdivide 10 -startpoint none
+    crossingrateanalyzer
+    foseries -analysis 2 -maxsim 20000 -interval 1000 -eps 0.02 -seed 3
+    firstpassage -stationary -analysis 2 -twoside 1
+    set times {-startanalysis 0.01 -starttime 0 -endtime 0.04 -interval 0.01 -initialpoint 0}
+    randomvibrationanalysis dp.out {*}$times -firstpassage 0 -binary dp.bin
+    randomvibrationanalysis fp.out {*}$times -designpoint 2 -binary dp.bin
+    set f [open fp.out]; set report [read $f]; close $f
+    set at [string first "First Order Series System Simulation" $report]
+    check {$at >= 0} "the first-passage table"
+    set rows {}
+    foreach line [split [string range $report $at end] \n] {
+        if {[regexp {^\s*(\S+)\s+(\S+)\s+\S+\s+\d+\s+(\S+)$} $line -> t p cov]} { lappend rows $t $p $cov }
+    }
+    checkEqual [llength $rows] 15 "five time points"
+    set q [expr {2.0 * [Phi -2.0]}]
+    set m 0
+    foreach {t p cov} $rows {
+        set exact [expr {1.0 - pow(1.0 - $q, $m + 1)}]
+        # the table's six digits round by up to 5e-6 of the value
+        check {abs($p - $exact) <= (4.0 * $cov + 1e-5) * $exact} "passage at $t: $p against $exact (c.o.v. $cov)"
+        incr m
+    }
+}
+
+# ConfinedConcrete01's derivatives are those of the law it evaluates: a bar of the table law loaded
+# in compression to 20 (below the peak) stays on the table's envelope, which does not depend on
+# epsc0 or epscu, so du/d(epsc0) and du/d(epscu) are 0 exactly. The documented derivatives follow
+# a parabolic curve through the stored fpc and epsc0, whose slope by epsc0 is not 0 there.
+deviation confined-concrete-sensitivity {
+    foreach name {epsco epscu} {
+        catch wipeReliability
+        wipe
+        model basic -ndm 2 -ndf 2
+        node 1 0 0; node 2 100.0 0
+        fix 1 1 1; fix 2 0 1
+        uniaxialMaterial ConfinedConcrete01 1 S1 30 25000 -epscu 0.0123 -nu 0.0 300 10 100 400 200000 0.01 10 16
+        element truss 1 1 2 10.0 1
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 2 -200.0 0 }
+        parameter 1 element 1 $name
+        system BandGeneral; numberer Plain; constraints Plain
+        test NormDispIncr 1e-12 50; algorithm Newton
+        integrator LoadControl 0.1
+        analysis Static
+        reliability
+        sensitivityIntegrator -static
+        sensitivityAlgorithm -computeAtEachStep
+        checkEqual [analyze 10] 0 "the bar to 20 in compression"
+        check {[nodeDisp 2 1] < 0.0} "shortened: [nodeDisp 2 1]"
+        checkEqual [sensNodeDisp 2 1 1] 0.0 "du/d($name) on the envelope"
+    }
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 #include <memory>
 
 #include "domain/StepState.h"
@@ -283,6 +284,46 @@ TEST(Combinations, SeriesCommitsComponentsAtTheCommonStress) {
     EXPECT_DOUBLE_EQ(s.getStress(), 0.0);
     s.setTrialStrain(0.01);
     EXPECT_NEAR(s.getStress(), 0.5, 1e-12);
+}
+
+namespace {
+// A material whose tangent has the wrong sign, so that no stress iteration through it converges.
+struct WrongTangentMaterial : public ElasticMaterial {
+    WrongTangentMaterial() : ElasticMaterial(5, 100.0) {}
+    double getTangent() override { return -100.0; }
+    UniaxialMaterial *getCopy() override { return new WrongTangentMaterial(); }
+};
+}  // namespace
+
+// An imposed strain has no outer iteration, so each trial must leave the components at one stress
+// with strains that add up. ElasticPP (E 100, fy 1) in series with Elastic 100: from rest to 0.025 the
+// plastic spring yields (1.0, not the 1.25 of an elastic predictor), and back to 0 it unloads with
+// its plastic strain 0.005 (s = -0.25); from 0.03 it keeps 0.01 (s = -0.5). Piecewise-linear laws:
+// the converged iteration is exact to rounding.
+TEST(Combinations, SeriesConvergesAtAnImposedStrain) {
+    struct Case { std::vector<double> strains; double last, plasticLeft; };
+    const Case cases[] = {{{0.025, 0.0}, -0.25, 0.0025}, {{0.01, 0.03, 0.0}, -0.5, 0.005},
+                          {{0.03, -0.03, 0.0}, 0.5, -0.005}};
+    for (const Case &k : cases) {
+        ElasticPPMaterial epp(1, 100.0, 0.01);
+        ElasticMaterial el(2, 100.0);
+        UniaxialMaterial *chain[] = {&epp, &el};
+        SeriesMaterial s(3, 2, chain, 1, 1.0e-10);
+        for (double e : k.strains) {
+            ASSERT_EQ(s.setTrialStrain(e), 0) << "strain " << e;
+            EXPECT_LE(std::fabs(s.getStress()), 1.0 + 1e-12) << "no stress beyond fy at " << e;
+            EXPECT_NEAR(s.getComponentStrain(0) + s.getComponentStrain(1), e, 1e-12) << "strains add up at " << e;
+            ASSERT_EQ(s.commitState(), 0);
+        }
+        EXPECT_NEAR(s.getStress(), k.last, 1e-12);
+        EXPECT_NEAR(s.getComponentStrain(0), k.plasticLeft, 1e-12) << "the plastic spring's strain";
+        EXPECT_NEAR(s.getTangent(), 50.0, 1e-9);
+    }
+    WrongTangentMaterial wrong;
+    ElasticMaterial el(2, 100.0);
+    UniaxialMaterial *chain[] = {&wrong, &el};
+    SeriesMaterial s(3, 2, chain, 1, 1.0e-10);
+    EXPECT_NE(s.setTrialStrain(0.01), 0) << "an iteration that does not converge fails the trial";
 }
 
 TEST(Wrappers, PathIndependentMinMaxInitial) {
