@@ -361,22 +361,21 @@ int SeriesMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
             return res;
         }
     }
+    // A record written before the components' committed strains joined it ends here: the
+    // components then start from the strains they restored themselves.
     Vector strains(8 + n);
-    if (n > 0) {
-        res = theChannel.recvVector(getDbTag(), commitTag, strains);
-        if (res < 0) {
-            errorStream << "SeriesMaterial::recvSelf -- failed to receive the component strains\n";
-            return res;
-        }
+    bool strainsSent = false;
+    if (n > 0 && theChannel.recvVector(getDbTag(), commitTag, strains) >= 0) {
         for (int i = 0; i < n; i++)
             if (!std::isfinite(strains(8 + i))) {
                 errorStream << "SeriesMaterial::recvSelf -- the committed strain of component " << i
                             << " is not a finite number\n";
                 return -1;
             }
+        strainsSent = true;
     }
     for (int i = 0; i < n; i++)
-        committedStrain[i] = strains(8 + i);
+        committedStrain[i] = strainsSent ? strains(8 + i) : theModels[i]->getStrain();
     revertToLastCommit();
     initialFlag = initial;
     return res;

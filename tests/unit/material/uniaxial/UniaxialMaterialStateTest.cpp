@@ -4,6 +4,8 @@
 #include <vector>
 #include <memory>
 
+#include "channel/ByteChannel.h"
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "domain/StepState.h"
 #include "material/uniaxial/CableMaterial.h"
 #include "material/uniaxial/EPPGapMaterial.h"
@@ -324,6 +326,34 @@ TEST(Combinations, SeriesConvergesAtAnImposedStrain) {
     UniaxialMaterial *chain[] = {&wrong, &el};
     SeriesMaterial s(3, 2, chain, 1, 1.0e-10);
     EXPECT_NE(s.setTrialStrain(0.01), 0) << "an iteration that does not converge fails the trial";
+}
+
+// A Series record carries its components' committed strains last; a record of the earlier layout,
+// which ends before them, still restores: the components start from the strains they restored
+// themselves, and the next trial converges to the same state. ElasticPP (E 100, fy 1) with Elastic
+// 100 committed at 0.03 (yielded, s = 1); at 0.031 it stays at fy.
+TEST(Combinations, SeriesRecordOfEitherLayoutRestores) {
+    ElasticPPMaterial epp(1, 100.0, 0.01);
+    ElasticMaterial el(2, 100.0);
+    UniaxialMaterial *chain[] = {&epp, &el};
+    SeriesMaterial s(3, 2, chain, 1, 1.0e-10);
+    ASSERT_EQ(s.setTrialStrain(0.03), 0);
+    ASSERT_EQ(s.commitState(), 0);
+    ByteChannel out;
+    ASSERT_GE(s.sendSelf(1, out), 0);
+    const std::size_t strainsBytes = 8 * (8 + 2);
+    ASSERT_GT(out.bytes.size(), strainsBytes);
+    for (bool earlier : {false, true}) {
+        ByteChannel in;
+        in.bytes = earlier ? out.bytes.substr(0, out.bytes.size() - strainsBytes) : out.bytes;
+        FEM_ObjectBrokerAllClasses broker;
+        SeriesMaterial back;
+        ASSERT_GE(back.recvSelf(1, in, broker), 0) << (earlier ? "earlier layout" : "present layout");
+        EXPECT_EQ(back.getStress(), s.getStress());
+        ASSERT_EQ(back.setTrialStrain(0.031), 0);
+        EXPECT_NEAR(back.getStress(), 1.0, 1e-12) << "yielded: the stress stays at fy";
+        EXPECT_NEAR(back.getComponentStrain(0) + back.getComponentStrain(1), 0.031, 1e-12);
+    }
 }
 
 TEST(Wrappers, PathIndependentMinMaxInitial) {
