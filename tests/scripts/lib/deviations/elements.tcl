@@ -557,3 +557,30 @@ deviation coordinate-update-keeps-reference {
         checkClose [nodeDisp 2 1] $u 1e-12 "$name: u after the update and reset"
     }
 }
+
+# A force-based bar (L 100, ElasticPP of E A 1000 and fy 2 under an aggregator, Lobatto 2) pushed to
+# u = 0.3, past yield, where the section's tangent is 0 and its flexibility cannot be formed: the
+# step fails and the log holds one line for it, from the element, naming the section and the
+# reason. The documented sections write their own line at every flexibility request of the
+# element's iterations, strategies and subdivisions: hundreds for this one step.
+deviation force-beam-one-message {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 100 0
+    fix 1 1 1 1; fix 2 0 1 1
+    geomTransf Linear 1
+    uniaxialMaterial ElasticPP 1 1000.0 0.002
+    uniaxialMaterial Elastic 5 1.0e6
+    section Aggregator 2 1 P 5 Mz
+    element forceBeamColumn 1 1 2 1 Lobatto 2 2
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1 0 0 }
+    constraints Plain; numberer Plain; system BandGeneral
+    test NormDispIncr 1e-10 20 0; algorithm Newton
+    integrator DisplacementControl 2 1 0.3; analysis Static
+    set said [written { set ::code [analyze 1] }]
+    check {$::code < 0} "the step past yield fails: $::code"
+    set lines [regexp -all -line {singular section stiffness} $said]
+    checkEqual $lines 1 "one line says why: $said"
+    check {[string match "*element: 1 - the flexibility of section 1 (SectionAggregator 2) could not be formed*" $said]} \
+        "the line names the element and the section: $said"
+}

@@ -299,6 +299,14 @@ deviation impossible-values-refused {
     uniaxialMaterial Elastic 1 1000
     set why [checkError {element truss 1 1 2 1.0 1} "a node 1e200 away"]
     check {[string match "*range of a double*" $why]} "the far truss: $why"
+    # an elastic beam whose 4 E I / L overflows
+    wipe
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 100 0
+    geomTransf Linear 1
+    set why [checkError {element elasticBeamColumn 1 1 2 10.0 -1e308 50.0 1} "E I / L beyond a double"]
+    check {[string match "*range of a double*" $why]} "the elastic beam: $why"
+    checkEqual [getEleTags] "" "the beam is not added"
 }
 
 # The removal recorder does not remove a watched element that another element works through (the
