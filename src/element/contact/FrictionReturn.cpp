@@ -10,7 +10,8 @@ bool FrictionReturn::trial(int n, double Kt, double limit, const double *xi, con
         sum += t[i] * t[i];
     }
     tNorm = std::sqrt(sum);
-    if (tNorm - limit <= 0.0)
+    // no trial force gives no direction to slide in: the spring sticks
+    if (tNorm - limit <= 0.0 || tNorm == 0.0)
         return false;
     for (int i = 0; i < n; i++)
         m[i] = t[i] / tNorm;

@@ -17,6 +17,10 @@ checkCases {
     {{element zeroLengthContact2D 1 1 2 1000 500 0.4 -norm 0 -1}     "ZeroLengthContact2D:: expecting "}
     {{element zeroLengthContact2D 1 1 2 1000 Kt 0.4 -normal 0 -1}    "ZeroLengthContact2D::WARNING invalid Kt "}
     {{element zeroLengthContact2D 1 1 2 1000 500 0.4 -normal 0 0}    "-normal vector of ele 1 has zero length"}
+    {{element zeroLengthContact2D 1 1 2 -1000 500 0.4 -normal 0 -1}  "Kn must be positive, Kt and fs not negative"}
+    {{element zeroLengthContact2D 1 1 2 0 500 0.4 -normal 0 -1}      "Kn must be positive, Kt and fs not negative"}
+    {{element zeroLengthContact2D 1 1 2 1000 -500 0.4 -normal 0 -1}  "Kn must be positive, Kt and fs not negative"}
+    {{element zeroLengthContact2D 1 1 2 1000 500 -0.4 -normal 0 -1}  "Kn must be positive, Kt and fs not negative"}
     {{element zeroLengthContact2D 1 1 21 1000 500 0.4 -normal 0 -1}  "have differing dof at ends"}
     {{element zeroLengthContact2D 1 21 21 1000 500 0.4 -normal 0 -1} "ZeroLengthContact2D::setDomain cannot handle 3"}
     {{element zeroLengthContact2D 100 1 2 1000 500 0.4 -normal 0 -1} "already exists"}
@@ -43,6 +47,10 @@ checkCases {
     {{element zeroLengthContact3D 1 1 2 1000 500 0.4 5 4}     "ZeroLengthContact3D::WARNING invalid direction "}
     {{element zeroLengthContact3D 1 1 2 1000 500 0.4 5 -1}    "ZeroLengthContact3D::WARNING invalid direction "}
     {{element zeroLengthContact3D 1 1 2 1000 500 0.4 c 3}     "ZeroLengthContact3D::WARNING invalid c "}
+    {{element zeroLengthContact3D 1 1 2 -1000 500 0.4 5 3}    "Kn must be positive, Kt, fs and c not negative"}
+    {{element zeroLengthContact3D 1 1 2 1000 -500 0.4 5 3}    "Kn must be positive, Kt, fs and c not negative"}
+    {{element zeroLengthContact3D 1 1 2 1000 500 -0.4 5 3}    "Kn must be positive, Kt, fs and c not negative"}
+    {{element zeroLengthContact3D 1 1 2 1000 500 0.4 -5 3}    "Kn must be positive, Kt, fs and c not negative"}
     {{element zeroLengthContact3D 1 1 4 1000 500 0.4 5 3}     "have differing dof at ends"}
     {{element zeroLengthContact3D 1 1 3 1000 500 0.4 5 0}     "lies on the axis of the radial contact direction"}
 }

@@ -69,6 +69,13 @@ int TclModelBuilder_addZeroLengthContact2D(ClientData, Tcl_Interp *interp, int a
         errorStream << "ZeroLengthContact2D::WARNING invalid fs " << argv[7] << "\n";
         return TCL_ERROR;
     }
+    // a normal spring that pushes apart, or a tangential one or friction coefficient below zero,
+    // give a friction limit below zero: no tangential force satisfies it
+    if (!(Kn > 0.0) || !(Kt >= 0.0) || !(fs >= 0.0)) {
+        errorStream << "ZeroLengthContact2D::WARNING element " << tag << ": Kn must be positive, Kt and fs not negative"
+                    << " (Kn " << argv[5] << ", Kt " << argv[6] << ", fs " << argv[7] << ")\n";
+        return TCL_ERROR;
+    }
     if (std::strcmp(argv[8], "-normal") != 0) {
         errorStream << "ZeroLengthContact2D:: expecting " << CONTACT2D_USAGE;
         return TCL_ERROR;
@@ -114,6 +121,12 @@ int TclModelBuilder_addZeroLengthContact3D(ClientData, Tcl_Interp *interp, int a
             errorStream << realNames[i] << argv[5 + i] << "\n";
             return TCL_ERROR;
         }
+    if (!(reals[0] > 0.0) || !(reals[1] >= 0.0) || !(reals[2] >= 0.0) || !(reals[3] >= 0.0)) {
+        errorStream << "ZeroLengthContact3D::WARNING element " << ints[0]
+                    << ": Kn must be positive, Kt, fs and c not negative (Kn " << argv[5] << ", Kt " << argv[6]
+                    << ", fs " << argv[7] << ", c " << argv[8] << ")\n";
+        return TCL_ERROR;
+    }
     int direction;
     if (Tcl_GetInt(interp, argv[9], &direction) != TCL_OK || direction < 0 || direction > 3) {
         errorStream << "ZeroLengthContact3D::WARNING invalid direction " << argv[9] << "\n";

@@ -273,6 +273,9 @@ deviation impossible-values-refused {
     checkError {timeSeries Path 1 -dt 0 -values {1 2}} "a time step of 0"
     node 2 1 0
     checkError {equalDOF 1 2 1 1} "dof 1 twice"
+    # a contact whose normal spring pushes apart: its friction limit would be below zero
+    set why [checkError {element zeroLengthContact2D 9 1 2 -1000 500 0.4 -normal 0 -1} "Kn = -1000"]
+    check {[string match "*Kn must be positive*" $why]} "the contact: $why"
     # values whose building leaves the range of a double, or that a formula divides by: an
     # arc-length alpha of 1e300 (alpha^2 overflows), a footing's FS of 0, a hardening slope over a
     # step of 1e-320, a plane-stress concrete's ft of 0, a bearing of weight 0, a truss to a node

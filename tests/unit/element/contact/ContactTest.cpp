@@ -8,9 +8,31 @@
 #include "core/Vector.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
+#include "element/contact/FrictionReturn.h"
 #include "element/contact/ZeroLengthContact2D.h"
 #include "element/contact/ZeroLengthContact3D.h"
 #include "element/contact/ZeroLengthContactNTS2D.h"
+
+// The Coulomb return: a trial force beyond the limit slides along t / |t|; a trial force of zero
+// has no direction and sticks whatever the limit (a limit below zero, from a cohesion or a normal
+// force that pulls, would otherwise divide 0 by 0 for the slip direction).
+TEST(ContactTest, FrictionReturnSlidesAlongTheTrialForceAndSticksWithoutOne) {
+    const double xi[2] = {0.3, 0.4}, xiS[2] = {0.0, 0.0};
+    double t[2], m[2] = {7.0, 7.0}, tNorm;
+    ASSERT_TRUE(FrictionReturn::trial(2, 10.0, 2.0, xi, xiS, t, m, tNorm));
+    EXPECT_DOUBLE_EQ(tNorm, 5.0);
+    EXPECT_DOUBLE_EQ(m[0], 0.6);
+    EXPECT_DOUBLE_EQ(m[1], 0.8);
+    EXPECT_FALSE(FrictionReturn::trial(2, 10.0, 6.0, xi, xiS, t, m, tNorm)) << "within the limit";
+    for (double limit : {1.0, -1.0}) {
+        m[0] = m[1] = 7.0;
+        EXPECT_FALSE(FrictionReturn::trial(2, 10.0, limit, xiS, xiS, t, m, tNorm)) << "limit " << limit;
+        EXPECT_EQ(tNorm, 0.0);
+        EXPECT_EQ(t[0], 0.0);
+        EXPECT_EQ(m[0], 7.0) << "no slip direction formed";
+        EXPECT_FALSE(std::isnan(m[1]));
+    }
+}
 
 // Sliding contact: the (unsymmetric) tangent is the derivative of the force, and evaluations and
 // commits allocate nothing.
