@@ -1,7 +1,5 @@
 #include "analysis/integrator/PathVectors.h"
 
-#include <vector>
-
 #include "analysis/AnalysisModel.h"
 #include "analysis/DOF_Group.h"
 #include "analysis/DOF_GrpIter.h"
@@ -27,19 +25,24 @@ int PathVectors::formReference(IncrementalIntegrator &theIntegrator, AnalysisMod
         return -1;
     double currentLambda = theModel.getCurrentDomainTime();
     // Each element's residual at lambda + 1 less its residual at lambda: its resisting force,
-    // the same in both, cancels exactly, and what is left is the change of its own loads (and of
-    // the constraints it carries).
+    // the same in both, cancels (to the rounding of each residual, which depends on that element's
+    // state alone, not on the order of assembly), and what is left is the change of its own loads
+    // (and of the constraints it carries).
     FE_EleIter &above = theModel.getFEs();
-    std::vector<Vector> residualAbove;
+    std::size_t count = 0;
     theModel.applyLoadDomain(currentLambda + 1.0);
-    for (FE_Element *fe = above(); fe != nullptr; fe = above())
-        residualAbove.push_back(fe->getResidual(&theIntegrator));
+    for (FE_Element *fe = above(); fe != nullptr; fe = above(), count++) {
+        if (count == elementResidual.size())
+            elementResidual.push_back(fe->getResidual(&theIntegrator));
+        else
+            elementResidual[count] = fe->getResidual(&theIntegrator);
+    }
     theModel.applyLoadDomain(currentLambda);
     theSOE.zeroB();
     FE_EleIter &here = theModel.getFEs();
-    size_t i = 0;
-    for (FE_Element *fe = here(); fe != nullptr && i < residualAbove.size(); fe = here(), i++) {
-        Vector &change = residualAbove[i];
+    std::size_t i = 0;
+    for (FE_Element *fe = here(); fe != nullptr && i < count; fe = here(), i++) {
+        Vector &change = elementResidual[i];
         change.addVector(1.0, fe->getResidual(&theIntegrator), -1.0);
         if (theSOE.addB(change, fe->getID(), 1.0) < 0)
             return -1;

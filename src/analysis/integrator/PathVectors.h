@@ -1,6 +1,8 @@
 #ifndef PathVectors_h
 #define PathVectors_h
 
+#include <vector>
+
 #include "core/Vector.h"
 
 class IncrementalIntegrator;
@@ -30,6 +32,11 @@ class PathVectors {
     int solveReference(LinearSOE &theSOE);
 
     Vector deltaUhat, deltaUbar, deltaU, deltaUstep, phat;
+
+  private:
+    // each element's residual at lambda + 1, kept from step to step so that forming the
+    // reference allocates only when the model grows
+    std::vector<Vector> elementResidual;
 };
 
 #endif
