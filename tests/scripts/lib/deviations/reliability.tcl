@@ -267,6 +267,41 @@ deviation reliability-empty-result {
     checkClose [betaFORM 1] [expr {100.0 / sqrt(1300.0)}] 1e-6 "the result in its query"
 }
 
+# The script of a running FORM analysis tries to delete the reliability model, a parameter and the
+# running analysis itself: each is refused with the reason (the reference frees what the analysis
+# uses and crashes), and FORM goes on to the index of g = R - S, 100 / sqrt(1300).
+deviation commands-during-analysis {
+    model basic -ndm 1 -ndf 1
+    reliability
+    randomVariable 1 normal -mean 200 -stdv 20
+    randomVariable 2 normal -mean 100 -stdv 30
+    parameter 1 randomVariable 1
+    parameter 2 randomVariable 2
+    performanceFunction 1 {$par(1) - $par(2)}
+    set ::reasons {}
+    functionEvaluator Tcl -command {
+        if {[incr ::evaluations] == 3} {
+            foreach command {wipeReliability {remove parameter 2} {runFORMAnalysis inner.out}} {
+                check {[catch $command why]} "$command is refused"
+                lappend ::reasons $why
+            }
+        }
+    }
+    gradientEvaluator FiniteDifference
+    searchDirection iHLRF
+    stepSizeRule Fixed
+    reliabilityConvergenceCheck Standard -print 0
+    probabilityTransformation AllIndependent
+    findDesignPoint StepSearch -maxNumIter 50
+    runFORMAnalysis form.out
+    checkEqual [llength $::reasons] 3 "three refusals"
+    foreach why $::reasons {
+        check {[string match "*refused while runFORMAnalysis runs*" $why]} "the reason: $why"
+    }
+    # a linear limit state: the index to the rounding of the search's differences
+    checkClose [betaFORM 1] [expr {100.0 / sqrt(1300.0)}] 1e-6 "FORM goes on"
+}
+
 # A first passage at the first time point counts: the crude simulation of the white-noise
 # oscillator from rest, read at step 1, where only u(1) = h(0) x_1 has been seen, gives
 # P(|u(1)| > T) = 2 Phi(-1.5) = 0.1336 for T = 1.5 |h(0)|. The reference starts its search after
