@@ -267,6 +267,33 @@ deviation reliability-empty-result {
     checkClose [betaFORM 1] [expr {100.0 / sqrt(1300.0)}] 1e-6 "the result in its query"
 }
 
+# g = x1 x2 - 1000 (the case of form-iteration-limit): a converged FORM, then one stopped by
+# -maxNumIter 2. The second leaves no index (the reference keeps that of its last iterate, 3.68), and
+# the system analysis that would read it is refused.
+deviation failed-form-no-result {
+    model basic -ndm 1 -ndf 1
+    reliability
+    randomVariable 1 normal -mean 40 -stdv 5
+    randomVariable 2 normal -mean 50 -stdv 2.5
+    parameter 1 randomVariable 1
+    parameter 2 randomVariable 2
+    performanceFunction 1 {$par(1) * $par(2) - 1000.0}
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    searchDirection iHLRF
+    stepSizeRule Fixed
+    reliabilityConvergenceCheck Standard -print 0
+    probabilityTransformation AllIndependent
+    findDesignPoint StepSearch -maxNumIter 50
+    runFORMAnalysis form.out
+    checkClose [betaFORM 1] 3.915787 1e-3 "the converged index"
+    findDesignPoint StepSearch -maxNumIter 2
+    checkError {runFORMAnalysis form.out} "the search stopped unconverged"
+    set why [checkError {betaFORM 1} "no index after it"]
+    check {[string match "*no FORM result*" $why]} "the reason: $why"
+    checkError {runSystemAnalysis s.out IPCM allInSeries} "no system analysis on it"
+}
+
 # The script of a running FORM analysis tries to delete the reliability model, a parameter and the
 # running analysis itself: each is refused with the reason (the reference frees what the analysis
 # uses and crashes), and FORM goes on to the index of g = R - S, 100 / sqrt(1300).
