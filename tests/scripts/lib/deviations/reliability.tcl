@@ -267,6 +267,18 @@ deviation reliability-empty-result {
     checkClose [betaFORM 1] [expr {100.0 / sqrt(1300.0)}] 1e-6 "the result in its query"
 }
 
+# The white-noise oscillator under a limit state of zero gradient, 0.001 - 0 u(t): no search finds
+# a design point at steps 3 to 5, and the command fails naming the limit state and the three times
+# (the reference returns success with a report of "did not converge" lines).
+deviation out-crossing-no-design-point {
+    source [file join $::env(TREMVALE_TEST_LIB) white_noise_sdof.tcl]
+    buildWhiteNoiseSdof 5 5 0.001 {0.001 - 0.0 * ${u_2_1}}
+    set why [checkError {runOutCrossingAnalysis oc.out -results 3 5 1 1 -littleDt 0.001 -Koo} "no design point"]
+    check {[string match "*limit-state function 1 at 0.03 0.04 0.05*" $why]} "the limit state and times: $why"
+    set f [open oc.out]; set report [read $f]; close $f
+    checkEqual [regexp -all {did not converge} $report] 3 "the report marks each time point"
+}
+
 # g = x1 x2 - 1000 (the case of form-iteration-limit): a converged FORM, then one stopped by
 # -maxNumIter 2. The second leaves no index (the reference keeps that of its last iterate, 3.68), and
 # the system analysis that would read it is refused.
