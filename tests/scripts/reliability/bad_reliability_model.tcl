@@ -102,3 +102,28 @@ checkError {updateParameter 1 3.0} "the random-variable parameter left with the 
 reliability
 checkError {updateParameter 2 3.0} "still gone after a new reliability"
 checkEqual [getRVTags] "" "a new reliability starts empty"
+
+# A correlated variable removed takes its correlations with it, and the others stay (a Nataf
+# transformation built after the removal has a factor): x1, x2, x3 ~
+# N(100, 10), rho12 0.3, rho23 0.4, rho13 0.5, g = x1 - x3 + 30; without x2 the Nataf analysis
+# gives beta = 30 / sqrt(200 - 2 0.5 100) = 3 (normal variables: the correlation is not modified).
+foreach t {1 2 3} {
+    randomVariable $t normal -mean 100 -stdv 10
+    parameter $t randomVariable $t
+}
+correlate 1 2 0.3
+correlate 2 3 0.4
+correlate 1 3 0.5
+performanceFunction 1 {$par(1) - $par(3) + 30}
+functionEvaluator Tcl
+gradientEvaluator FiniteDifference
+searchDirection iHLRF
+stepSizeRule Fixed
+reliabilityConvergenceCheck Standard -print 0
+remove parameter 2
+remove randomVariable 2
+probabilityTransformation Nataf
+findDesignPoint StepSearch -maxNumIter 50
+runFORMAnalysis nataf.out
+# a linear limit state of normal variables: the index to the rounding of the search's differences
+checkClose [betaFORM 1] 3.0 1e-6 "FORM without x2 keeps rho13"
