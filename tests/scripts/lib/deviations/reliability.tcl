@@ -267,6 +267,33 @@ deviation reliability-empty-result {
     checkClose [betaFORM 1] [expr {100.0 / sqrt(1300.0)}] 1e-6 "the result in its query"
 }
 
+# x1, x2, x3 ~ N(100, 10) with rho12 0.3 and rho13 0.5, g = x1 - x3 + 30: x2 removed, a Nataf
+# FORM gives beta = 30 / sqrt(200 - 2 0.5 100) = 3 (the reference keeps rho12, and the
+# transformation has no factor).
+deviation remove-variable-correlations {
+    model basic -ndm 1 -ndf 1
+    reliability
+    foreach t {1 2 3} {
+        randomVariable $t normal -mean 100 -stdv 10
+        parameter $t randomVariable $t
+    }
+    correlate 1 2 0.3
+    correlate 1 3 0.5
+    performanceFunction 1 {$par(1) - $par(3) + 30}
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    searchDirection iHLRF
+    stepSizeRule Fixed
+    reliabilityConvergenceCheck Standard -print 0
+    remove parameter 2
+    remove randomVariable 2
+    probabilityTransformation Nataf
+    findDesignPoint StepSearch -maxNumIter 50
+    runFORMAnalysis form.out
+    # normal variables and a linear limit state: the rounding of the search's differences
+    checkClose [betaFORM 1] 3.0 1e-6 "rho13 stays, rho12 is gone"
+}
+
 # The white-noise oscillator under a limit state of zero gradient, 0.001 - 0 u(t): no search finds
 # a design point at steps 3 to 5, and the command fails naming the limit state and the three times
 # (the reference returns success with a report of "did not converge" lines).
