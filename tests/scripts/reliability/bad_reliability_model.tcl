@@ -78,17 +78,21 @@ stepSizeRule Fixed
 reliabilityConvergenceCheck Standard -print 0
 checkError {findDesignPoint StepSearch -maxNumIter many} "unreadable iteration limit"
 findDesignPoint StepSearch -maxNumIter 1
-# one iteration cannot converge from the means: the report is complete, the command fails
-checkError {runFORMAnalysis f.out} "iteration limit"
+# one iteration asks for the start point alone: it is the result (u = 0 at the means, g = 10 - 5)
+runFORMAnalysis f.out
+checkEqual [betaFORM 1] 0.0 "beta at the start point"
 set f [open f.out]; set text [read $f]; close $f
-check {[string first "No convergence!" $text] >= 0} "the report says the search failed"
+check {[regexp {Number of steps: \.+ 0\M} $text]} "no step: $text"
+check {[regexp {value at end point: \.+ 5 } $text]} "g at the start point: $text"
 checkError {runFORMAnalysis no/such/dir/f.out} "report that cannot be opened"
 # replacing the pieces under a built search leaves the search working on its own pieces
 findDesignPoint StepSearch
 stepSizeRule Fixed -stepSize 0.5
 searchDirection iHLRF
 functionEvaluator Tcl
-runFORMAnalysis f.out
+# the analysis commands' results are in their reports and queries: their own is empty
+checkEqual [runFORMAnalysis f.out] "" "the result of runFORMAnalysis"
+checkEqual [runFOSMAnalysis fosm.out] "" "the result of runFOSMAnalysis"
 checkClose [betaFORM 1] [expr {5.0 / sqrt(5.0)}] 1e-6 "beta of the old search"
 
 # a random variable without a parameter is refused before any analysis

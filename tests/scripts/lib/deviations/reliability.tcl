@@ -3,7 +3,7 @@
 # g = x1 x2 - 1000, x1 ~ N(40, 5), x2 ~ N(50, 2.5): HLRF needs 4 steps at the default tolerances.
 # With -maxNumIter 2 the search stops unconverged: the report says "No convergence!" and
 # runFORMAnalysis fails. The reference search reports the second point as the design point ("Design
-# point found!") and FORM returns success.
+# point found!") and FORM returns success. With -maxNumIter 1 the start point is the result, as there.
 deviation form-iteration-limit {
     model basic -ndm 1 -ndf 1
     reliability
@@ -25,6 +25,10 @@ deviation form-iteration-limit {
     runFORMAnalysis form.out
     # the converged index against the golden-section design point of the curve
     checkClose [betaFORM 1] 3.915787 1e-3 "beta at the default tolerances"
+    # a limit of one asks for the start point alone: the means, u = 0
+    findDesignPoint StepSearch -maxNumIter 1
+    runFORMAnalysis form.out
+    checkEqual [betaFORM 1] 0.0 "the start point is the result"
 }
 
 # The random-vibration analyzer runs the reliability transient analysis once for every trial and
@@ -246,27 +250,6 @@ deviation orthogonal-plane-report {
     check {[regexp {numOfSimulations = 2} $report]} "the counts: $report"
 }
 
-# The reliability analyses give their results in their reports and queries; the command's own result
-# is empty (the reference leaves the last limit-state value the search evaluated as the result).
-deviation reliability-empty-result {
-    model basic -ndm 1 -ndf 1
-    reliability
-    randomVariable 1 normal -mean 200 -stdv 20
-    randomVariable 2 normal -mean 100 -stdv 30
-    parameter 1 randomVariable 1
-    parameter 2 randomVariable 2
-    performanceFunction 1 {$par(1) - $par(2)}
-    functionEvaluator Tcl
-    gradientEvaluator FiniteDifference
-    searchDirection iHLRF
-    stepSizeRule Fixed
-    reliabilityConvergenceCheck Standard -print 0
-    findDesignPoint StepSearch -maxNumIter 50
-    checkEqual [runFORMAnalysis form.out] "" "runFORMAnalysis"
-    checkEqual [runFOSMAnalysis fosm.out] "" "runFOSMAnalysis"
-    checkClose [betaFORM 1] [expr {100.0 / sqrt(1300.0)}] 1e-6 "the result in its query"
-}
-
 # x1, x2, x3 ~ N(100, 10) with rho12 0.3 and rho13 0.5, g = x1 - x3 + 30: x2 removed, a Nataf
 # FORM gives beta = 30 / sqrt(200 - 2 0.5 100) = 3 (the reference keeps rho12, and the
 # transformation has no factor).
@@ -439,9 +422,34 @@ deviation occupancy-variance {
     check {$V <= (3.0 * $w * $M - $M * $M) * (1.0 + 1e-5)} "V $V not above T M - M^2"
 }
 
+# A Beta variable on [0, 1] (q = 2, r = 3): the derivatives of F by its parameters step a = 0 by a
+# thousandth of the standard deviation, so FORM -relSens 1 on g = 0.7 - x gives finite delta and
+# eta (the reference steps a by a / 1000 = 0 and forms 0/0). A larger mean brings x nearer 0.7,
+# so beta falls: delta < 0.
+deviation rv-difference-step-at-zero {
+    model basic -ndm 1 -ndf 1
+    reliability
+    randomVariable 1 beta -parameters 0.0 1.0 2.0 3.0
+    parameter 1 randomVariable 1
+    performanceFunction 1 {0.7 - $par(1)}
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    searchDirection iHLRF
+    stepSizeRule Fixed
+    reliabilityConvergenceCheck Standard -print 0
+    probabilityTransformation AllIndependent
+    findDesignPoint StepSearch -maxNumIter 50
+    runFORMAnalysis form.out -relSens 1
+    set f [open form.out]; set report [read $f]; close $f
+    check {![regexp -nocase {nan|inf} $report]} "no value that is not a number: $report"
+    check {[regexp -line {^#  1 +\S+ +\S+ +\S+ +\S+ +(\S+) +(\S+) } $report -> delta eta]} "delta and eta: $report"
+    check {$delta < 0.0} "a larger mean lowers beta: delta $delta"
+}
+
 # The inverse distribution functions are solved to convergence: the normal's by Newton on the
 # inverse error function until the step stops changing it (the reference's two steps leave errors
-# far above rounding, 4e-11 at p = 0.75 and up to 2.5e-6 elsewhere), Beta's with a bisection stop
+# far above rounding: 4e-11 at p = 0.75, and 3.8e-5 at p = 0.85, y = 0.7, where the first estimate
+# of the central band is 0.09 off), Beta's with a bisection stop
 # of 1e-12 (the reference's relative 1e-6 on x leaves F(x) off by more near the ends).
 deviation inverse-cdf-converged {
     model basic -ndm 1 -ndf 1
@@ -449,7 +457,7 @@ deviation inverse-cdf-converged {
     randomVariable 1 normal -mean 0 -stdv 1
     randomVariable 2 beta -parameters 0.0 1.0 2.0 3.0
     # Phi^-1 to 17 digits; 1e-14 is a few roundings of the values
-    foreach {p x} {0.75 0.6744897501960817 0.975 1.959963984540054 0.9999 3.719016485455709} {
+    foreach {p x} {0.85 1.0364333894937896 0.75 0.6744897501960817 0.975 1.959963984540054 0.9999 3.719016485455709} {
         checkClose [getInverseCDF 1 $p] $x 1e-14 "Phi^-1($p)"
     }
     foreach p {1e-6 0.001 0.5 0.999 0.999999} {
