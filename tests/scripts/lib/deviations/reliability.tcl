@@ -316,6 +316,32 @@ deviation failed-form-no-result {
     checkError {runSystemAnalysis s.out IPCM allInSeries} "no system analysis on it"
 }
 
+# The time-variant response-surface simulation of g = 3 - x2 + 0.1 x1^2 about (0, 2.9): its axis
+# points and coefficients go to axis_recorder.out and univariate_coefficient_recorder.out alone, and
+# the error stream keeps the progress of the sampling (the reference writes them to both).
+deviation response-surface-quiet {
+    model basic -ndm 1 -ndf 1
+    reliability
+    randomVariable 1 normal -mean 0 -stdv 1
+    randomVariable 2 normal -mean 0 -stdv 1
+    parameter 1 randomVariable 1
+    parameter 2 randomVariable 2
+    performanceFunction 1 {3.0 - $par(2) + 0.1 * $par(1) * $par(1)}
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    probabilityTransformation AllIndependent
+    randomNumberGenerator CStdLib
+    set f [open dp.txt w]; puts $f "0.0 2.9"; close $f
+    set said [written {runDP_RSM_SimTimeVariantAnalysis -designPt dp.txt -output tv.out -ndir 1 \
+        -gridInfo {-1 -2 2 5} -littleDt 0.01 -ImpulseInterval 0.02 -tarCOV 0.05 -numSimulation 2000}]
+    check {[string first "Sampling Analysis is running" $said] >= 0} "the progress: $said"
+    foreach text {"j is:" "jth value" "Plain:" "coefficients\[" "th curvature"} {
+        check {[string first $text $said] < 0} "no '$text' on the error stream"
+    }
+    set f [open axis_recorder.out]; set axes [read $f]; close $f
+    check {[regexp -all {jth value  is:} $axes] >= 5} "the axis points in their file"
+}
+
 # The script of a running FORM analysis tries to delete the reliability model, a parameter and the
 # running analysis itself: each is refused with the reason (the reference frees what the analysis
 # uses and crashes), and FORM goes on to the index of g = R - S, 100 / sqrt(1300).
