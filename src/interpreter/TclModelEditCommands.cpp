@@ -42,6 +42,9 @@ int TclCommand_wipeAnalysis(ClientData, Tcl_Interp *, int argc, const char **arg
 }
 
 int TclCommand_wipe(ClientData, Tcl_Interp *, int argc, const char **argv) {
+    // a reliability analysis running the script that wipes uses the parameters and the patterns
+    if (ReliabilityCommandSet::refusedWhileAnalysisRuns("wipe"))
+        return TCL_ERROR;
     SkippedWords::warnRest("wipe", "", argc, argv, 1);
     if (ReliabilityCommandSet *reliability = ReliabilityCommandSet::current())
         reliability->releaseRandomVibration();
@@ -115,6 +118,8 @@ int TclCommand_remove(ClientData, Tcl_Interp *interp, int argc, const char **arg
         return done(3);
     }
     if (strcmp(type, "parameter") == 0) {
+        if (ReliabilityCommandSet::refusedWhileAnalysisRuns("remove parameter"))
+            return TCL_ERROR;
         if (!readRemoveTag(interp, argc, argv, "WARNING want - remove parameter paramTag?\n",
                            "WARNING remove parameter tag? failed to read tag: ", tag))
             return TCL_ERROR;
@@ -217,6 +222,8 @@ int TclCommand_remove(ClientData, Tcl_Interp *interp, int argc, const char **arg
             errorStream << "WARNING remove " << type << " - the reliability domain has not been created\n";
             return TCL_ERROR;
         }
+        if (reliability->refuseWhileRunning(("remove " + std::string(type)).c_str()))
+            return TCL_ERROR;
         if (argc < 3 || Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
             errorStream << "WARNING remove " << type << " tag? - failed to read tag\n";
             return TCL_ERROR;

@@ -23,6 +23,8 @@ class ScriptHost {
     virtual int setArrayElement(const char *array, const char *element, double value) = 0;
     // -1 when the element does not exist, -2 when it holds no number.
     virtual int getArrayElement(const char *array, const char *element, double &value) = 0;
+    // Removes array(element); 0 also when it did not exist.
+    virtual int unsetArrayElement(const char *array, const char *element) = 0;
     virtual int setScalar(const char *name, int value) = 0;
     virtual int setScalar(const char *name, const std::string &value) = 0;
     virtual bool exists(const char *name) = 0;

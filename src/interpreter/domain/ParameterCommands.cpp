@@ -86,6 +86,8 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
     bool isParameter = std::strcmp(argv[0], "parameter") == 0;
     bool isAddTo = std::strcmp(argv[0], "addToParameter") == 0;
     bool isUpdate = std::strcmp(argv[0], "updateParameter") == 0;
+    // the parameters carry a running reliability analysis's variables into the model
+    if ((isParameter || isAddTo) && ReliabilityCommandSet::refusedWhileAnalysisRuns(command)) return TCL_ERROR;
 
     // parameter tag [value]
     if (isParameter && (argc == 2 || argc == 3)) {

@@ -298,11 +298,33 @@ struct CommandEntry {
     Tcl_CmdProc *proc;
 };
 
+// A command that adds to, changes or deletes what an analysis uses (the random variables and
+// limit states, their correlations and start points, the random processes, the generator): refused
+// while an analysis runs.
+template <Tcl_CmdProc *Command>
+int guarded(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
+    if (static_cast<ReliabilityCommandSet *>(cd)->refuseWhileRunning(argv[0]))
+        return TCL_ERROR;
+    return Command(cd, interp, argc, argv);
+}
+
+// A command that runs an analysis: one started from the script of another is refused (it would
+// delete the running one from its role, or drive the evaluator the running one is in the middle of
+// using); otherwise the command is marked as running until it returns.
+template <Tcl_CmdProc *Command>
+int runningCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
+    auto *set = static_cast<ReliabilityCommandSet *>(cd);
+    if (set->refuseWhileRunning(argv[0]))
+        return TCL_ERROR;
+    ReliabilityCommandSet::Running mark(*set, argv[0]);
+    return Command(cd, interp, argc, argv);
+}
+
 // An analysis command: its results go to its report and to the error stream, and its Tcl result is
 // empty, not whatever the last limit-state evaluation or model script left behind.
 template <Tcl_CmdProc *Command>
 int analysisCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
-    const int rc = Command(cd, interp, argc, argv);
+    const int rc = runningCommand<Command>(cd, interp, argc, argv);
     if (rc == TCL_OK)
         Tcl_ResetResult(interp);
     return rc;
@@ -310,18 +332,18 @@ int analysisCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **ar
 
 // The commands in their registration order.
 const CommandEntry commandTable[] = {
-    {"randomVariable", withinRange<randomVariableCommand>},
-    {"correlate", correlateCommand},
-    {"correlateGroup", correlateGroupCommand},
-    {"correlationStructure", correlationStructureCommand},
-    {"cutset", cutsetCommand},
-    {"performanceFunction", performanceFunctionCommand},
-    {"gradPerformanceFunction", gradPerformanceFunctionCommand},
-    {"modulatingFunction", modulatingFunctionCommand},
-    {"filter", filterCommand},
-    {"spectrum", spectrumCommand},
+    {"randomVariable", guarded<withinRange<randomVariableCommand>>},
+    {"correlate", guarded<correlateCommand>},
+    {"correlateGroup", guarded<correlateGroupCommand>},
+    {"correlationStructure", guarded<correlationStructureCommand>},
+    {"cutset", guarded<cutsetCommand>},
+    {"performanceFunction", guarded<performanceFunctionCommand>},
+    {"gradPerformanceFunction", guarded<gradPerformanceFunctionCommand>},
+    {"modulatingFunction", guarded<modulatingFunctionCommand>},
+    {"filter", guarded<filterCommand>},
+    {"spectrum", guarded<spectrumCommand>},
     {"findDesignPoint", findDesignPointCommand},
-    {"startPoint", startPointCommand},
+    {"startPoint", guarded<startPointCommand>},
     {"rootFinding", rootFindingCommand},
     {"functionEvaluator", functionEvaluatorCommand},
     {"gradientEvaluator", gradientEvaluatorCommand},
@@ -332,7 +354,7 @@ const CommandEntry commandTable[] = {
     {"reliabilityConvergenceCheck", reliabilityConvergenceCheckCommand},
     {"probabilityTransformation", probabilityTransformationCommand},
     {"findCurvatures", findCurvaturesCommand},
-    {"randomNumberGenerator", randomNumberGeneratorCommand},
+    {"randomNumberGenerator", guarded<randomNumberGeneratorCommand>},
     {"runFORMAnalysis", analysisCommand<runFORMAnalysisCommand>},
     {"runFOSMAnalysis", analysisCommand<runFOSMAnalysisCommand>},
     {"runGFunVizAnalysis", analysisCommand<runGFunVizAnalysisCommand>},
@@ -358,8 +380,8 @@ const CommandEntry commandTable[] = {
     {"crossingrateanalyzer", crossingRateAnalyzerCommand},
     {"foseries", foSeriesCommand},
     {"firstpassage", firstPassageCommand},
-    {"randomvibrationsimulation", randomVibrationSimulationCommand},
-    {"randomvibrationanalysis", randomVibrationAnalysisCommand},
+    {"randomvibrationsimulation", runningCommand<randomVibrationSimulationCommand>},
+    {"randomvibrationanalysis", runningCommand<randomVibrationAnalysisCommand>},
     {"runMonteCarloResponseAnalysis", analysisCommand<runMonteCarloResponseAnalysisCommand>},
     {"updateParameterValue", updateParameterValueCommand},
     {"runOrthogonalPlaneSamplingAnalysis", analysisCommand<runOrthogonalPlaneSamplingAnalysisCommand>},
@@ -454,6 +476,19 @@ void ReliabilityCommandSet::setRandomNumberGenerator(RandomNumberGenerator *g) {
 
 ReliabilityCommandSet *ReliabilityCommandSet::current() { return theReliabilityCommands; }
 
+bool ReliabilityCommandSet::refuseWhileRunning(const char *command) const {
+    const char *analysis = runningAnalysis();
+    if (analysis == nullptr)
+        return false;
+    errorStream << "WARNING " << command << " - refused while " << analysis
+                << " runs: it would change or delete what the analysis uses\n";
+    return true;
+}
+
+bool ReliabilityCommandSet::refusedWhileAnalysisRuns(const char *command) {
+    return theReliabilityCommands != nullptr && theReliabilityCommands->refuseWhileRunning(command);
+}
+
 // reliability: creates the command set; a second one fails until wipeReliability.
 int TclCommand_reliability(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     if (theReliabilityCommands != nullptr) {
@@ -466,6 +501,8 @@ int TclCommand_reliability(ClientData, Tcl_Interp *interp, int argc, const char 
 }
 
 int TclCommand_wipeReliability(ClientData, Tcl_Interp *, int argc, const char **argv) {
+    if (ReliabilityCommandSet::refusedWhileAnalysisRuns("wipeReliability"))
+        return TCL_ERROR;
     SkippedWords::warnRest("wipeReliability", "", argc, argv, 1);
     delete theReliabilityCommands;
     theReliabilityCommands = nullptr;

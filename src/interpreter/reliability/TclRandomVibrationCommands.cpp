@@ -451,17 +451,6 @@ int randomVibrationAnalysisCommand(ClientData cd, Tcl_Interp *interp, int argc, 
         if (!set.theGradientEvaluator)
             return refuse("Need theGradientEvaluator before an OutCrossingAnalysis can be created");
     }
-    errorStream << "=========================================\n" << "\n" << "     OutCrossingAnalysis  \n" << "\n"
-                << "=========================================\n" << "\n" << " StartTime.........................."
-                << win.startTime << "\n" << " EndTime............................" << win.endTime << "\n"
-                << " Interval..........................." << win.interval << "\n" << "\n"
-                << " StartAnalysis......................" << startAnalysis << "\n" << "\n"
-                << " FragMin............................" << win.fragMin << "\n"
-                << " FragInt............................" << win.fragInc << "\n"
-                << " nFrag.............................." << win.nFrag << "\n" << "\n"
-                << " designpoint........................" << designPoint << "\n" << "\n"
-                << " stationary........................." << "\n" << " mirrorimage........................" << "\n"
-                << " initialpoint......................." << "\n" << "\n";
     if (initialPointFlag != 0 && !set.theInitialPointBuilder)
         errorStream << "InitialPointBuilder is not specified before randomvibration \n"
                     << "the searches start at the origin\n";

@@ -324,7 +324,15 @@ int runOutCrossingAnalysisCommand(ClientData cd, Tcl_Interp *interp, int argc, c
     set.theOutCrossingAnalysis = std::make_shared<OutCrossingAnalysis>(
         set.getReliabilityDomain(), set.theGFunEvaluator, set.theGradientEvaluator, set.theFindDesignPointAlgorithm,
         type, start, end, sample, impulse > 0 ? impulse : sample, littleDt, argv[1], tolerance, useFirst);
-    if (set.theOutCrossingAnalysis->analyze() < 0)
-        return runFailed(interp, "out-crossing analysis");
+    if (set.theOutCrossingAnalysis->analyze() < 0) {
+        const std::string &failures = set.theOutCrossingAnalysis->getFailures();
+        if (failures.empty())
+            return runFailed(interp, "out-crossing analysis");
+        // the limit states and the times whose design point was not found
+        const std::string text = "out-crossing analysis found no design point for limit-state function " + failures;
+        errorStream << "ERROR: " << text.c_str() << "\n";
+        Tcl_SetResult(interp, const_cast<char *>(text.c_str()), TCL_VOLATILE);
+        return TCL_ERROR;
+    }
     return TCL_OK;
 }

@@ -60,6 +60,11 @@ int TclScriptHost::getArrayElement(const char *array, const char *element, doubl
     return 0;
 }
 
+int TclScriptHost::unsetArrayElement(const char *array, const char *element) {
+    Tcl_UnsetVar2(interp, array, element, TCL_GLOBAL_ONLY);
+    return 0;
+}
+
 int TclScriptHost::setScalar(const char *name, int value) {
     return Tcl_SetVar2Ex(interp, name, nullptr, Tcl_NewIntObj(value), TCL_LEAVE_ERR_MSG | TCL_GLOBAL_ONLY) ? 0 : -1;
 }

@@ -32,6 +32,7 @@ class TclScriptHost : public ScriptHost {
     int evaluateExpression(const std::string &expression, double &value) override;
     int setArrayElement(const char *array, const char *element, double value) override;
     int getArrayElement(const char *array, const char *element, double &value) override;
+    int unsetArrayElement(const char *array, const char *element) override;
     int setScalar(const char *name, int value) override;
     int setScalar(const char *name, const std::string &value) override;
     bool exists(const char *name) override;

@@ -88,12 +88,22 @@ int FORMAnalysis::analyze() {
                 eta(i) = ds.Size() == nrv ? sigma * alpha.dot(ds) : 0.0;
             }
         }
-        for (int i = 0; i < nrv && i < gamma.Size(); i++) {
+        // A search that found no design point leaves no result to read: the last iterate is no
+        // design point, and a result of an earlier run would pass for this one's.
+        for (int i = 0; i < nrv; i++) {
             int rvTag = theReliabilityDomain->getRandomVariablePtrFromIndex(i)->getTag();
-            theGFunEvaluator->setResponseVariable("gammaFORM", lsfTag, rvTag, gamma(i));
-            theGFunEvaluator->setResponseVariable("alphaFORM", lsfTag, rvTag, alpha(i));
+            if (ok && i < gamma.Size()) {
+                theGFunEvaluator->setResponseVariable("gammaFORM", lsfTag, rvTag, gamma(i));
+                theGFunEvaluator->setResponseVariable("alphaFORM", lsfTag, rvTag, alpha(i));
+            } else {
+                theGFunEvaluator->forgetResponseVariable("gammaFORM", lsfTag, rvTag);
+                theGFunEvaluator->forgetResponseVariable("alphaFORM", lsfTag, rvTag);
+            }
         }
-        theGFunEvaluator->setResponseVariable("betaFORM", lsfTag, beta);
+        if (ok)
+            theGFunEvaluator->setResponseVariable("betaFORM", lsfTag, beta);
+        else
+            theGFunEvaluator->forgetResponseVariable("betaFORM", lsfTag);
 
         ReportFormat::valueLine(out, "#  Limit-state function value at start point: ......... ",
                                 theSearch->getFirstGFunValue());
@@ -129,7 +139,10 @@ int FORMAnalysis::analyze() {
         out << ReportFormat::boxLine() << "\n";
         out << ReportFormat::rule() << "\n\n\n";
         out.flush();
-        errorStream << "Done analyzing limit-state function " << lsfTag << ", beta=" << beta << "\n";
+        if (ok)
+            errorStream << "Done analyzing limit-state function " << lsfTag << ", beta=" << beta << "\n";
+        else
+            errorStream << "Done analyzing limit-state function " << lsfTag << ": no design point" << "\n";
     }
     out.close();
     errorStream << "FORMAnalysis completed." << "\n";

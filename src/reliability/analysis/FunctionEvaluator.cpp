@@ -5,6 +5,8 @@
 int FunctionEvaluator::setResponseVariable(const char *, int, double) { return 0; }
 int FunctionEvaluator::setResponseVariable(const char *, int, int, double) { return 0; }
 double FunctionEvaluator::getResponseVariable(const char *, int) { return 0.0; }
+int FunctionEvaluator::forgetResponseVariable(const char *, int) { return 0; }
+int FunctionEvaluator::forgetResponseVariable(const char *, int, int) { return 0; }
 double FunctionEvaluator::getResponseVariable(const char *, int, int) { return 0.0; }
 
 void FunctionEvaluator::set_nsteps(int) {

@@ -31,6 +31,9 @@ class FunctionEvaluator {
     virtual int setResponseVariable(const char *label, int lsfTag, int rvTag, double value);
     virtual double getResponseVariable(const char *label, int lsfTag);
     virtual double getResponseVariable(const char *label, int lsfTag, int rvTag);
+    // Removes a result stored before, so that no later read finds one.
+    virtual int forgetResponseVariable(const char *label, int lsfTag);
+    virtual int forgetResponseVariable(const char *label, int lsfTag, int rvTag);
     virtual void set_nsteps(int nsteps);
     virtual double getDt();
     // Publishes one parameter's value alone, where the expression reads it; the model is not

@@ -32,6 +32,7 @@ double OutCrossingAnalysis::getBeta(int j) const { return j >= 0 && j < numPoint
 int OutCrossingAnalysis::analyze() {
     errorStream << "Out-Crossing Analysis is running ... " << "\n";
     numPoints = 0;
+    failures.clear();
     if (sampleFreq < 1 || stepsToEnd < stepsToStart || impulseFreq < 1 || !(littleDt > 0.0)) {
         errorStream << "OutCrossingAnalysis::analyze() - the time points need stepsToStart <= stepsToEnd, "
                     << "sampleFreq >= 1, impulseFreq >= 1 and littleDt > 0" << "\n";
@@ -70,6 +71,10 @@ int OutCrossingAnalysis::analyze() {
     char text[200];
 
     int nlsf = theReliabilityDomain->getNumberOfLimitStateFunctions();
+    if (nlsf < 1) {
+        errorStream << "OutCrossingAnalysis::analyze() - the reliability model has no limit-state function" << "\n";
+        return -1;
+    }
     for (int f = 0; f < nlsf; f++) {
         LimitStateFunction *lsf = theReliabilityDomain->getLimitStateFunctionPtrFromIndex(f);
         int tag = lsf->getTag();
@@ -80,6 +85,14 @@ int OutCrossingAnalysis::analyze() {
         out << ReportFormat::boxLine() << "\n";
         theReliabilityDomain->setTagOfActiveLimitStateFunction(tag);
         bool failed = false;
+        std::string failedTimes;
+        // the time of a point whose search failed joins the list of its function
+        auto markFailed = [&](double time) {
+            char at[32];
+            std::snprintf(at, sizeof at, " %g", time);
+            failedTimes += at;
+            failed = true;
+        };
         for (int j = 0; j < points; j++) {
             int step = j * sampleFreq + stepsToStart;
             theGFunEvaluator->set_nsteps(step);
@@ -93,7 +106,7 @@ int OutCrossingAnalysis::analyze() {
             if (!firstOk) {
                 errorStream << "OutCrossingAnalysis::analyze() - failed while finding the" << "\n"
                             << " design point for limit-state function number " << tag << "." << "\n";
-                failed = true;
+                markFailed(time);
             }
             if (j == 0) {
                 out << "#         Reliability    Estimated         Mean         Duration      #" << "\n";
@@ -110,7 +123,7 @@ int OutCrossingAnalysis::analyze() {
                 errorStream << "OutCrossingAnalysis::analyze() - the design point does not match the random "
                             << "variables" << "\n";
                 out << "#  First limit-state function did not converge.                       #" << "\n";
-                failed = true;
+                markFailed(time);
                 continue;
             }
             for (int i = 0; i < nrv; i++)
@@ -128,7 +141,7 @@ int OutCrossingAnalysis::analyze() {
                     errorStream << "OutCrossingAnalysis::analyze() - failed while finding the" << "\n"
                                 << " design point for limit-state function number " << tag << "." << "\n";
                     out << "#  Second limit-state function did not converge.                      #" << "\n";
-                    failed = true;
+                    markFailed(time);
                     continue;
                 }
                 Vector u2 = theSearch->get_u(), alpha2 = theSearch->get_alpha();
@@ -156,7 +169,6 @@ int OutCrossingAnalysis::analyze() {
                 errorStream << "WARNING: Zero or negative parallel probability: " << "\n"
                             << " The correlation is probably too high! " << "\n";
             nu[j] = rate;
-            errorStream << "nu(i-1) is:" << nu[j] << "\n";
             dur[j] = std::fabs(nu[j]) < 1.0e-9 ? 999999.0 : pf[j] / nu[j];
 
             out << std::fixed << "#  " << std::left << std::setw(9) << std::setprecision(2) << time;
@@ -169,8 +181,10 @@ int OutCrossingAnalysis::analyze() {
                           beta2, nu[j], traceRho);
             errorStream << text << "\n";
         }
-        if (failed)
+        if (failed) {
+            failures += (failures.empty() ? "" : "; ") + std::to_string(tag) + " at" + failedTimes;
             continue;
+        }
 
         double K = 0.0, M = 0.0;
         for (int j = 0; j < points; j++) {
@@ -207,5 +221,5 @@ int OutCrossingAnalysis::analyze() {
     }
     out.close();
     errorStream << "Out-Crossing Analysis completed." << "\n";
-    return 0;
+    return failures.empty() ? 0 : -1;
 }

@@ -29,9 +29,13 @@ class OutCrossingAnalysis : public ReliabilityAnalysis {
                         double littleDt, const std::string &fileName, double integralTolerance,
                         bool useFirstDesignPoint);
 
-    // 0; -1 when the time step is not positive, the window is empty or the report cannot be
-    // written (a failed search only marks its function, whose block then has no accumulated results).
+    // 0; -1 when the time step is not positive, the window is empty, the report cannot be written,
+    // there is no limit state, or a design-point search failed (its function's block then has no
+    // accumulated results; the others are analysed as usual).
     int analyze() override;
+    // The limit states and times whose search failed in the last run ("1 at 0.01 0.02; 2 at ...");
+    // empty after a run that found every design point or failed before any search.
+    const std::string &getFailures() const { return failures; }
 
     // Rate and reliability index of time point j of the last function analysed.
     double getRate(int j) const;
@@ -51,6 +55,7 @@ class OutCrossingAnalysis : public ReliabilityAnalysis {
 
     std::unique_ptr<double[]> beta, pf, nu, dur;
     int numPoints = 0;
+    std::string failures;
 };
 
 #endif

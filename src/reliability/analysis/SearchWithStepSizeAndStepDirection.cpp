@@ -194,15 +194,18 @@ int SearchWithStepSizeAndStepDirection::findDesignPoint() {
             check1Init = check1Conv;
             check2Init = check2Conv;
         }
+        // A limit of one iteration asks for the start point alone (the linearisation there), which is
+        // then the result; a longer search that reaches its limit unconverged found no design point.
+        const bool startPointAsked = maxNumberOfIterations == 1;
         if (converged || steps == maxNumberOfIterations) {
-            if (converged)
+            if (converged || startPointAsked)
                 errorStream << "Design point found!" << "\n";
             if (theTransformation->getJacobian_u_to_x(u, Jux) < 0)
                 return fail(" could not transform from u to x.");
             theTransformation->transform_u_to_x(u, x);
             finishAtPoint(Jxu);
             Glast = g;
-            if (!converged) {
+            if (!converged && !startPointAsked) {
                 errorStream << "Maximum number of iterations was reached before convergence." << "\n";
                 return -1;
             }

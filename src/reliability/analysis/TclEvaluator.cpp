@@ -146,3 +146,11 @@ double TclEvaluator::getResponseVariable(const char *label, int lsfTag) {
 double TclEvaluator::getResponseVariable(const char *label, int lsfTag, int rvTag) {
     return readResponse(label, std::to_string(lsfTag) + "," + std::to_string(rvTag), rvTag);
 }
+
+int TclEvaluator::forgetResponseVariable(const char *label, int lsfTag) {
+    return host.unsetArrayElement(label, std::to_string(lsfTag).c_str());
+}
+
+int TclEvaluator::forgetResponseVariable(const char *label, int lsfTag, int rvTag) {
+    return host.unsetArrayElement(label, (std::to_string(lsfTag) + "," + std::to_string(rvTag)).c_str());
+}

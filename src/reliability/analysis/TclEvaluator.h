@@ -30,6 +30,8 @@ class TclEvaluator : public FunctionEvaluator {
     int setResponseVariable(const char *label, int lsfTag, int rvTag, double value) override;
     double getResponseVariable(const char *label, int lsfTag) override;
     double getResponseVariable(const char *label, int lsfTag, int rvTag) override;
+    int forgetResponseVariable(const char *label, int lsfTag) override;
+    int forgetResponseVariable(const char *label, int lsfTag, int rvTag) override;
 
     // Sets one published element par(<tag>) alone (the model is not touched).
     int setParameterVariable(int tag, double value) override;

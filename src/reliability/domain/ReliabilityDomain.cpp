@@ -145,6 +145,18 @@ int ReliabilityDomain::removeRandomVariable(int tag) {
     int rc = removeIndexed(randomVariables, rvIndex, tag);
     if (rvIndex.size() < before)
         rvByIndex.erase(rvByIndex.begin() + static_cast<std::ptrdiff_t>(position));
+    // its correlations go with it: a coefficient naming a variable that is gone would leave the
+    // correlation matrix of every later transformation without a factor
+    std::vector<int> named;
+    TaggedObjectIter &it = correlations.getComponents();
+    while (TaggedObject *o = it()) {
+        auto *c = static_cast<CorrelationCoefficient *>(o);
+        if (c->getRv1() == tag || c->getRv2() == tag)
+            named.push_back(c->getTag());
+    }
+    for (int t : named)
+        if (TaggedObject *c = correlations.removeComponent(t))
+            removed.emplace_back(static_cast<ReliabilityDomainComponent *>(c));
     return rc;
 }
 int ReliabilityDomain::removeLimitStateFunction(int tag) {

@@ -26,11 +26,9 @@ int BivariateDecomposition::fitSurface() {
     }
     std::ofstream file("Bivariate_coefficient_recorder.out");
     for (int j = 0; j < numAxes; j++) {
-        errorStream << "\n\n" << "axisCoeff[" << j << "]" << "\n";
         file << "axisCoeff[" << j << "]" << "\n";
         const Vector &c = axisPolynomials.getCoefficients(j);
         for (int k = 0; k < c.Size(); k++) {
-            errorStream << c(k) << "\n";
             file << c(k) << "\n";
         }
     }
@@ -82,20 +80,15 @@ int BivariateDecomposition::fitSurface() {
     for (int k = 0; k < numPlanes; k++) {
         const Matrix *V = theGridPlanes[k]->getValuesOnGrid();
         const Matrix &C = planeCoefficients[k];
-        errorStream << "\n\n\n\ncoefficients[" << k << "]" << "\n";
         file << "plane +++++++++++" << k << "+++++++++++++++" << "\n";
-        errorStream << "values on grid ===============================" << "\n";
         file << "values on grid ===============================" << "\n";
         for (int l = 0; l < V->noRows(); l++)
             for (int m = 0; m < V->noCols(); m++) {
-                errorStream << "values" << l << "," << m << ":" << (*V)(l, m) << "\n";
                 file << "values" << l << "," << m << ":" << (*V)(l, m) << "\n";
             }
-        errorStream << "coeff on grid ===============================" << "\n";
         file << "coeff on grid ===============================" << "\n";
         for (int p = 0; p < C.noRows(); p++)
             for (int q = 0; q < C.noCols(); q++) {
-                errorStream << "coefficients" << p << "," << q << ":" << C(p, q) << "\n";
                 file << "coefficients" << p << "," << q << ":" << C(p, q) << "\n";
             }
     }

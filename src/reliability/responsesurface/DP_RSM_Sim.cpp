@@ -127,7 +127,6 @@ void DP_RSM_Sim::setGridInfo(const Vector *gridInfo) {
     }
     if (gridInfo == nullptr)
         return;
-    errorStream << "grid:" << *gridInfo << "\n";
     const int groups = gridInfo->Size() / 4;
     if (gridInfo->Size() % 4 != 0)
         errorStream << "warning: DP_RSM_Sim::setGridInfo(), the last " << gridInfo->Size() % 4
@@ -257,7 +256,6 @@ void DP_RSM_Sim::evaluateAxes(std::ostream &recorder) {
     const int m = numPrincipalPlanes;
     for (int k = 0; k <= m; k++) {
         recorder << "========" << k << "th axis: =======\n";
-        errorStream << "========" << k << "th axis: =======\n";
         PrincipalAxis *axis = thePrincipalAxes[k];
         ExperimentalPointRule1D *rule = axis->getExperimentalPointRule();
         const int n = rule->getNumberOfPoints();
@@ -275,7 +273,6 @@ void DP_RSM_Sim::evaluateAxes(std::ostream &recorder) {
         }
         for (int l : order) {
             recorder << "j is: " << l << " \n";
-            errorStream << "j is: " << l << " \n";
             double t = rule->getPointCoord(l);
             double a = k == 0 ? t : 0.0, b = k == 0 ? 0.0 : t;
             double G = plane->getGFunValueOnGrid(a, b);
@@ -309,10 +306,8 @@ void DP_RSM_Sim::evaluateAxes(std::ostream &recorder) {
             axis->setValueOnAxis(l, G);
             if (timeVariant) {
                 axis->setValueG2OnAxis(l, G2);
-                errorStream << "jth value  is: gFunValue= " << G << ",gFunValue2=" << G2 << "  \n";
                 recorder << "jth value  is: " << G << ",   " << G2 << " \n";
             } else {
-                errorStream << "jth value  is: " << G << " \n";
                 recorder << "jth value  is: " << G << " \n";
             }
         }
@@ -407,27 +402,19 @@ void DP_RSM_Sim::evaluateGrids() {
                              << "\n";
                     gridFile << "G2: jj=" << l << ", kk=" << mm << ",x=" << x << ", y=" << y << ", value = " << G2
                              << "\n";
-                    errorStream << "-----------------Before correction---------------\n";
-                    errorStream << "G:  Plain:" << ii << ": " << x << "," << y << "," << G << "\n";
-                    errorStream << "G2: Plain:" << ii << ": " << x << "," << y << "," << G2 << "\n";
                 } else {
                     gridFile << "jj=" << l << ", kk=" << mm << ",x=" << x << ", y=" << y << ", value = " << G << "\n";
-                    errorStream << "-----------------Before correction---------------\n";
-                    errorStream << "Plain:" << ii << ": " << x << "," << y << "," << G << "\n";
                 }
             }
         for (int l = 0; l < nA; l++)
             for (int mm = 0; mm < nB; mm++) {
                 double x = r1->getPointCoord(l), y = r2->getPointCoord(mm);
                 double G = plane->getSavedValueOnGrid(l, mm);
-                errorStream << "Before correction\n";
                 if (timeVariant) {
                     double G2 = plane->getSavedValueG2OnGrid(l, mm);
                     planeFile << x << "   " << y << "   " << G << "   " << G2 << "\n";
-                    errorStream << "Plain:" << ii << ": " << x << "," << y << "," << G << "  " << G2 << "\n";
                 } else {
                     planeFile << x << "   " << y << "   " << G << "\n";
-                    errorStream << "Plain:" << ii << ": " << x << "," << y << "," << G << "\n";
                 }
             }
 
@@ -437,25 +424,21 @@ void DP_RSM_Sim::evaluateGrids() {
         const int Aminus = o1, Aplus = nA - o1 - 1, Bminus = o2, Bplus = nB - o2 - 1;
         const int quadrants[4][3] = {{3, -1, -1}, {4, 1, -1}, {2, -1, 1}, {1, 1, 1}};
         for (const auto &q : quadrants) {
-            errorStream << "=======================================" << "\n";
             const int sa = q[1], sb = q[2];
             const int Amax = sa > 0 ? Aplus : Aminus, Bmax = sb > 0 ? Bplus : Bminus;
             for (int d = 2; d <= Amax + Bmax; d++) {
                 for (int absA = std::min(d - 1, Amax); absA >= std::max(1, d - Bmax); absA--) {
                     int a = sa * absA, b = sb * (d - absA);
-                    errorStream << "checking: [" << a << "," << b << "]" << "\n";
                     int i = o1 + a, j = o2 + b;
                     if (std::fabs(plane->getSavedValueOnGrid(i, j)) <= 1.0e19)
                         continue;
                     double value = correct(ii, o1, o2, a, b, Amax, Bmax, false);
                     plane->setValueOnGrid(i, j, value);
-                    errorStream << "correcting: [" << a << "," << b << "] to" << value << "\n";
                     gridFile << "correction::::: jj=" << i << ", kk=" << j << ", value = " << value << "\n";
                     if (timeVariant) {
                         double value2 = correct(ii, o1, o2, a, b, Amax, Bmax, true);
                         plane->setValueG2OnGrid(i, j, value2);
                         const char *pad = q[0] >= 3 ? "G2 " : "G2  ";
-                        errorStream << pad << "correcting: [" << a << "," << b << "] to" << value2 << "\n";
                         gridFile << pad << "correction::::: jj=" << i << ", kk=" << j << ", value = " << value2
                                  << "\n";
                     }
@@ -470,8 +453,6 @@ void DP_RSM_Sim::evaluateGrids() {
                 double x = r1->getPointCoord(l), y = r2->getPointCoord(mm);
                 double G = plane->getSavedValueOnGrid(l, mm);
                 planeFile << x << "   " << y << "   " << G << "\n";
-                errorStream << "After correction\n";
-                errorStream << "Plain:" << ii << ": " << x << "," << y << "," << G << "\n";
             }
     }
 }
@@ -521,12 +502,9 @@ int DP_RSM_Sim::analyze() {
         for (int i = 0; i <= m; i++) {
             const Vector &d = *thePrincipalAxes[i]->getAxisDirection();
             recorder << "the " << i << "th curvature:" << thePrincipalAxes[i]->getCurvature() << "\n";
-            errorStream << "the " << i << "th curvature:" << thePrincipalAxes[i]->getCurvature() << "\n";
             recorder << "the " << i << "th direction:\n";
-            errorStream << "the " << i << "th direction:\n";
             for (int k = 0; k < d.Size(); k++) {
                 recorder << d(k) << "\n";
-                errorStream << d(k) << "\n";
             }
         }
 

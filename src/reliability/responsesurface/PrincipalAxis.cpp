@@ -125,7 +125,6 @@ int PrincipalAxis::computeShapeFuncCoeff() {
 
 Vector *PrincipalAxis::getShapeFuncCoeff(int i) {
     if (shapeFuncCoeff.empty()) {
-        errorStream << "warning: shapeFuncCoeff is not computed yet, recomputing...\n";
         computeShapeFuncCoeff();
     }
     if (i < 0 || i >= static_cast<int>(shapeFuncCoeff.size())) {

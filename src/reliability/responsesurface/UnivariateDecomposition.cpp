@@ -17,21 +17,17 @@ int UnivariateDecomposition::fitSurface() {
     }
     std::ofstream file("univariate_coefficient_recorder.out");
     for (int j = 0; j < numAxes; j++) {
-        errorStream << "\n\ncoefficients[" << j << "]" << "\n";
         file << "coefficients[" << j << "]" << "\n";
         const Vector &c = axisPolynomials.getCoefficients(j);
         for (int k = 0; k < c.Size(); k++) {
-            errorStream << c(k) << "\n";
             file << c(k) << "\n";
         }
     }
     if (hasSecondFunction) {
         for (int j = 0; j < numAxes; j++) {
-            errorStream << "\n\ncoefficients_2[" << j << "]" << "\n";
             file << "coefficients_2[" << j << "]" << "\n";
             const Vector &c = axisPolynomials.getCoefficients2(j);
             for (int k = 0; k < c.Size(); k++) {
-                errorStream << c(k) << "\n";
                 file << c(k) << "\n";
             }
         }

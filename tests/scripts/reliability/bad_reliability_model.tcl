@@ -78,17 +78,21 @@ stepSizeRule Fixed
 reliabilityConvergenceCheck Standard -print 0
 checkError {findDesignPoint StepSearch -maxNumIter many} "unreadable iteration limit"
 findDesignPoint StepSearch -maxNumIter 1
-# one iteration cannot converge from the means: the report is complete, the command fails
-checkError {runFORMAnalysis f.out} "iteration limit"
+# one iteration asks for the start point alone: it is the result (u = 0 at the means, g = 10 - 5)
+runFORMAnalysis f.out
+checkEqual [betaFORM 1] 0.0 "beta at the start point"
 set f [open f.out]; set text [read $f]; close $f
-check {[string first "No convergence!" $text] >= 0} "the report says the search failed"
+check {[regexp {Number of steps: \.+ 0\M} $text]} "no step: $text"
+check {[regexp {value at end point: \.+ 5 } $text]} "g at the start point: $text"
 checkError {runFORMAnalysis no/such/dir/f.out} "report that cannot be opened"
 # replacing the pieces under a built search leaves the search working on its own pieces
 findDesignPoint StepSearch
 stepSizeRule Fixed -stepSize 0.5
 searchDirection iHLRF
 functionEvaluator Tcl
-runFORMAnalysis f.out
+# the analysis commands' results are in their reports and queries: their own is empty
+checkEqual [runFORMAnalysis f.out] "" "the result of runFORMAnalysis"
+checkEqual [runFOSMAnalysis fosm.out] "" "the result of runFOSMAnalysis"
 checkClose [betaFORM 1] [expr {5.0 / sqrt(5.0)}] 1e-6 "beta of the old search"
 
 # a random variable without a parameter is refused before any analysis
@@ -102,3 +106,28 @@ checkError {updateParameter 1 3.0} "the random-variable parameter left with the 
 reliability
 checkError {updateParameter 2 3.0} "still gone after a new reliability"
 checkEqual [getRVTags] "" "a new reliability starts empty"
+
+# A correlated variable removed takes its correlations with it, and the others stay (a Nataf
+# transformation built after the removal has a factor): x1, x2, x3 ~
+# N(100, 10), rho12 0.3, rho23 0.4, rho13 0.5, g = x1 - x3 + 30; without x2 the Nataf analysis
+# gives beta = 30 / sqrt(200 - 2 0.5 100) = 3 (normal variables: the correlation is not modified).
+foreach t {1 2 3} {
+    randomVariable $t normal -mean 100 -stdv 10
+    parameter $t randomVariable $t
+}
+correlate 1 2 0.3
+correlate 2 3 0.4
+correlate 1 3 0.5
+performanceFunction 1 {$par(1) - $par(3) + 30}
+functionEvaluator Tcl
+gradientEvaluator FiniteDifference
+searchDirection iHLRF
+stepSizeRule Fixed
+reliabilityConvergenceCheck Standard -print 0
+remove parameter 2
+remove randomVariable 2
+probabilityTransformation Nataf
+findDesignPoint StepSearch -maxNumIter 50
+runFORMAnalysis nataf.out
+# a linear limit state of normal variables: the index to the rounding of the search's differences
+checkClose [betaFORM 1] 3.0 1e-6 "FORM without x2 keeps rho13"

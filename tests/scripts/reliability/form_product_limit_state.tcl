@@ -83,7 +83,10 @@ findDesignPoint StepSearch -maxNumIter 20
 checkError {runFORMAnalysis form.out} "stalled Armijo search"
 set f [open form.out]; set text [read $f]; close $f
 check {[string first "No convergence!" $text] >= 0} "the report marks the failed search"
-checkClose [betaFORM 1] 3.91585 1e-5 "the last point of the stalled search"
+check {[regexp {Reliability index beta: \.+ (\S+)} $text -> last]} "the report shows the last iterate"
+# the report writes five significant digits
+checkClose $last 3.91585 2e-5 "the last point of the stalled search"
+checkError {betaFORM 1} "no index for the stalled search"
 
 # FOSM: mean 1000, stdv sqrt(250^2 + 100^2)
 runFOSMAnalysis fosm.out

@@ -3,7 +3,7 @@
 # g = x1 x2 - 1000, x1 ~ N(40, 5), x2 ~ N(50, 2.5): HLRF needs 4 steps at the default tolerances.
 # With -maxNumIter 2 the search stops unconverged: the report says "No convergence!" and
 # runFORMAnalysis fails. The reference search reports the second point as the design point ("Design
-# point found!") and FORM returns success.
+# point found!") and FORM returns success. With -maxNumIter 1 the start point is the result, as there.
 deviation form-iteration-limit {
     model basic -ndm 1 -ndf 1
     reliability
@@ -25,6 +25,10 @@ deviation form-iteration-limit {
     runFORMAnalysis form.out
     # the converged index against the golden-section design point of the curve
     checkClose [betaFORM 1] 3.915787 1e-3 "beta at the default tolerances"
+    # a limit of one asks for the start point alone: the means, u = 0
+    findDesignPoint StepSearch -maxNumIter 1
+    runFORMAnalysis form.out
+    checkEqual [betaFORM 1] 0.0 "the start point is the result"
 }
 
 # The random-vibration analyzer runs the reliability transient analysis once for every trial and
@@ -246,9 +250,102 @@ deviation orthogonal-plane-report {
     check {[regexp {numOfSimulations = 2} $report]} "the counts: $report"
 }
 
-# The reliability analyses give their results in their reports and queries; the command's own result
-# is empty (the reference leaves the last limit-state value the search evaluated as the result).
-deviation reliability-empty-result {
+# x1, x2, x3 ~ N(100, 10) with rho12 0.3 and rho13 0.5, g = x1 - x3 + 30: x2 removed, a Nataf
+# FORM gives beta = 30 / sqrt(200 - 2 0.5 100) = 3 (the reference keeps rho12, and the
+# transformation has no factor).
+deviation remove-variable-correlations {
+    model basic -ndm 1 -ndf 1
+    reliability
+    foreach t {1 2 3} {
+        randomVariable $t normal -mean 100 -stdv 10
+        parameter $t randomVariable $t
+    }
+    correlate 1 2 0.3
+    correlate 1 3 0.5
+    performanceFunction 1 {$par(1) - $par(3) + 30}
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    searchDirection iHLRF
+    stepSizeRule Fixed
+    reliabilityConvergenceCheck Standard -print 0
+    remove parameter 2
+    remove randomVariable 2
+    probabilityTransformation Nataf
+    findDesignPoint StepSearch -maxNumIter 50
+    runFORMAnalysis form.out
+    # normal variables and a linear limit state: the rounding of the search's differences
+    checkClose [betaFORM 1] 3.0 1e-6 "rho13 stays, rho12 is gone"
+}
+
+# The white-noise oscillator under a limit state of zero gradient, 0.001 - 0 u(t): no search finds
+# a design point at steps 3 to 5, and the command fails naming the limit state and the three times
+# (the reference returns success with a report of "did not converge" lines).
+deviation out-crossing-no-design-point {
+    source [file join $::env(TREMVALE_TEST_LIB) white_noise_sdof.tcl]
+    buildWhiteNoiseSdof 5 5 0.001 {0.001 - 0.0 * ${u_2_1}}
+    set why [checkError {runOutCrossingAnalysis oc.out -results 3 5 1 1 -littleDt 0.001 -Koo} "no design point"]
+    check {[string match "*limit-state function 1 at 0.03 0.04 0.05*" $why]} "the limit state and times: $why"
+    set f [open oc.out]; set report [read $f]; close $f
+    checkEqual [regexp -all {did not converge} $report] 3 "the report marks each time point"
+}
+
+# g = x1 x2 - 1000 (the case of form-iteration-limit): a converged FORM, then one stopped by
+# -maxNumIter 2. The second leaves no index (the reference keeps that of its last iterate, 3.68), and
+# the system analysis that would read it is refused.
+deviation failed-form-no-result {
+    model basic -ndm 1 -ndf 1
+    reliability
+    randomVariable 1 normal -mean 40 -stdv 5
+    randomVariable 2 normal -mean 50 -stdv 2.5
+    parameter 1 randomVariable 1
+    parameter 2 randomVariable 2
+    performanceFunction 1 {$par(1) * $par(2) - 1000.0}
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    searchDirection iHLRF
+    stepSizeRule Fixed
+    reliabilityConvergenceCheck Standard -print 0
+    probabilityTransformation AllIndependent
+    findDesignPoint StepSearch -maxNumIter 50
+    runFORMAnalysis form.out
+    checkClose [betaFORM 1] 3.915787 1e-3 "the converged index"
+    findDesignPoint StepSearch -maxNumIter 2
+    checkError {runFORMAnalysis form.out} "the search stopped unconverged"
+    set why [checkError {betaFORM 1} "no index after it"]
+    check {[string match "*no FORM result*" $why]} "the reason: $why"
+    checkError {runSystemAnalysis s.out IPCM allInSeries} "no system analysis on it"
+}
+
+# The time-variant response-surface simulation of g = 3 - x2 + 0.1 x1^2 about (0, 2.9): its axis
+# points and coefficients go to axis_recorder.out and univariate_coefficient_recorder.out alone, and
+# the error stream keeps the progress of the sampling (the reference writes them to both).
+deviation response-surface-quiet {
+    model basic -ndm 1 -ndf 1
+    reliability
+    randomVariable 1 normal -mean 0 -stdv 1
+    randomVariable 2 normal -mean 0 -stdv 1
+    parameter 1 randomVariable 1
+    parameter 2 randomVariable 2
+    performanceFunction 1 {3.0 - $par(2) + 0.1 * $par(1) * $par(1)}
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    probabilityTransformation AllIndependent
+    randomNumberGenerator CStdLib
+    set f [open dp.txt w]; puts $f "0.0 2.9"; close $f
+    set said [written {runDP_RSM_SimTimeVariantAnalysis -designPt dp.txt -output tv.out -ndir 1 \
+        -gridInfo {-1 -2 2 5} -littleDt 0.01 -ImpulseInterval 0.02 -tarCOV 0.05 -numSimulation 2000}]
+    check {[string first "Sampling Analysis is running" $said] >= 0} "the progress: $said"
+    foreach text {"j is:" "jth value" "Plain:" "coefficients\[" "th curvature"} {
+        check {[string first $text $said] < 0} "no '$text' on the error stream"
+    }
+    set f [open axis_recorder.out]; set axes [read $f]; close $f
+    check {[regexp -all {jth value  is:} $axes] >= 5} "the axis points in their file"
+}
+
+# The script of a running FORM analysis tries to delete the reliability model, a parameter and the
+# running analysis itself: each is refused with the reason (the reference frees what the analysis
+# uses and crashes), and FORM goes on to the index of g = R - S, 100 / sqrt(1300).
+deviation commands-during-analysis {
     model basic -ndm 1 -ndf 1
     reliability
     randomVariable 1 normal -mean 200 -stdv 20
@@ -256,15 +353,28 @@ deviation reliability-empty-result {
     parameter 1 randomVariable 1
     parameter 2 randomVariable 2
     performanceFunction 1 {$par(1) - $par(2)}
-    functionEvaluator Tcl
+    set ::reasons {}
+    functionEvaluator Tcl -command {
+        if {[incr ::evaluations] == 3} {
+            foreach command {wipeReliability {remove parameter 2} {runFORMAnalysis inner.out}} {
+                check {[catch $command why]} "$command is refused"
+                lappend ::reasons $why
+            }
+        }
+    }
     gradientEvaluator FiniteDifference
     searchDirection iHLRF
     stepSizeRule Fixed
     reliabilityConvergenceCheck Standard -print 0
+    probabilityTransformation AllIndependent
     findDesignPoint StepSearch -maxNumIter 50
-    checkEqual [runFORMAnalysis form.out] "" "runFORMAnalysis"
-    checkEqual [runFOSMAnalysis fosm.out] "" "runFOSMAnalysis"
-    checkClose [betaFORM 1] [expr {100.0 / sqrt(1300.0)}] 1e-6 "the result in its query"
+    runFORMAnalysis form.out
+    checkEqual [llength $::reasons] 3 "three refusals"
+    foreach why $::reasons {
+        check {[string match "*refused while runFORMAnalysis runs*" $why]} "the reason: $why"
+    }
+    # a linear limit state: the index to the rounding of the search's differences
+    checkClose [betaFORM 1] [expr {100.0 / sqrt(1300.0)}] 1e-6 "FORM goes on"
 }
 
 # A first passage at the first time point counts: the crude simulation of the white-noise
@@ -338,9 +448,34 @@ deviation occupancy-variance {
     check {$V <= (3.0 * $w * $M - $M * $M) * (1.0 + 1e-5)} "V $V not above T M - M^2"
 }
 
+# A Beta variable on [0, 1] (q = 2, r = 3): the derivatives of F by its parameters step a = 0 by a
+# thousandth of the standard deviation, so FORM -relSens 1 on g = 0.7 - x gives finite delta and
+# eta (the reference steps a by a / 1000 = 0 and forms 0/0). A larger mean brings x nearer 0.7,
+# so beta falls: delta < 0.
+deviation rv-difference-step-at-zero {
+    model basic -ndm 1 -ndf 1
+    reliability
+    randomVariable 1 beta -parameters 0.0 1.0 2.0 3.0
+    parameter 1 randomVariable 1
+    performanceFunction 1 {0.7 - $par(1)}
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    searchDirection iHLRF
+    stepSizeRule Fixed
+    reliabilityConvergenceCheck Standard -print 0
+    probabilityTransformation AllIndependent
+    findDesignPoint StepSearch -maxNumIter 50
+    runFORMAnalysis form.out -relSens 1
+    set f [open form.out]; set report [read $f]; close $f
+    check {![regexp -nocase {nan|inf} $report]} "no value that is not a number: $report"
+    check {[regexp -line {^#  1 +\S+ +\S+ +\S+ +\S+ +(\S+) +(\S+) } $report -> delta eta]} "delta and eta: $report"
+    check {$delta < 0.0} "a larger mean lowers beta: delta $delta"
+}
+
 # The inverse distribution functions are solved to convergence: the normal's by Newton on the
 # inverse error function until the step stops changing it (the reference's two steps leave errors
-# far above rounding, 4e-11 at p = 0.75 and up to 2.5e-6 elsewhere), Beta's with a bisection stop
+# far above rounding: 4e-11 at p = 0.75, and 3.8e-5 at p = 0.85, y = 0.7, where the first estimate
+# of the central band is 0.09 off), Beta's with a bisection stop
 # of 1e-12 (the reference's relative 1e-6 on x leaves F(x) off by more near the ends).
 deviation inverse-cdf-converged {
     model basic -ndm 1 -ndf 1
@@ -348,7 +483,7 @@ deviation inverse-cdf-converged {
     randomVariable 1 normal -mean 0 -stdv 1
     randomVariable 2 beta -parameters 0.0 1.0 2.0 3.0
     # Phi^-1 to 17 digits; 1e-14 is a few roundings of the values
-    foreach {p x} {0.75 0.6744897501960817 0.975 1.959963984540054 0.9999 3.719016485455709} {
+    foreach {p x} {0.85 1.0364333894937896 0.75 0.6744897501960817 0.975 1.959963984540054 0.9999 3.719016485455709} {
         checkClose [getInverseCDF 1 $p] $x 1e-14 "Phi^-1($p)"
     }
     foreach p {1e-6 0.001 0.5 0.999 0.999999} {

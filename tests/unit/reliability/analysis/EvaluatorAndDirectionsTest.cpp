@@ -50,6 +50,10 @@ class MapHost : public ScriptHost {
         value = it->second;
         return 0;
     }
+    int unsetArrayElement(const char *array, const char *element) override {
+        values.erase(std::string(array) + "(" + element + ")");
+        return 0;
+    }
     int setScalar(const char *, int) override { return 0; }
     int setScalar(const char *, const std::string &) override { return 0; }
     bool exists(const char *) override { return false; }

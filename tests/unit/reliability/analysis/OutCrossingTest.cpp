@@ -228,7 +228,10 @@ TEST(OutCrossing, FailedSearchLosesOnlyItsFunctionsAccumulatedResults) {
     model.search->failAtStep = 200;
     model.search->failForTag = 1;
     OutCrossingAnalysis oc = model.analysis(2, 100, 300, 100, 0.001, "oc_fail.out");
-    ASSERT_EQ(oc.analyze(), 0);
+    // the run fails, naming the function and the time of the failed search alone
+    ASSERT_EQ(oc.analyze(), -1);
+    EXPECT_EQ(oc.getFailures().rfind("1 at ", 0), 0u) << oc.getFailures();
+    EXPECT_EQ(oc.getFailures().find(';'), std::string::npos) << oc.getFailures();
     std::string text = readFile(path("oc_fail.out"));
     size_t second = text.find("LIMIT-STATE FUNCTION NUMBER      2");
     ASSERT_NE(second, std::string::npos);
