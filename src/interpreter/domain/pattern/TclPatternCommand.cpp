@@ -28,20 +28,21 @@
 
 namespace {
 
-// An excitation direction (0-based) must be a DOF of every node it shakes: refuse it before
-// anything is built or applied.
+// An excitation shakes the nodes that have its direction (0-based) and leaves the others alone (a
+// model may mix nodes of 2 and 3 dofs); a direction that no node has, nor the nodes the current
+// builder makes, would shake nothing and is refused before anything is built or applied.
 bool checkDirection(Domain *theDomain, int dir, int tag, const char *word, const char *form) {
-    int ndf = activeModelBuilder != nullptr ? activeModelBuilder->getNDF() : -1;
-    bool valid = dir >= 0 && (ndf < 0 || dir < ndf);
-    if (valid && theDomain != nullptr) {
+    const int ndf = activeModelBuilder != nullptr ? activeModelBuilder->getNDF() : -1;
+    bool valid = dir >= 0 && dir < ndf;
+    if (dir >= 0 && !valid && theDomain != nullptr) {
         Node *theNode;
         NodeIter &theNodes = theDomain->getNodes();
-        while ((theNode = theNodes()) != nullptr)
-            if (dir >= theNode->getDofCount()) valid = false;
+        while (!valid && (theNode = theNodes()) != nullptr)
+            valid = dir < theNode->getDofCount();
     }
     if (!valid) {
         errorStream << "WARNING invalid direction " << word << " - pattern " << form << " " << tag
-                    << ": the direction must be a degree of freedom of the nodes (1 to ndf)\n";
+                    << ": no node of the model has this degree of freedom (directions count from 1)\n";
         return false;
     }
     return true;
