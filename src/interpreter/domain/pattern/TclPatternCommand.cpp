@@ -1,8 +1,10 @@
 #include "interpreter/domain/pattern/TclPatternCommand.h"
 #include "interpreter/KeywordTables.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/SimulationInformation.h"
 #include "core/StandardStream.h"
@@ -46,6 +48,25 @@ bool checkDirection(Domain *theDomain, int dir, int tag, const char *word, const
         return false;
     }
     return true;
+}
+
+// The only word after the tag of a Plain pattern is its block when it names no series: neither a
+// series tag nor a list that begins with a series type (a series given without a block reads as
+// one of those).
+bool isLoadBlock(Tcl_Interp *interp, const char *word) {
+    int tag;
+    if (Tcl_GetInt(interp, word, &tag) == TCL_OK) return false;
+    Tcl_ResetResult(interp);
+    int count = 0;
+    const char **words = nullptr;
+    if (Tcl_SplitList(interp, word, &count, &words) != TCL_OK) {
+        Tcl_ResetResult(interp);
+        return true;
+    }
+    const std::vector<std::string> types = timeSeriesKeywords();
+    const bool series = count > 0 && std::find(types.begin(), types.end(), words[0]) != types.end();
+    Tcl_Free(reinterpret_cast<char *>(words));
+    return !series;
 }
 
 // UniformExcitation tag dir <-accel s> <-vel s> <-disp s> <-int i> <-vel0 v> {block}
@@ -261,6 +282,11 @@ int TclPatternCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
     MultiSupportPattern *theMultiSupport = nullptr;
 
     if (std::strcmp(type, "Plain") == 0) {
+        if (argc == 4 && isLoadBlock(interp, argv[3])) {
+            errorStream << "WARNING pattern Plain " << tag << " - the time series is missing: want pattern Plain tag "
+                        << "seriesTag {load and sp commands}\n";
+            return TCL_ERROR;
+        }
         TimeSeries *theSeries = TclSeriesCommand(clientData, interp, argv[3]);
         if (theSeries == nullptr) {
             errorStream << "WARNING - problem creating TimeSeries for LoadPattern " << tag << "\n";
