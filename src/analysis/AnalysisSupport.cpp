@@ -20,6 +20,10 @@
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
+#include "domain/Element.h"
+#include "domain/ElementIter.h"
+#include "domain/Node.h"
+#include "domain/NodeIter.h"
 #include "domain/LoadPatternIter.h"
 #include "domain/pattern/LoadPattern.h"
 #include "system_of_eqn/EigenSOE.h"
@@ -223,4 +227,29 @@ int checkPatternsForTransient(const char *who, Domain &domain) {
     while ((pattern = patterns()) != nullptr)
         if (pattern->checkForTransient(who) < 0) return -1;
     return 0;
+}
+
+namespace {
+bool anyNonZero(const Matrix &m) {
+    for (int i = 0; i < m.noRows(); i++)
+        for (int j = 0; j < m.noCols(); j++)
+            if (m(i, j) != 0.0) return true;
+    return false;
+}
+}  // namespace
+
+bool domainHasMassOrDamping(Domain &domain) {
+    Node *node;
+    NodeIter &nodes = domain.getNodes();
+    while ((node = nodes()) != nullptr)
+        if (anyNonZero(node->getMass())) return true;
+    Element *element;
+    ElementIter &elements = domain.getElements();
+    while ((element = elements()) != nullptr)
+        if (anyNonZero(element->getMass())) return true;
+    // the damping matrices only for a model without mass, where they decide what the response is
+    ElementIter &damped = domain.getElements();
+    while ((element = damped()) != nullptr)
+        if (anyNonZero(element->getDampMatrix())) return true;
+    return false;
 }

@@ -54,4 +54,9 @@ int computeSensitivities(SensitivityAlgorithm *theAlgorithm);
 // 0, or -1 when a pattern cannot drive one (it has said why, headed by who).
 int checkPatternsForTransient(const char *who, Domain &domain);
 
+// True when some node or element of the domain carries mass, or, failing that, some element damps
+// (its damping matrix is not zero). Without either a transient analysis has no inertia or rate
+// forces, and every step gives the static response to the loads at its time.
+bool domainHasMassOrDamping(Domain &domain);
+
 #endif

@@ -87,6 +87,7 @@ int DirectIntegrationAnalysis::analyze(int numSteps, double dT) {
             errorStream << "DirectIntegrationAnalysis::analyze() - domainChanged() failed\n";
             return -1;
         }
+        noteStaticResponse();
         if (theIntegrator->newStep(dT) < 0) {
             errorStream << "DirectIntegrationAnalysis::analyze() - the Integrator failed"
                         << " at time " << the_Domain->getCurrentTime() << "\n";
@@ -125,6 +126,20 @@ int DirectIntegrationAnalysis::analyze(int numSteps, double dT) {
         }
     }
     return result;
+}
+
+// M = 0 and C = 0 leave K u = P(t) at every step: the time-stepping scheme adds nothing.
+void DirectIntegrationAnalysis::noteStaticResponse() {
+    if (staticResponseNoted || domainStamp == 0 || massCheckStamp == domainStamp)
+        return;
+    massCheckStamp = domainStamp;
+    if (domainHasMassOrDamping(*getDomainPtr()))
+        return;
+    staticResponseNoted = true;
+    errorStream << "WARNING transient analysis - the model has no mass and no damping (no node or element carries"
+                << " any): without inertia or damping forces the response is static, each step that of the loads"
+                << " at its time; give the nodes mass (node -mass, mass) or the elements a mass density for a"
+                << " dynamic response\n";
 }
 
 int DirectIntegrationAnalysis::eigen(int numMode, bool generalized) {

@@ -59,6 +59,14 @@ class DirectIntegrationAnalysis : public TransientAnalysis {
     ConvergenceTest *theTest;
     int domainStamp = 0;
     SensitivityAlgorithm *theSensitivityAlgorithm = nullptr;
+
+    // After a rebuild: reports, once for the analysis, a model without mass or damping, whose
+    // response is static. The model is looked at again only when it changed (massCheckStamp).
+    void noteStaticResponse();
+
+  private:
+    int massCheckStamp = 0;
+    bool staticResponseNoted = false;
 };
 
 #endif

@@ -52,6 +52,7 @@ int VariableTimeStepDirectIntegrationAnalysis::analyze(int numSteps, double dT, 
             errorStream << "VariableTimeStepDirectIntegrationAnalysis::analyze() - failed checkDomainChange\n";
             return -1;
         }
+        noteStaticResponse();
 
         int result = 0;
         if (theIntegrator->newStep(currentDt) < 0) {

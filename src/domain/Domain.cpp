@@ -1187,15 +1187,17 @@ bool patternFitsTheModel(Domain &theDomain, LoadPattern &pattern) {
                         << load->getTag() << " names no element " << load->getElementTag() << "\n";
             return false;
         }
-    // a uniform excitation shakes a dof of every node, as its command demands
+    // a uniform excitation shakes a dof that some node has, as its command demands
     if (auto *uniform = dynamic_cast<UniformExcitation *>(&pattern)) {
+        bool someNodeHasIt = false;
         NodeIter &nodes = theDomain.getNodes();
-        for (Node *node = nodes(); node != nullptr; node = nodes())
-            if (uniform->getDirection() >= node->getDofCount()) {
-                errorStream << "Domain::recv - LoadPattern with tag " << pattern.getTag() << " shakes dof "
-                            << uniform->getDirection() + 1 << ", which node " << node->getTag() << " does not have\n";
-                return false;
-            }
+        for (Node *node = nodes(); node != nullptr && !someNodeHasIt; node = nodes())
+            someNodeHasIt = uniform->getDirection() < node->getDofCount();
+        if (!someNodeHasIt) {
+            errorStream << "Domain::recv - LoadPattern with tag " << pattern.getTag() << " shakes dof "
+                        << uniform->getDirection() + 1 << ", which no node has\n";
+            return false;
+        }
     }
     SP_ConstraintIter &sps = pattern.getSPs();
     for (SP_Constraint *sp = sps(); sp != nullptr; sp = sps()) {

@@ -7,6 +7,7 @@
 
 int registerGlobalCommands(Tcl_Interp *interp);
 
+int TclCommand_pset(ClientData clientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]);
 int TclCommand_source(ClientData clientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]);
 int TclCommand_wipe(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv);
 int TclCommand_wipeAnalysis(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv);

@@ -108,6 +108,27 @@ int TclCommand_record(ClientData, Tcl_Interp *, int argc, const char **argv) {
 // wait for or exchange with.
 int TclCommand_barrier(ClientData, Tcl_Interp *, int, const char **) { return TCL_OK; }
 
+// pset varName ?newValue?: `set` in the current scope, and with a value the pair goes into the run
+// record's parameters (a parameter of the run given in the script rather than by -par). The pair is
+// recorded before the words are counted, so a command of too many words records it too.
+int TclCommand_pset(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const objv[]) {
+    if (objc >= 3)
+        theSimulationInfo.addParameter(Tcl_GetString(objv[1]), Tcl_GetString(objv[2]));
+    Tcl_Obj *value = nullptr;
+    if (objc == 2)
+        value = Tcl_ObjGetVar2(interp, objv[1], nullptr, TCL_LEAVE_ERR_MSG);
+    else if (objc == 3)
+        value = Tcl_ObjSetVar2(interp, objv[1], nullptr, objv[2], TCL_LEAVE_ERR_MSG);
+    else {
+        Tcl_WrongNumArgs(interp, 1, objv, "varName ?newValue?");
+        return TCL_ERROR;
+    }
+    if (value == nullptr)
+        return TCL_ERROR;
+    Tcl_SetObjResult(interp, value);
+    return TCL_OK;
+}
+
 // metaData -option value ...: fills the run record.
 int TclCommand_metaData(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     if (argc < 2)

@@ -21,7 +21,7 @@ struct GlobalCommandEntry {
     Tcl_CmdProc *proc;
 };
 
-// The global commands in their registration order, after `source` (an object command); the
+// The global commands in their registration order, after `pset` and `source` (object commands); the
 // sensitivity commands follow them, then these, and `model` comes last.
 const GlobalCommandEntry globalCommandTable[] = {
     {"wipe", TclCommand_wipe},
@@ -119,6 +119,7 @@ int registerGlobalCommands(Tcl_Interp *interp) {
     theSimulationInfoPtr = &theSimulationInfo;
     setScriptLocationInterp(interp);
     setInputPosition(static_cast<std::string (*)()>(scriptLocation));
+    ReasonedCommand::create(interp, "pset", TclCommand_pset);
     ReasonedCommand::create(interp, "source", TclCommand_source);
     for (const GlobalCommandEntry &entry : globalCommandTable)
         ReasonedCommand::create(interp, entry.name, entry.proc);
@@ -141,7 +142,7 @@ int registerGlobalCommands(Tcl_Interp *interp) {
 }
 
 std::vector<std::string> globalCommandNames() {
-    std::vector<std::string> names = {"source"};
+    std::vector<std::string> names = {"pset", "source"};
     for (const GlobalCommandEntry &entry : globalCommandTable)
         names.push_back(entry.name);
     for (const std::string &name : sensitivityCommandNames())

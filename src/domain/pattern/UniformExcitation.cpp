@@ -43,7 +43,8 @@ void UniformExcitation::applyLoad(double time) {
     NodeIter &theNodes = theDomain->getNodes();
     while ((theNode = theNodes()) != nullptr) {
         theNode->setNumColR(1);
-        theNode->setR(theDof, 0, 1.0);
+        // a node without the excited dof (in a model of mixed dof counts) takes no inertia load
+        if (theDof < theNode->getDofCount()) theNode->setR(theDof, 0, 1.0);
     }
     EarthquakePattern::applyLoad(time);
 }
@@ -55,7 +56,7 @@ void UniformExcitation::applyLoadSensitivity(double time) {
     NodeIter &theNodes = theDomain->getNodes();
     while ((theNode = theNodes()) != nullptr) {
         theNode->setNumColR(1);
-        theNode->setR(theDof, 0, 1.0);
+        if (theDof < theNode->getDofCount()) theNode->setR(theDof, 0, 1.0);
     }
     EarthquakePattern::applyLoadSensitivity(time);
 }

@@ -147,12 +147,11 @@ int ZeroLength::checkSetDomain(Domain *theDomain) {
                     << connectedExternalNodes(1) << "have differing dof at ends for ZeroLength " << getTag() << "\n";
         return -1;
     }
+    // Nodes apart are only reported: the spring still acts between them as if of zero length.
     double L;
-    if (ZeroLengthGeometry::apartBeyondTolerance(end1, end2, L)) {
+    if (ZeroLengthGeometry::apartBeyondTolerance(end1, end2, L))
         errorStream << "WARNING ZeroLength::setDomain(): Element " << getTag() << " has L= " << L
                     << ", which is greater than the tolerance\n";
-        return -1;
-    }
     int n;
     if (dofCase(dimension, dofNd1, n) < 0) {
         errorStream << "WARNING ZeroLength::setDomain cannot handle " << dofNd1 << "dofs at nodes in " << dimension

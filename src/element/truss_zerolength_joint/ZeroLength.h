@@ -26,8 +26,8 @@ class ZeroLength final : public Element {
     // False when a material could not be copied, a direction lies outside 1..6 or the orientation
     // vectors are degenerate (the constructor reported it).
     bool isValid() const { return valid; }
-    // The checks of setDomain without changing the element (0 or -1 after the message); the nodes apart
-    // by more than the tolerance are refused here.
+    // The checks of setDomain without changing the element (0 or -1 after the message); nodes apart
+    // by more than the tolerance are reported here and accepted.
     int checkSetDomain(Domain *theDomain);
 
     int getNodeCount() const override { return 2; }

@@ -196,6 +196,15 @@ int TclModelBuilder_mass(ClientData, Tcl_Interp *interp, int argc, const char **
     return TCL_OK;
 }
 
+// The count of the numbers that follow one another from word `first` on (a refused command names
+// how many values it was given).
+static int numbersFrom(int argc, const char **argv, int first) {
+    int n = 0;
+    while (first + n < argc && SkippedWords::isNumber(argv[first + n]))
+        n++;
+    return n;
+}
+
 int TclModelBuilder_fix(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     Node *node;
     int ndf = dofCountOfNode(argc, argv, node);
@@ -220,12 +229,14 @@ int TclModelBuilder_fix(ClientData, Tcl_Interp *interp, int argc, const char **a
     added.clear();
     for (int i = 0; i < ndf; i++)
         if (Tcl_GetInt(interp, argv[2 + i], &fixity[i]) != TCL_OK) {
-            errorStream << "WARNING invalid fixity " << i + 1 << " - fix " << tag << " " << ndf << " fixities\n";
+            errorStream << "WARNING invalid fixity " << i + 1 << " - fix " << tag << ": " << argv[2 + i]
+                        << " is not an integer; want one 0 or 1 for each of the " << ndf << " dofs of node " << tag
+                        << "\n";
             return TCL_ERROR;
         }
     if (ndf + 2 < argc && SkippedWords::isNumber(argv[ndf + 2])) {
-        errorStream << "WARNING more fixities than the " << ndf << " dofs of node " << tag << " - fix " << tag << " "
-                    << ndf << " fixities\n";
+        errorStream << "WARNING fix " << tag << " - " << numbersFrom(argc, argv, 2) << " fixities given for the "
+                    << ndf << " dofs of node " << tag << ": want one 0 or 1 per dof\n";
         return TCL_ERROR;
     }
 
@@ -278,8 +289,9 @@ static int fixAtCoordinate(Tcl_Interp *interp, int argc, const char **argv, int 
         fixity(i) = f;
     }
     if (ndf + 2 < argc && SkippedWords::isNumber(argv[ndf + 2])) {
-        errorStream << "WARNING more fixities than the " << ndf << " dofs of the builder - " << command[axis] << " "
-                    << value << " " << ndf << " fixities\n";
+        errorStream << "WARNING " << command[axis] << " " << value << " - " << numbersFrom(argc, argv, 2)
+                    << " fixities given for the " << ndf << " dofs of the nodes of the current model builder (-ndf "
+                    << ndf << "): want one 0 or 1 per dof\n";
         return TCL_ERROR;
     }
     double tol = 1e-10;

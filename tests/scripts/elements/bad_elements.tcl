@@ -102,7 +102,6 @@ checkCases {
     {{element zeroLength 1 1 3 -mat 1 -dir 7 1}   "WARNING ZeroLength::checkDirection - incorrect direction 6 is set to 0"}
     {{element zeroLength 1 1 3 -mat 1 -dir 1 -orient 1 0 0 2 0 0} "FATAL ZeroLength::setUp - invalid vectors to constructor"}
     {{element zeroLength 1 1 3 -mat 1 -dir 1 -orient 1 0 0 0 1} "WARNING not enough paramaters after -orient flag"}
-    {{element zeroLength 1 1 2 -mat 1 -dir 1}     "WARNING ZeroLength::setDomain(): Element 1 has L= 5, which is greater than the tolerance"}
     {{element zeroLength 1 1 99 -mat 1 -dir 1}    "no Node 99 exists"}
 }
 checkEqual [getEleTags] "" "nothing was built"

@@ -53,6 +53,14 @@ foreach {command message} $cases {
     check {[string first $message $out] >= 0} "message of '$command': $out"
 }
 
+# A Plain pattern without its series: the block, the only word after the tag, is not read as a
+# series, and the message says what is missing.
+set out [runChild {pattern Plain 2 { load 2 1.0 0.0 }}]
+check {[string first "WARNING pattern Plain 2 - the time series is missing: want pattern Plain tag seriesTag {load and sp commands}\n" $out] >= 0} \
+    "the missing series is named: $out"
+check {[string first "Series type" $out] < 0 && [string first "problem creating TimeSeries" $out] < 0} \
+    "the block is not taken for a series: $out"
+
 # A refused multi-support pattern is not left current: a later groundMotion has no pattern.
 set out [runChild {
     pattern Plain 7 {Constant} {}

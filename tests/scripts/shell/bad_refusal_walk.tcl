@@ -159,6 +159,7 @@ set cases {
     probabilityTransformation {bogus}
     projection               {}
     prp                      {bogus}
+    pset                     {}
     fill                     {}
     randomNumberGenerator    {bogus}
     randomVariable           {bogus}

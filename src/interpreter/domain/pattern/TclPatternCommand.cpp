@@ -1,8 +1,10 @@
 #include "interpreter/domain/pattern/TclPatternCommand.h"
 #include "interpreter/KeywordTables.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/SimulationInformation.h"
 #include "core/StandardStream.h"
@@ -28,23 +30,43 @@
 
 namespace {
 
-// An excitation direction (0-based) must be a DOF of every node it shakes: refuse it before
-// anything is built or applied.
+// An excitation shakes the nodes that have its direction (0-based) and leaves the others alone (a
+// model may mix nodes of 2 and 3 dofs); a direction that no node has, nor the nodes the current
+// builder makes, would shake nothing and is refused before anything is built or applied.
 bool checkDirection(Domain *theDomain, int dir, int tag, const char *word, const char *form) {
-    int ndf = activeModelBuilder != nullptr ? activeModelBuilder->getNDF() : -1;
-    bool valid = dir >= 0 && (ndf < 0 || dir < ndf);
-    if (valid && theDomain != nullptr) {
+    const int ndf = activeModelBuilder != nullptr ? activeModelBuilder->getNDF() : -1;
+    bool valid = dir >= 0 && dir < ndf;
+    if (dir >= 0 && !valid && theDomain != nullptr) {
         Node *theNode;
         NodeIter &theNodes = theDomain->getNodes();
-        while ((theNode = theNodes()) != nullptr)
-            if (dir >= theNode->getDofCount()) valid = false;
+        while (!valid && (theNode = theNodes()) != nullptr)
+            valid = dir < theNode->getDofCount();
     }
     if (!valid) {
         errorStream << "WARNING invalid direction " << word << " - pattern " << form << " " << tag
-                    << ": the direction must be a degree of freedom of the nodes (1 to ndf)\n";
+                    << ": no node of the model has this degree of freedom (directions count from 1)\n";
         return false;
     }
     return true;
+}
+
+// The only word after the tag of a Plain pattern is its block when it names no series: neither a
+// series tag nor a list that begins with a series type (a series given without a block reads as
+// one of those).
+bool isLoadBlock(Tcl_Interp *interp, const char *word) {
+    int tag;
+    if (Tcl_GetInt(interp, word, &tag) == TCL_OK) return false;
+    Tcl_ResetResult(interp);
+    int count = 0;
+    const char **words = nullptr;
+    if (Tcl_SplitList(interp, word, &count, &words) != TCL_OK) {
+        Tcl_ResetResult(interp);
+        return true;
+    }
+    const std::vector<std::string> types = timeSeriesKeywords();
+    const bool series = count > 0 && std::find(types.begin(), types.end(), words[0]) != types.end();
+    Tcl_Free(reinterpret_cast<char *>(words));
+    return !series;
 }
 
 // UniformExcitation tag dir <-accel s> <-vel s> <-disp s> <-int i> <-vel0 v> {block}
@@ -260,6 +282,11 @@ int TclPatternCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
     MultiSupportPattern *theMultiSupport = nullptr;
 
     if (std::strcmp(type, "Plain") == 0) {
+        if (argc == 4 && isLoadBlock(interp, argv[3])) {
+            errorStream << "WARNING pattern Plain " << tag << " - the time series is missing: want pattern Plain tag "
+                        << "seriesTag {load and sp commands}\n";
+            return TCL_ERROR;
+        }
         TimeSeries *theSeries = TclSeriesCommand(clientData, interp, argv[3]);
         if (theSeries == nullptr) {
             errorStream << "WARNING - problem creating TimeSeries for LoadPattern " << tag << "\n";

@@ -148,7 +148,7 @@ int TclModelBuilder_addZeroLength(ClientData, Tcl_Interp *interp, int argc, cons
     ZeroLength *theEle =
         new ZeroLength(eleTag, ndm, iNode, jNode, x, y, numMat, theMats.data(), theDirIDs, doRayleighDamping);
     // Refused here, so that nothing unusable reaches the Domain: a direction outside 1..6, degenerate
-    // orientation vectors, nodes with differing or unsupported DOFs, nodes apart beyond the tolerance.
+    // orientation vectors, nodes with differing or unsupported DOFs (nodes apart are only reported).
     if (!theEle->isValid() || (theDomain->getNode(iNode) != nullptr && theDomain->getNode(jNode) != nullptr &&
                                theEle->checkSetDomain(theDomain) != 0)) {
         errorStream << "WARNING zeroLength element " << eleTag << " not added to the model\n";

@@ -18,16 +18,14 @@ deviation truss-1d-cosine {
     checkClose [eleResponse 1 axialForce] 10.0 1e-12 "tension is positive"
 }
 
-# Nodes 0.001 apart and the direction codes 0 and 7 are refused (the reference builds each, with a
-# warning, as a spring of zero length along local x); nothing is added.
+# The direction codes 0 and 7 are refused (the reference builds each, with a warning, as a spring
+# along local x); nothing is added.
 deviation zerolength-refusals {
     model basic -ndm 2 -ndf 2
-    node 1 0 0; node 2 0.001 0; node 3 0 0
+    node 1 0 0; node 2 0 0
     uniaxialMaterial Elastic 1 100
-    set why [checkError {element zeroLength 1 1 2 -mat 1 -dir 1} "nodes 0.001 apart"]
-    check {[string match "*has L= 0.001, which is greater than the tolerance*" $why]} "the length is named: $why"
     foreach code {0 7} {
-        set why [checkError "element zeroLength 2 1 3 -mat 1 -dir $code" "direction code $code"]
+        set why [checkError "element zeroLength 1 1 2 -mat 1 -dir $code" "direction code $code"]
         check {[string match "*incorrect direction*" $why]} "code $code: $why"
     }
     checkEqual [getEleTags] "" "nothing added"

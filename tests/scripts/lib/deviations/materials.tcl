@@ -299,33 +299,6 @@ deviation rc-section-sensitivity-arm {
     }
 }
 
-# The cells of a patch count with the magnitude of their area, so a patch given clockwise lays out
-# the fibers of the same patch given counterclockwise: a 2 x 1 rectangle of E 1000 (EA 2000, EI of
-# its 4 x 2 fibers 625) in a zero-length section, pulled by 10 and bent by 1, moves u = 0.005 and
-# turns 0.0016 either way. The reference's clockwise cells have negative areas: -0.005 and -0.0016.
-deviation patch-clockwise-area {
-    foreach {order corners} {
-        counterclockwise {4 2 -1.0 -0.5 1.0 -0.5 1.0 0.5 -1.0 0.5}
-        clockwise        {2 4 -1.0 -0.5 -1.0 0.5 1.0 0.5 1.0 -0.5}
-    } {
-        wipe
-        model basic -ndm 2 -ndf 3
-        node 1 0 0; node 2 0 0
-        fix 1 1 1 1; fix 2 0 1 0
-        uniaxialMaterial Elastic 1 1000.0
-        section Fiber 1 "patch quad 1 $corners"
-        element zeroLengthSection 1 1 2 1
-        timeSeries Linear 1
-        pattern Plain 1 1 { load 2 10.0 0.0 1.0 }
-        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
-        integrator LoadControl 1.0; analysis Static
-        checkEqual [analyze 1] 0 "$order: the step"
-        # fiber sums of exact binary fractions: rounding only
-        checkClose [nodeDisp 2 1] 0.005 1e-15 "$order: u = P / EA"
-        checkClose [nodeDisp 2 3] 0.0016 1e-15 "$order: theta = M / EI"
-    }
-}
-
 # Hardening with a viscosity eta and a time step of 0 (no time passes: a material tested alone, or
 # a step that does not move the time) takes the limit eta / dt -> infinity, in which the dashpot
 # admits no plastic flow: the elastic predictor, with the tangent E. The documented rule forms

@@ -190,7 +190,7 @@ deviation refused-command-adds-nothing {
     check {[nodeDisp 2 2] == 0.0} "no load reached the beam"
 }
 
-# A uniform excitation along a direction the nodes lack is refused before anything is applied.
+# A uniform excitation along a direction that no node has is refused before anything is applied.
 deviation excitation-direction-refused {
     model basic -ndm 2 -ndf 2
     node 1 0 0 -mass 1.0 1.0

@@ -8,6 +8,7 @@
 #include "core/FileStream.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
+#include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
@@ -156,7 +157,7 @@ TEST(ZeroLength, OneDOFSpringIsTheGeneralSpringToTheBit) {
     }
 }
 
-TEST(ZeroLength, BadInputDirectionsAndOrientationAreRefused) {
+TEST(ZeroLength, BadInputDirectionsAndOrientationAreRefusedNodesApartOnlyReported) {
     ElasticMaterial m(1, 10.0);
     UniaxialMaterial *mats[1] = {&m};
     ID bad(1);
@@ -171,16 +172,27 @@ TEST(ZeroLength, BadInputDirectionsAndOrientationAreRefused) {
     parallel(0) = 2.0;
     ZeroLength b(2, 2, 1, 2, x, parallel, 1, mats, good);
     EXPECT_FALSE(b.isValid());
-    // nodes apart beyond the tolerance are refused before the element joins the model
+    // nodes apart beyond the tolerance (1e-6 of the larger coordinate vector) are only reported:
+    // 0.001 at coordinates of order 1 is, 0.0005 at 1000 is not
     Domain domain;
     domain.addNode(new Node(1, 2, 1.0, 0.0));
     domain.addNode(new Node(2, 2, 1.001, 0.0));
     domain.addNode(new Node(3, 2, 1000.0, 0.0));
     domain.addNode(new Node(4, 2, 1000.0005, 0.0));
     ZeroLength c(3, 2, 1, 2, x, yp, 1, mats, good);
-    EXPECT_EQ(c.checkSetDomain(&domain), -1);
+    {
+        ErrorStreamCapture capture;
+        EXPECT_EQ(c.checkSetDomain(&domain), 0);
+        EXPECT_NE(capture.text().find("Element 3 has L= 0.001, which is greater than the tolerance"),
+                  std::string::npos)
+            << capture.text();
+    }
     ZeroLength d(4, 2, 3, 4, x, yp, 1, mats, good);
-    EXPECT_EQ(d.checkSetDomain(&domain), 0);
+    {
+        ErrorStreamCapture capture;
+        EXPECT_EQ(d.checkSetDomain(&domain), 0);
+        EXPECT_EQ(capture.text(), "");
+    }
 }
 
 // The printed strain and axial force are those of the current trial displacements, even before the

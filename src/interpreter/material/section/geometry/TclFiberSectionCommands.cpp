@@ -309,9 +309,10 @@ struct GeneratedFiber {
     double area, y, z;
 };
 
-// Every cell of every patch and every bar of every layer, in the order they were given. Cell areas
-// are taken as magnitudes, so a patch given clockwise lays out the same fibers as one given
-// counterclockwise.
+// Every cell of every patch and every bar of every layer, in the order they were given. A cell keeps
+// the sign of its area: the cells of a patch whose corners run clockwise have negative areas and cut
+// a void from the section, which is how a hole is given. Such a patch is reported once, by its
+// number in the section, so that a corner order given by mistake is seen.
 bool generateFibers(const FiberSectionRepr &repr, std::vector<GeneratedFiber> &out) {
     for (int p = 0; p < repr.getNumPatches(); p++) {
         const Patch *patch = repr.getPatches()[p];
@@ -321,12 +322,25 @@ bool generateFibers(const FiberSectionRepr &repr, std::vector<GeneratedFiber> &o
             return false;
         }
         int n = patch->getNumCells();
+        int negativeCells = 0;
+        double negativeArea = 0.0;
         for (int c = 0; c < n; c++) {
             const Vector &cg = cells[c]->getCentroidPosition();
-            out.push_back({patch->getMaterialID(), std::fabs(cells[c]->getArea()), cg(0), cg(1)});
+            const double area = cells[c]->getArea();
+            if (area < 0.0) {
+                negativeCells++;
+                negativeArea += area;
+            }
+            out.push_back({patch->getMaterialID(), area, cg(0), cg(1)});
             delete cells[c];
         }
         delete[] cells;
+        if (negativeCells > 0)
+            errorStream << "WARNING section " << repr.getTag() << " - patch " << p + 1 << " (material "
+                        << patch->getMaterialID() << ") runs clockwise: its " << negativeCells
+                        << (negativeCells == 1 ? " cell has" : " cells have") << " a negative area, " << negativeArea
+                        << " in all, which is cut from the section as a void; give its corners counterclockwise"
+                        << " (a circ patch: endAng above startAng) for a solid region\n";
     }
     for (int l = 0; l < repr.getNumReinfLayers(); l++) {
         const ReinfLayer *layer = repr.getReinfLayers()[l];

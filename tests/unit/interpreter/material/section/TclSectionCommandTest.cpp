@@ -66,12 +66,12 @@ TEST_F(TclSectionCommandTest, RectangularPatchLaysOutFibersYFastest) {
     auto *gj = dynamic_cast<FiberSectionGJ *>(builder->getSection(2));
     ASSERT_NE(gj, nullptr);
     EXPECT_DOUBLE_EQ(gj->getGJ(), 2.0);
-    // clockwise corners lay out the same (positive) areas
+    // clockwise corners lay out cells of negative area: the section's axial force is -E A eps
     ASSERT_EQ(eval("section Fiber 3 { patch quad 1 2 2 -1 -1 -1 1 1 1 1 -1 }"), TCL_OK);
     auto *cw = dynamic_cast<FiberSection3d *>(builder->getSection(3));
     ASSERT_NE(cw, nullptr);
     cw->setTrialSectionDeformation(vec({0.001, 0.0, 0.0}));
-    EXPECT_NEAR(cw->getStressResultant()(0), 4.0, 1e-12);
+    EXPECT_NEAR(cw->getStressResultant()(0), -4.0, 1e-12);
 }
 
 // A fiber-list file (y = r1, z = r2, area = r3) builds the same section as the `fiber` commands.
