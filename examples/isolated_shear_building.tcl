@@ -16,8 +16,8 @@
 #   isolated period 2 pi sqrt(Reff/g) = 2.837 s
 #   peak bearing displacement umax = 0.4911 m
 #   peak bearing force 937.9 kN   mu W + W umax / Reff = 869.9 kN
-# The bearing force exceeds the estimate by the growth of the normal force on the inclined surface,
-# N = W / (1 - (mu + u/Reff) u/Reff) = 1.078 W at umax.
+#     more than the estimate, as the normal force on the inclined surface is N = W / (1 - (mu +
+#     umax/Reff) umax/Reff) = 1.078 W there: (mu + umax/Reff) N = 937.9 kN
 
 wipe
 model basic -ndm 2 -ndf 3
@@ -71,3 +71,8 @@ puts [format "isolated period 2 pi sqrt(Reff/g) = %.3f s" [expr {2 * $pi * sqrt(
 puts [format "peak bearing displacement umax = %.4f m" $umax]
 puts [format "peak bearing force %.1f kN   mu W + W umax / Reff = %.1f kN" $Vmax \
           [expr {$mu * $W + $W * $umax / $Reff}]]
+# On the inclined surface the normal force grows with the displacement, and the force with it.
+set growth [expr {1.0 / (1.0 - ($mu + $umax / $Reff) * $umax / $Reff)}]
+puts [format "  more than the estimate, as the normal force on the inclined surface is\
+    N = W / (1 - (mu + umax/Reff) umax/Reff) = %.3f W there: (mu + umax/Reff) N = %.1f kN" $growth \
+          [expr {($mu + $umax / $Reff) * $W * $growth}]]

@@ -23,10 +23,11 @@
 #
 # Expected output:
 #   T1 = 0.4872 s  T2 = 0.4872 s  (hand 0.4862 s)   torsion T3 = 0.2761 s (hand 0.2760 s)
-#   earthquake: peak ux 1.53 in, peak uy 0.99 in; largest equilibrium error 8.2e-13 kip
-#   pushover: peak base shear 200.3 kip at 3 % drift vs mechanism 188.2 kip
-# (the 1.5 in peak is just past the yield displacement V_p / K = 1.41 in; the pushover ends 6 % above
-# V_p because Steel02 hardens with b = 0.01)
+#   earthquake: peak ux 1.53 in, peak uy 0.99 in; largest equilibrium error 8.1e-13 kip
+#   pushover: peak base shear 200.3 kip at 3 % drift vs mechanism 188.2 kip (6 % above it: past
+#     yield Steel02 hardens with b = 0.01, which the mechanism leaves out)
+# (the equilibrium error is rounding, of order 1e-12, its last digit differs between processors; the
+# 1.5 in peak is just past the yield displacement V_p / K = 1.41 in)
 #
 # The model is built by the body $buildFrame (eval'ed once per analysis). The globals periods, Thand,
 # Ttors, eqErr, peakUx, peakUy, curve, peakV, Vp, K, pushEqErr are left for the tests that source it.
@@ -170,6 +171,7 @@ for {set i 1} {$i <= $nPush} {incr i} {
     lappend curve [list [nodeDisp 9 1] $V]
     if {$V > $peakV} { set peakV $V }
 }
-puts [format "pushover: peak base shear %.1f kip at %.0f %% drift vs mechanism %.1f kip" \
-    $peakV [expr {100.0*[nodeDisp 9 1]/$h}] $Vp]
+puts [format "pushover: peak base shear %.1f kip at %.0f %% drift vs mechanism %.1f kip\
+    (%.0f %% above it: past yield Steel02 hardens with b = 0.01, which the mechanism leaves out)" \
+    $peakV [expr {100.0*[nodeDisp 9 1]/$h}] $Vp [expr {100.0*($peakV/$Vp - 1.0)}]]
 remove recorders

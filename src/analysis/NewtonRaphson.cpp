@@ -27,7 +27,7 @@ int NewtonRaphson::solveCurrentStep() {
     }
     theTest->setEquiSolnAlgo(*this);
     if (theTest->start() < 0) {
-        errorStream << "NewtnRaphson::solveCurrentStep() -"
+        errorStream << "NewtonRaphson::solveCurrentStep() -"
                     << "the ConvergenceTest object failed in start()\n";
         return -3;
     }
@@ -62,7 +62,7 @@ int NewtonRaphson::solveCurrentStep() {
         this->record(count++);
     } while (result == -1);
 
-    return stepResult("NewtnRaphson", result);
+    return stepResult("NewtonRaphson", result);
 }
 
 // Record: an ID of 1, the tangent option.

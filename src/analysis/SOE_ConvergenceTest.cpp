@@ -45,8 +45,7 @@ bool SOE_ConvergenceTest::readyToTest() const {
 
 int SOE_ConvergenceTest::notConverged() {
     if (currentIter >= maxNumIter) {
-        errorStream << "WARNING: " << name << "::test() - failed to converge \n";
-        errorStream << "after: " << currentIter << " iterations\n";
+        errorStream << "WARNING: " << name << "::test() - failed to converge after: " << currentIter << " iterations\n";
         currentIter++;
         return -2;
     }

@@ -37,6 +37,10 @@ class GroundMotion : public MovableObject {
     // The acceleration series as given (null when the motion was built from others).
     TimeSeries *getAccelSeries() const { return theAccelSeries; }
 
+    // Why the motion cannot travel in a record, or null when it can: the pattern that holds the
+    // motion refuses the save with it, naming the motion by the tag the pattern knows it by.
+    virtual const char *recordRefusal() const { return nullptr; }
+
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     int setParameter(const char **argv, int argc, Parameter &param) override;

@@ -1,5 +1,6 @@
 #include "domain/pattern/InterpolatedGroundMotion.h"
 
+#include "channel/Channel.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 
@@ -80,9 +81,8 @@ bool InterpolatedGroundMotion::hasVelocity() const {
     return true;
 }
 
-int InterpolatedGroundMotion::sendSelf(int, Channel &) {
-    errorStream << "InterpolatedGroundMotion::sendSelf() -- not yet implemented" << "\n";
-    return -1;
+int InterpolatedGroundMotion::sendSelf(int, Channel &theChannel) {
+    return theChannel.refuseRecord("groundMotion", classTypeName(), recordRefusal());
 }
 
 int InterpolatedGroundMotion::recvSelf(int, Channel &, FEM_ObjectBroker &) {

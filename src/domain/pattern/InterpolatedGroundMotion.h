@@ -23,6 +23,10 @@ class InterpolatedGroundMotion : public GroundMotion {
     // Every motion of the sum has one.
     bool hasVelocity() const override;
 
+    const char *classTypeName() const override { return "InterpolatedGroundMotion"; }
+    // The mix points at motions of its pattern, which no record rebuilds it from.
+    const char *recordRefusal() const override { return "an interpolated motion has no record"; }
+
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 

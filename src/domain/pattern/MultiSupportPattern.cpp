@@ -118,6 +118,9 @@ int MultiSupportPattern::sendSelf(int commitTag, Channel &theChannel) {
         errorStream << "MultiSupportPattern::sendSelf - channel failed to send the NodalLoads ID\n";
         return -4;
     }
+    for (size_t i = 0; i < motions.size(); i++)
+        if (const char *why = motions[i]->recordRefusal())
+            return theChannel.refuseRecord("groundMotion", motionTags[i], motions[i]->classTypeName(), why);
     for (GroundMotion *m : motions)
         if (m->sendSelf(commitTag, theChannel) < 0) {
             errorStream << "MultiSupportPattern::sendSelf - ground motion  failed in sendSelf\n";

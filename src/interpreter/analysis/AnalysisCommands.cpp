@@ -253,6 +253,14 @@ static bool finiteTime(Tcl_Interp *interp, const char *word, double value, const
 int TclCommand_analyze(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     int result = 0;
     if (theStaticAnalysis == nullptr && theTransientAnalysis == nullptr) {
+        // The reliability analyses are run by the random-vibration analyzer, not by analyze.
+        if (theReliabilityStaticAnalysis != nullptr || theReliabilityTransientAnalysis != nullptr) {
+            const char *kind = theReliabilityStaticAnalysis != nullptr ? "ReliabilityStatic" : "ReliabilityTransient";
+            errorStream << "WARNING No Analysis type has been specified for analyze: analysis " << kind
+                        << " is run by the random-vibration command analyzer, not by analyze"
+                        << scriptLocation().c_str() << " \n";
+            return TCL_ERROR;
+        }
         errorStream << "WARNING No Analysis type has been specified" << scriptLocation().c_str() << " \n";
         return TCL_ERROR;
     }

@@ -64,3 +64,12 @@ plastic {Newton}
 test FixedNumIter 3
 checkEqual [analyze 1] 0 "fixed number of iterations"
 checkEqual [testIter] 3 "FixedNumIter count"
+
+# A test that gives up says so on one line, with the count; Newton names itself as it is spelt.
+logFile failed.log
+plastic Newton 1
+logFile rest.log
+set f [open failed.log r]; set failed [read $f]; close $f
+check {[string first "WARNING: CTestNormUnbalance::test() - failed to converge after: 1 iterations\n" $failed] >= 0
+       && [string first "NewtonRaphson::solveCurrentStep() -the ConvergenceTest object failed in test()" $failed] >= 0} \
+    "the failure in two lines a user reads:\n$failed"

@@ -133,4 +133,4 @@ strainUniaxialTest 0.5
 close $f
 set out [exec $env(TREMVALE) tarn_fail.tcl 2>@1]
 check {[regexp -all {Strain too large} $out] == 2} "two failure messages in:\n$out"
-check {[string first "TARNMaterial unaxial material - " $out] >= 0} "the banner in:\n$out"
+check {[string first "TARNMaterial unaxial material - " $out] < 0} "no banner of the law in:\n$out"

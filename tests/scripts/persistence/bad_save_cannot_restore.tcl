@@ -101,4 +101,27 @@ clearStore motion
 wipe
 wipeReliability
 
+# --- an interpolated motion mixes other motions of its pattern and has no record: the refusal names
+# the motion by its tag, beside its pattern, and nothing is written
+model basic -ndm 1 -ndf 1
+node 1 0.0; node 2 1.0; fix 1 1
+uniaxialMaterial Elastic 1 100.0
+element truss 1 1 2 1.0 1
+timeSeries Linear 1
+timeSeries Linear 2 -factor 2.0
+clearStore mixed
+database File mixed
+pattern MultipleSupport 1 {
+    groundMotion 1 Plain -disp 1
+    groundMotion 2 Plain -disp 2
+    groundMotion 3 Interpolated 1 2 -fact 0.5 0.5
+    imposedMotion 2 1 3
+}
+set message [checkError {save 1} "a pattern with an interpolated motion"]
+checkEqual $message "WARNING save - groundMotion 3 (InterpolatedGroundMotion) of pattern 1 (MultiSupportPattern)\
+    cannot be saved: an interpolated motion has no record; nothing was written" "the refusal names the motion"
+checkEqual [storeFiles mixed] {} "interpolated motion: nothing was written"
+clearStore mixed
+wipe
+
 puts "bad_save_cannot_restore: a save that could not come back whole is refused, the store keeping its good save"

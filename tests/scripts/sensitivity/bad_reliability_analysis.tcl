@@ -40,7 +40,9 @@ checkCases {
 sensitivityAlgorithm -computeAtEachStep
 analysis Static
 analysis ReliabilityStatic
-checkError {analyze 1} "analyze after analysis ReliabilityStatic"
+set message [checkError {analyze 1} "analyze after analysis ReliabilityStatic"]
+check {[string match "WARNING No Analysis type has been specified for analyze: analysis ReliabilityStatic is run by\
+    the random-vibration command analyzer, not by analyze*" $message]} "analyze says what runs the analysis ($message)"
 # the pieces it refers to are replaced one by one, each time after a rebuild of the analysis
 foreach replace {
     {algorithm Linear} {system FullGeneral} {numberer RCM} {constraints Transformation}

@@ -158,7 +158,8 @@ RoundTripEntry entries[] = {
                                    MovableObject *m = new InterpolatedGroundMotion(motions, values({1.0}));
                                    return m;
                                },
-                               "InterpolatedGroundMotion::sendSelf() -- not yet implemented\n",
+                               "WARNING InterpolatedGroundMotion::sendSelf() - groundMotion cannot be sent: an "
+                               "interpolated motion has no record\n",
                                "InterpolatedGroundMotion::recvSelf() -- not yet impelemented\n"}),
 };
 

@@ -6,11 +6,6 @@
 
 // element Tri31 eleTag iNode jNode kNode thk type matTag <pressure rho b1 b2>
 Element *TVL_Tri31() {
-    static bool bannerShown = false;
-    if (!bannerShown) {
-        TVL_ReportMessage("Tri31 - three-node constant-strain triangle");
-        bannerShown = true;
-    }
     const int numArgs = TVL_GetRemainingInputCount();
     // the four optional values come as a group: all or none (words after them are ignored)
     if (numArgs < 7 || (numArgs > 7 && numArgs < 11)) {

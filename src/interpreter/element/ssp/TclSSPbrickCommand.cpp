@@ -8,11 +8,6 @@
 
 // element SSPbrick eleTag iNode jNode kNode lNode mNode nNode pNode qNode matTag <b1 b2 b3>
 Element *TVL_SSPbrick() {
-    static bool bannerShown = false;
-    if (!bannerShown) {
-        TVL_ReportMessage("SSPbrick element - stabilized single-point brick");
-        bannerShown = true;
-    }
     const int numArgs = TVL_GetRemainingInputCount();
     if (numArgs < 10) {
         errorStream << "Invalid #args, want: element SSPbrick eleTag? iNode? jNode? kNode? lNode? mNode? nNode? pNode? "

@@ -8,11 +8,6 @@
 
 // element SSPbrickUP eleTag iNode ... qNode matTag fBulk fDen k1 k2 k3 e alpha <b1 b2 b3>
 Element *TVL_SSPbrickUP() {
-    static bool bannerShown = false;
-    if (!bannerShown) {
-        TVL_ReportMessage("SSPbrickUP element - stabilized single-point u-p brick");
-        bannerShown = true;
-    }
     const int numArgs = TVL_GetRemainingInputCount();
     if (numArgs <= 16) {
         errorStream << "Invalid #args, want: element SSPbrickUP eleTag? iNode? jNode? kNode? lNode? mNode? nNode? "

@@ -8,11 +8,6 @@
 
 // element SSPquad eleTag iNode jNode kNode lNode matTag type thickness <b1 b2>
 Element *TVL_SSPquad() {
-    static bool bannerShown = false;
-    if (!bannerShown) {
-        TVL_ReportMessage("SSPquad element - stabilized single-point quadrilateral");
-        bannerShown = true;
-    }
     const int numArgs = TVL_GetRemainingInputCount();
     if (numArgs < 8) {
         errorStream << "Invalid #args, want: element SSPquad eleTag? iNode? jNode? kNode? lNode? matTag? type? "

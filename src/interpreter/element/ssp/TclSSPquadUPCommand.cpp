@@ -8,11 +8,6 @@
 
 // element SSPquadUP eleTag iNode jNode kNode lNode matTag t fBulk fDen k1 k2 e alpha <b1 b2>
 Element *TVL_SSPquadUP() {
-    static bool bannerShown = false;
-    if (!bannerShown) {
-        TVL_ReportMessage("SSPquadUP element - stabilized single-point u-p quadrilateral");
-        bannerShown = true;
-    }
     const int numArgs = TVL_GetRemainingInputCount();
     if (numArgs < 13) {
         errorStream << "Invalid #args, want: element SSPquadUP eleTag? iNode? jNode? kNode? lNode? matTag? t? fBulk? "

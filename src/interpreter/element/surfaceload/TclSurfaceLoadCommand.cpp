@@ -5,11 +5,6 @@
 #include "interpreter/ParserCursor.h"
 
 Element *TVL_SurfaceLoad() {
-    static bool bannerShown = false;
-    if (!bannerShown) {
-        bannerShown = true;
-        TVL_ReportMessage("SurfaceLoad element - uniform pressure on a four-node face, scaled by a load pattern\n");
-    }
     if (TVL_GetRemainingInputCount() != 6) {
         errorStream << "Want: element SurfaceLoad eleTag?  iNode? jNode? kNode? lNode? pressure?" << "\n";
         return nullptr;

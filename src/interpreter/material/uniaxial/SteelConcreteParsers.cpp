@@ -647,11 +647,6 @@ UniaxialMaterial *TclCommand_ECC01(ClientData, Tcl_Interp *interp, int argc, con
 }
 
 UniaxialMaterial *TVL_Cast() {
-    static bool bannerShown = false;
-    if (!bannerShown) {
-        bannerShown = true;
-        TVL_ReportMessage("Cast Fuse uniaxial material - cast steel yielding fuse of tapered fingers\n");
-    }
     int tag;
     int numData = 1;
     if (TVL_GetIntInput(&numData, &tag) != 0) {

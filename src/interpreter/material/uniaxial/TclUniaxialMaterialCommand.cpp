@@ -568,11 +568,6 @@ UniaxialMaterial *TVL_MinMaxMaterial() {
 }
 
 UniaxialMaterial *TVL_Maxwell() {
-    static bool banner = false;
-    if (!banner) {
-        TVL_ReportMessage("Maxwell material model: linear spring and power-law dashpot in series");
-        banner = true;
-    }
     int one = 1, tag;
     if (TVL_GetIntInput(&one, &tag) != 0) {
         errorStream << "WARNING invalid uniaxialMaterial  Maxwell tag" << "\n";

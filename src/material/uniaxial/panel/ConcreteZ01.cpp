@@ -316,10 +316,9 @@ void ConcreteZ01::getApproachFiveToComStrain() {
     double discriminant = p * p - 4.0 * q;
     double fiveToOneStrain = 0.0;
     bool onAscending = false;
-    if (discriminant < 0.0) {
-        errorStream << " " << name()
-                    << "::getApproachFiveToComStrain -- can not get root of equation: sqrt(x) x<0! \n";
-    } else {
+    // A negative discriminant is a line that passes above the ascending branch: it meets the
+    // descending one, which the search below finds. That is a path, not a failure: nothing is said.
+    if (discriminant >= 0.0) {
         fiveToOneStrain = -p / 2.0 - std::sqrt(discriminant) / 2.0;
         onAscending = fiveToOneStrain > zeta * epsc0;
     }

@@ -127,6 +127,7 @@ deviation beam-coincident-nodes {
     section Elastic 1 1000.0 1.0 1.0
     geomTransf Linear 1
     checkError {element forceBeamColumn 1 1 2 1 Lobatto 1 3} "a beam of zero length"
+    checkError {element dispBeamColumn 2 1 2 3 1 1} "a beam of zero length that the reference builds"
     checkEqual [getEleTags] "" "nothing added"
     wipe
     source [file join $::env(TREMVALE_TEST_LIB) store_files.tcl]

@@ -141,9 +141,10 @@ deviation equaldof-fixed-dof-stays {
 deviation section-footing-isolator {
     model basic -ndm 2 -ndf 3
     node 1 0 0; node 2 0 0; fix 1 1 1 1
-    section soilFootingSection2d 1 2.0 100.0 1.0 1200.0 500.0 0.1 0.1
+    # L 2: the rotational stiffness L^3 Kv / 12 = 800 (L^2 Kv / 12 would be 400)
+    section soilFootingSection2d 1 2.0 100.0 2.0 1200.0 500.0 0.1 0.1
     element zeroLengthSection 1 1 2 1
-    timeSeries Linear 1; pattern Plain 1 1 { load 2 1.2 0.5 0.1 }
+    timeSeries Linear 1; pattern Plain 1 1 { load 2 1.2 0.5 0.8 }
     constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10
     algorithm Linear -initial; integrator LoadControl 1.0; analysis Static
     checkEqual [analyze 1] 0 "one initial-stiffness solve"

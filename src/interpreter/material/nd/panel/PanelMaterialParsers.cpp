@@ -40,7 +40,6 @@ struct PanelSyntax {
     bool tagAfterMessages;  // the messages of rho, tags and data end with the material tag
     const char *notFoundSuffix;
     const char *memoryPrefix;
-    bool bannerShown;
 };
 
 PanelSyntax syntaxTable[] = {
@@ -52,7 +51,7 @@ PanelSyntax syntaxTable[] = {
      "Invalid Arg rho: uniaxialMaterial ReinforcedConcretePlaneStress tag? fy? E0? fpc? rou? <ac?> <rc?>",
      "WARNING invalid uniaxialMaterial ReinforcedConcretePlaneStress tag",
      "WARNING invalid uniaxialMaterial ReinforcedConcretePlaneStress tag", false, "\nReinforcedConcretePlaneStress: ",
-     "ReinforcedConcretePlaneStress: ", false},
+     "ReinforcedConcretePlaneStress: "},
     {{"FAReinforcedConcretePlaneStress", "FAReinforceConcretePlaneStress"},
      &FAReinforcedConcretePlaneStress::layoutData, buildPanel<FAReinforcedConcretePlaneStress>,
      "Invalid Args want: NDMaterial FAReinforcedConcretePlaneStress matTag? rho? UniaxiaMatTag1? UniaxiaMatTag2? "
@@ -61,7 +60,7 @@ PanelSyntax syntaxTable[] = {
      "Invalid Arg rho: uniaxialMaterial FAReinforcedConcretePlaneStress tag:",
      "WARNING invalid uniaxialMaterial FAReinforcedConcretePlaneStress tag: ",
      "WARNING invalid data FAReinforcedConcretePlaneStress tag: ", true, "\nFAReinforcedConcretePlaneStress tag: ",
-     "FAReinforcedConcretePlaneStress: ", false},
+     "FAReinforcedConcretePlaneStress: "},
     {{"FAFourSteelRCPlaneStress", nullptr}, &FAFourSteelRCPlaneStress::layoutData,
      buildPanel<FAFourSteelRCPlaneStress>,
      "Want: nDMaterial FAFourSteelRCPlaneStress matTag? rho? UniaxiaMatTag1? UniaxiaMatTag2? UniaxiaMatTag3? "
@@ -71,7 +70,7 @@ PanelSyntax syntaxTable[] = {
      "Invalid Arg rho: uniaxialMaterial FAFourSteelRCPPlaneStress tag: ",
      "WARNING invalid uniaxialMaterial FAFourSteelRCPPlaneStress tag:",
      "WARNING invalid data FAFourSteelRCPPlaneStress tag:", true, "\nFAFourSteelRCPPlaneStress tag: ",
-     "FAFourSteelRCPPlaneStress tag: ", false},
+     "FAFourSteelRCPPlaneStress tag: "},
     {{"RAFourSteelRCPlaneStress", nullptr}, &RAFourSteelRCPlaneStress::layoutData,
      buildPanel<RAFourSteelRCPlaneStress>,
      "Want: nDMaterial RAFourSteelRCPlaneStress matTag? rho? UniaxiaMatTag1? UniaxiaMatTag2? UniaxiaMatTag3? "
@@ -81,7 +80,7 @@ PanelSyntax syntaxTable[] = {
      "Invalid Arg rho: uniaxialMaterial RAFourSteelRCPPlaneStress tag: ",
      "WARNING invalid uniaxialMaterial RAFourSteelRCPPlaneStress tag: ",
      "WARNING invalid data RAFourSteelRCPPlaneStress tag: ", true, "\nRAFourSteelRCPPlaneStress tag: ",
-     "RAFourSteelRCPPlaneStress tag: ", false},
+     "RAFourSteelRCPPlaneStress tag: "},
     {{"PrestressedConcretePlaneStress", nullptr}, &PrestressedConcretePlaneStress::layoutData,
      buildPanel<PrestressedConcretePlaneStress>,
      "Want: nDMaterial PrestressedConcretePlaneStress matTag? rho? UniaxiaMatTag1? UniaxiaMatTag2? UniaxiaMatTag3? "
@@ -90,7 +89,7 @@ PanelSyntax syntaxTable[] = {
      "Invalid Arg rho: uniaxialMaterial PrestressedConcretePlaneStress tag ",
      "WARNING invalid uniaxialMaterial PrestressedConcretePlaneStress tag",
      "WARNING invalid data PrestressedConcretePlaneStress tag", true, "\nPrestressedConcretePlaneStress: ",
-     "PrestressedConcretePlaneStress: ", false},
+     "PrestressedConcretePlaneStress: "},
     {{"FAPrestressedConcretePlaneStress", nullptr}, &FAPrestressedConcretePlaneStress::layoutData,
      buildPanel<FAPrestressedConcretePlaneStress>,
      "Want: NDMaterial FAPrestressConcretePlaneStress matTag? rho? UniaxiaMatTag1? UniaxiaMatTag2? UniaxiaMatTag3? "
@@ -99,7 +98,7 @@ PanelSyntax syntaxTable[] = {
      "Invalid Arg rho: uniaxialMaterial FAPrestressedConcretePlaneStress tag: ",
      "WARNING invalid uniaxialMaterial FAPrestressedConcretePlaneStress tag: ",
      "WARNING invalid data FAPrestressedConcretePlaneStress tag:", true, "\nFAPrestressedConcretePlaneStress tag: ",
-     "FAPrestressedConcretePlaneStress tag: ", false},
+     "FAPrestressedConcretePlaneStress tag: "},
     {{"FAFourSteelPCPlaneStress", nullptr}, &FAFourSteelPCPlaneStress::layoutData,
      buildPanel<FAFourSteelPCPlaneStress>,
      "Want: NDMaterial FAFourSteelPCPlaneStress matTag? rho? UniaxiaMatTag1? UniaxiaMatTag2? UniaxiaMatTag3? "
@@ -109,7 +108,7 @@ PanelSyntax syntaxTable[] = {
      "Invalid Arg rho: uniaxialMaterial FAFourSteelPCPlaneStress tag: ",
      "WARNING invalid uniaxialMaterial FAFourSteelPCPlaneStress tag:",
      "WARNING invalid data FAFourSteelPCPlaneStress tag:", true, "\nFAFourSteelPCPlaneStress tag: ",
-     "FAFourSteelPCPlaneStress tag: ", false},
+     "FAFourSteelPCPlaneStress tag: "},
     {{"RAFourSteetPCPlaneStress", "RAFourSteelPCPlaneStress"}, &RAFourSteelPCPlaneStress::layoutData,
      buildPanel<RAFourSteelPCPlaneStress>,
      "Want: NDMaterial RAFourSteelPCPlaneStress matTag? rho? UniaxiaMatTag1? UniaxiaMatTag2? UniaxiaMatTag3? "
@@ -119,7 +118,7 @@ PanelSyntax syntaxTable[] = {
      "Invalid Arg rho: uniaxialMaterial RAFourSteelPCPlaneStress tag: ",
      "WARNING invalid uniaxialMaterial RAFourSteelPCPlaneStress tag:",
      "WARNING invalid data RAFourSteelPCPlaneStress tag:", true, "\nRAFourSteelPCPlaneStress tag: ",
-     "RAFourSteelPCPlaneStress tag: ", false},
+     "RAFourSteelPCPlaneStress tag: "},
 };
 
 PanelSyntax *findSyntax(const char *word) {
@@ -156,10 +155,6 @@ NDMaterial *TVL_PanelMaterial(const char *keyword) {
         return nullptr;
     const PanelSyntax &s = *syntax;
     const PanelMaterial::Layout &layout = s.layout();
-    if (!syntax->bannerShown) {
-        syntax->bannerShown = true;
-        errorStream << layout.name << ": softened membrane model of reinforced and prestressed concrete panels\n";
-    }
     const int constituents = layout.layers + 2;
     const int wordCount = 2 + constituents + layout.parameterCount;
     if (TVL_GetRemainingInputCount() < wordCount) {

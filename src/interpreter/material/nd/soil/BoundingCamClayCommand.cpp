@@ -7,11 +7,6 @@
 #include "material/nd/soil/BoundingCamClay.h"
 
 NDMaterial *TVL_BoundingCamClay() {
-    static bool bannerShown = false;
-    if (!bannerShown) {
-        TVL_ReportMessage("BoundingCamClay nDmaterial - bounding-surface Cam-clay after Borja, Lin and Montans");
-        bannerShown = true;
-    }
     if (TVL_GetRemainingInputCount() < 10) {
         errorStream << "Want: nDMaterial BoundingCamClay tag? massDensity? C? bulk? OCR? mu_o? alpha? lambda? h? m?\n";
         return nullptr;

@@ -5,11 +5,6 @@
 #include "material/nd/soil/DruckerPrager.h"
 
 NDMaterial *TVL_DruckerPrager() {
-    static bool bannerShown = false;
-    if (!bannerShown) {
-        TVL_ReportMessage("DruckerPrager nDmaterial - Drucker-Prager soil plasticity with tension cut-off");
-        bannerShown = true;
-    }
     const int remaining = TVL_GetRemainingInputCount();
     if (remaining < 13) {
         errorStream << "Want: nDMaterial DruckerPrager tag? K? G? sigma_y? rho? rho_bar? Kinf? Ko? delta1? delta2? H? "

@@ -7,11 +7,6 @@
 #include "material/nd/soil/ManzariDafalias.h"
 
 NDMaterial *TVL_ManzariDafalias() {
-    static bool bannerShown = false;
-    if (!bannerShown) {
-        TVL_ReportMessage("ManzariDafalias nDmaterial - critical-state bounding-surface sand plasticity");
-        bannerShown = true;
-    }
     if (TVL_GetRemainingInputCount() < 23) {
         errorStream << "Want: nDMaterial ManzariDafalias tag? \n";
         return nullptr;

@@ -115,11 +115,6 @@ UniaxialMaterial *TclCommand_SelfCentering(ClientData, Tcl_Interp *interp, int a
 }
 
 UniaxialMaterial *TVL_TARNMaterial() {
-    static bool bannerShown = false;
-    if (!bannerShown) {
-        bannerShown = true;
-        TVL_ReportMessage("TARNMaterial unaxial material - wood shear-wall hysteresis of the Tremvale developers\n");
-    }
     int tag;
     int numData = 1;
     if (TVL_GetIntInput(&numData, &tag) != 0) {

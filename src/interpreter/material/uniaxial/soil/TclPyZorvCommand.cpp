@@ -7,12 +7,6 @@
 #include "material/uniaxial/soil/pyZORV.h"
 
 UniaxialMaterial *TVL_pyZORV() {
-    static bool bannerShown = false;
-    if (!bannerShown) {
-        bannerShown = true;
-        TVL_ReportMessage("pyZORV unaxial material - p-y spring of two cube-root plastic springs and a drag slider\n"
-                          "  of the Tremvale soil-spring library\n");
-    }
     if (TVL_GetRemainingInputCount() != 5) {
         errorStream << "Invalid #args,  want: uniaxialMaterial pyZORV tag? soilType? pult? y50? Cd? " << "\n";
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "../../../core/AllocationCounter.h"
@@ -286,4 +287,21 @@ TEST(PanelConstituents, TrialsDoNotAllocate) {
             m->commitState();
         }
     EXPECT_EQ(allocationCount(), before);
+}
+
+// A ConcreteL01 strut unloaded from its straight initial branch: the unloading line has that
+// branch's slope and passes through the reversal point, so it touches the ascending parabola
+// there, and its discriminant is zero but for rounding, which may make it a little negative. That
+// is a path like any other, which the strut follows in silence to finite stresses.
+TEST(PanelConstituents, UnloadingFromTheStraightBranchIsSilent) {
+    ConcreteL01 z(1, -30.0, -0.002);
+    setWall(z, 0.0);
+    testing::internal::CaptureStderr();
+    for (double e : {0.0003082705324502695, -0.0011856248340715446, 0.00061454839499162114, -0.00013100828307337491}) {
+        z.setTrialStrain(e);
+        EXPECT_TRUE(std::isfinite(z.getStress())) << "at " << e;
+        z.commitState();
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_NEAR(z.getStress(), -3.27954, 1e-5);  // the path it followed while it wrote the message
 }
