@@ -3,7 +3,8 @@
 # `file exists` and `glob` see, for writing and for reading.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
-set s "\U1F642"
+# U+1F642 from its UTF-8 bytes: Tcl 8.6 reads "\U1F642" as a character of the first plane
+set s [encoding convertfrom utf-8 "\xF0\x9F\x99\x82"]
 proc readFile {name} { set f [open $name r]; set t [read $f]; close $f; return $t }
 proc writeFile {name text} { set f [open $name w]; puts -nonewline $f $text; close $f }
 
@@ -49,8 +50,11 @@ checkEqual [lindex [split [string trim [readFile "text$s.out"]] \n] 1] "2 0.06" 
 foreach name {xml binary} { check {[file size "$name$s.out"] > 0} "$name: written" }
 check {[string match "*Node*2*" [readFile "print$s.txt"]]} "print -file"
 check {[file size "log$s.txt"] > 0} "logFile"
-check {[llength [glob -nocomplain "db$s*"]] > 0} "database File"
-# glob lists the files by the names the script gave
-foreach name {text xml binary csv pattern} {
-    check {[lsearch -exact [glob *.out] "$name$s.out"] >= 0} "$name: listed as named: [glob *.out]"
+check {[file exists "db$s.MANIFEST"]} "database File"
+# glob lists the files by the names the script gave, where the system's encoding holds the
+# character (in another, Tcl's own commands and the program's replace it alike)
+if {[encoding system] eq "utf-8"} {
+    foreach name {text xml binary csv pattern} {
+        check {[lsearch -exact [glob *.out] "$name$s.out"] >= 0} "$name: listed as named: [glob *.out]"
+    }
 }
