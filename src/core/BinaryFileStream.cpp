@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -39,11 +40,7 @@ int BinaryFileStream::close() {
     return 0;
 }
 
-bool BinaryFileStream::ready() {
-    if (!file.isOpen())
-        open();
-    return file.isOpen();
-}
+bool BinaryFileStream::ready() { return file.ready(); }
 
 TVL_Stream &BinaryFileStream::write(const double *values, int n) {
     if (!ready())
@@ -51,7 +48,7 @@ TVL_Stream &BinaryFileStream::write(const double *values, int n) {
     if (n > 0)
         file.stream.write(reinterpret_cast<const char *>(values), static_cast<std::streamsize>(n) * 8);
     file.stream.put(recordEnd);
-    file.stream.flush();
+    file.flush();
     return *this;
 }
 
@@ -67,7 +64,7 @@ int BinaryFileStream::write(const Vector &record) {
     if (n > 0)
         file.stream.write(reinterpret_cast<const char *>(&record(0)), static_cast<std::streamsize>(n) * 8);
     file.stream.put(recordEnd);
-    file.stream.flush();
+    file.flush();
     return 0;
 }
 
@@ -86,7 +83,7 @@ TVL_Stream &BinaryFileStream::operator<<(double d) {
 TVL_Stream &BinaryFileStream::operator<<(const char *s) {
     if (ready() && s != nullptr && strcmp(s, "\n") == 0) {
         file.stream.put(recordEnd);
-        file.stream.flush();
+        file.flush();
     }
     return *this;
 }
@@ -304,6 +301,18 @@ static std::vector<size_t> frameRecords(const std::vector<unsigned char> &b, boo
     return ends;
 }
 
+// Closes a converted file: 0, or -1 with a message when a write to it failed (a full disk).
+static int closeConverted(std::ofstream &out, const char *who, const char *outputFile) {
+    errno = 0;
+    out.close();
+    if (!out.fail())
+        return 0;
+    const int error = errno;
+    std::cerr << "WARNING - BinaryFileStream - " << who << "() - could not write to file " << outputFile << ": "
+              << (error != 0 ? std::strerror(error) : "the write failed") << "\n";
+    return -1;
+}
+
 int binaryToText(const char *inputFile, const char *outputFile) {
     std::ifstream in(inputFile, std::ios::in | std::ios::binary);
     std::ofstream out(outputFile, std::ios::out | std::ios::trunc);
@@ -342,6 +351,8 @@ int binaryToText(const char *inputFile, const char *outputFile) {
             out << '\n';
         p = stop + 1;
     }
+    if (closeConverted(out, "binaryToText", outputFile) < 0)
+        return -1;
     if (!whole) {
         std::cerr << "WARNING - BinaryFileStream - binaryToText()" << " - file " << inputFile
                   << " does not hold whole records; its incomplete bytes are not converted\n";
@@ -391,5 +402,5 @@ int textToBinary(const char *inputFile, const char *outputFile) {
                   << "\n";
         return -1;
     }
-    return 0;
+    return closeConverted(out, "textToBinary", outputFile);
 }

@@ -21,6 +21,9 @@ class BinaryFileStream : public TVL_Stream {
     int setFile(const char *fileName, int appendMode = 0) override;
     int open();
     int close();
+    // True once a write to the file failed (it was reported then); why the last opening failed.
+    bool failed() const { return file.failed(); }
+    const std::string &openFailure() const { return file.openFailure(); }
 
     int tag(const char *, const char *) override { return 0; }
     int tag(const char *) override { return 0; }

@@ -29,11 +29,7 @@ int DataFileStream::close() {
     return 0;
 }
 
-bool DataFileStream::ready() {
-    if (!file.isOpen())
-        open();
-    return file.isOpen();
-}
+bool DataFileStream::ready() { return file.ready(); }
 
 int DataFileStream::setPrecision(int precision) {
     if (ready())
@@ -58,7 +54,7 @@ TVL_Stream &DataFileStream::write(const double *values, int n) {
         rowText += (i < n - 1) ? sep : '\n';
     }
     file.stream.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
-    file.stream.flush();
+    file.flush();
     return *this;
 }
 
@@ -81,7 +77,7 @@ int DataFileStream::write(const Vector &record) {
         if (!csv)
             rowText += '\n';
         file.stream.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
-        file.stream.flush();
+        file.flush();
         return 0;
     }
     int n = record.Size();
@@ -121,7 +117,7 @@ TVL_Stream &DataFileStream::operator<<(unsigned int n) {
 TVL_Stream &DataFileStream::operator<<(const char *s) {
     if (ready() && s != nullptr) {
         file.stream << s;
-        file.stream.flush();
+        file.flush();
     }
     return *this;
 }

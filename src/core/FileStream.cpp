@@ -33,8 +33,8 @@ int FileStream::close() {
 }
 
 bool FileStream::ready() {
-    if (!file.isOpen())
-        open();
+    if (!file.isOpen() && !file.failed() && open() < 0)
+        file.giveUp();
     return file.isOpen();
 }
 
@@ -117,7 +117,7 @@ TVL_Stream &FileStream::write(const double *values, int n) {
     if (n == 0 || !ready())
         return *this;
     row(values, n < 0 ? 0 : n);
-    file.stream.flush();
+    file.flush();
     return *this;
 }
 
@@ -129,7 +129,7 @@ int FileStream::write(const Vector &record) {
     if (n != 0)
         row(n > 0 ? &record(0) : nullptr, n > 0 ? n : 0);
     file.stream << '\n';
-    file.stream.flush();
+    file.flush();
     return 0;
 }
 
@@ -164,7 +164,7 @@ TVL_Stream &FileStream::operator<<(unsigned int n) {
 TVL_Stream &FileStream::operator<<(const char *s) {
     if (ready() && s != nullptr) {
         file.stream << s;
-        file.stream.flush();
+        file.flush();
     }
     return *this;
 }

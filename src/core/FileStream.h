@@ -18,6 +18,9 @@ class FileStream : public TVL_Stream {
     int setFile(const char *fileName, int appendMode = 0) override;
     int open();
     int close();
+    // True once a write to the file failed (it was reported then); why the last opening failed.
+    bool failed() const { return file.failed(); }
+    const std::string &openFailure() const { return file.openFailure(); }
     int setPrecision(int precision) override;
     int setFloatField(int format) override;
 

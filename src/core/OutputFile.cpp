@@ -1,6 +1,11 @@
 #include "core/OutputFile.h"
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
+
+#include "core/LostOutput.h"
+#include "core/StandardStream.h"
 
 OutputFile::OutputFile(const char *theStreamName, const char *theOpenWho, std::ios::openmode theMode)
     : streamName(theStreamName), openWho(theOpenWho), mode(theMode | std::ios::out) {}
@@ -10,12 +15,11 @@ int OutputFile::setFile(const char *name, int append) {
         std::cerr << streamName << "::setFile() - no name passed\n";
         return -1;
     }
+    if (fileOpen)
+        close();
     fileName = name;
     haveName = true;
-    if (fileOpen) {
-        stream.close();
-        fileOpen = false;
-    }
+    lost = false;
     appendMode = append != 0;
     return 0;
 }
@@ -28,11 +32,12 @@ int OutputFile::open() {
     if (fileOpen)
         return 0;
     stream.clear();
+    errno = 0;
     stream.open(fileName, mode | (appendMode ? std::ios::app : std::ios::trunc));
+    const int error = errno;
     appendMode = true;
     if (!stream.is_open()) {
-        std::cerr << "WARNING - " << streamName << "::" << openWho << "()"
-                  << " - could not open file " << fileName << "\n";
+        openReason = LostOutput::openFailure(fileName, error);
         fileOpen = false;
         return -1;
     }
@@ -40,9 +45,52 @@ int OutputFile::open() {
     return 0;
 }
 
-void OutputFile::close() {
+bool OutputFile::ready() {
     if (fileOpen)
-        stream.close();
+        return true;
+    if (lost || !haveName)
+        return false;
+    if (open() == 0)
+        return true;
+    giveUp();
+    return false;
+}
+
+void OutputFile::giveUp() {
+    errorStream << "WARNING - " << streamName << "::" << openWho << "()"
+                << " - could not open file " << fileName.c_str() << ": " << openReason.c_str()
+                << "; what the file should hold is lost\n";
+    lost = true;
+    LostOutput::add(fileName);
+}
+
+void OutputFile::writeFailed(int error) {
+    if (lost)
+        return;
+    lost = true;
+    errorStream << "WARNING - " << streamName << " - could not write to file " << fileName.c_str() << ": "
+                << (error != 0 ? std::strerror(error) : "the write failed")
+                << "; what the file should hold from here on is lost\n";
+    LostOutput::add(fileName);
+}
+
+void OutputFile::flush() {
+    if (!fileOpen || lost)
+        return;
+    errno = 0;
+    stream.flush();
+    if (!stream)
+        writeFailed(errno);
+}
+
+void OutputFile::close() {
+    if (!fileOpen)
+        return;
+    const bool good = !stream.fail();
+    errno = 0;
+    stream.close();
+    if (!lost && (!good || stream.fail()))
+        writeFailed(errno);
     fileOpen = false;
 }
 

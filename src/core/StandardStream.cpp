@@ -7,6 +7,7 @@
 #include <iostream>
 #include <unistd.h>
 
+#include "core/LostOutput.h"
 #include "core/Vector.h"
 
 // Constructed before, and destroyed after, every other static object of the program, so that
@@ -97,20 +98,50 @@ StandardStream::~StandardStream() {
 
 int StandardStream::setFile(const char *fileName, int appendMode) {
     if (fileOpen) {
+        errno = 0;
         echoFile.close();
+        if (echoFile.fail()) {
+            echoFile.clear(std::ios::badbit);
+            checkEcho();
+        }
         fileOpen = 0;
     }
     if (fileName == nullptr)
         return -1;
     echoFile.clear();
     echoFile.precision(6);  // a newly opened echo file starts at the default format
+    errno = 0;
     echoFile.open(fileName, appendMode ? std::ios::out | std::ios::app : std::ios::out | std::ios::trunc);
     if (!echoFile.is_open()) {
-        std::cerr << "WARNING - StandardStream::setFile()" << " - could not open file " << fileName << "\n";
+        const std::string why = LostOutput::openFailure(fileName, errno);
+        *this << "WARNING - StandardStream::setFile()" << " - could not open file " << fileName << ": " << why.c_str()
+              << "\n";
         return -1;
     }
+    echoName = fileName;
     fileOpen = 1;
     return 0;
+}
+
+void StandardStream::flushEcho() {
+    if (!fileOpen)
+        return;
+    errno = 0;
+    echoFile.flush();
+    checkEcho();
+}
+
+// The echo ends before the report, which goes to the console alone.
+void StandardStream::checkEcho() {
+    if (echoFile.good())
+        return;
+    const int error = errno;
+    fileOpen = 0;
+    echoFile.close();
+    *this << "WARNING - logFile - could not write to file " << echoName.c_str() << ": "
+          << (error != 0 ? std::strerror(error) : "the write failed")
+          << "; the diagnostics from here on are not copied to it\n";
+    LostOutput::add(echoName);
 }
 
 int StandardStream::setPrecision(int precision) {
@@ -140,9 +171,11 @@ void StandardStream::text(const char *s, size_t n, bool flush) {
         n -= static_cast<size_t>(w);
     }
     if (fileOpen) {
+        errno = 0;
         echoFile.write(echo, static_cast<std::streamsize>(echoSize));
         if (flush)
             echoFile.flush();
+        checkEcho();
     }
     if (capture != nullptr)
         capture->append(echo, echoSize);
@@ -227,8 +260,10 @@ void StandardStream::row(const double *values, int n) {
         capture->append(rowText);
     if (fileOpen) {
         format(echoFile);
+        errno = 0;
         echoFile.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
         echoFile.flush();
+        checkEcho();
     }
 }
 
@@ -250,8 +285,10 @@ TVL_Stream &StandardStream::operator<<(double d) {
     writes++;
     flushOutput();
     std::cerr << d;
-    if (fileOpen)
+    if (fileOpen) {
         echoFile << d;
+        checkEcho();
+    }
     if (capture != nullptr) {
         // as the console shows it (every command runs under a capture: no stream is made here)
         rowText.clear();

@@ -8,7 +8,9 @@
 class ErrorStreamCapture;
 
 // Console stream: everything inserted goes to the standard error channel and, once an echo
-// file is set (the logFile command), to that file as well. Every StandardStream shares the one
+// file is set (the logFile command), to that file as well. A write to the echo file that fails
+// (a full disk) is reported once on the console, the file is kept among the lost output
+// (LostOutput) and the echo ends. Every StandardStream shares the one
 // console channel and its number format.
 class StandardStream : public TVL_Stream {
   public:
@@ -18,6 +20,8 @@ class StandardStream : public TVL_Stream {
     int setFile(const char *fileName, int appendMode = 0) override;
     int setPrecision(int precision) override;
     int setFloatField(int format) override { return 0; }
+    // Hands what the echo file holds to the system, reporting a write that failed.
+    void flushEcho();
 
     int tag(const char *name, const char *value) override;
     int tag(const char *name) override;
@@ -66,8 +70,10 @@ class StandardStream : public TVL_Stream {
     void indent();
     void text(const char *s, size_t n, bool flush);
     void row(const double *values, int n);
+    void checkEcho();  // a failed write to the echo file reports it once and ends the echo
 
     std::ofstream echoFile;
+    std::string echoName;
     std::string rowText;  // one row, formatted before it is written in one piece
     int fileOpen;
     int indentSize;

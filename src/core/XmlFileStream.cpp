@@ -65,7 +65,7 @@ int XmlFileStream::open() {
     file.stream << " <Tremvale\n";
     file.stream << "  xmlns:xsi = \"http://www.w3.org/2001/XMLSchema-instance\"\n";
     file.stream << "  xsi:noNamespaceSchemaLocation = \"" << schemaLocation() << "\">\n";
-    file.stream.flush();
+    file.flush();
     headEnd = file.stream.tellp();
     headWritten = true;
     indentLevel = 0;
@@ -93,8 +93,8 @@ int XmlFileStream::close() {
 }
 
 bool XmlFileStream::ready() {
-    if (!file.isOpen())
-        open();
+    if (!file.isOpen() && !file.failed() && open() < 0)
+        file.giveUp();
     return file.isOpen();
 }
 
@@ -185,7 +185,7 @@ int XmlFileStream::tag(const char *name, const char *value) {
     if (value != nullptr)
         escaped(value, strlen(value), false);
     file.stream << "</" << n << ">\n";
-    file.stream.flush();
+    file.flush();
     if (openTags.empty())
         elementEnds();
     return 0;
@@ -202,7 +202,7 @@ int XmlFileStream::endTag() {
             indent();
             file.stream << "</" << openTags.back().name << ">\n";
         }
-        file.stream.flush();
+        file.flush();
     }
     openTags.pop_back();
     indentLevel--;
@@ -260,7 +260,7 @@ int XmlFileStream::write(const Vector &record) {
     }
     rowText += '\n';
     file.stream.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
-    file.stream.flush();
+    file.flush();
     return 0;
 }
 
@@ -275,7 +275,7 @@ TVL_Stream &XmlFileStream::write(const double *values, int n) {
     }
     rowText += '\n';
     file.stream.write(rowText.data(), static_cast<std::streamsize>(rowText.size()));
-    file.stream.flush();
+    file.flush();
     return *this;
 }
 
@@ -329,7 +329,7 @@ TVL_Stream &XmlFileStream::operator<<(const char *s) {
         endStartTagAsEmpty();
         if (s != nullptr)
             escaped(s, strlen(s), false);
-        file.stream.flush();
+        file.flush();
     }
     return *this;
 }
@@ -396,7 +396,7 @@ int XmlFileStream::setOrder(const ID &orderData) {
 int XmlFileStream::mergeHeaders() {
     std::string written;
     if (file.isOpen()) {
-        file.stream.flush();
+        file.flush();
         std::streamoff end = file.stream.tellp();
         for (auto &span : elementSpans)
             if (span.second < 0)
@@ -455,7 +455,7 @@ int XmlFileStream::mergeHeaders() {
         }
     }
     if (writing)
-        file.stream.flush();
+        file.flush();
     if (zeroSuffixed)
         std::remove(zeroName.c_str());
     gathering.synchronise();

@@ -59,6 +59,7 @@ int TclCommand_getPID(ClientData clientData, Tcl_Interp *interp, int argc, const
 int TclCommand_barrier(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv);
 int TclCommand_domainChange(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv);
 int TclCommand_record(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv);
+int TclCommand_lostOutputFiles(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv);
 int TclCommand_metaData(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv);
 int TclCommand_nivraUpload(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv);
 int TclCommand_searchVeskHVT(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv);

@@ -1,4 +1,5 @@
 #include "interpreter/PluginServices.h"
+#include "interpreter/NativeFileName.h"
 
 #include "core/PluginLoader.h"
 #include "core/StandardStream.h"
@@ -20,5 +21,6 @@ static void handOverInterpreterServices(void *setPointers) {
 
 int loadExtensionFunction(const char *libName, const char *funcName, void **libHandle, void **funcHandle) {
     setPluginServiceHandOver(handOverInterpreterServices);
-    return loadPluginFunction(libName, funcName, libHandle, funcHandle);
+    // the library is a file: its name (a type word of the script) in the system's encoding
+    return loadPluginFunction(nativeFileName(libName).c_str(), funcName, libHandle, funcHandle);
 }

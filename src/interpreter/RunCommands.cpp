@@ -9,6 +9,8 @@
 
 #include "analysis/EquiSolnAlgo.h"
 #include "core/BinaryFileStream.h"
+#include "core/LostOutput.h"
+#include "interpreter/NativeFileName.h"
 #include "core/RecordSearch.h"
 #include "core/SimulationInformation.h"
 #include "core/StandardStream.h"
@@ -40,9 +42,14 @@ static void writeRunRecord() {
     theSimulationInfo.end();
     XmlFileStream record(4);
     record.setFile(theInfoFileName.c_str(), 0);
-    record.open();
-    theSimulationInfo.Print(record);
-    record.close();
+    if (record.open() < 0) {
+        errorStream << "WARNING -info - could not open file " << theInfoFileName.c_str() << ": "
+                    << record.openFailure().c_str() << "; the run record is lost\n";
+        LostOutput::add(theInfoFileName);
+    } else {
+        theSimulationInfo.Print(record);
+        record.close();
+    }
     theInfoFileName.clear();
 }
 
@@ -78,7 +85,8 @@ int TclCommand_exit(ClientData, Tcl_Interp *interp, int argc, const char **argv)
         code = 0;
     }
     SkippedWords::warnRest(argv[0], "", argc, argv, 2);
-    Tcl_Exit(code);
+    errorStream.flushEcho();
+    Tcl_Exit(LostOutput::exitStatus(code));
     return TCL_OK;
 }
 
@@ -101,6 +109,16 @@ int TclCommand_domainChange(ClientData, Tcl_Interp *, int argc, const char **arg
 int TclCommand_record(ClientData, Tcl_Interp *, int argc, const char **argv) {
     SkippedWords::warnRest("record", "", argc, argv, 1);
     theDomain.record();
+    return TCL_OK;
+}
+
+// The files whose writes failed so far, in the order of the failures: a script that would rather
+// stop than go on losing output asks after each analysis.
+int TclCommand_lostOutputFiles(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+    SkippedWords::warnRest("lostOutputFiles", "", argc, argv, 1);
+    Tcl_ResetResult(interp);
+    for (const std::string &name : LostOutput::files())
+        Tcl_AppendElement(interp, scriptFileName(name).c_str());
     return TCL_OK;
 }
 
@@ -289,7 +307,7 @@ int TclCommand_defaultUnits(ClientData, Tcl_Interp *interp, int argc, const char
 int TclCommand_convertBinaryToText(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     if (argc < 3)
         return fail(interp, "ERROR incorrect # args - convertBinaryToText inputFile outputFile\n");
-    if (binaryToText(argv[1], argv[2]) != 0) {
+    if (binaryToText(nativeFileName(argv[1]).c_str(), nativeFileName(argv[2]).c_str()) != 0) {
         Tcl_SetResult(interp, const_cast<char *>("convertBinaryToText failed"), TCL_STATIC);
         return TCL_ERROR;
     }
@@ -300,7 +318,7 @@ int TclCommand_convertBinaryToText(ClientData, Tcl_Interp *interp, int argc, con
 int TclCommand_convertTextToBinary(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     if (argc < 3)
         return fail(interp, "ERROR incorrect # args - convertTextToBinary inputFile outputFile\n");
-    if (textToBinary(argv[1], argv[2]) != 0) {
+    if (textToBinary(nativeFileName(argv[1]).c_str(), nativeFileName(argv[2]).c_str()) != 0) {
         Tcl_SetResult(interp, const_cast<char *>("convertTextToBinary failed"), TCL_STATIC);
         return TCL_ERROR;
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "interpreter/PluginServices.h"
+#include "interpreter/NativeFileName.h"
 #include "interpreter/SkippedWords.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
@@ -83,8 +84,12 @@ int TclModelBuilder_PySimple1Gen(ClientData, Tcl_Interp *, int argc, const char 
         return springGenerator("PySimple1Gen", argc);
     PySimple1Gen generator;
     std::string error;
-    if (!generator.WritePySimple1(argv[1], argv[2], argv[3], argv[4], argv[5], argc == 7 ? argv[6] : nullptr,
-                                  error)) {
+    // every word is a file
+    std::string files[6];
+    for (int k = 0; k + 1 < argc; k++)
+        files[k] = nativeFileName(argv[k + 1]);
+    if (!generator.WritePySimple1(files[0].c_str(), files[1].c_str(), files[2].c_str(), files[3].c_str(), files[4].c_str(),
+                                  argc == 7 ? files[5].c_str() : nullptr, error)) {
         errorStream << "WARNING PySimple1Gen: " << error.c_str() << "\n";
         return TCL_ERROR;
     }
@@ -96,8 +101,12 @@ int TclModelBuilder_TzSimple1Gen(ClientData, Tcl_Interp *, int argc, const char 
         return springGenerator("TzSimple1Gen", argc);
     TzSimple1Gen generator;
     std::string error;
-    if (!generator.WriteTzSimple1(argv[1], argv[2], argv[3], argv[4], argv[5], argc == 7 ? argv[6] : nullptr,
-                                  error)) {
+    // every word is a file
+    std::string files[6];
+    for (int k = 0; k + 1 < argc; k++)
+        files[k] = nativeFileName(argv[k + 1]);
+    if (!generator.WriteTzSimple1(files[0].c_str(), files[1].c_str(), files[2].c_str(), files[3].c_str(), files[4].c_str(),
+                                  argc == 7 ? files[5].c_str() : nullptr, error)) {
         errorStream << "WARNING TzSimple1Gen: " << error.c_str() << "\n";
         return TCL_ERROR;
     }
@@ -130,7 +139,7 @@ int TclModelBuilder_ShallowFoundationGen(ClientData, Tcl_Interp *interp, int arg
     Tcl_GetInt(interp, argv[4], &type);
     ShallowFoundationGen generator;
     std::string error;
-    if (!generator.WriteFoundation(argv[1], cn, argv[3], type, error)) {
+    if (!generator.WriteFoundation(argv[1], cn, nativeFileName(argv[3]).c_str(), type, error)) {
         errorStream << "WARNING ShallowFoundationGen: " << error.c_str() << "\n";
         return TCL_ERROR;
     }

@@ -32,6 +32,7 @@
 #include "interpreter/WordRanges.h"
 
 #include "core/FileStream.h"
+#include "interpreter/NativeFileName.h"
 #include "interpreter/database/TclDatabaseCommands.h"
 #include "core/SimulationInformation.h"
 
@@ -308,23 +309,40 @@ static int printAnalysisPiece(Tcl_Interp *interp, int nWords, const char **words
     return printAnalysisPieceWithFlag(output, algorithm, flag);
 }
 
+// Closes the file of a print (when one was named): a write that failed fails the command.
+static int printedToFile(FileStream &file, const char *name, int code) {
+    if (name == nullptr)
+        return code;
+    file.close();
+    if (file.failed()) {
+        errorStream << "WARNING print - could not write to file " << name << ": the print is incomplete\n";
+        return TCL_ERROR;
+    }
+    return code;
+}
+
 int TclCommand_print(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     if (argc < 2) {
         theDomain.Print(errorStream, 0);
         return TCL_OK;
     }
     FileStream outputFile;
+    const char *printFile = nullptr;  // the file named, when there is one
     TVL_Stream *output = &errorStream;
     for (int i = 1; i < argc; i++) {
         const char *word = argv[i];
         if (strcmp(word, "-ele") == 0 || strcmp(word, "ele") == 0)
-            return printComponents(interp, argc - i - 1, argv + i + 1, *output, true);
+            return printedToFile(outputFile, printFile,
+                                 printComponents(interp, argc - i - 1, argv + i + 1, *output, true));
         if (strcmp(word, "-node") == 0 || strcmp(word, "node") == 0)
-            return printComponents(interp, argc - i - 1, argv + i + 1, *output, false);
+            return printedToFile(outputFile, printFile,
+                                 printComponents(interp, argc - i - 1, argv + i + 1, *output, false));
         if (strcmp(word, "integrator") == 0 || strcmp(word, "-integrator") == 0)
-            return printAnalysisPiece(interp, argc - i - 1, argv + i + 1, *output, false);
+            return printedToFile(outputFile, printFile,
+                                 printAnalysisPiece(interp, argc - i - 1, argv + i + 1, *output, false));
         if (strcmp(word, "algorithm") == 0 || strcmp(word, "-algorithm") == 0)
-            return printAnalysisPiece(interp, argc - i - 1, argv + i + 1, *output, true);
+            return printedToFile(outputFile, printFile,
+                                 printAnalysisPiece(interp, argc - i - 1, argv + i + 1, *output, true));
 
         // Any other word names the file; "file"/"-file" introduce it explicitly.
         const char *fileName = word;
@@ -335,15 +353,18 @@ int TclCommand_print(ClientData, Tcl_Interp *interp, int argc, const char **argv
             }
             fileName = argv[++i];
         }
-        if (outputFile.setFile(fileName, 1) < 0) {
-            errorStream << "print <filename> .. - failed to open file: " << fileName << "\n";
+        const std::string nativeName = nativeFileName(fileName);
+        if (outputFile.setFile(nativeName.c_str(), 1) < 0 || outputFile.open() < 0) {
+            errorStream << "WARNING print - could not open file " << fileName << ": "
+                        << outputFile.openFailure().c_str() << "\n";
             return TCL_ERROR;
         }
         output = &outputFile;
         if (i + 1 >= argc) {
             theDomain.Print(outputFile, 0);
-            return TCL_OK;
+            return printedToFile(outputFile, fileName, TCL_OK);
         }
+        printFile = fileName;
     }
     return TCL_OK;
 }
@@ -354,7 +375,7 @@ int TclCommand_logFile(ClientData, Tcl_Interp *interp, int argc, const char **ar
         return TCL_ERROR;
     }
     int appendMode = argc >= 3 && strcmp(argv[2], "-append") == 0 ? 1 : 0;
-    if (errorStream.setFile(argv[1], appendMode) < 0) {
+    if (errorStream.setFile(nativeFileName(argv[1]).c_str(), appendMode) < 0) {
         errorStream << "WARNING logFile " << argv[1] << " failed to set the file\n";
         return TCL_ERROR;
     }
@@ -397,12 +418,12 @@ int TclCommand_stripXML(ClientData, Tcl_Interp *, int argc, const char **argv) {
         errorStream << "ERROR incorrect # args - stripXML input.xml output.dat <output.xml>\n";
         return TCL_ERROR;
     }
-    std::ifstream input(argv[1]);
+    std::ifstream input(nativeFileName(argv[1]));
     if (!input) {
         errorStream << "stripXML - error opening input file: " << argv[1] << "\n";
         return TCL_ERROR;
     }
-    std::ofstream data(argv[2]);
+    std::ofstream data(nativeFileName(argv[2]));
     if (!data) {
         errorStream << "stripXML - error opening input file: " << argv[2] << "\n";
         return TCL_ERROR;
@@ -410,7 +431,7 @@ int TclCommand_stripXML(ClientData, Tcl_Interp *, int argc, const char **argv) {
     std::ofstream header;
     bool withHeader = argc >= 4;
     if (withHeader) {
-        header.open(argv[3]);
+        header.open(nativeFileName(argv[3]));
         if (!header) {
             errorStream << "stripXML - error opening input file: " << argv[3] << "\n";
             return TCL_ERROR;
@@ -427,6 +448,16 @@ int TclCommand_stripXML(ClientData, Tcl_Interp *, int argc, const char **argv) {
             data << line << "\n";
         } else if (withHeader) {
             header << line << "\n";
+        }
+    }
+    // a write that failed (a full disk) fails the command, naming the file
+    data.close();
+    if (withHeader)
+        header.close();
+    for (int k = 2; k <= (withHeader ? 3 : 2); k++) {
+        if ((k == 2 ? data : header).fail()) {
+            errorStream << "WARNING stripXML - could not write to file " << argv[k] << "\n";
+            return TCL_ERROR;
         }
     }
     SkippedWords::warnRest("stripXML", "", argc, argv, 4);

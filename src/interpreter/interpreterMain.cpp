@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/InvalidOperationTrap.h"
+#include "core/LostOutput.h"
 #include "core/SimulationInformation.h"
 #include "core/StandardStream.h"
 #include "core/TremvaleVersion.h"
@@ -277,6 +278,7 @@ int interpreterMain(int argc, char **argv, Tcl_AppInitProc *appInit) {
     // A failed script ends the run with status 1, so a batch job can tell it from a good one.
     int code = Tcl_Eval(interp, failed ? "quit 1" : "quit");
     // "quit" returns only when a script replaced it; its failure still fails the run.
-    Tcl_Exit((failed || code != TCL_OK) ? 1 : 0);
+    errorStream.flushEcho();
+    Tcl_Exit(LostOutput::exitStatus((failed || code != TCL_OK) ? 1 : 0));
     return 1;
 }

@@ -81,6 +81,7 @@ const GlobalCommandEntry globalCommandTable[] = {
     {"serveSubdomain", TclCommand_serveSubdomain},
     {"domainChange", TclCommand_domainChange},
     {"record", TclCommand_record},
+    {"lostOutputFiles", TclCommand_lostOutputFiles},
     {"metaData", TclCommand_metaData},
     {"defaultUnits", TclCommand_defaultUnits},
     {"nivraUpload", TclCommand_nivraUpload},

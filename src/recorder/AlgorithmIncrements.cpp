@@ -1,5 +1,10 @@
 #include "recorder/AlgorithmIncrements.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include "core/LostOutput.h"
+
 #include "analysis/EquiSolnAlgo.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
@@ -47,7 +52,17 @@ int AlgorithmIncrements::record(int iteration, double) {
             for (int i = 0; i < X.Size(); i++) incrementsFile << X(i) << " ";
             for (int i = 0; i < B.Size(); i++) incrementsFile << B(i) << (i + 1 < B.Size() ? " " : "");
             incrementsFile << "\n";
+            errno = 0;
             incrementsFile.flush();
+            if (incrementsFile.fail()) {
+                // reported once: the file is given up until the next step opens it again
+                const int error = errno;
+                errorStream << "WARNING - AlgorithmIncrements - could not write to file " << fileName.c_str() << ": "
+                            << (error != 0 ? std::strerror(error) : "the write failed") << "\n";
+                LostOutput::add(fileName);
+                incrementsFile.close();
+                haveFile = false;
+            }
         }
     }
     if (!displayPlots || X.Size() < 2) return 0;

@@ -1,5 +1,10 @@
 #include "recorder/PatternRecorder.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include "core/LostOutput.h"
+
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "domain/pattern/LoadPattern.h"
@@ -14,7 +19,13 @@ PatternRecorder::PatternRecorder(int tag, Domain &theDomain, const char *name, d
 }
 
 PatternRecorder::~PatternRecorder() {
-    if (outputFile != nullptr) std::fclose(outputFile);
+    errno = 0;
+    if (outputFile != nullptr && std::fclose(outputFile) != 0) {
+        outputFile = nullptr;
+        errorStream << "WARNING - PatternRecorder - could not write to file " << fileName.c_str() << ": "
+                    << (errno != 0 ? std::strerror(errno) : "the write failed") << "\n";
+        LostOutput::add(fileName);
+    }
 }
 
 int PatternRecorder::record(int, double timeStamp) {
@@ -25,10 +36,26 @@ int PatternRecorder::record(int, double timeStamp) {
     if (outputFile == nullptr) return 0;
     LoadPattern *pattern = domain->getLoadPattern(patternTag);
     double value = pattern != nullptr ? pattern->getLoadFactor() : 0.0;
-    if (flag == 1 || flag == 2) std::fprintf(outputFile, "%g ", timeStamp);
-    std::fprintf(outputFile, "%g \n", value);
-    std::fflush(outputFile);
+    bool written = true;
+    errno = 0;
+    if (flag == 1 || flag == 2) written = std::fprintf(outputFile, "%g ", timeStamp) >= 0;
+    written = std::fprintf(outputFile, "%g \n", value) >= 0 && written;
+    written = std::fflush(outputFile) == 0 && written;
+    if (!written) {
+        writeFailed(errno);
+        return -1;
+    }
     return 0;
+}
+
+// Reported once; the file is given up (what it should hold from here on is lost).
+void PatternRecorder::writeFailed(int error) {
+    errorStream << "WARNING - PatternRecorder - could not write to file " << fileName.c_str() << ": "
+                << (error != 0 ? std::strerror(error) : "the write failed")
+                << "; what the file should hold from here on is lost\n";
+    LostOutput::add(fileName);
+    std::fclose(outputFile);
+    outputFile = nullptr;
 }
 
 int PatternRecorder::restart() {

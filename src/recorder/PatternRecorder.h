@@ -23,6 +23,8 @@ class PatternRecorder : public Recorder {
     int restart() override;
 
   private:
+    void writeFailed(int error);
+
     int patternTag;
     Domain *domain;
     int flag;

@@ -1,6 +1,8 @@
 #include "recorder/RemoveRecorder.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -17,6 +19,7 @@
 #include "domain/MP_ConstraintIter.h"
 #include "domain/NodalLoad.h"
 #include "domain/NodalLoadIter.h"
+#include "core/LostOutput.h"
 #include "domain/Node.h"
 #include "domain/SP_Constraint.h"
 #include "domain/SP_ConstraintIter.h"
@@ -37,6 +40,17 @@ struct RemovedStore {
 RemovedStore &store() {
     static RemovedStore theStore;
     return theStore;
+}
+// A write to the removal log that failed is reported once, and the log ends.
+void checkLog(RemovedStore &st) {
+    if (!st.log.fail())
+        return;
+    const int error = errno;
+    errorStream << "WARNING RemoveRecorder - could not write to the removal log " << st.logFileName.c_str() << ": "
+                << (error != 0 ? std::strerror(error) : "the write failed") << "; the removals from here on are not logged\n";
+    LostOutput::add(st.logFileName);
+    st.log.close();
+    st.log.clear();
 }
 bool contains(const std::vector<int> &v, int tag) { return std::find(v.begin(), v.end(), tag) != v.end(); }
 }  // namespace
@@ -198,9 +212,12 @@ RemoveRecorder::~RemoveRecorder() {
         st.nodes.clear();
         st.elementTags.clear();
         st.nodeTags.clear();
-        st.logFileName.clear();
-        if (st.log.is_open())
+        if (st.log.is_open()) {
+            errno = 0;
             st.log.close();
+            checkLog(st);
+        }
+        st.logFileName.clear();
     }
 }
 
@@ -268,8 +285,11 @@ int RemoveRecorder::record(int, double timeStamp) {
             slavesPending = false;
         }
     }
-    if (st.log.is_open())
+    if (st.log.is_open()) {
+        errno = 0;
         st.log.flush();
+        checkLog(st);
+    }
     return 0;
 }
 

@@ -58,7 +58,6 @@ int UmfpackGenLinSOE::setSize(Graph &theGraph)
     // lValue is the figure the older interface reserved.
     long long values = static_cast<long long>(lValueFact) * nnz;
     lValue = values < 0x7fffffffLL ? static_cast<int>(values) : 0x7fffffff;
-    errorStream << "UmfpackGenLinSOE::setSize() : nnz: " << nnz << " lvalue: " << lValue << "\n";
 
     if (SparsePattern::sizeEntries(A, colA, Asize, nnz, size, "WARNING UmfpackGenLinSOE::UmfpackGenLinSOE :",
                                    "colA") < 0)

@@ -83,7 +83,7 @@ UmfpackGenLinSolver::UmfpackGenLinSolver()
     : LinearSOESolver(14), Symbolic(nullptr), Numeric(nullptr), wide(false), longAlways(false), theSOE(nullptr),
       unsymmetricStrategy(false), strategyUsed(0), orderingUsed(UMFPACK_ORDERING_AMD), fillEstimate(0.0),
       factorEntries(0.0), peakMemory(0.0), factorBytes(0.0), flopsEstimate(0.0), refine(false), newFactors(false),
-      backwardError(0.0)
+      backwardError(0.0), errorBound(0.0)
 {
     useAlignedSuiteSparseBlocks();
     controlFor(false, Control);
@@ -284,6 +284,53 @@ double UmfpackGenLinSolver::measureBackwardError(const double *x)
     return omega;
 }
 
+extern "C" void dlacn2_(int *n, double *v, double *x, int *isgn, double *est, int *kase, int *isave);
+
+// The bound of the forward error of x, whose residual and |A| |x| + |b| measureBackwardError left:
+// the infinity norm of A^-1 diag(w), w = |r| + (nz + 1) eps (|A| |x| + |b|), by dlacn2's reverse
+// communication (it asks for products with diag(w) A^-T and A^-1 diag(w)), over max |x_i|.
+double UmfpackGenLinSolver::estimateErrorBound(const double *x)
+{
+    int n = theSOE->size;
+    const int *rowStart = theSOE->rowStartA;
+    weights.resize(n);
+    estimateX.resize(n);
+    estimateV.resize(n);
+    estimateTemp.resize(n);
+    estimateSigns.resize(n);
+    double largest = 0.0;
+    for (int e = 0; e < n; e++) {
+        const int nz = rowStart[e + 1] - rowStart[e] + 1;
+        weights[e] = std::fabs(residual[e]) + nz * DBL_EPSILON * correction[e];
+        largest = std::max(largest, std::fabs(x[e]));
+    }
+    if (!(largest > 0.0))
+        return 0.0;
+    Control[UMFPACK_IRSTEP] = 0.0;
+    double estimate = 0.0;
+    int kase = 0, isave[3] = {0, 0, 0};
+    double *v = estimateX.data(), *t = estimateTemp.data();
+    while (true) {
+        dlacn2_(&n, estimateV.data(), v, estimateSigns.data(), &estimate, &kase, isave);
+        if (kase == 0)
+            break;
+        // the system's arrays are A^T in compressed columns: UMFPACK_At solves with A, UMFPACK_A with A^T
+        int status;
+        if (kase == 1) {
+            status = umfSolve(UMFPACK_A, t, v);
+            for (int e = 0; e < n; e++)
+                v[e] = weights[e] * t[e];
+        } else {
+            for (int e = 0; e < n; e++)
+                t[e] = weights[e] * v[e];
+            status = umfSolve(UMFPACK_At, v, t);
+        }
+        if (status != UMFPACK_OK)
+            return 0.0;
+    }
+    return estimate / largest;
+}
+
 int UmfpackGenLinSolver::solve()
 {
     if (theSOE == nullptr) {
@@ -351,9 +398,21 @@ int UmfpackGenLinSolver::solve()
                     if (refined <= 0.5 * backwardError) {
                         refine = true;
                         backwardError = refined;
-                    } else
+                    } else {
                         std::copy(previous.begin(), previous.end(), X);
+                        measureBackwardError(X);
+                    }
                 }
+            }
+            // A penalty-tied system is ill-conditioned by its penalty numbers alone, and solved
+            // to full accuracy all the same: the bound says nothing there.
+            errorBound = 0.0;
+            if (status == UMFPACK_OK && !theSOE->holdsPenaltyTerms()) {
+                errorBound = estimateErrorBound(X);
+                if (errorBound >= 1.0)
+                    errorStream << "WARNING UmfpackGenLinSolver::solve(void)- the solution cannot be trusted: "
+                                << "its estimated error bound is " << errorBound
+                                << " times its largest value (the matrix's condition is beyond a double's precision)\n";
             }
         }
     } else {

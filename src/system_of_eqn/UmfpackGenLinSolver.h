@@ -21,6 +21,14 @@ class UmfpackGenLinSOE;
 // factors measures the backward error of its solution and tries one refinement step; the later
 // solves with those factors refine (up to two steps) only if that step halved the error.
 //
+// The first solve with new factors also bounds the error of its solution, as LAPACK's refinement
+// routines do: || |A^-1| (|r| + (nz + 1) eps (|A| |x| + |b|)) || / ||x|| (infinity norms, nz the
+// entries of the row), the norm of A^-1 diag(w) estimated by Higham's method (LAPACK's dlacn2,
+// a few solves with the factors of A and A^T). A backward-stable solve leaves a small residual
+// however ill-conditioned the matrix, and the pivots' ratio misses a condition that grows without
+// small pivots (a long chain of beams, n^4): the bound sees both. At 1 or above the solution may
+// hold no correct digit, and the solve warns.
+//
 // UMFPACK's 32-bit interface reads the system's own arrays. Its factors are addressed in 32-bit
 // units (up to 2^31 of 8 bytes): a pattern whose analysis expects more, or whose factorisation
 // runs out of them, is analysed and factored again through the 64-bit interface, on copies of
@@ -61,6 +69,9 @@ class UmfpackGenLinSolver : public LinearSOESolver {
     bool refinesSolutions() const { return refine; }
     // componentwise backward error max_i |b - A x|_i / (|A| |x| + |b|)_i of the last solve
     double getBackwardError() const { return backwardError; }
+    // the estimated bound of max_i |x_i - x*_i| / max_i |x_i| of the first solve with the current
+    // factors (x* the exact solution)
+    double getErrorBound() const { return errorBound; }
 
     int sendSelf(int commitTag, Channel &theChannel) override { return 0; }
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return 0; }
@@ -73,6 +84,7 @@ class UmfpackGenLinSolver : public LinearSOESolver {
     int factor(const double *Ax);
     int umfSolve(int sys, double *x, const double *b);
     double measureBackwardError(const double *x);
+    double estimateErrorBound(const double *x);
     int solveOnce(double *x, const double *b, double irSteps);
 
     double Control[UMFPACK_CONTROL];
@@ -91,7 +103,10 @@ class UmfpackGenLinSolver : public LinearSOESolver {
     bool refine;          // refinement of the solves with the current factors
     bool newFactors;      // no solve yet with the current factors
     double backwardError;
+    double errorBound;
     std::vector<double> residual, correction, previous;
+    std::vector<double> weights, estimateX, estimateV, estimateTemp;  // the error bound's work vectors
+    std::vector<int> estimateSigns;
 };
 
 #endif

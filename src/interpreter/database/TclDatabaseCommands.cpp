@@ -1,4 +1,5 @@
 #include "interpreter/database/TclDatabaseCommands.h"
+#include "interpreter/NativeFileName.h"
 #include "interpreter/SkippedWords.h"
 
 #include <cstring>
@@ -103,7 +104,7 @@ int TclDatabaseCommand(ClientData clientData, Tcl_Interp *interp, int argc, cons
             return TCL_ERROR;
         }
         deleteCurrentDatastore();
-        theDatastore = new (std::nothrow) FileDatastore(argv[2], *domain, *broker);
+        theDatastore = new (std::nothrow) FileDatastore(nativeFileName(argv[2]).c_str(), *domain, *broker);
         if (theDatastore == nullptr) {
             errorStream << "WARNING ran out of memory - database File " << argv[2] << "\n";
             return TCL_ERROR;
@@ -121,7 +122,7 @@ int TclDatabaseCommand(ClientData clientData, Tcl_Interp *interp, int argc, cons
     void *libHandle = nullptr, *funcHandle = nullptr;
     std::string function = std::string("TclCommand_") + type;
     if (strchr(type, '/') == nullptr && strstr(type, "..") == nullptr &&
-        loadPluginFunction(type, function.c_str(), &libHandle, &funcHandle) == 0 && funcHandle != nullptr) {
+        loadPluginFunction(nativeFileName(type).c_str(), function.c_str(), &libHandle, &funcHandle) == 0 && funcHandle != nullptr) {
         auto theFunction = reinterpret_cast<DatastoreCommandFunction>(funcHandle);
         commands.push_back({type, theFunction});
         return theFunction(clientData, interp, argc, argv, domain, broker, &theDatastore);

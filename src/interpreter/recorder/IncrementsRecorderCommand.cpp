@@ -1,4 +1,5 @@
 #include "interpreter/recorder/IncrementsRecorderCommand.h"
+#include "interpreter/NativeFileName.h"
 
 #include "core/StandardStream.h"
 #include "interpreter/SkippedWords.h"
@@ -32,7 +33,8 @@ Recorder *parseIncrementsRecorder(Tcl_Interp *interp, int argc, const char **arg
         }
     }
     std::unique_ptr<AlgorithmIncrements> r(
-        new AlgorithmIncrements(theAlgorithm, argv[2], loc[0], loc[1], loc[2], loc[3], display, fileName));
+        new AlgorithmIncrements(theAlgorithm, argv[2], loc[0], loc[1], loc[2], loc[3], display,
+                                fileName != nullptr ? nativeFileName(fileName).c_str() : nullptr));
     if (!r->isValid()) {
         errorStream << "WARNING recorder increments - could not open a drawing surface for " << argv[2] << "\n";
         return nullptr;

@@ -1,4 +1,5 @@
 #include "interpreter/recorder/PlotRecorderCommand.h"
+#include "interpreter/NativeFileName.h"
 
 #include "core/ID.h"
 #include "core/StandardStream.h"
@@ -59,8 +60,9 @@ Recorder *parsePlotRecorder(Tcl_Interp *interp, int argc, const char **argv) {
     ID colID(static_cast<int>(cols.size()));
     for (size_t k = 0; k < cols.size(); k++) colID(static_cast<int>(k)) = cols[k];
     std::unique_ptr<FilePlotter> plotter(
-        two ? new FilePlotter(argv[2], argv[3], argv[4], loc[0], loc[1], loc[2], loc[3], dT)
-            : new FilePlotter(argv[2], argv[3], loc[0], loc[1], loc[2], loc[3], dT));
+        two ? new FilePlotter(nativeFileName(argv[2]).c_str(), nativeFileName(argv[3]).c_str(), argv[4], loc[0], loc[1],
+                              loc[2], loc[3], dT)
+            : new FilePlotter(nativeFileName(argv[2]).c_str(), argv[3], loc[0], loc[1], loc[2], loc[3], dT));
     if (!plotter->isValid()) {
         errorStream << "WARNING recorder " << argv[1] << " - could not open a drawing surface for " << argv[first] << "\n";
         return nullptr;

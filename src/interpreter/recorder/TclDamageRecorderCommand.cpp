@@ -1,4 +1,5 @@
 #include "interpreter/recorder/TclDamageRecorderCommand.h"
+#include "interpreter/NativeFileName.h"
 
 #include <cstring>
 #include <string>
@@ -91,9 +92,10 @@ Recorder *parseDamageRecorder(Tcl_Interp *interp, int argc, const char **argv, D
     }
     TVL_Stream *stream;
     if (haveFile) {
-        DataFileStream *file = new DataFileStream(fileName.c_str(), 0, 2, 0);
+        DataFileStream *file = new DataFileStream(nativeFileName(fileName).c_str(), 0, 2, 0);
         if (file->open() != 0) {
-            errorStream << prefix << "could not open file " << fileName.c_str() << "\n";
+            errorStream << prefix << "could not open file " << fileName.c_str() << ": " << file->openFailure().c_str()
+                        << "\n";
             delete file;
             return nullptr;
         }

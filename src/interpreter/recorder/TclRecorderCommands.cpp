@@ -10,6 +10,7 @@
 #include "interpreter/recorder/IncrementsRecorderCommand.h"
 #include "interpreter/recorder/PlotRecorderCommand.h"
 #include "interpreter/recorder/RecorderFileNames.h"
+#include "interpreter/NativeFileName.h"
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -133,24 +134,29 @@ TVL_Stream *makeStream(Tcl_Interp *interp, const char *type, const StreamOptions
                        int precision) {
     TVL_Stream *theStream = nullptr;
     int opened = 0;
+    std::string why;
     int kind = opt.haveName ? opt.kind : ConsoleKind;
+    const std::string nativeName = nativeFileName(opt.name);
     switch (kind) {
     case FileKind:
     case CsvKind: {
-        DataFileStream *s = new DataFileStream(opt.name.c_str(), 0, 2, kind == CsvKind ? 1 : 0);
+        DataFileStream *s = new DataFileStream(nativeName.c_str(), 0, 2, kind == CsvKind ? 1 : 0);
         opened = s->open();
+        why = s->openFailure();
         theStream = s;
         break;
     }
     case XmlKind: {
-        XmlFileStream *s = new XmlFileStream(opt.name.c_str(), 0, 4);
+        XmlFileStream *s = new XmlFileStream(nativeName.c_str(), 0, 4);
         opened = s->open();
+        why = s->openFailure();
         theStream = s;
         break;
     }
     case BinaryKind: {
-        BinaryFileStream *s = new BinaryFileStream(opt.name.c_str(), 0);
+        BinaryFileStream *s = new BinaryFileStream(nativeName.c_str(), 0);
         opened = s->open();
+        why = s->openFailure();
         theStream = s;
         break;
     }
@@ -171,7 +177,8 @@ TVL_Stream *makeStream(Tcl_Interp *interp, const char *type, const StreamOptions
         break;
     }
     if (opened != 0) {
-        errorStream << "WARNING recorder " << type << " - could not open file " << opt.name.c_str() << "\n";
+        errorStream << "WARNING recorder " << type << " - could not open file " << opt.name.c_str() << ": "
+                    << why.c_str() << "\n";
         delete theStream;
         return nullptr;
     }
@@ -645,7 +652,7 @@ Recorder *parsePatternRecorder(int argc, const char **argv) {
         errorStream << "WARNING recorder Pattern - load pattern " << tag << " does not exist\n";
         return nullptr;
     }
-    PatternRecorder *theRecorder = new PatternRecorder(tag, theDomain, argv[2], 0.0, flag);
+    PatternRecorder *theRecorder = new PatternRecorder(tag, theDomain, nativeFileName(argv[2]).c_str(), 0.0, flag);
     if (!theRecorder->isOpen()) {
         delete theRecorder;
         return nullptr;
@@ -746,7 +753,7 @@ Recorder *parseRemoveRecorder(int argc, const char **argv) {
             }
             pos += 2;
         } else if (std::strcmp(w, "-file_infill") == 0 && pos + 1 < argc) {
-            setup.infillFileName = argv[pos + 1];
+            setup.infillFileName = nativeFileName(argv[pos + 1]);
             pos += 2;
         } else if (std::strcmp(w, "-checknodes") == 0) {
             int n[3];
@@ -814,11 +821,11 @@ Recorder *parseRemoveRecorder(int argc, const char **argv) {
         } else if (std::strcmp(w, "-file") == 0 && pos + 1 < argc) {
             if (refuseOptionAsFileName("Collapse", w, argv[pos + 1]))
                 return nullptr;
-            setup.logFileName = argv[pos + 1];
+            setup.logFileName = nativeFileName(argv[pos + 1]);
             pos += 2;
         } else if (std::strcmp(w, "-database") == 0 && pos + 1 < argc) {
             errorStream << "WARNING recorder Collapse -database - NO CURRENT DATABASE, results to File instead\n";
-            setup.logFileName = argv[pos + 1];
+            setup.logFileName = nativeFileName(argv[pos + 1]);
             pos += 2;
         } else if (std::strcmp(w, "-mass") == 0) {
             massValues.clear();

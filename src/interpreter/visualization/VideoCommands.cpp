@@ -1,4 +1,5 @@
 #include "interpreter/visualization/VideoCommands.h"
+#include "interpreter/NativeFileName.h"
 
 #include "core/StandardStream.h"
 #include "interpreter/SkippedWords.h"
@@ -53,7 +54,11 @@ int TclCommand_video(ClientData, Tcl_Interp *interp, int argc, const char **argv
         return TCL_ERROR;
     }
     currentPlayer().reset();
-    std::unique_ptr<VideoPlayer> p(new VideoPlayer(window, file, image, offset, 1.0));
+    // the log, the saved images' base name and the offsets are files
+    const std::string nativeFile = nativeFileName(file), nativeImage = nativeFileName(image),
+                      nativeOffset = nativeFileName(offset);
+    std::unique_ptr<VideoPlayer> p(new VideoPlayer(window, nativeFile.c_str(), image != nullptr ? nativeImage.c_str() : nullptr,
+                                                   offset != nullptr ? nativeOffset.c_str() : nullptr, 1.0));
     if (!p->isValid()) return TCL_ERROR;
     currentPlayer() = std::move(p);
     ReasonedCommand::create(interp, "play", playCommand);

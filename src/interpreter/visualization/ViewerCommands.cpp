@@ -1,4 +1,5 @@
 #include "interpreter/visualization/ViewerCommands.h"
+#include "interpreter/NativeFileName.h"
 #include "interpreter/KeywordTables.h"
 #include "interpreter/SkippedWords.h"
 
@@ -201,7 +202,8 @@ int saveImageCommand(ClientData, Tcl_Interp *, int argc, const char **argv) {
         errorStream << "WARNING saveImage - need a fileName\n";
         return TCL_ERROR;
     }
-    int result = imageName != nullptr ? FeViewer::saveImage(imageName, fileName) : v->saveImage(fileName);
+    const std::string nativeName = nativeFileName(fileName);
+    int result = imageName != nullptr ? FeViewer::saveImage(imageName, nativeName.c_str()) : v->saveImage(nativeName.c_str());
     return result == 0 ? TCL_OK : TCL_ERROR;
 }
 

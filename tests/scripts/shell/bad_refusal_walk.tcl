@@ -123,6 +123,7 @@ set cases {
     loadConst                {-time bogus}
     loadPackage              {bogus}
     logFile                  {no/such/dir/walk.log}
+    lostOutputFiles          {bogus}                accepted
     mass                     {bogus}
     meritFunctionCheck       {bogus}
     metaData                 {}

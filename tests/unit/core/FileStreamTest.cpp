@@ -1,5 +1,7 @@
 #include "core/FileStream.h"
 
+#include <fstream>
+
 #include "StreamTestFiles.h"
 #include "core/Vector.h"
 
@@ -73,17 +75,21 @@ TEST_F(FileStreamTest, ClosedFileReopensInAppendModeAndSetFileEmptiesIt) {
     EXPECT_EQ(contents(path("a.out")), "fresh\n");
 }
 
-TEST_F(FileStreamTest, BadInputUnopenableFileWarnsAtEveryOperationAndWritesNothing) {
+TEST_F(FileStreamTest, BadInputUnopenableFileWarnsOnceNamingTheMissingFolder) {
     FileStream s;
     s.setFile(path("no/such/dir/f.out").c_str());
     testing::internal::CaptureStderr();
     s << "x\n";
     s << 1.5;
+    s << "y\n";
     std::string err = testing::internal::GetCapturedStderr();
-    const std::string warning = "WARNING - FileStream::setFile() - could not open file " + path("no/such/dir/f.out");
+    const std::string warning = "WARNING - FileStream::setFile() - could not open file " + path("no/such/dir/f.out") +
+                                ": the folder " + path("no/such/dir") + " does not exist";
     size_t first = err.find(warning);
     ASSERT_NE(first, std::string::npos) << err;
-    EXPECT_NE(err.find(warning, first + 1), std::string::npos) << "repeated at the next operation";
+    EXPECT_EQ(err.find("could not open", first + warning.size()), std::string::npos) << "said once: " << err;
+    EXPECT_TRUE(s.failed());
+    EXPECT_FALSE(std::ifstream(path("no/such/dir/f.out")).is_open());
 
     FileStream unnamed;
     EXPECT_EQ(unnamed.setFile(nullptr), -1);

@@ -1,4 +1,5 @@
 #include "interpreter/domain/pattern/TclDRMLoadPatternCommand.h"
+#include "interpreter/NativeFileName.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -64,7 +65,7 @@ LoadPattern *TclDRMLoadPatternForm(Tcl_Interp *, int argc, const char **argv, in
         return nullptr;
     }
     const char *fileName = argv[4];
-    std::ifstream in(fileName);
+    std::ifstream in(nativeFileName(fileName));
     if (!in.is_open()) {
         errorStream << "WARNING pattern DRMLoadPattern " << tag << " - could not open input file " << fileName
                     << "\n";

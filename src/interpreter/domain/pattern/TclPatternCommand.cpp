@@ -16,6 +16,7 @@
 #include "domain/pattern/LoadPattern.h"
 #include "domain/pattern/MultiSupportPattern.h"
 #include "domain/pattern/PathFileReader.h"
+#include "interpreter/NativeFileName.h"
 #include "domain/pattern/TimeSeries.h"
 #include "domain/pattern/TimeSeriesIntegrator.h"
 #include "domain/pattern/UniformExcitation.h"
@@ -226,7 +227,7 @@ LoadPattern *uniformRecordForm(Tcl_Interp *interp, int argc, const char **argv, 
         return nullptr;
     }
 
-    GroundMotionRecord *theMotion = new GroundMotionRecord(accelFileName, dt, factor, 0.01);
+    GroundMotionRecord *theMotion = new GroundMotionRecord(nativeFileName(accelFileName).c_str(), dt, factor, 0.01);
     if (theMotion->hasReadProblem()) {
         errorStream << "WARNING pattern Uniform " << tag << " - the ground motion record " << accelFileName
                     << " could not be read\n";

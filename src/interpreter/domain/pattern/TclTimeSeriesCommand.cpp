@@ -34,6 +34,7 @@
 #include "reliability/process/ModulatingFunction.h"
 #include "reliability/numerics/RandomNumberGenerator.h"
 #include "reliability/process/Spectrum.h"
+#include "interpreter/NativeFileName.h"
 
 // ---------------------------------------------------------------------------------------------
 // Argument readers of the closed-form series.
@@ -406,15 +407,15 @@ TimeSeries *pathSeriesCommand(Tcl_Interp *interp, int argc, const char **argv) {
     TimeSeries *series = nullptr;
     bool readProblem = false;
     if (filePath != nullptr && fileTime == nullptr && dt != 0.0) {
-        PathSeries *s = new PathSeries(tag, filePath, dt, cFactor);
+        PathSeries *s = new PathSeries(tag, nativeFileName(filePath).c_str(), dt, cFactor);
         readProblem = s->hasReadProblem();
         series = s;
     } else if (file != nullptr) {
-        PathTimeSeries *s = new PathTimeSeries(tag, file, cFactor);
+        PathTimeSeries *s = new PathTimeSeries(tag, nativeFileName(file).c_str(), cFactor);
         readProblem = s->hasReadProblem();
         series = s;
     } else if (filePath != nullptr && fileTime != nullptr) {
-        PathTimeSeries *s = new PathTimeSeries(tag, filePath, fileTime, cFactor);
+        PathTimeSeries *s = new PathTimeSeries(tag, nativeFileName(filePath).c_str(), nativeFileName(fileTime).c_str(), cFactor);
         readProblem = s->hasReadProblem();
         series = s;
     } else if (values != nullptr && times == nullptr && dt != 0.0) {

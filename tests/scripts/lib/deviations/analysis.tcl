@@ -255,6 +255,42 @@ deviation umfpack-strategy {
     checkClose [nodeDisp $n 1] 10.0 1e-10 "u = n / k"
 }
 
+# The UMFPACK system says nothing of its sizes at each new numbering (the reference prints
+# "UmfpackGenLinSOE::setSize() : nnz: ... lvalue: ..." every time).
+deviation umfpack-size-message {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 1.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 100.0
+    element truss 1 1 2 1.0 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1.0 }
+    constraints Plain; numberer Plain; system UmfPack; test NormDispIncr 1e-12 10; algorithm Linear
+    integrator LoadControl 1.0; analysis Static
+    set said [written {analyze 1}]
+    checkEqual $said "" "a quiet step"
+    checkClose [nodeDisp 2 1] 0.01 1e-14 "u = P / k"
+}
+
+# A solution UMFPACK cannot give is said to be one: a cantilever chain of 12,000 beams (condition
+# about n^4, beyond a double) has no small pivot and a residual at round-off, and the reference
+# answers a tip deflection far from P L^3 / (3 E I) without a word; the bound of the forward error
+# warns.
+deviation umfpack-error-bound {
+    set n 12000
+    model basic -ndm 2 -ndf 3
+    for {set i 0} {$i <= $n} {incr i} { node $i [expr {double($i)}] 0.0 }
+    fix 0 1 1 1
+    geomTransf Linear 1
+    for {set i 1} {$i <= $n} {incr i} { element elasticBeamColumn $i [expr {$i - 1}] $i 10.0 29000.0 100.0 1 }
+    timeSeries Linear 1
+    pattern Plain 1 1 { load $n 0.0 1.0 0.0 }
+    constraints Plain; numberer RCM; system UmfPack; test NormDispIncr 1e-8 10; algorithm Linear
+    integrator LoadControl 1.0; analysis Static
+    set said [written {analyze 1}]
+    check {[string match "*the solution cannot be trusted: its estimated error bound is*" $said]} "warns: $said"
+}
+
 # eigen under the Lagrange handler fails with a message and a Tcl error: the multipliers have no
 # mass, and the reference's eigen problem on them answers values that belong to no mode.
 deviation eigen-under-lagrange {

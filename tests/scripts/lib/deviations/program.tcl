@@ -468,3 +468,34 @@ deviation tester-refusals-and-numbers {
     strainUniaxialTest [expr {1.0 / 3.0}]
     checkEqual [stressUniaxialTest] [expr {100.0 * (1.0 / 3.0)}] "every digit of 100 x (1 / 3)"
 }
+
+# A drift recorder whose pair gives no column is refused, naming the pair: a node that is missing, a
+# dof the nodes lack, two nodes at one level. The reference leaves such a pair out without a word,
+# so the columns of the file no longer match the pairs the script gave.
+deviation drift-pairs-refused {
+    model basic -ndm 2 -ndf 2
+    node 1 0.0 0.0; node 2 0.0 3.0; node 3 5.0 3.0
+    foreach {words reason} {
+        {-iNode 1 1 -jNode 2 9}  "node 9 does not exist"
+        {-iNode 1 2 -jNode 2 3}  "nodes 2 and 3 are not apart along perpDirn 2"
+    } {
+        set why [checkError "recorder Drift -file d.out $words -dof 1 -perpDirn 2" $words]
+        check {[string match "*$reason*" $why]} "$words: $why"
+    }
+    checkEqual [file exists d.out] 0 "no file is made"
+}
+
+# A write that fails (a full disk) is reported once, naming the file and the reason, and the run
+# ends with status 1, naming the files; a file that cannot be opened names a missing folder. The
+# reference writes on into the failed stream without a word, and a print to a missing folder
+# warns at every line and succeeds.
+deviation lost-output-reported {
+    set script "model basic -ndm 1 -ndf 1\nnode 1 0.0; node 2 1.0\nfix 1 1\n"
+    append script "recorder Node -file /dev/full -node 2 -dof 1 disp\nrecord\nrecord\n"
+    append script "catch {print -file nodir/p.txt}\n"
+    lassign [stderrOfScript $script] text status
+    checkEqual $status 1 "the run that lost output"
+    checkEqual [regexp -all {could not write to file /dev/full: No space left on device} $text] 1 "once: $text"
+    checkEqual [regexp -all {the folder nodir does not exist} $text] 1 "the print names the folder once: $text"
+    check {[string match "*output was lost*: /dev/full" $text]} "named at the end: $text"
+}

@@ -1,6 +1,7 @@
 // The fiber-section keywords and the patch, layer, fiber and Hfiber subcommands that fill a section's
 // representation while its body is evaluated.
 #include "interpreter/material/section/geometry/TclFiberSectionCommands.h"
+#include "interpreter/NativeFileName.h"
 #include "interpreter/KeywordTables.h"
 
 #include <cmath>
@@ -599,7 +600,7 @@ int TclJXFiberSectionCommand(ClientData, Tcl_Interp *interp, int argc, const cha
         errorStream << "WARNING NDM = " << ndm << " is imcompatible with available frame elements\n";
         return TCL_ERROR;
     }
-    std::ifstream in(argv[3]);
+    std::ifstream in(nativeFileName(argv[3]));
     if (!in) {
         errorStream << "section JXFiber - could not open file named " << argv[3] << "\n";
         return TCL_ERROR;
