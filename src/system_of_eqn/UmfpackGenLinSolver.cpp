@@ -83,6 +83,7 @@ UmfpackGenLinSolver::UmfpackGenLinSolver()
     : LinearSOESolver(14), Symbolic(nullptr), Numeric(nullptr), wide(false), longAlways(false), theSOE(nullptr),
       unsymmetricStrategy(false), strategyUsed(0), orderingUsed(UMFPACK_ORDERING_AMD), fillEstimate(0.0),
       factorEntries(0.0), peakMemory(0.0), factorBytes(0.0), flopsEstimate(0.0), refine(false), newFactors(false),
+      boundPending(false),
       backwardError(0.0), errorBound(0.0)
 {
     useAlignedSuiteSparseBlocks();
@@ -355,6 +356,7 @@ int UmfpackGenLinSolver::solve()
         if (Symbolic == nullptr) {
             unsymmetricStrategy = unsymmetric;
             status = analyse(n, Ax);
+            boundPending = true;
         }
         if (status == UMFPACK_OK)
             status = factor(Ax);
@@ -405,9 +407,12 @@ int UmfpackGenLinSolver::solve()
                 }
             }
             // A penalty-tied system is ill-conditioned by its penalty numbers alone, and solved
-            // to full accuracy all the same: the bound says nothing there.
-            errorBound = 0.0;
-            if (status == UMFPACK_OK && !theSOE->holdsPenaltyTerms()) {
+            // to full accuracy all the same: the bound says nothing there. The bound costs about
+            // five solves; it is formed at the first solve of each analysed structure (a new
+            // model, a change of the model or of the matrix's symmetry), not at every
+            // factorisation of a nonlinear analysis, whose tangents keep the condition's order.
+            if (boundPending && status == UMFPACK_OK && !theSOE->holdsPenaltyTerms()) {
+                boundPending = false;
                 errorBound = estimateErrorBound(X);
                 if (errorBound >= 1.0)
                     errorStream << "WARNING UmfpackGenLinSolver::solve(void)- the solution cannot be trusted: "

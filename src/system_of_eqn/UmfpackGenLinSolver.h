@@ -102,6 +102,7 @@ class UmfpackGenLinSolver : public LinearSOESolver {
     double flopsEstimate;  // of the numeric factorisation, from the analysis
     bool refine;          // refinement of the solves with the current factors
     bool newFactors;      // no solve yet with the current factors
+    bool boundPending;    // the error bound is formed once per analysed structure, at its first solve
     double backwardError;
     double errorBound;
     std::vector<double> residual, correction, previous;

@@ -369,3 +369,36 @@ TEST(UmfpackGenLinSolverTest, KeptAssemblyPositionsFollowTheCalls)
     ASSERT_EQ(soe.solve(), 0);
     EXPECT_LT(residual(shuffled, soe.getX()), 1e-12);
 }
+
+// The error bound costs about five solves, so it is formed at the first solve of an analysed
+// structure only: new values in the same structure (the next tangent of a nonlinear analysis)
+// are factored and solved without it, and a new structure forms it again.
+TEST(UmfpackGenLinSolverTest, ErrorBoundOncePerStructure)
+{
+    AssembledProblem p = brickGrid(3, 3, 3);
+    std::unique_ptr<Graph> g = p.graph();
+    UmfpackGenLinSolver *solver = new UmfpackGenLinSolver();
+    UmfpackGenLinSOE soe(*solver, 10, 0, 0);
+    ASSERT_EQ(soe.setSize(*g), 0);
+    assembleInto(soe, p);
+    ASSERT_EQ(soe.solve(), 0);
+    const double first = solver->getErrorBound();
+    EXPECT_GT(first, 0.0);
+    EXPECT_LT(first, 1e-10);  // a well-conditioned brick grid: round-off times a modest condition
+    // the same structure with its stiffness doubled: factored again, the bound is not formed
+    for (int pass = 0; pass < 3; pass++) {
+        soe.zeroA();
+        for (size_t e = 0; e < p.ids.size(); e++)
+            ASSERT_EQ(soe.addA(p.mats[e], p.ids[e], 2.0 + pass), 0);
+        ASSERT_EQ(soe.solve(), 0);
+        EXPECT_EQ(solver->getErrorBound(), first) << "pass " << pass;
+    }
+    // a new structure, another grid: its own bound
+    AssembledProblem q = brickGrid(3, 3, 5);
+    std::unique_ptr<Graph> h = q.graph();
+    ASSERT_EQ(soe.setSize(*h), 0);
+    assembleInto(soe, q);
+    ASSERT_EQ(soe.solve(), 0);
+    EXPECT_GT(solver->getErrorBound(), 0.0);
+    EXPECT_NE(solver->getErrorBound(), first);
+}
