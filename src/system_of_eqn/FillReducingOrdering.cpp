@@ -5,7 +5,6 @@
 
 #include <metis.h>
 
-#include "core/StandardStream.h"
 
 FillReducingOrdering::FillReducingOrdering(int numVertex, const std::vector<int> &xadjacency,
                                            const std::vector<int> &adjacency)
@@ -138,11 +137,8 @@ void FillReducingOrdering::nestedDissectionOrder(std::vector<int> &perm)
     for (int i = 0; i < n; i++) {
         while (mask[i] >= 0 && count < n)
             count += findSeparator(i, perm.data() + count);
-        if (count >= n) {
-            // progress note of the dissection, on the error stream (not mixed into script output)
-            errorStream << "breaking out at i " << i << " nums " << count << " neqns " << n << "\n";
-            break;
-        }
+        if (count >= n)
+            break;  // every equation has its place
     }
     std::reverse(perm.begin(), perm.end());
 }

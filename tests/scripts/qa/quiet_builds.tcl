@@ -1,6 +1,6 @@
-# A model that builds writes nothing: the element and material types say nothing when they are
-# first used (no banner of the type). Each case runs its body with the error stream copied to a
-# file and wants the file empty.
+# A model that builds and runs writes nothing: the element and material types say nothing when
+# they are first used (no banner of the type), nor does a solver's ordering. Each case runs its
+# body with the error stream copied to a file and wants the file empty.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
 proc writtenBy {body} {
@@ -61,4 +61,21 @@ foreach {name setup body} [list \
     checkEqual [writtenBy $body] "" "$name builds without a word"
 }
 
-puts "quiet_builds: the types build without a word"
+# A sparse symmetric solve with the nested-dissection ordering (SparseSYM 2) on a cantilever of 50
+# beams: the ordering says nothing of its progress. Tip deflection P L^3 / (3 E I), L = 500.
+wipe
+model basic -ndm 2 -ndf 3
+geomTransf Linear 1
+node 0 0.0 0.0; fix 0 1 1 1
+for {set i 1} {$i <= 50} {incr i} {
+    node $i [expr {$i * 10.0}] 0.0
+    element elasticBeamColumn $i [expr {$i - 1}] $i 10.0 1000.0 50.0 1
+}
+timeSeries Linear 1; pattern Plain 1 1 { load 50 0.0 1.0 0.0 }
+constraints Plain; numberer Plain; system SparseSYM 2; test NormDispIncr 1e-10 10; algorithm Linear
+integrator LoadControl 1.0; analysis Static
+checkEqual [writtenBy {analyze 1}] "" "the nested-dissection solve without a word"
+# the chain's condition (about n^4) leaves some ten digits
+checkClose [nodeDisp 50 2] [expr {500.0**3 / (3.0 * 1000.0 * 50.0)}] 1e-8 "tip deflection"
+
+puts "quiet_builds: the types build and a sparse solve runs without a word"
