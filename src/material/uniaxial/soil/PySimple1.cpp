@@ -185,6 +185,13 @@ void PySimple1::farFieldStep(double u) {
 }
 
 int PySimple1::setTrialStrain(double newStrain, double newRate) {
+    // the chain already balances the current trial strain: iterating it again would only move
+    // its springs by rounding, so the state stays as it is (a repeated update, or one at the
+    // committed strain after a restore, leaves the spring exactly where it was)
+    if (newStrain == T.strain) {
+        strainRate = newRate;
+        return 0;
+    }
     const double dy = newStrain - T.strain;
 
     // one sub-step per half capacity of tangent force, or per y50 when the increment exceeds it

@@ -167,6 +167,13 @@ void QzSimple1::gapStep(double dz) {
 }
 
 int QzSimple1::setTrialStrain(double newStrain, double newRate) {
+    // the chain already balances the current trial strain: iterating it again would only move
+    // its springs by rounding, so the state stays as it is (a repeated update, or one at the
+    // committed strain after a restore, leaves the spring exactly where it was)
+    if (newStrain == T.strain) {
+        strainRate = newRate;
+        return 0;
+    }
     const double dz = newStrain - T.strain;
 
     // one sub-step per half capacity of tangent force, or per z50 when the increment exceeds it
