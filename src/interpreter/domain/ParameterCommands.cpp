@@ -330,6 +330,20 @@ int TclModelBuilder_updateMaterials(ClientData, Tcl_Interp *interp, int argc, co
     }
     Tcl_ResetResult(interp);
 
+    // a name that no copy of the material answers (a misspelt name, one the law does not have, or a
+    // material no element holds) would leave a parameter that changes nothing: the elements are
+    // asked first, by a parameter the domain does not hold, and the command is refused with nothing
+    // added
+    {
+        MatParameter probe(paramTag, materialTag, argv[3]);
+        probe.setDomain(&theDomain);
+        if (probe.getNumTargets() == 0) {
+            errorStream << "WARNING updateMaterials - no copy of material " << materialTag << " answers to \""
+                        << argv[3] << "\" (no element holds material " << materialTag
+                        << ", or its law has no constant of that name); nothing is updated\n";
+            return TCL_ERROR;
+        }
+    }
     MatParameter *theParameter = new MatParameter(paramTag, materialTag, argv[3]);
     if (!theDomain.addParameter(theParameter)) {
         errorStream << "WARNING updateMaterials - could not add parameter " << paramTag << " to the domain\n";

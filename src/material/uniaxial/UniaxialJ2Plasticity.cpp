@@ -136,13 +136,15 @@ bool UniaxialJ2Plasticity::hasColumn(int gradIndex) const {
     return SHVs != nullptr && gradIndex >= 0 && gradIndex < SHVs->noCols();
 }
 
-double UniaxialJ2Plasticity::getStrainSensitivity(int gradIndex) {
-    return hasColumn(gradIndex) ? (*SHVs)(4, gradIndex) : 0.0;
+// The recorded sensitivities are asked for by the recorders' gradient numbers, which count from 1;
+// the history's columns are the gradient indices, which count from 0.
+double UniaxialJ2Plasticity::getStrainSensitivity(int gradNumber) {
+    return hasColumn(gradNumber - 1) ? (*SHVs)(4, gradNumber - 1) : 0.0;
 }
 
 double UniaxialJ2Plasticity::getStressSensitivity(int gradIndex, bool conditional) {
     if (!conditional)
-        return hasColumn(gradIndex) ? (*SHVs)(3, gradIndex) : 0.0;
+        return hasColumn(gradIndex - 1) ? (*SHVs)(3, gradIndex - 1) : 0.0;
 
     const double dsY = parameterID == 1 ? 1.0 : 0.0;
     const double dE = parameterID == 2 ? 1.0 : 0.0;

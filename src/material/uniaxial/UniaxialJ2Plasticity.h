@@ -39,9 +39,12 @@ class UniaxialJ2Plasticity : public UniaxialMaterial {
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
     bool givesSensitivity(int parameterID) override { return parameterID >= 1 && parameterID <= 4; }
-    // conditional false: the recorded stress sensitivity of gradient gradIndex (counted from 0)
+    // conditional true: the derivative at fixed strain for gradient index gradIndex (counted from
+    // 0); conditional false: the recorded stress sensitivity of gradient number gradIndex, counted
+    // from 1 as the recorders' "stressSensitivity k" does
     double getStressSensitivity(int gradIndex, bool conditional) override;
-    double getStrainSensitivity(int gradIndex) override;
+    // the recorded strain sensitivity of gradient number gradNumber, counted from 1
+    double getStrainSensitivity(int gradNumber) override;
     double getInitialTangentSensitivity(int gradIndex) override;
     int commitSensitivity(double strainGradient, int gradIndex, int numGrads) override;
 

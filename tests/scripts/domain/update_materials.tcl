@@ -1,4 +1,5 @@
-# updateMaterials sets a named constant of every copy of one material, and of no other material.
+# updateMaterials sets a named constant of every copy of one material, and of no other material;
+# a name no copy answers is refused.
 # Two bars in series, node 1 fixed, P = 10 at node 3: bar 1 (material 1, E 100) and bar 2
 # (material 2, E 50), A = 1, L = 1: u2 = P / E1, u3 = u2 + P / E2.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
@@ -26,14 +27,19 @@ proc solveAgain {} {
     return [list [nodeDisp 2 1] [nodeDisp 3 1]]
 }
 
-foreach {words u2 u3 what} {
-    {}                     0.1  0.3   "as built"
-    {-material 2 E 25.0}   0.1  0.5   "material 2 only"
-    {-material 1 E 200.0}  0.05 0.45  "material 1 only"
-    {-material 99 E 1.0}   0.05 0.45  "a material tag no element uses changes nothing"
+# a material tag no element uses, or a name the law does not answer, is refused (code 1) and
+# changes nothing
+foreach {words code u2 u3 what} {
+    {}                     0 0.1  0.3   "as built"
+    {-material 2 E 25.0}   0 0.1  0.5   "material 2 only"
+    {-material 1 E 200.0}  0 0.05 0.45  "material 1 only"
+    {-material 99 E 1.0}   1 0.05 0.45  "a material tag no element uses changes nothing"
+    {-material 1 Ee 1.0}   1 0.05 0.45  "a name the law does not answer changes nothing"
 } {
     if {$words ne ""} {
-        checkEqual [catch {updateMaterials {*}$words}] 0 "updateMaterials $words"
+        set before [llength [getParamTags]]
+        checkEqual [catch {updateMaterials {*}$words}] $code "updateMaterials $words"
+        checkEqual [llength [getParamTags]] [expr {$before + 1 - $code}] "the parameters after updateMaterials $words"
     }
     lassign [solveAgain] d2 d3
     checkClose $d2 $u2 1e-10 "u2: $what"

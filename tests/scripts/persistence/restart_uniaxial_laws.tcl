@@ -22,6 +22,12 @@ set cases {
     {PySimple1 {uniaxialMaterial PySimple1 1 1 100.0 0.01 0.3 0.0} 0.004}
     {TzSimple1 {uniaxialMaterial TzSimple1 1 2 100.0 0.01 0.0} 0.004}
     {QzSimple1 {uniaxialMaterial QzSimple1 1 1 100.0 0.01 0.3 0.0} 0.004}
+    {TzSimple1/cycles {uniaxialMaterial TzSimple1 1 1 50.0 0.005 0.0} 0.003 {
+        elastic 10.0 before {walk 20} after {walk 20}}}
+    {TzSimple1/type2-cycles {uniaxialMaterial TzSimple1 1 2 50.0 0.005 1.0} 0.001 {
+        elastic 10.0 before {walk 20} after {walk 20}}}
+    {QzSimple1/cycles {uniaxialMaterial QzSimple1 1 1 500.0 0.02 0.5} 0.03 {
+        elastic 10.0 before {walk 5} after {walk 20}}}
     {pyZORV {uniaxialMaterial pyZORV 1 1 100.0 0.01 0.3} 0.004}
     {pyZORV/sliding-back {uniaxialMaterial pyZORV 1 1 100.0 0.01 0.3} 0.005 {
         elastic 10.0 before {0.005 0.005 0.005 0.005 0.005 0.005 -0.005 -0.005}
@@ -61,6 +67,14 @@ proc history {du} {
     return [list [concat [lrepeat 6 $du] [lrepeat 9 [expr {-$du}]]] [concat [lrepeat 12 $du] [lrepeat 5 [expr {-$du}]]]]
 }
 
+# count increments of the cycle +du +du -du -du -du -du +du +du, from its step first on
+proc walkSteps {du first count} {
+    set signs {1 1 -1 -1 -1 -1 1 1}
+    set steps {}
+    for {set k $first} {$k < $first + $count} {incr k} { lappend steps [expr {[lindex $signs [expr {$k % 8}]] * $du}] }
+    return $steps
+}
+
 set restart {store uniaxiallaws commit 5 ndm 1 ndf 1 analysis springAnalysis column 1 what spring}
 set child [list [list proc springAnalysis {} [info body springAnalysis]] [list proc cycle {increments} [info body cycle]]]
 set expected {}
@@ -71,6 +85,13 @@ foreach c $cases {
     lassign [history $du] before after
     set given [dict merge [dict create elastic 1.0 before $before after $after] $given]
     dict with given {}
+    # {walk n}: n steps of the walk's cycle (out twice, back four times, out twice), those after the
+    # save going on from where the first ones left the cycle
+    if {[lindex $before 0] eq "walk"} {
+        set n [lindex $before 1]
+        set before [walkSteps $du 0 $n]
+        set after [walkSteps $du $n [lindex $after 1]]
+    }
     spring $materials $elastic
     springAnalysis
     set start [cycle $before]

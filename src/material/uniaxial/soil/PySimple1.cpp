@@ -185,6 +185,13 @@ void PySimple1::farFieldStep(double u) {
 }
 
 int PySimple1::setTrialStrain(double newStrain, double newRate) {
+    // the chain already balances the current trial strain: iterating it again would only move
+    // its springs by rounding, so the state stays as it is (a repeated update, or one at the
+    // committed strain after a restore, leaves the spring exactly where it was)
+    if (newStrain == T.strain) {
+        strainRate = newRate;
+        return 0;
+    }
     const double dy = newStrain - T.strain;
 
     // one sub-step per half capacity of tangent force, or per y50 when the increment exceeds it
@@ -236,21 +243,19 @@ int PySimple1::setTrialStrain(double newStrain, double newRate) {
     }
     // the sub-steps add up to the requested strain up to round-off
     T.strain = newStrain;
+    T.share = trialShare();
     return 0;
 }
 
-double PySimple1::getFarFieldShare() const {
-    double ratio;
-    if (T.strain != C.strain) {
-        ratio = (T.farY - C.farY) / (T.strain - C.strain);
-        if (ratio > 1.0)
-            ratio = 1.0;
-        if (ratio < 0.0)
-            ratio = 0.0;
-    } else {
-        ratio = (1.0 / T.farTangent) / (1.0 / T.nfTangent + 1.0 / T.farTangent + 1.0 / T.gapTangent);
-    }
-    return ratio;
+double PySimple1::restingShare() const {
+    return (1.0 / T.farTangent) / (1.0 / T.nfTangent + 1.0 / T.farTangent + 1.0 / T.gapTangent);
+}
+
+double PySimple1::trialShare() const {
+    if (T.strain == C.strain)
+        return restingShare();
+    const double ratio = (T.farY - C.farY) / (T.strain - C.strain);
+    return ratio > 1.0 ? 1.0 : (ratio < 0.0 ? 0.0 : ratio);
 }
 
 double PySimple1::getStress() {
@@ -327,6 +332,7 @@ int PySimple1::revertToStart() {
     T.gapTangent = T.closeTangent + T.dragTangent;
     T.farTangent = kFar;
     T.tangent = 1.0 / (1.0 / T.gapTangent + 1.0 / kNF + 1.0 / kFar);
+    T.share = restingShare();
     commitState();
     return 0;
 }
@@ -365,7 +371,7 @@ void PySimple1::Print(TVL_Stream &s, int) {
 }
 
 namespace {
-const int pySimpleRecordSize = 39;
+const int pySimpleRecordSize = 40;
 }
 
 // The committed fields in the order of the record, positions 6-36 (the soil constants, then the
@@ -377,7 +383,7 @@ const int pySimpleRecordSize = 39;
         &C.tangent
 
 // Everything after the tag and soil type, in the order of the record.
-#define PY_SIMPLE_VALUES &pult, &y50, &drag, &dashpot, PY_SIMPLE_FIELDS, &strainRate, &initialTangent
+#define PY_SIMPLE_VALUES &pult, &y50, &drag, &dashpot, PY_SIMPLE_FIELDS, &strainRate, &initialTangent, &C.share
 
 int PySimple1::sendSelf(int commitTag, Channel &theChannel) {
     double *values[] = {PY_SIMPLE_VALUES};
@@ -387,7 +393,10 @@ int PySimple1::sendSelf(int commitTag, Channel &theChannel) {
 
 int PySimple1::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     double *values[] = {PY_SIMPLE_VALUES};
-    const auto accepts = [](int type, const Vector &data) { return checkParameters(type, data(2), data(3)).empty(); };
+    const auto accepts = [](int type, const Vector &data) {
+        const double share = data(pySimpleRecordSize - 1);
+        return checkParameters(type, data(2), data(3)).empty() && share >= 0.0 && share <= 1.0;
+    };
     const int res = SoilSpringRecords::receive(*this, commitTag, theChannel, "soil type", accepts, soilType, values,
                                                pySimpleRecordSize - 2, {"pult", "y50", "drag", "dashpot"});
     if (res < 0)

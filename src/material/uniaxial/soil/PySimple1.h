@@ -48,20 +48,26 @@ class PySimple1 : public UniaxialMaterial {
     UniaxialMaterial *getCopy() override;
 
     const char *classTypeName() const override;
-    // One Vector of 39: the tag, soil type, pult, y50, drag, dashpot, y0, n, C, nd, kNF, the
+    // One Vector of 40: the tag, soil type, pult, y50, drag, dashpot, y0, n, C, nd, kNF, the
     // committed state of the near field, drag, closure, gap and far field and of the whole, the
-    // strain rate and the initial tangent. The trial state is the committed one on receipt.
+    // strain rate, the initial tangent and the committed far-field share (within [0, 1]). The
+    // trial state is the committed one on receipt.
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
     // Force carried by the gap (closure plus drag) and the far field, for checks of the chain.
     double getGapForce() const { return T.gapP; }
-    double getFarFieldShare() const;
+    // The far-field share of the velocity the dashpot acts on, as the last trial that moved the
+    // spring formed it (kept through the commit, so the force reported after a step is the force
+    // the step balanced).
+    double getFarFieldShare() const { return T.share; }
 
   protected:
     struct State {
         double strain = 0.0, stress = 0.0, tangent = 0.0;
+        // the far-field share of the velocity that the dashpot force of this state takes
+        double share = 0.0;
         // near field: upper and lower ends of the elastic range, force, displacement, tangent
         double nfPinr = 0.0, nfPinl = 0.0, nfYinr = 0.0, nfYinl = 0.0, nfP = 0.0, nfY = 0.0, nfTangent = 0.0;
         // drag: force and displacement at the last reversal
@@ -82,6 +88,10 @@ class PySimple1 : public UniaxialMaterial {
     State T, C;
 
   private:
+    // The far-field share of a trial: the far field's part of the strain increment from the
+    // committed state, within [0, 1]; at the committed strain its flexibility over the chain's.
+    double trialShare() const;
+    double restingShare() const;
     void nearFieldStep(double dy, double dyPrev);
     void closureStep(double y, double dy);
     void dragStep(double y, double dy);

@@ -167,6 +167,13 @@ void QzSimple1::gapStep(double dz) {
 }
 
 int QzSimple1::setTrialStrain(double newStrain, double newRate) {
+    // the chain already balances the current trial strain: iterating it again would only move
+    // its springs by rounding, so the state stays as it is (a repeated update, or one at the
+    // committed strain after a restore, leaves the spring exactly where it was)
+    if (newStrain == T.strain) {
+        strainRate = newRate;
+        return 0;
+    }
     const double dz = newStrain - T.strain;
 
     // one sub-step per half capacity of tangent force, or per z50 when the increment exceeds it
@@ -218,15 +225,19 @@ int QzSimple1::setTrialStrain(double newStrain, double newRate) {
         }
     }
     T.strain = newStrain;
+    T.share = trialShare();
     return 0;
 }
 
-double QzSimple1::getFarFieldShare() const {
-    if (T.strain != C.strain) {
-        double ratio = (T.farZ - C.farZ) / (T.strain - C.strain);
-        return ratio > 1.0 ? 1.0 : (ratio < 0.0 ? 0.0 : ratio);
-    }
+double QzSimple1::restingShare() const {
     return (1.0 / T.farTangent) / (1.0 / T.nfTangent + 1.0 / T.farTangent + 1.0 / T.gapTangent);
+}
+
+double QzSimple1::trialShare() const {
+    if (T.strain == C.strain)
+        return restingShare();
+    const double ratio = (T.farZ - C.farZ) / (T.strain - C.strain);
+    return ratio > 1.0 ? 1.0 : (ratio < 0.0 ? 0.0 : ratio);
 }
 
 double QzSimple1::getStress() {
@@ -301,6 +312,7 @@ int QzSimple1::revertToStart() {
     T.gapTangent = T.suTangent + T.closeTangent;
     T.farTangent = kFar;
     T.tangent = 1.0 / (1.0 / kNF + 1.0 / T.gapTangent + 1.0 / kFar);
+    T.share = restingShare();
     commitState();
     return 0;
 }
@@ -341,7 +353,7 @@ void QzSimple1::Print(TVL_Stream &s, int) {
 }
 
 namespace {
-const int qzSimpleRecordSize = 38;
+const int qzSimpleRecordSize = 39;
 }
 
 // The committed fields in the order of the record, positions 6-35 (C is the committed elastic
@@ -352,7 +364,7 @@ const int qzSimpleRecordSize = 38;
         &C.gapZ, &C.gapQ, &C.gapTangent, &C.farZ, &C.farQ, &C.farTangent, &C.strain, &C.stress, &C.tangent
 
 // Everything after the tag and type, in the order of the record.
-#define QZ_SIMPLE_VALUES &Qult, &z50, &suction, &dashpot, QZ_SIMPLE_FIELDS, &strainRate, &initialTangent
+#define QZ_SIMPLE_VALUES &Qult, &z50, &suction, &dashpot, QZ_SIMPLE_FIELDS, &strainRate, &initialTangent, &C.share
 
 int QzSimple1::sendSelf(int commitTag, Channel &theChannel) {
     double *values[] = {QZ_SIMPLE_VALUES};
@@ -364,7 +376,8 @@ int QzSimple1::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) 
     double *values[] = {QZ_SIMPLE_VALUES};
     const char *className = classTypeName();
     const auto accepts = [className](int type, const Vector &data) {
-        return checkParameters(type, data(2), data(3), className).empty();
+        const double share = data(qzSimpleRecordSize - 1);
+        return checkParameters(type, data(2), data(3), className).empty() && share >= 0.0 && share <= 1.0;
     };
     const int res = SoilSpringRecords::receive(*this, commitTag, theChannel, "type", accepts, QzType, values,
                                                qzSimpleRecordSize - 2, {"Qult", "z50", "suction", "dashpot"});

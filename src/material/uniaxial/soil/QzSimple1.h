@@ -46,15 +46,18 @@ class QzSimple1 : public UniaxialMaterial {
     UniaxialMaterial *getCopy() override;
 
     const char *classTypeName() const override;
-    // One Vector of 38: the tag, type, Qult, z50, suction, dashpot, z0, n, the committed elastic
+    // One Vector of 39: the tag, type, Qult, z50, suction, dashpot, z0, n, the committed elastic
     // ratio C, the elastic-range limit, nd, kNF, the committed state of the near field, suction,
-    // closure, gap and far field and of the whole, the strain rate and the initial tangent. The
-    // trial state is the committed one on receipt.
+    // closure, gap and far field and of the whole, the strain rate, the initial tangent and the
+    // committed far-field share (within [0, 1]). The trial state is the committed one on receipt.
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
-    double getFarFieldShare() const;
+    // The far-field share of the velocity the dashpot acts on, as the last trial that moved the
+    // spring formed it (kept through the commit, so the force reported after a step is the force
+    // the step balanced).
+    double getFarFieldShare() const { return T.share; }
     double getElasticRatio() const { return Cc; }
     double getSuction() const { return suction; }
 
@@ -63,6 +66,8 @@ class QzSimple1 : public UniaxialMaterial {
 
     struct State {
         double strain = 0.0, stress = 0.0, tangent = 0.0;
+        // the far-field share of the velocity that the dashpot force of this state takes
+        double share = 0.0;
         double nfQinr = 0.0, nfQinl = 0.0, nfZinr = 0.0, nfZinl = 0.0, nfQ = 0.0, nfZ = 0.0, nfTangent = 0.0;
         double suQin = 0.0, suZin = 0.0, suQ = 0.0, suZ = 0.0, suTangent = 0.0;
         double closeQ = 0.0, closeZ = 0.0, closeTangent = 0.0;
@@ -83,6 +88,10 @@ class QzSimple1 : public UniaxialMaterial {
     State T, C;
 
   private:
+    // The far-field share of a trial: the far field's part of the strain increment from the
+    // committed state, within [0, 1]; at the committed strain its flexibility over the chain's.
+    double trialShare() const;
+    double restingShare() const;
     void nearFieldStep(double dz, double dzPrev);
     void closureStep(double z, double dz);
     void suctionStep(double z, double dz);

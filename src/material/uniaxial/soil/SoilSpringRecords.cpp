@@ -46,7 +46,8 @@ int receive(UniaxialMaterial &material, int commitTag, Channel &theChannel, cons
     if (!valid || !accepts(recordedType, data)) {
         errorStream << material.classTypeName() << "::recvSelf() - the record is not one of a "
                     << material.classTypeName() << " (a tag or " << typeWord
-                    << " that is no integer, a value that is no number, or parameters the command refuses)\n";
+                    << " that is no integer, a value that is no number or out of its range, or parameters the command "
+                       "refuses)\n";
         return -1;
     }
     material.setTag(tag);

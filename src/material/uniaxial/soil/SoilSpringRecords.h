@@ -14,7 +14,7 @@ class Vector;
 namespace SoilSpringRecords {
 
 // Whether the type and constants of a received record (the whole Vector) are ones the material's
-// command accepts.
+// command accepts, and its state one the spring can reach.
 using ParametersCheck = std::function<bool(int type, const Vector &data)>;
 
 // Sends [tag, type, *values[0], ..., *values[count-1]]. On a failure writes

@@ -69,6 +69,13 @@ void TzSimple1::nearFieldStep(double dz, double dzPrev) {
 }
 
 int TzSimple1::setTrialStrain(double newStrain, double newRate) {
+    // the chain already balances the current trial strain: iterating it again would only move
+    // its springs by rounding, so the state stays as it is (a repeated update, or one at the
+    // committed strain after a restore, leaves the spring exactly where it was)
+    if (newStrain == T.strain) {
+        strainRate = newRate;
+        return 0;
+    }
     const double dz = newStrain - T.strain;
 
     // one sub-step per half capacity of tangent force, or per z50 when the increment exceeds it
@@ -115,15 +122,19 @@ int TzSimple1::setTrialStrain(double newStrain, double newRate) {
         }
     }
     T.strain = newStrain;
+    T.share = trialShare();
     return 0;
 }
 
-double TzSimple1::getFarFieldShare() const {
-    if (T.strain != C.strain) {
-        double ratio = (T.farZ - C.farZ) / (T.strain - C.strain);
-        return ratio > 1.0 ? 1.0 : (ratio < 0.0 ? 0.0 : ratio);
-    }
+double TzSimple1::restingShare() const {
     return (1.0 / T.farTangent) / (1.0 / T.nfTangent + 1.0 / T.farTangent);
+}
+
+double TzSimple1::trialShare() const {
+    if (T.strain == C.strain)
+        return restingShare();
+    const double ratio = (T.farZ - C.farZ) / (T.strain - C.strain);
+    return ratio > 1.0 ? 1.0 : (ratio < 0.0 ? 0.0 : ratio);
 }
 
 double TzSimple1::getStress() {
@@ -172,6 +183,7 @@ int TzSimple1::revertToStart() {
     T.nfTangent = n * tult / z0;
     T.farTangent = kFar;
     T.tangent = 1.0 / (1.0 / T.nfTangent + 1.0 / kFar);
+    T.share = restingShare();
     commitState();
     return 0;
 }
@@ -205,7 +217,7 @@ void TzSimple1::Print(TVL_Stream &s, int) {
 }
 
 namespace {
-const int tzSimpleRecordSize = 20;
+const int tzSimpleRecordSize = 21;
 }
 
 // The committed fields in the order of the record, positions 5-17.
@@ -214,7 +226,7 @@ const int tzSimpleRecordSize = 20;
         &C.stress, &C.tangent
 
 // Everything after the tag and type, in the order of the record.
-#define TZ_SIMPLE_VALUES &tult, &z50, &dashpot, TZ_SIMPLE_FIELDS, &strainRate, &initialTangent
+#define TZ_SIMPLE_VALUES &tult, &z50, &dashpot, TZ_SIMPLE_FIELDS, &strainRate, &initialTangent, &C.share
 
 int TzSimple1::sendSelf(int commitTag, Channel &theChannel) {
     double *values[] = {TZ_SIMPLE_VALUES};
@@ -224,7 +236,10 @@ int TzSimple1::sendSelf(int commitTag, Channel &theChannel) {
 
 int TzSimple1::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     double *values[] = {TZ_SIMPLE_VALUES};
-    const auto accepts = [](int type, const Vector &data) { return checkParameters(type, data(2), data(3)).empty(); };
+    const auto accepts = [](int type, const Vector &data) {
+        const double share = data(tzSimpleRecordSize - 1);
+        return checkParameters(type, data(2), data(3)).empty() && share >= 0.0 && share <= 1.0;
+    };
     const int res = SoilSpringRecords::receive(*this, commitTag, theChannel, "type", accepts, tzType, values,
                                                tzSimpleRecordSize - 2, {"tult", "z50", "dashpot"});
     if (res < 0)

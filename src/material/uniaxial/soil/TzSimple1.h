@@ -40,18 +40,23 @@ class TzSimple1 : public UniaxialMaterial {
     UniaxialMaterial *getCopy() override;
 
     const char *classTypeName() const override;
-    // One Vector of 20: the tag, type, tult, z50, dashpot, z0, n, the committed state of the
-    // near and far fields and of the whole, the strain rate and the initial tangent. The trial
-    // state is the committed one on receipt.
+    // One Vector of 21: the tag, type, tult, z50, dashpot, z0, n, the committed state of the
+    // near and far fields and of the whole, the strain rate, the initial tangent and the
+    // committed far-field share (within [0, 1]). The trial state is the committed one on receipt.
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
-    double getFarFieldShare() const;
+    // The far-field share of the velocity the dashpot acts on, as the last trial that moved the
+    // spring formed it (kept through the commit, so the force reported after a step is the force
+    // the step balanced).
+    double getFarFieldShare() const { return T.share; }
 
   protected:
     struct State {
         double strain = 0.0, stress = 0.0, tangent = 0.0;
+        // the far-field share of the velocity that the dashpot force of this state takes
+        double share = 0.0;
         double nfTin = 0.0, nfZin = 0.0, nfT = 0.0, nfZ = 0.0, nfTangent = 0.0;
         double farZ = 0.0, farT = 0.0, farTangent = 0.0;
     };
@@ -66,6 +71,10 @@ class TzSimple1 : public UniaxialMaterial {
     State T, C;
 
   private:
+    // The far-field share of a trial: the far field's part of the strain increment from the
+    // committed state, within [0, 1]; at the committed strain its flexibility over the chain's.
+    double trialShare() const;
+    double restingShare() const;
     void nearFieldStep(double dz, double dzPrev);
     double capacityClamp() const { return 0.999999999999 * tult; }
 };

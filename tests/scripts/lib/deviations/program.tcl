@@ -116,9 +116,11 @@ deviation exact-integers {
     check {[string first "node with tag 1234567 already" $said] >= 0} "the tag as given: $said"
 }
 
-# A parameter that reaches no object, the removal of a parameter that does not exist, and an
-# update of a parameter whose objects have all been removed are refused (the reference answers
-# success for each, with nothing done).
+# A parameter that reaches no object, the removal of a parameter that does not exist, an update
+# of a parameter whose objects have all been removed, and updateMaterials of a name the material
+# does not answer or of a material no element holds are refused, the last two adding no parameter
+# (the reference answers success for each, with nothing done, updateMaterials leaving a parameter
+# in the model).
 deviation parameter-reaches-nothing {
     model basic -ndm 2 -ndf 2
     node 1 0 0; node 2 1 0; node 3 2 0
@@ -129,6 +131,11 @@ deviation parameter-reaches-nothing {
     checkError {parameter 6 element 1 nonsense} "a word no object answers"
     checkEqual [getParamTags] "" "nothing added"
     checkError {remove parameter 77} "no parameter 77"
+    set why [checkError {updateMaterials -material 1 e 200.0} "a name the elastic law does not answer"]
+    check {[string match "*no copy of material 1 answers to \"e\"*" $why]} "the reason: $why"
+    checkError {updateMaterials -material 99 E 200.0} "no material 99"
+    checkError {updateMaterials -material 1 e 200.0 -parameter 30} "a name nothing answers, under a given tag"
+    checkEqual [getParamTags] "" "still nothing added"
     parameter 7 element 1 E
     checkEqual [string trim [getParamTags]] 7 "a parameter that reaches the bar"
     parameter 8 element 2 E

@@ -182,3 +182,38 @@ deviation pdmy02-refusals {
     checkError {updateMaterialStage -material 9 -stage 3} "stage 3"
     updateMaterialStage -material 9 -stage 1
 }
+
+# A unit mass on a soil spring with a dashpot, pushed by a sine: after each committed step the
+# force read from the element balances the load less the mass's inertia, to the step's convergence
+# (displacement increments below 1e-12 on tangents of about 1e4: 1e-8 of force, the bound 1e-7).
+# Each of the three chains and a liquefaction form; the reference takes the dashpot's far-field
+# share by the stiffnesses once a step is committed and the force read departs from the balanced
+# one by up to 0.14 (the t-z spring, 17.477 read where 17.573 balanced at the fourth step).
+deviation soil-spring-dashpot-step-share {
+    foreach law {
+        {uniaxialMaterial PySimple1 1 1 50.0 0.005 0.3 20.0}
+        {uniaxialMaterial TzSimple1 1 1 50.0 0.005 20.0}
+        {uniaxialMaterial QzSimple1 1 1 50.0 0.005 0.05 20.0}
+        {timeSeries Constant 8 -factor 1.0; uniaxialMaterial TzLiq1 1 1 50.0 0.005 20.0 -timeSeries 8}
+    } {
+        wipe
+        model basic -ndm 1 -ndf 1
+        node 1 0.0; node 2 0.0; fix 1 1
+        mass 2 1.0
+        eval $law
+        element zeroLength 1 1 2 -mat 1 -dir 1
+        timeSeries Trig 1 0.0 10.0 0.5 -factor 40.0
+        pattern Plain 1 1 { load 2 1.0 }
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 50 0
+        algorithm Newton; integrator Newmark 0.5 0.25; analysis Transient
+        set worst 0.0
+        for {set k 1} {$k <= 40} {incr k} {
+            checkEqual [analyze 1 0.01] 0 "[lindex $law end-4]: step $k"
+            set load [expr {40.0 * sin(2.0 * acos(-1.0) * [getTime] / 0.5)}]
+            set force [lindex [eleResponse 1 force] 1]
+            set off [expr {abs($force - ($load - [nodeAccel 2 1]))}]
+            if {$off > $worst} { set worst $off }
+        }
+        check {$worst < 1e-7} "$law: the force read balances the node (off by $worst)"
+    }
+}

@@ -148,9 +148,15 @@ TEST_F(DomainCommands, ParameterBadInput) {
     EXPECT_EQ(
         run(TclModelBuilder_updateMaterials, {"updateMaterials", "-material", "1", "E", "2", "-parameter"}),
         TCL_ERROR);
+    // no element holds material 1 yet, and then spring 3 does but has no "e": refused, nothing added
+    EXPECT_EQ(run(TclModelBuilder_updateMaterials, {"updateMaterials", "-material", "1", "E", "2"}), TCL_ERROR);
+    e3->materialTag = 1;
+    EXPECT_EQ(run(TclModelBuilder_updateMaterials, {"updateMaterials", "-material", "1", "e", "2"}), TCL_ERROR);
     EXPECT_EQ(theDomain.getNumParameters(), 1);
+    EXPECT_EQ(e3->E, 0.0);
     // tags 1 and 3 in use: the default (count + 1 = 3) moves on to the next free tag
     ASSERT_EQ(run(TclModelBuilder_parameter, {"parameter", "1"}), TCL_OK);
     EXPECT_EQ(run(TclModelBuilder_updateMaterials, {"updateMaterials", "-material", "1", "E", "2"}), TCL_OK);
     EXPECT_NE(theDomain.getParameter(4), nullptr);
+    EXPECT_EQ(e3->E, 2.0);
 }

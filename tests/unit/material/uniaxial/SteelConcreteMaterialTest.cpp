@@ -33,6 +33,8 @@
 #include "material/uniaxial/Concrete06.h"
 #include "material/uniaxial/Concrete07.h"
 #include "material/uniaxial/UniaxialJ2Plasticity.h"
+#include "core/DummyStream.h"
+#include "recorder/Response.h"
 #include "domain/StepState.h"
 
 using Mat = std::unique_ptr<UniaxialMaterial>;
@@ -406,7 +408,8 @@ TEST(SteelConcreteSensitivity, UniaxialJ2PlasticityMatchesFiniteDifferences) {
     };
     const std::vector<double> h = {0.005, 0.015, 0.03, 0.02, 0.0, -0.02, -0.035, -0.01, 0.025};
     checkSensitivity({"UniaxialJ2Plasticity", make, {1, 2, 3, 4}, {1e-5, 1e-3, 1e-5, 1e-5}, h});
-    // the recorded (unconditional) sensitivity of gradient 0 is the committed one
+    // the recorded (unconditional) sensitivity of the first gradient (the recorders' gradient 1,
+    // committed as gradient index 0) is the committed one
     for (int id = 1; id <= 4; id++) {
         Mat m(make(id, 0.0)), plus(make(id, 1e-5)), minus(make(id, -1e-5));
         m->activateParameter(id);
@@ -417,12 +420,41 @@ TEST(SteelConcreteSensitivity, UniaxialJ2PlasticityMatchesFiniteDifferences) {
             for (auto *x : {m.get(), plus.get(), minus.get()})
                 x->commitState();
             const double fd = (plus->getStress() - minus->getStress()) / 2e-5;
-            EXPECT_NEAR(m->getStressSensitivity(0, false), fd, 1e-5 * std::max(1.0, std::fabs(fd)));
-            EXPECT_EQ(m->getStrainSensitivity(0), 0.0);
+            EXPECT_NEAR(m->getStressSensitivity(1, false), fd, 1e-5 * std::max(1.0, std::fabs(fd)));
+            EXPECT_EQ(m->getStrainSensitivity(1), 0.0);
         }
-        // no column -1 or past the end is read
-        EXPECT_EQ(m->getStressSensitivity(-1, false), 0.0);
-        EXPECT_EQ(m->getStressSensitivity(1, false), 0.0);
+        // no gradient 0 or past the last is read
+        EXPECT_EQ(m->getStressSensitivity(0, false), 0.0);
+        EXPECT_EQ(m->getStressSensitivity(2, false), 0.0);
+        EXPECT_EQ(m->getStrainSensitivity(0), 0.0);
+        EXPECT_EQ(m->getStrainSensitivity(2), 0.0);
+    }
+}
+
+// The responses "stressSensitivity k" and "strainSensitivity k" number the gradients from 1, as
+// the sensitivity recorders do: with two gradients committed in an elastic state (sigmaY, then E,
+// each with its own strain derivative), gradient 1 answers the first, d sigma = E de = 10 and
+// de = 0.01, and gradient 2 the second, E de + eps = 20.005 and 0.02; gradient 3 answers 0.
+TEST(SteelConcreteSensitivity, UniaxialJ2PlasticityResponsesNumberGradientsFromOne) {
+    UniaxialJ2Plasticity m(1, 1000.0, 10.0, 50.0, 50.0);
+    ASSERT_EQ(m.setTrialStrain(0.005), 0);
+    m.activateParameter(1);
+    ASSERT_EQ(m.commitSensitivity(0.01, 0, 2), 0);
+    m.activateParameter(2);
+    ASSERT_EQ(m.commitSensitivity(0.02, 1, 2), 0);
+    m.commitState();
+    const struct {
+        const char *word;
+        double value;
+    } rows[] = {{"stressSensitivity 1", 10.0},  {"strainSensitivity 1", 0.01}, {"stressSensitivity 2", 20.005},
+                {"strainSensitivity 2", 0.02}, {"stressSensitivity 3", 0.0},   {"strainSensitivity 3", 0.0}};
+    DummyStream out;
+    for (const auto &row : rows) {
+        const char *argv[] = {row.word};
+        std::unique_ptr<Response> r(m.setResponse(argv, 1, out));
+        ASSERT_NE(r, nullptr) << row.word;
+        ASSERT_EQ(r->getResponse(), 0) << row.word;
+        EXPECT_NEAR(r->getInformation().theDouble, row.value, 1e-12) << row.word;
     }
 }
 

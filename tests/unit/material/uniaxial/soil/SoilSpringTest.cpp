@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -321,4 +322,184 @@ TEST(SoilSpringBadInput, TrialsBeyondTheSubStepBoundAreRefused) {
         EXPECT_TRUE(std::isfinite(spring->getStress()));
         EXPECT_LT(spring->getStress(), 0.0);
     }
+}
+
+namespace {
+
+// One row of the state tables below: a spring of unit capacity and reference displacement, its
+// broker form (nullptr for the liquefaction springs, whose records are refused), and the sign of
+// the direction that loads it first (the q-z springs bear in compression).
+struct SpringRow {
+    const char *name;
+    std::function<UniaxialMaterial *()> make;
+    std::function<UniaxialMaterial *()> empty;
+    double sign;
+};
+
+// Strains of a static cycle of steps of amplitude a (out twice, back four times, out twice):
+// the steps the save-and-restore walk takes, repeated five times.
+std::vector<double> cyclicPath(double a, double sign) {
+    const double signs[] = {1, 1, -1, -1, -1, -1, 1, 1};
+    std::vector<double> strains;
+    double e = 0.0;
+    for (int k = 0; k < 40; k++) {
+        e += sign * signs[k % 8] * a;
+        strains.push_back(e);
+    }
+    return strains;
+}
+
+std::vector<SpringRow> springRows(Domain &domain, const std::shared_ptr<TimeSeries> &series, double c) {
+    std::vector<SpringRow> rows;
+    for (int type = 1; type <= 2; type++) {
+        rows.push_back({"PySimple1", [=] { return new PySimple1(1, 205, type, 1.0, 1.0, 0.3, c); },
+                        [] { return new PySimple1(); }, 1.0});
+        rows.push_back({"PySimple2", [=] { return new PySimple2(1, type, 1.0, 1.0, 0.3, c); },
+                        [] { return new PySimple2(); }, 1.0});
+        rows.push_back({"TzSimple1", [=] { return new TzSimple1(1, 206, type, 1.0, 1.0, c); },
+                        [] { return new TzSimple1(); }, 1.0});
+        rows.push_back({"TzSimple2", [=] { return new TzSimple2(1, type, 1.0, 1.0, c); },
+                        [] { return new TzSimple2(); }, 1.0});
+        rows.push_back({"QzSimple1", [=] { return new QzSimple1(1, type, 1.0, 1.0, 0.05, c); },
+                        [] { return new QzSimple1(); }, -1.0});
+        rows.push_back({"QzSimple2", [=] { return new QzSimple2(1, type, 1.0, 1.0, 0.05, c); },
+                        [] { return new QzSimple2(); }, -1.0});
+        Domain *d = &domain;
+        rows.push_back({"PyLiq1", [=] { return new PyLiq1(1, type, 1.0, 1.0, 0.3, c, 0.1, d, series, 5); },
+                        nullptr, 1.0});
+        rows.push_back({"TzLiq1", [=] { return new TzLiq1(1, type, 1.0, 1.0, c, d, series, 5); }, nullptr, 1.0});
+    }
+    return rows;
+}
+
+// The strain rate of step k of a path taken in steps of 0.1.
+double pathRate(const std::vector<double> &path, size_t k) { return (path[k] - (k > 0 ? path[k - 1] : 0.0)) / 0.1; }
+
+// Everything the spring reports, to the bit.
+void expectSameSpring(UniaxialMaterial &got, UniaxialMaterial &want, const std::string &where) {
+    EXPECT_EQ(got.getStrain(), want.getStrain()) << where;
+    EXPECT_EQ(got.getStress(), want.getStress()) << where;
+    EXPECT_EQ(got.getTangent(), want.getTangent()) << where;
+    EXPECT_EQ(got.getDampingTangent(), want.getDampingTangent()) << where;
+}
+
+}  // namespace
+
+// Along static cycles of several amplitudes, a spring that is given each step's strain three
+// times (as a Newton iteration whose correction vanishes does, or an analysis set up again at
+// the committed displacements) goes on to the bit as the one given it once; the liquefaction
+// springs in stage 1, with p' falling as the steps go.
+TEST(SoilSpring, ATrialAtTheCurrentStrainChangesNothing) {
+    Domain domain;
+    double t[] = {0.0, 40.0}, p[] = {100.0, 30.0};
+    auto series = std::make_shared<PathTimeSeries>(5, Vector(p, 2), Vector(t, 2));
+    Information stage;
+    stage.setInt(1);
+    for (const SpringRow &row : springRows(domain, series, 0.2)) {
+        for (double a : {0.05, 0.6, 1.5}) {
+            std::unique_ptr<UniaxialMaterial> once(row.make()), thrice(row.make());
+            once->updateParameter(1, stage);
+            const std::vector<double> path = cyclicPath(a, row.sign);
+            for (size_t k = 0; k < path.size(); k++) {
+                domain.setCurrentTime(k + 1.0);
+                ASSERT_EQ(once->setTrialStrain(path[k], pathRate(path, k)), 0);
+                for (int repeat = 0; repeat < 3; repeat++)
+                    ASSERT_EQ(thrice->setTrialStrain(path[k], pathRate(path, k)), 0);
+                expectSameSpring(*thrice, *once, std::string(row.name) + " a " + std::to_string(a) + " step " +
+                                                     std::to_string(k + 1));
+                once->commitState();
+                thrice->commitState();
+            }
+        }
+    }
+    // a new liquefaction spring puts its class back in stage 0 for the tests that follow
+    PyLiq1(1, 1, 1.0, 1.0, 0.0, 0.0, 0.1, &domain, series, 5);
+    TzLiq1(1, 1, 1.0, 1.0, 0.0, &domain, series, 5);
+}
+
+// A spring with a dashpot whose record is taken after a step and received, into a new spring or
+// into the sender after it has gone on (a rollback), reports the sender's force and damping
+// tangent; updated at the committed strain as a restore and the analysis set up again do, it goes
+// on along the cycle to the bit as the sender did.
+TEST(SoilSpring, AReceivedSpringGoesOnAsTheSender) {
+    Domain domain;
+    std::shared_ptr<TimeSeries> none;
+    FEM_ObjectBrokerAllClasses broker;
+    for (const SpringRow &row : springRows(domain, none, 0.2)) {
+        if (!row.empty)
+            continue;
+        for (double a : {0.05, 0.6, 1.5}) {
+            const std::vector<double> path = cyclicPath(a, row.sign);
+            for (size_t saved : {5u, 20u, 25u, 30u}) {
+                const std::string where = std::string(row.name) + " a " + std::to_string(a) + " saved after " +
+                                          std::to_string(saved);
+                std::unique_ptr<UniaxialMaterial> sender(row.make());
+                for (size_t k = 0; k < saved; k++) {
+                    ASSERT_EQ(sender->setTrialStrain(path[k], pathRate(path, k)), 0);
+                    sender->commitState();
+                }
+                ByteChannel bytes;
+                ASSERT_EQ(sender->sendSelf(0, bytes), 0);
+                std::unique_ptr<UniaxialMaterial> fresh(row.empty()), rolledBack(sender->getCopy());
+                for (size_t k = saved; k < saved + 3; k++) {
+                    ASSERT_EQ(rolledBack->setTrialStrain(path[k], pathRate(path, k)), 0);
+                    rolledBack->commitState();
+                }
+                for (UniaxialMaterial *received : {fresh.get(), rolledBack.get()}) {
+                    bytes.readPosition = 0;
+                    ASSERT_EQ(received->recvSelf(0, bytes, broker), 0) << where;
+                    expectSameSpring(*received, *sender, where + " received");
+                    for (int update = 0; update < 2; update++)
+                        ASSERT_EQ(received->setTrialStrain(path[saved - 1], pathRate(path, saved - 1)), 0);
+                }
+                for (size_t k = saved; k < path.size(); k++) {
+                    ASSERT_EQ(sender->setTrialStrain(path[k], pathRate(path, k)), 0);
+                    sender->commitState();
+                    for (UniaxialMaterial *received : {fresh.get(), rolledBack.get()}) {
+                        ASSERT_EQ(received->setTrialStrain(path[k], pathRate(path, k)), 0);
+                        received->commitState();
+                        expectSameSpring(*received, *sender, where + " step " + std::to_string(k + 1));
+                    }
+                }
+            }
+        }
+    }
+}
+
+// With a dashpot, the force a spring reports once its step is committed (what an element, a
+// recorder or the next step's residual reads) is the force of the step's last trial, on which the
+// step's equilibrium rests, and so is the damping tangent; a revert brings back the committed
+// step's force at the same rate. (The far field's share of the velocity in the dashpot force of a
+// step is its part of the step's strain increment, not its flexibility over the chain's, which a
+// rule by the trial strain alone would take once the committed strain equals it.)
+TEST(SoilSpring, TheForceReportedAfterAStepIsTheForceOfTheStep) {
+    Domain domain;
+    double t[] = {0.0, 40.0}, p[] = {100.0, 30.0};
+    auto series = std::make_shared<PathTimeSeries>(5, Vector(p, 2), Vector(t, 2));
+    Information stage;
+    stage.setInt(1);
+    for (const SpringRow &row : springRows(domain, series, 0.2)) {
+        for (double a : {0.05, 0.6, 1.5}) {
+            std::unique_ptr<UniaxialMaterial> spring(row.make());
+            spring->updateParameter(1, stage);
+            const std::vector<double> path = cyclicPath(a, row.sign);
+            for (size_t k = 0; k < path.size(); k++) {
+                const std::string where =
+                    std::string(row.name) + " a " + std::to_string(a) + " step " + std::to_string(k + 1);
+                domain.setCurrentTime(k + 1.0);
+                ASSERT_EQ(spring->setTrialStrain(path[k], pathRate(path, k)), 0);
+                const double force = spring->getStress(), damping = spring->getDampingTangent();
+                spring->commitState();
+                EXPECT_EQ(spring->getStress(), force) << where;
+                EXPECT_EQ(spring->getDampingTangent(), damping) << where;
+                // (a revert keeps the trial's strain rate)
+                ASSERT_EQ(spring->setTrialStrain(path[k] + 0.3 * row.sign, pathRate(path, k)), 0);
+                spring->revertToLastCommit();
+                EXPECT_EQ(spring->getStress(), force) << where << " reverted";
+            }
+        }
+    }
+    // a new liquefaction spring puts its class back in stage 0 for the tests that follow
+    PyLiq1(1, 1, 1.0, 1.0, 0.0, 0.0, 0.1, &domain, series, 5);
+    TzLiq1(1, 1, 1.0, 1.0, 0.0, &domain, series, 5);
 }
