@@ -13,6 +13,8 @@
 #include "domain/NodeResponseParameter.h"
 #include "domain/Parameter.h"
 #include "domain/pattern/LoadPattern.h"
+#include "material/nd/NDMaterial.h"
+#include "material/uniaxial/UniaxialMaterialLibrary.h"
 #include "interpreter/ModelCommands.h"
 #include "interpreter/ShellState.h"
 #include "interpreter/SkippedWords.h"
@@ -329,6 +331,16 @@ int TclModelBuilder_updateMaterials(ClientData, Tcl_Interp *interp, int argc, co
         return TCL_ERROR;
     }
     Tcl_ResetResult(interp);
+
+    // A material tag that names no material at all: some elements answer a word for themselves (a
+    // truss its area A, for any material tag), so the probe below would find them and change them
+    // under a material the script never defined.
+    if (findUniaxialMaterial(materialTag) == nullptr &&
+        (activeModelBuilder == nullptr || activeModelBuilder->getNDMaterial(materialTag) == nullptr)) {
+        errorStream << "WARNING updateMaterials - no uniaxialMaterial or nDMaterial " << materialTag
+                    << " is defined; nothing is updated\n";
+        return TCL_ERROR;
+    }
 
     // a name that no copy of the material answers (a misspelt name, one the law does not have, or a
     // material no element holds) would leave a parameter that changes nothing: the elements are

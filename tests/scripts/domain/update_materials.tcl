@@ -28,13 +28,15 @@ proc solveAgain {} {
 }
 
 # a material tag no element uses, or a name the law does not answer, is refused (code 1) and
-# changes nothing
+# changes nothing; so is a tag that names no material at all, though a truss answers its area A
+# whatever the material tag
 foreach {words code u2 u3 what} {
     {}                     0 0.1  0.3   "as built"
     {-material 2 E 25.0}   0 0.1  0.5   "material 2 only"
     {-material 1 E 200.0}  0 0.05 0.45  "material 1 only"
     {-material 99 E 1.0}   1 0.05 0.45  "a material tag no element uses changes nothing"
     {-material 1 Ee 1.0}   1 0.05 0.45  "a name the law does not answer changes nothing"
+    {-material 99 A 4.0}   1 0.05 0.45  "an undefined material reaches no truss area"
 } {
     if {$words ne ""} {
         set before [llength [getParamTags]]

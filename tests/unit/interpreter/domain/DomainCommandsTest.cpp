@@ -12,6 +12,8 @@
 #include "interpreter/GlobalCommands.h"
 #include "interpreter/ModelCommands.h"
 #include "interpreter/ShellState.h"
+#include "material/uniaxial/ElasticMaterial.h"
+#include "material/uniaxial/UniaxialMaterialLibrary.h"
 
 using domaintest::TestSpring;
 
@@ -148,6 +150,9 @@ TEST_F(DomainCommands, ParameterBadInput) {
     EXPECT_EQ(
         run(TclModelBuilder_updateMaterials, {"updateMaterials", "-material", "1", "E", "2", "-parameter"}),
         TCL_ERROR);
+    // no material 1 is defined: refused, though spring 3 would answer E for any tag
+    EXPECT_EQ(run(TclModelBuilder_updateMaterials, {"updateMaterials", "-material", "1", "E", "2"}), TCL_ERROR);
+    ASSERT_TRUE(addUniaxialMaterial(*new ElasticMaterial(1, 1.0)));
     // no element holds material 1 yet, and then spring 3 does but has no "e": refused, nothing added
     EXPECT_EQ(run(TclModelBuilder_updateMaterials, {"updateMaterials", "-material", "1", "E", "2"}), TCL_ERROR);
     e3->materialTag = 1;
@@ -159,4 +164,5 @@ TEST_F(DomainCommands, ParameterBadInput) {
     EXPECT_EQ(run(TclModelBuilder_updateMaterials, {"updateMaterials", "-material", "1", "E", "2"}), TCL_OK);
     EXPECT_NE(theDomain.getParameter(4), nullptr);
     EXPECT_EQ(e3->E, 2.0);
+    clearAllUniaxialMaterials();
 }
