@@ -205,3 +205,10 @@ double BeamSurface2D::measure(const Vector &u1, const Vector &u2, const Vector &
     slip = dot2(g, rel);
     return dot2(diff, n) - radius;
 }
+
+bool BeamSurface2D::sameAsLast(const Vector &u1, const Vector &u2, const Vector &us) const {
+    for (int i = 0; i < 2; i++)
+        if (X1[i] + u1(i) != x1[i] || X2[i] + u2(i) != x2[i] || Xs[i] + us(i) != xs[i])
+            return false;
+    return u1(2) == d1[2] && u2(2) == d2[2];
+}

@@ -30,6 +30,9 @@ class BeamSurface2D {
     bool refresh(const Vector &u1, const Vector &u2, double tol, int tag, const char *type);
     // The positions from the trial displacements, and the gap and slip with the frozen contact point.
     double measure(const Vector &u1, const Vector &u2, const Vector &us, double &slip);
+    // Whether the trial displacements are those the last measure and the last turn of the end
+    // tangents saw (a received surface at its committed state).
+    bool sameAsLast(const Vector &u1, const Vector &u2, const Vector &us) const;
 
     // Every value of the surface, in a fixed order, for the state in an element's record (see
     // ContactRecords.h): with it a received surface goes on exactly as the sent one.

@@ -440,6 +440,47 @@ deviation contact-parsers-no-banner {
     check {[string first "Contact" $said] < 0} "nothing written on making the elements: $said"
 }
 
+# A penalty beam contact carries its normal force from the iteration that finds the penetration: a
+# slave 0.01 above a fixed beam (width 0.2 in 2-D, radius 0.5 in 3-D), starting out of contact, held
+# by springs of 100 and pushed onto the beam by 10 in one step settles at the equilibrium
+# 100 (0.01 + d) + 1e4 d = 10, d = 9 / 10100, with the normal force 1e4 d = 8.911. The documented
+# forms give a penetration that begins within a step the penalty tangent but no force until the
+# next commit: the step ends with the slave 0.09 inside the beam and no contact force.
+deviation beam-contact-penalty-at-once {
+    set d [expr {9.0 / 10100.0}]
+    foreach dim {2 3} {
+        wipe
+        if {$dim == 2} {
+            model basic -ndm 2 -ndf 3
+            node 1 0 0; node 2 2 0; fix 1 1 1 1; fix 2 1 1 1
+            model basic -ndm 2 -ndf 2
+            node 3 0.5 0.11; node 5 0.5 0.11; fix 5 1 1
+            uniaxialMaterial Elastic 9 100.0
+            element zeroLength 2 5 3 -mat 9 9 -dir 1 2
+            nDMaterial ContactMaterial2D 1 0.0 1000.0 0.0 0.0
+            element BeamContact2Dp 1 1 2 3 1 0.2 1.0e4 1
+            timeSeries Linear 1; pattern Plain 1 1 { load 3 0 -10.0 }
+        } else {
+            model basic -ndm 3 -ndf 3
+            node 3 0.5 0.0 0.51; node 5 0.5 0.0 0.51; fix 5 1 1 1
+            uniaxialMaterial Elastic 9 100.0
+            element zeroLength 2 5 3 -mat 9 9 9 -dir 1 2 3
+            model basic -ndm 3 -ndf 6
+            node 1 0 0 0; node 2 2 0 0; fix 1 1 1 1 1 1 1; fix 2 1 1 1 1 1 1
+            nDMaterial ContactMaterial3D 1 0.0 1000.0 0.0 0.0
+            geomTransf Linear 1 0 0 1
+            element BeamContact3Dp 1 1 2 3 0.5 1 1 1.0e4 1
+            timeSeries Linear 1; pattern Plain 1 1 { load 3 0 0 -10.0 }
+        }
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 20
+        algorithm Newton; integrator LoadControl 1.0; analysis Static
+        checkEqual [analyze 1] 0 "the push ($dim-D)"
+        # a straight beam and a frictionless law: the equilibrium is linear once in contact
+        checkClose [nodeDisp 3 $dim] [expr {-(0.01 + $d)}] 1e-12 "the slave on the beam ($dim-D)"
+        checkClose [lindex [eleResponse 1 forcescalar] 0] [expr {1.0e4 * $d}] 1e-9 "the normal force ($dim-D)"
+    }
+}
+
 # Element input the documented parsers build is refused: zeroLengthND on nodes of three dofs in a
 # 3-D model (taken as a plane element of a spatial model), dispBeamColumnInt with a word it does not
 # know (skipped), and Joint3D's -damage form (the element carries no damage models).
