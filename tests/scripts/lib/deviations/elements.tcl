@@ -331,8 +331,10 @@ deviation beam-inertia-uniform-excitation {
 
 # The cohesion of a 2-D contact law acts per point as given: a slave node pressed by 50 onto a
 # segment of length 2 (ContactMaterial2D mu 0.3, G 2000, c 5), then dragged through a spring of
-# 500 by its control node, slides at mu N + c = 20. The reference multiplies the cohesion by the
-# segment's length (and again at every setDomain): 15 + 10 = 25.
+# 500 by its control node, slides at mu N + c = 20, and still at 20 after a node-coordinate update
+# has joined every element to the model again. The reference multiplies the law's current cohesion
+# by the segment's length at every setDomain; the law takes its construction value back at its
+# first trial, but not at a setDomain after it: after the re-link it slides at 15 + 10 = 25.
 deviation contact-cohesion-per-point {
     model basic -ndm 2 -ndf 2
     node 1 0 0; node 2 2 0; node 3 0.5 0.0; node 4 0 0; node 5 0.5 0.0
@@ -355,6 +357,11 @@ deviation contact-cohesion-per-point {
     checkEqual [analyze 40] 0 "the drag to 0.2"
     # the slide is held at the friction force to the convergence of the iterations
     checkClose [lindex [eleResponse 1 forcescalar] 1] 20.0 1e-8 "sliding at mu N + c"
+    # node 2 "moved" to where it is: every element joins the model again
+    parameter 1 node 2 coord 1
+    updateParameter 1 2.0
+    checkEqual [analyze 10] 0 "the drag on to 0.25"
+    checkClose [lindex [eleResponse 1 forcescalar] 1] 20.0 1e-8 "sliding at mu N + c after the re-link"
 }
 
 # The slip row of the 2-D beam contact is the derivative of the slip the element measures: a beam
