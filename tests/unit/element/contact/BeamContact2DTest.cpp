@@ -8,6 +8,7 @@
 #include "domain/Domain.h"
 #include "domain/Node.h"
 #include "element/contact/BeamContact2D.h"
+#include "element/contact/BeamContact2Dp.h"
 #include "material/nd/soil/ContactMaterial2D.h"
 
 namespace {
@@ -108,6 +109,51 @@ TEST(BeamContact2DTest, SlipRowIsTheSlipDerivative) {
                 for (int i = 0; i < 8; i++)
                     EXPECT_NEAR(K(i, first[k] + j), (fp(i) - fm(i)) / (2 * h), 1e-5 * (1.0 + std::fabs(K(i, first[k] + j))))
                         << "slave at y " << slaveY << ": K(" << i << ", " << first[k] + j << ")";
+            }
+    }
+}
+
+// The penalty form's tangent C11 Bs Bs^T + p Bn Bn^T - p C12 Bs Bn^T is the derivative of its force
+// p gap Bn + s1 Bs in stick: the same rows, with the normal force from the penetration.
+TEST(BeamContact2DTest, PenaltyTangentIsTheForceDerivative) {
+    for (double slaveY : {0.099, -0.099}) {
+        Domain domain;
+        domain.addNode(new Node(1, 3, 0.0, 0.0));
+        domain.addNode(new Node(2, 3, 2.0, 0.0));
+        domain.addNode(new Node(3, 2, 0.5, slaveY));
+        ContactMaterial2D material(1, 1e6, 2000.0, 0.0, 0.0);
+        BeamContact2Dp *contact = new BeamContact2Dp(1, 1, 2, 3, material, 0.2, 1.0e4, 0);
+        domain.addElement(contact);
+        const double base[3][3] = {{0.001, -0.0001, 0.0003}, {-0.002, 0.00015, -0.0004}, {0.0012, 0.0, 0.0}};
+        const int sizes[3] = {3, 3, 2};
+        auto move = [&](int k, const double *u) {
+            Vector v(sizes[k]);
+            for (int i = 0; i < sizes[k]; i++)
+                v(i) = u[i];
+            domain.getNode(k + 1)->setTrialDisp(v);
+        };
+        for (int k = 0; k < 3; k++)
+            move(k, base[k]);
+        contact->update();
+        ASSERT_LT(contact->getGap(), 0.0) << "the slave penetrates";
+        const Matrix K(contact->getTangentStiff());
+        const double h = 1e-7;
+        for (int k = 0; k < 3; k++)
+            for (int j = 0; j < sizes[k]; j++) {
+                double u[3] = {base[k][0], base[k][1], base[k][2]};
+                u[j] += h;
+                move(k, u);
+                contact->update();
+                const Vector fp(contact->getResistingForce());
+                u[j] -= 2 * h;
+                move(k, u);
+                contact->update();
+                const Vector fm(contact->getResistingForce());
+                move(k, base[k]);
+                // linear in the displacements within a step: exact to the rounding of the forces
+                for (int i = 0; i < 8; i++)
+                    EXPECT_NEAR(K(i, 3 * k + j), (fp(i) - fm(i)) / (2 * h), 1e-5 * (1.0 + std::fabs(K(i, 3 * k + j))))
+                        << "slave at y " << slaveY << ": K(" << i << ", " << 3 * k + j << ")";
             }
     }
 }
