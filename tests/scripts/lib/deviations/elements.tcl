@@ -452,7 +452,8 @@ deviation contact-parsers-no-banner {
 # by springs of 100 and pushed onto the beam by 10 in one step settles at the equilibrium
 # 100 (0.01 + d) + 1e4 d = 10, d = 9 / 10100, with the normal force 1e4 d = 8.911. The documented
 # forms give a penetration that begins within a step the penalty tangent but no force until the
-# next commit: the step ends with the slave 0.09 inside the beam and no contact force.
+# next commit: the step's iterations creep at best towards the slave 0.09 inside the beam with no
+# contact force.
 deviation beam-contact-penalty-at-once {
     set d [expr {9.0 / 10100.0}]
     foreach dim {2 3} {
