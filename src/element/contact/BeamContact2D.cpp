@@ -111,12 +111,20 @@ void BeamContact2D::setDomain(Domain *theDomain) {
     }
     startGeometry();
     gap = lambda = 0.0;
+    measured = false;
     DomainComponent::setDomain(theDomain);
 }
 
 int BeamContact2D::update() {
     if (theNodes[0] == nullptr)
         return -1;
+    // at the displacements of the last measure (after a commit, which moves the contact point on,
+    // or at a restored record) the state stays as it is: measuring there anew would change it
+    if (measured &&
+        surface.sameAsLast(theNodes[0]->getTrialDisp(), theNodes[1]->getTrialDisp(), theNodes[2]->getTrialDisp()) &&
+        theNodes[3]->getTrialDisp()(0) == lambda)
+        return 0;
+    measured = true;
     double slip = 0.0;
     gap = surface.measure(theNodes[0]->getTrialDisp(), theNodes[1]->getTrialDisp(), theNodes[2]->getTrialDisp(),
                           slip);
@@ -150,6 +158,7 @@ int BeamContact2D::commitState() {
 int BeamContact2D::revertToLastCommit() { return contactMaterial->revertToLastCommit(); }
 
 int BeamContact2D::revertToStart() {
+    measured = false;
     if (theNodes[0] != nullptr)
         startGeometry();
     else
@@ -219,12 +228,13 @@ int BeamContact2D::updateParameter(int parameterID, Information &info) {
 
 namespace {
 const int dataSize = 6;
-const int stateSize = 9 + BeamSurface2D::stateSize;
+const int stateSize = 10 + BeamSurface2D::stateSize;
 bool isContact2D(NDMaterial *m) { return dynamic_cast<ContactMaterial2D *>(m) != nullptr; }
 }  // namespace
 
 // cSwitch as given (the record's entry says only whether it is 0), the force tolerance, gap,
-// multiplier, the five flags and the beam surface (half-width, contact point, end tangents, rows).
+// multiplier, the five flags, the beam surface (half-width, contact point, end tangents, rows)
+// and whether update measured it.
 template <class Cursor> void BeamContact2D::stateItems(Cursor &c) {
     c.integer(cSwitch, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     c.item(forceTol, "forceTol");
@@ -232,6 +242,7 @@ template <class Cursor> void BeamContact2D::stateItems(Cursor &c) {
     c.item(lambda);
     c.item(flags);
     surface.stateItems(c);
+    c.flag(measured);
 }
 
 // Record: a Vector of 6 (tag, the DOF count 10, gapTol, the material's class tag, 1 when cSwitch is

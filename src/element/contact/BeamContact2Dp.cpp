@@ -110,12 +110,19 @@ void BeamContact2Dp::setDomain(Domain *theDomain) {
     }
     startGeometry();
     gap = normalForce = 0.0;
+    measured = false;
     DomainComponent::setDomain(theDomain);
 }
 
 int BeamContact2Dp::update() {
     if (theNodes[0] == nullptr)
         return -1;
+    // at the displacements of the last measure (after a commit, which moves the contact point on,
+    // or at a restored record) the state stays as it is: measuring there anew would change it
+    if (measured &&
+        surface.sameAsLast(theNodes[0]->getTrialDisp(), theNodes[1]->getTrialDisp(), theNodes[2]->getTrialDisp()))
+        return 0;
+    measured = true;
     double slip = 0.0;
     gap = surface.measure(theNodes[0]->getTrialDisp(), theNodes[1]->getTrialDisp(), theNodes[2]->getTrialDisp(),
                           slip);
@@ -150,6 +157,7 @@ int BeamContact2Dp::commitState() {
 int BeamContact2Dp::revertToLastCommit() { return contactMaterial->revertToLastCommit(); }
 
 int BeamContact2Dp::revertToStart() {
+    measured = false;
     if (theNodes[0] != nullptr)
         startGeometry();
     else
@@ -203,17 +211,18 @@ int BeamContact2Dp::updateParameter(int parameterID, Information &info) {
 
 namespace {
 const int dataSize = 6;
-const int stateSize = 7 + BeamSurface2D::stateSize;
+const int stateSize = 8 + BeamSurface2D::stateSize;
 bool isContact2D(NDMaterial *m) { return dynamic_cast<ContactMaterial2D *>(m) != nullptr; }
 }  // namespace
 
-// The normal force and gap of the last update, the contact flags and the beam surface (contact
-// point, end tangents, rows).
+// The normal force and gap of the last update, the contact flags, the beam surface (contact
+// point, end tangents, rows) and whether update measured it.
 template <class Cursor> void BeamContact2Dp::stateItems(Cursor &c) {
     c.item(normalForce);
     c.item(gap);
     c.item(flags);
     surface.stateItems(c);
+    c.flag(measured);
 }
 
 // Record: a Vector of 6 (tag, half-width, penalty, cSwitch, the material's class and database tags),

@@ -50,6 +50,9 @@ void BeamContact3D::commitFlags() { flags.commit(gap < tolGap, surface.xi > 0.0 
 int BeamContact3D::update() {
     if (theNodes[0] == nullptr)
         return -1;
+    if (atLastMeasure() && theNodes[3]->getTrialDisp()(0) == lambda)
+        return 0;
+    measured = true;
     double s[2] = {0.0, 0.0};
     gap = surface.measure(theNodes[0]->getTrialDisp(), theNodes[1]->getTrialDisp(), theNodes[2]->getTrialDisp(),
                           flags.inContact ? s : nullptr);

@@ -70,6 +70,7 @@ void BeamContact3DBase::startGeometry() {
     startFlags();
     gap = lambda = 0.0;
     slip.Zero();
+    measured = false;
 }
 
 void BeamContact3DBase::setDomain(Domain *theDomain) {
@@ -91,6 +92,11 @@ void BeamContact3DBase::setDomain(Domain *theDomain) {
     DomainComponent::setDomain(theDomain);
 }
 
+bool BeamContact3DBase::atLastMeasure() const {
+    return measured && surface.sameAsLast(theNodes[0]->getTrialDisp(), theNodes[1]->getTrialDisp(),
+                                          theNodes[2]->getTrialDisp());
+}
+
 int BeamContact3DBase::commitState() {
     const int status = surface.refresh(theNodes[0]->getTrialDisp(), theNodes[1]->getTrialDisp(),
                                        theNodes[2]->getTrialDisp(), projectionTol, getTag(), classTypeName());
@@ -110,6 +116,7 @@ int BeamContact3DBase::commitState() {
 int BeamContact3DBase::revertToLastCommit() { return contactMaterial->revertToLastCommit(); }
 
 int BeamContact3DBase::revertToStart() {
+    measured = false;
     if (theNodes[0] != nullptr)
         startGeometry();
     else
@@ -146,8 +153,9 @@ int BeamContact3DBase::updateParameter(int parameterID, Information &info) {
 
 namespace {
 bool isContact3D(NDMaterial *m) { return dynamic_cast<ContactMaterial3D *>(m) != nullptr; }
-// cSwitch, the slip's size and 2 slip entries, gap, multiplier, the start frame Q0 (9), the surface
-const int sharedStateSize = 6 + 9 + BeamSurface3D::stateSize;
+// cSwitch, the slip's size and 2 slip entries, gap, multiplier, the start frame Q0 (9), the surface,
+// whether update measured it
+const int sharedStateSize = 6 + 9 + BeamSurface3D::stateSize + 1;
 
 // The record buffers, one of each size the two forms use (a Vector that changes size reallocates):
 // data vectors of 5 and 6 entries, states with 6 and 3 entries of the class's own.
@@ -169,6 +177,7 @@ template <class Cursor> void BeamContact3DBase::sharedState(Cursor &c) {
     c.item(lambda);
     c.item(&Q0[0][0], 9);
     surface.stateItems(c);
+    c.flag(measured);
 }
 
 // Record: the class's data vector (its entries, the material's class and database tags among them),

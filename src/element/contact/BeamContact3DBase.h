@@ -107,6 +107,11 @@ class BeamContact3DBase : public Element {
     double Q0[3][3];
     double gap, lambda;
     Vector slip, strainWork, response3, response6, response12;
+    // update has measured the state it holds at the displacements it holds: an update at the same
+    // displacements (after a commit, which moves the contact point on, or at a restored record)
+    // changes nothing, since measuring there anew would change it
+    bool measured = false;
+    bool atLastMeasure() const;
 
   private:
     // The undeformed beam with the transformation's local axes as end frames, the projection of the

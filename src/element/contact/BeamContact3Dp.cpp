@@ -70,6 +70,9 @@ void BeamContact3Dp::commitFlags() {
 int BeamContact3Dp::update() {
     if (theNodes[0] == nullptr)
         return -1;
+    if (atLastMeasure())
+        return 0;
+    measured = true;
     double s[2] = {0.0, 0.0};
     gap = surface.measure(theNodes[0]->getTrialDisp(), theNodes[1]->getTrialDisp(), theNodes[2]->getTrialDisp(), s);
     // contact is decided here: a penetration within the beam carries penalty * gap at once

@@ -136,7 +136,9 @@ Response *BeamEndContact3D::setResponse(const char **argv, int argc, TVL_Stream 
 }
 
 int BeamEndContact3D::getResponse(int responseID, Information &eleInfo) {
-    return BeamEndContactOutput::getResponse("BeamEndContact3D", responseID, resid, response3, response6, eleInfo);
+    // the forces of the element's state now (a restored element has formed none yet)
+    return BeamEndContactOutput::getResponse("BeamEndContact3D", responseID, getResistingForce(), response3, response6,
+                                             eleInfo);
 }
 
 namespace {

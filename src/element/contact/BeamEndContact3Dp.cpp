@@ -127,7 +127,9 @@ Response *BeamEndContact3Dp::setResponse(const char **argv, int argc, TVL_Stream
 }
 
 int BeamEndContact3Dp::getResponse(int responseID, Information &eleInfo) {
-    return BeamEndContactOutput::getResponse("BeamEndContact3Dp", responseID, resid, response3, response6, eleInfo);
+    // the forces of the element's state now (a restored element has formed none yet)
+    return BeamEndContactOutput::getResponse("BeamEndContact3Dp", responseID, getResistingForce(), response3, response6,
+                                             eleInfo);
 }
 
 namespace {

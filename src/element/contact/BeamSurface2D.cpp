@@ -88,6 +88,7 @@ void BeamSurface2D::updateSurfaceTangent() {
     double c[3][2];
     centreline(t1, t2, c);
     const double len = std::hypot(c[1][0], c[1][1]);
+    tangentLength = len;
     e[0] = c[1][0] / len;
     e[1] = c[1][1] / len;
     const double ea2 = dot2(e, c[2]);
@@ -104,16 +105,40 @@ void BeamSurface2D::updateSurfaceTangent() {
     }
 }
 
-void BeamSurface2D::computeB() {
-    double s1[2], s2[2];
+// The section rotation at xi per beam DOF (x1, y1, r1, x2, y2, r2): the turn s . da1 / |a1| of the
+// centreline's tangent a1 = xc', with da1 = dN1 du1 + dN2 L S t1 dr1 + dN3 du2 + dN4 L S t2 dr2 (a
+// rigid rotation of the beam turns it by exactly its angle).
+void BeamSurface2D::sectionRotationRow(double row[6]) const {
+    double s[2], s1[2], s2[2];
+    turn(e, s);
     turn(t1, s1);
     turn(t2, s2);
+    const double a = tangentLength;
+    row[0] = dN[0] * s[0] / a;
+    row[1] = dN[0] * s[1] / a;
+    row[2] = dN[1] * L * dot2(s, s1) / a;
+    row[3] = dN[2] * s[0] / a;
+    row[4] = dN[2] * s[1] / a;
+    row[5] = dN[3] * L * dot2(s, s2) / a;
+}
+
+// Bn = -d gap / du and Bs = d slip / du of measure: the centreline point moves with the shapes, and
+// the surface point rho s turns with the section by phi, which moves it along the slip by
+// -rho (g . S s) phi.
+void BeamSurface2D::computeB() {
+    double s1[2], s2[2], s[2], ss[2];
+    turn(t1, s1);
+    turn(t2, s2);
+    turn(e, s);
+    turn(s, ss);
     const double a = dot2(s1, n), b = dot2(s2, n), c = dot2(s1, g), d = dot2(s2, g);
-    const double R = radius;
     const double Bnv[8] = {-N[0] * n[0], -N[0] * n[1], -N[1] * L * a, -N[2] * n[0], -N[2] * n[1], -N[3] * L * b,
                            n[0], n[1]};
-    const double Bsv[8] = {-(N[0] + R * dN[0]) * g[0], -(N[0] + R * dN[0]) * g[1], -(N[1] + R * dN[1]) * L * c,
-                           -(N[2] + R * dN[2]) * g[0], -(N[2] + R * dN[2]) * g[1], -(N[3] + R * dN[3]) * L * d,
+    double phi[6];
+    sectionRotationRow(phi);
+    const double k = -rho * dot2(g, ss);
+    const double Bsv[8] = {-N[0] * g[0] + k * phi[0], -N[0] * g[1] + k * phi[1], -N[1] * L * c + k * phi[2],
+                           -N[2] * g[0] + k * phi[3], -N[2] * g[1] + k * phi[4], -N[3] * L * d + k * phi[5],
                            g[0], g[1]};
     for (int i = 0; i < 8; i++) {
         Bn[i] = Bnv[i];
@@ -162,15 +187,28 @@ double BeamSurface2D::measure(const Vector &u1, const Vector &u2, const Vector &
     turn(t2, s);
     t2t[0] = t2[0] + (u2(2) - d2[2]) * s[0];
     t2t[1] = t2[1] + (u2(2) - d2[2]) * s[1];
-    double xc[2], a1[2];
-    for (int i = 0; i < 2; i++) {
+    double xc[2];
+    for (int i = 0; i < 2; i++)
         xc[i] = N[0] * x1[i] + N[1] * L * t1t[i] + N[2] * x2[i] + N[3] * L * t2t[i];
-        a1[i] = dN[0] * x1[i] + dN[1] * L * t1[i] + dN[2] * x2[i] + dN[3] * L * t2[i];
-    }
     const double diff[2] = {xs[0] - xc[0], xs[1] - xc[1]};
-    double p[2];
-    turn(a1, p);
-    const double rel[2] = {diff[0] - rho * p[0], diff[1] - rho * p[1]};
+    // the surface point rho s turned with the section by phi since the last projection
+    double row[6];
+    sectionRotationRow(row);
+    const double du[6] = {u1(0) - d1[0], u1(1) - d1[1], u1(2) - d1[2], u2(0) - d2[0], u2(1) - d2[1], u2(2) - d2[2]};
+    double phi = 0.0;
+    for (int i = 0; i < 6; i++)
+        phi += row[i] * du[i];
+    double ss[2];
+    turn(e, s);
+    turn(s, ss);
+    const double rel[2] = {diff[0] - rho * (s[0] + phi * ss[0]), diff[1] - rho * (s[1] + phi * ss[1])};
     slip = dot2(g, rel);
     return dot2(diff, n) - radius;
+}
+
+bool BeamSurface2D::sameAsLast(const Vector &u1, const Vector &u2, const Vector &us) const {
+    for (int i = 0; i < 2; i++)
+        if (X1[i] + u1(i) != x1[i] || X2[i] + u2(i) != x2[i] || Xs[i] + us(i) != xs[i])
+            return false;
+    return u1(2) == d1[2] && u2(2) == d2[2];
 }

@@ -8,10 +8,15 @@ class Vector;
 //   xc(xi) = N1 x1 + N2 L t1 + N3 x2 + N4 L t2,   xi in (0, 1),
 // with end tangents t1, t2 turned by the end rotations (first order). The slave is projected onto it
 // by Newton on r = (x_s - xc) . xc'; n points from the centreline to the slave, g is the unit tangent
-// of the offset surface, and within a step
-//   gap = (x_s - xc) . n - R,   slip = g . ((x_s - xc) - rho S xc'),
-//   Bn = (-N1 n, -N2 L (S t1).n, -N3 n, -N4 L (S t2).n, n),
-//   Bs = (-(N1 + R dN1) g, -(N2 + R dN2) L (S t1).g, -(N3 + R dN3) g, -(N4 + R dN4) L (S t2).g, g).
+// of the offset surface, s = S e the unit normal of the centreline and rho s the surface point on the
+// slave's side. Within a step the contact point is frozen, the section there turns with the
+// centreline's tangent a1 = xc' by
+//   phi = s . (dN1 du1 + dN2 L S t1 dr1 + dN3 du2 + dN4 L S t2 dr2) / |a1|
+// since the last projection, and
+//   gap = (x_s - xc) . n - R,   slip = g . ((x_s - xc) - rho (s + phi S s)),
+//   Bn = (-N1 n, -N2 L (S t1).n, -N3 n, -N4 L (S t2).n, n) = -d gap / du,
+//   Bs = (-N1 g + k phi_1, -N2 L (S t1).g + k phi_r1, -N3 g + k phi_2, -N4 L (S t2).g + k phi_r2, g)
+//      = d slip / du,   k = -rho g . S s.
 class BeamSurface2D {
   public:
     explicit BeamSurface2D(double radius) : radius(radius) {}
@@ -25,15 +30,19 @@ class BeamSurface2D {
     bool refresh(const Vector &u1, const Vector &u2, double tol, int tag, const char *type);
     // The positions from the trial displacements, and the gap and slip with the frozen contact point.
     double measure(const Vector &u1, const Vector &u2, const Vector &us, double &slip);
+    // Whether the trial displacements are those the last measure and the last turn of the end
+    // tangents saw (a received surface at its committed state).
+    bool sameAsLast(const Vector &u1, const Vector &u2, const Vector &us) const;
 
     // Every value of the surface, in a fixed order, for the state in an element's record (see
     // ContactRecords.h): with it a received surface goes on exactly as the sent one.
-    static const int stateSize = 60;
+    static const int stateSize = 61;
     template <class Cursor> void stateItems(Cursor &c) {
         c.item(radius);
         c.item(xi);
         c.item(L);
         c.item(rho);
+        c.item(tangentLength);
         c.item(n, 2);
         c.item(g, 2);
         c.item(Bn, 8);
@@ -56,6 +65,8 @@ class BeamSurface2D {
 
     double radius;
     double xi = 0.0, L = 0.0, rho = 0.0;
+    // |xc'| at the contact point of the last projection
+    double tangentLength = 1.0;
     double n[2] = {0.0, 1.0}, g[2] = {1.0, 0.0};
     double Bn[8] = {}, Bs[8] = {};
 
@@ -66,6 +77,7 @@ class BeamSurface2D {
     bool project(double from, double tol, int tag, const char *type);
     void updateSurfaceTangent();
     void computeB();
+    void sectionRotationRow(double row[6]) const;
 
     double N[4] = {}, dN[4] = {}, ddN[4] = {};
     double e[2] = {1.0, 0.0}, t1[2] = {1.0, 0.0}, t2[2] = {1.0, 0.0};

@@ -324,3 +324,11 @@ double BeamSurface3D::measure(const Vector &ua, const Vector &ub, const Vector &
     }
     return gap;
 }
+
+bool BeamSurface3D::sameAsLast(const Vector &ua, const Vector &ub, const Vector &us) const {
+    for (int i = 0; i < 3; i++)
+        if (Xa[i] + ua(i) != xa[i] || Xb[i] + ub(i) != xb[i] || Xs[i] + us(i) != xs[i] ||
+            ua(3 + i) != uaN[3 + i] || ub(3 + i) != ubN[3 + i])
+            return false;
+    return true;
+}

@@ -35,6 +35,9 @@ class BeamSurface3D {
     int refresh(const Vector &ua, const Vector &ub, const Vector &us, double tol, int tag, const char *type);
     // The positions from the trial displacements; returns the gap, and the slip when slip is not null.
     double measure(const Vector &ua, const Vector &ub, const Vector &us, double *slip);
+    // Whether the trial displacements are those the last measure and the last turn of the end
+    // frames saw (a received surface at its committed state).
+    bool sameAsLast(const Vector &ua, const Vector &ub, const Vector &us) const;
 
     // Every value of the surface, in a fixed order, for the state in an element's record (see
     // ContactRecords.h): with it a received surface goes on exactly as the sent one.

@@ -110,6 +110,7 @@ void SimpleContact2D::setDomain(Domain *theDomain) {
     flags.start(startsClosed);
     gap = gap0;
     slip = lambda = 0.0;
+    measured = false;
     DomainComponent::setDomain(theDomain);
 }
 
@@ -127,6 +128,19 @@ void SimpleContact2D::currentPositions() {
 int SimpleContact2D::update() {
     if (theNodes[0] == nullptr)
         return -1;
+    // at the displacements of the last measure (after a commit, which moves the contact point on,
+    // or at a restored record) the state stays as it is: measuring there anew would change it
+    if (measured) {
+        const double held[6] = {xi_[0], xi_[1], xj_[0], xj_[1], xs_[0], xs_[1]};
+        currentPositions();
+        bool same = theNodes[3]->getTrialDisp()(0) == lambda;
+        const double now[6] = {xi_[0], xi_[1], xj_[0], xj_[1], xs_[0], xs_[1]};
+        for (int i = 0; i < 6; i++)
+            same = same && now[i] == held[i];
+        if (same)
+            return 0;
+    }
+    measured = true;
     currentPositions();
     const double N1 = 0.5 * (1.0 - xiCommitted), N2 = 0.5 * (1.0 + xiCommitted);
     gap = n[0] * (xs_[0] - N1 * xi_[0] - N2 * xj_[0]) + n[1] * (xs_[1] - N1 * xi_[1] - N2 * xj_[1]);
@@ -170,6 +184,7 @@ int SimpleContact2D::revertToLastCommit() { return contactMaterial->revertToLast
 
 // Back to the construction state: the flags of the initial gap, the contact point where it started.
 int SimpleContact2D::revertToStart() {
+    measured = false;
     flags.start(startsClosed);
     xiCommitted = xiTrial = xiStart;
     slip = lambda = 0.0;
@@ -277,13 +292,13 @@ int SimpleContact2D::updateParameter(int parameterID, Information &info) {
 
 namespace {
 const int dataSize = 6;
-const int stateSize = 17;
+const int stateSize = 36;
 bool isContact2D(NDMaterial *m) { return dynamic_cast<ContactMaterial2D *>(m) != nullptr; }
 }  // namespace
 
 // The five contact flags, whether the element started closed, the natural coordinates (committed,
-// trial and at the start), gap, slip, multiplier and the undeformed segment (length, tangent,
-// normal).
+// trial and at the start), gap, slip, multiplier, the undeformed segment (length, tangent,
+// normal), then the rows and positions of the last update and whether it measured them.
 template <class Cursor> void SimpleContact2D::stateItems(Cursor &c) {
     c.item(flags);
     c.flag(startsClosed);
@@ -296,6 +311,12 @@ template <class Cursor> void SimpleContact2D::stateItems(Cursor &c) {
     c.item(L);
     c.item(e, 2);
     c.item(n, 2);
+    c.item(Bn, 6);
+    c.item(Bs, 6);
+    c.item(xi_, 2);
+    c.item(xj_, 2);
+    c.item(xs_, 2);
+    c.flag(measured);
 }
 
 // Record: a Vector of 6 (tag, the DOF count 8, tolGap, tolForce, the material's class and database

@@ -96,6 +96,9 @@ class SimpleContact2D : public Element {
     Vector responseVector;
     // a received state that the next setDomain attaches to the nodes instead of starting anew
     bool keepReceivedState;
+    // update has measured the state it holds at the displacements it holds: an update at the same
+    // displacements (after a commit, or at a restored record) changes nothing
+    bool measured = false;
 
     // The state after the record's entries, in record order (see ContactRecords.h).
     template <class Cursor> void stateItems(Cursor &c);

@@ -195,7 +195,18 @@ int SimpleContact3D::checkSetDomain(Domain *theDomain) {
             return -1;
         }
     }
-    // the surface must have a regular metric where the slave projects
+    // the surface must have a regular metric where the slave projects; the projection works on the
+    // element's members, which are kept for it and put back (the check changes nothing)
+    Node *held[6];
+    double heldX[4][3], heldXs[3], heldD[3], heldG1[3], heldG2[3], heldN[3];
+    const double heldGap = gap;
+    std::memcpy(held, theNodes, sizeof held);
+    std::memcpy(heldX, x, sizeof heldX);
+    std::memcpy(heldXs, xs, sizeof heldXs);
+    std::memcpy(heldD, d, sizeof heldD);
+    std::memcpy(heldG1, g1, sizeof heldG1);
+    std::memcpy(heldG2, g2, sizeof heldG2);
+    std::memcpy(heldN, n, sizeof heldN);
     for (int k = 0; k < 6; k++)
         theNodes[k] = nodes[k];
     readPositions(false);
@@ -204,8 +215,14 @@ int SimpleContact3D::checkSetDomain(Domain *theDomain) {
     updateBase(start);
     project(0.0, 0.0, xi);
     const double g11 = dot3(g1, g1), g12 = dot3(g1, g2), g22 = dot3(g2, g2);
-    for (auto &node : theNodes)
-        node = nullptr;
+    std::memcpy(theNodes, held, sizeof held);
+    std::memcpy(x, heldX, sizeof heldX);
+    std::memcpy(xs, heldXs, sizeof heldXs);
+    std::memcpy(d, heldD, sizeof heldD);
+    std::memcpy(g1, heldG1, sizeof heldG1);
+    std::memcpy(g2, heldG2, sizeof heldG2);
+    std::memcpy(n, heldN, sizeof heldN);
+    gap = heldGap;
     if (!(g11 * g22 - g12 * g12 > 0.0)) {
         errorStream << "SimpleContact3D::setDomain() - element " << getTag()
                     << ": the surface metric is singular at the contact point\n";
@@ -239,13 +256,33 @@ void SimpleContact3D::setDomain(Domain *theDomain) {
     gap = dot3(n, d);
     computeB();
     flags.start(false);
+    measured = false;
     DomainComponent::setDomain(theDomain);
 }
 
 int SimpleContact3D::update() {
     if (theNodes[0] == nullptr)
         return -1;
+    // at the displacements of the last measure (after a commit, which moves the contact point on,
+    // or at a restored record) the state stays as it is: measuring there anew would change it
+    double held[15];
+    for (int k = 0; k < 4; k++)
+        for (int i = 0; i < 3; i++)
+            held[3 * k + i] = x[k][i];
+    for (int i = 0; i < 3; i++)
+        held[12 + i] = xs[i];
     readPositions(true);
+    if (measured) {
+        bool same = theNodes[5]->getTrialDisp()(0) == lambda;
+        for (int k = 0; k < 4; k++)
+            for (int i = 0; i < 3; i++)
+                same = same && x[k][i] == held[3 * k + i];
+        for (int i = 0; i < 3; i++)
+            same = same && xs[i] == held[12 + i];
+        if (same)
+            return 0;
+    }
+    measured = true;
     double xc[3];
     surfacePoint(xiCommitted, xc);
     for (int i = 0; i < 3; i++)
@@ -293,6 +330,7 @@ int SimpleContact3D::revertToLastCommit() { return contactMaterial->revertToLast
 
 // Back to the construction state: open, the contact point of the undeformed projection.
 int SimpleContact3D::revertToStart() {
+    measured = false;
     flags.start(false);
     lambda = 0.0;
     slip[0] = slip[1] = 0.0;
@@ -413,7 +451,7 @@ int SimpleContact3D::updateParameter(int parameterID, Information &info) {
 
 namespace {
 const int dataSize = 5;
-const int stateSize = 98;
+const int stateSize = 99;
 bool isContact3D(NDMaterial *m) { return dynamic_cast<ContactMaterial3D *>(m) != nullptr; }
 }  // namespace
 
@@ -439,6 +477,7 @@ template <class Cursor> void SimpleContact3D::stateItems(Cursor &c) {
     c.item(N, 4);
     c.item(Bn, 15);
     c.item(&Bs[0][0], 30);
+    c.flag(measured);
 }
 
 // Record: a Vector of 5 (tag, the DOF count 18, tolGap, the material's class and database tags),

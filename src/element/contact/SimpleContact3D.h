@@ -103,6 +103,9 @@ class SimpleContact3D : public Element {
     Vector strainWork, responseVector;
     // a received state that the next setDomain attaches to the nodes instead of starting anew
     bool keepReceivedState;
+    // update has measured the state it holds at the displacements it holds: an update at the same
+    // displacements (after a commit, or at a restored record) changes nothing
+    bool measured = false;
 
     // The state after the record's entries, in record order.
     template <class Cursor> void stateItems(Cursor &c);

@@ -42,6 +42,13 @@ double *readOffset(const Vector &v, Vector &target, const char *end) {
     return nullptr;
 }
 
+// R(r) o, the arm o turned by the rotation r; cos r - 1 = -2 sin^2(r/2) keeps the small turns exact
+void turnOffset(const Vector &o, double r, double out[2]) {
+    const double h = std::sin(0.5 * r), cm1 = -2.0 * h * h, sr = std::sin(r);
+    out[0] = o(0) + cm1 * o(0) - sr * o(1);
+    out[1] = o(1) + sr * o(0) + cm1 * o(1);
+}
+
 void offsetWarning() {
     errorStream << "ERROR: Currently a node offset cannot be used in " << "\n"
                 << " conjunction with random nodal coordinates." << "\n";
@@ -52,17 +59,27 @@ CorotCrdTransf2d::CorotCrdTransf2d(int tag, const Vector &rigJntOffsetI, const V
     : CrdTransf(tag, 3), endNodeI(nullptr), endNodeJ(nullptr), jointOffsetI(2), jointOffsetJ(2), cosAlpha(0),
       sinAlpha(0), cosChordRotation(0), sinChordRotation(0), length(0), currentLength(0), chordDx(0), chordDy(0),
       chordDvx(0), chordDvy(0), chordDax(0), chordDay(0), basicDisp(3), basicDispCommit(3), basicDispPrev(3),
-      initialDispI(nullptr), initialDispJ(nullptr), initialDispRead(false), hasJointOffsets(false) {
+      initialDispI(nullptr), initialDispJ(nullptr), initialDispRead(false), hasJointOffsets(false),
+      turnedOffsetI{0.0, 0.0}, turnedOffsetJ{0.0, 0.0} {
     readOffset(rigJntOffsetI, jointOffsetI, "I");
     readOffset(rigJntOffsetJ, jointOffsetJ, "J");
     hasJointOffsets = jointOffsetI.Norm() != 0.0 || jointOffsetJ.Norm() != 0.0;
+    resetTurnedOffsets();
 }
 
 CorotCrdTransf2d::CorotCrdTransf2d()
     : CrdTransf(0, 3), endNodeI(nullptr), endNodeJ(nullptr), jointOffsetI(2), jointOffsetJ(2), cosAlpha(0),
       sinAlpha(0), cosChordRotation(0), sinChordRotation(0), length(0), currentLength(0), chordDx(0), chordDy(0),
       chordDvx(0), chordDvy(0), chordDax(0), chordDay(0), basicDisp(3), basicDispCommit(3), basicDispPrev(3),
-      initialDispI(nullptr), initialDispJ(nullptr), initialDispRead(false), hasJointOffsets(false) {}
+      initialDispI(nullptr), initialDispJ(nullptr), initialDispRead(false), hasJointOffsets(false),
+      turnedOffsetI{0.0, 0.0}, turnedOffsetJ{0.0, 0.0} {}
+
+void CorotCrdTransf2d::resetTurnedOffsets() {
+    for (int i = 0; i < 2; i++) {
+        turnedOffsetI[i] = jointOffsetI(i);
+        turnedOffsetJ[i] = jointOffsetJ(i);
+    }
+}
 
 CorotCrdTransf2d::~CorotCrdTransf2d() {
     delete[] initialDispI;
@@ -81,6 +98,10 @@ CrdTransf *CorotCrdTransf2d::getCopy2d() {
     copy->currentLength = currentLength;
     copy->basicDisp = basicDisp;
     copy->basicDispCommit = basicDispCommit;
+    for (int i = 0; i < 2; i++) {
+        copy->turnedOffsetI[i] = turnedOffsetI[i];
+        copy->turnedOffsetJ[i] = turnedOffsetJ[i];
+    }
     return copy;
 }
 
@@ -135,7 +156,7 @@ int CorotCrdTransf2d::compElemtLengthAndOrien() {
     return 0;
 }
 
-void CorotCrdTransf2d::localDisplacements(const Vector &dI, const Vector &dJ, bool trialState, double ul[6]) const {
+void CorotCrdTransf2d::localDisplacements(const Vector &dI, const Vector &dJ, bool trialState, double ul[6]) {
     double ug[6] = {dI(0), dI(1), dI(2), dJ(0), dJ(1), dJ(2)};
     if (trialState) {
         if (initialDispI != nullptr)
@@ -145,10 +166,13 @@ void CorotCrdTransf2d::localDisplacements(const Vector &dI, const Vector &dJ, bo
             for (int i = 0; i < 3; i++)
                 ug[3 + i] -= initialDispJ[i];
         if (hasJointOffsets) {
-            ug[0] -= ug[2] * jointOffsetI(1);
-            ug[1] += ug[2] * jointOffsetI(0);
-            ug[3] -= ug[5] * jointOffsetJ(1);
-            ug[4] += ug[5] * jointOffsetJ(0);
+            // the arms turn with their nodes: an end moves by u + (R(r) - I) o
+            turnOffset(jointOffsetI, ug[2], turnedOffsetI);
+            turnOffset(jointOffsetJ, ug[5], turnedOffsetJ);
+            ug[0] += turnedOffsetI[0] - jointOffsetI(0);
+            ug[1] += turnedOffsetI[1] - jointOffsetI(1);
+            ug[3] += turnedOffsetJ[0] - jointOffsetJ(0);
+            ug[4] += turnedOffsetJ[1] - jointOffsetJ(1);
         }
     }
     const double c = cosAlpha, s = sinAlpha;
@@ -293,8 +317,9 @@ const Vector &CorotCrdTransf2d::getGlobalResistingForce(const Vector &pb, const 
     pg(4) = s * pl[3] + c * pl[4];
     pg(5) = pl[5];
     if (hasJointOffsets) {
-        pg(2) += jointOffsetI(0) * pg(1) - jointOffsetI(1) * pg(0);
-        pg(5) += jointOffsetJ(0) * pg(4) - jointOffsetJ(1) * pg(3);
+        // the moment of an end force about its node, through the turned arm
+        pg(2) += turnedOffsetI[0] * pg(1) - turnedOffsetI[1] * pg(0);
+        pg(5) += turnedOffsetJ[0] * pg(4) - turnedOffsetJ[1] * pg(3);
     }
     return pg;
 }
@@ -310,7 +335,7 @@ void CorotCrdTransf2d::addLocalGeometricStiff(const Vector &pb, Matrix &kl) cons
             kl(i, j) += a * z[i] * z[j] + b * (r[i] * z[j] + z[i] * r[j]);
 }
 
-void CorotCrdTransf2d::localToGlobal(const Matrix &kl, Matrix &kg) const {
+void CorotCrdTransf2d::localToGlobal(const Matrix &kl, const double oI[2], const double oJ[2], Matrix &kg) const {
     // kg = R^T kl R with R the block rotation of step 4 of update, then the offset transformation
     const double c = cosAlpha, s = sinAlpha;
     double R[6][6] = {};
@@ -318,8 +343,6 @@ void CorotCrdTransf2d::localToGlobal(const Matrix &kl, Matrix &kg) const {
     R[3][3] = c, R[3][4] = s, R[4][3] = -s, R[4][4] = c, R[5][5] = 1.0;
     if (hasJointOffsets) {
         // R Toff: columns 2 and 5 pick up the offset terms
-        const double oI[2] = {jointOffsetI(0), jointOffsetI(1)};
-        const double oJ[2] = {jointOffsetJ(0), jointOffsetJ(1)};
         R[0][2] = -c * oI[1] + s * oI[0];
         R[1][2] = s * oI[1] + c * oI[0];
         R[3][5] = -c * oJ[1] + s * oJ[0];
@@ -356,7 +379,18 @@ const Matrix &CorotCrdTransf2d::getGlobalStiffMatrix(const Matrix &kb, const Vec
         }
     addLocalGeometricStiff(pb, kl);
     Matrix &kg = work().kg;
-    localToGlobal(kl, kg);
+    localToGlobal(kl, turnedOffsetI, turnedOffsetJ, kg);
+    if (hasJointOffsets) {
+        // an arm turning under its end force f: d2(R o)/dr2 = -R o, so K(r, r) gains -f . (R o)
+        double pl[6];
+        for (int j = 0; j < 6; j++)
+            pl[j] = T[0][j] * pb(0) + T[1][j] * pb(1) + T[2][j] * pb(2);
+        const double c = cosAlpha, s = sinAlpha;
+        const double fI[2] = {c * pl[0] - s * pl[1], s * pl[0] + c * pl[1]};
+        const double fJ[2] = {c * pl[3] - s * pl[4], s * pl[3] + c * pl[4]};
+        kg(2, 2) -= fI[0] * turnedOffsetI[0] + fI[1] * turnedOffsetI[1];
+        kg(5, 5) -= fJ[0] * turnedOffsetJ[0] + fJ[1] * turnedOffsetJ[1];
+    }
     return kg;
 }
 
@@ -373,7 +407,9 @@ const Matrix &CorotCrdTransf2d::getInitialGlobalStiffMatrix(const Matrix &kb) {
             kl(i, j) = sum;
         }
     Matrix &kg = work().kg0;
-    localToGlobal(kl, kg);
+    const double oI[2] = {jointOffsetI(0), jointOffsetI(1)};
+    const double oJ[2] = {jointOffsetJ(0), jointOffsetJ(1)};
+    localToGlobal(kl, oI, oJ, kg);
     return kg;
 }
 
@@ -613,6 +649,7 @@ int CorotCrdTransf2d::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
     }
     setTag(tag);
     hasJointOffsets = jointOffsetI.Norm() > 0.0 || jointOffsetJ.Norm() > 0.0;
+    resetTurnedOffsets();
     basicDisp = basicDispCommit;
     initialDispRead = true;
     return 0;

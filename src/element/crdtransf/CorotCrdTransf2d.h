@@ -10,6 +10,7 @@ class Matrix;
 // The deformed chord (dx, dy) = (L + ul3 - ul0, ul4 - ul1) in the undeformed local axes has length Ln
 // and rotation beta = atan2(dy, dx) in (-pi, pi]; the basic deformations are
 //   ub = (Ln - L, ul2 - beta, ul5 - beta).
+// Rigid joint offsets o are arms that turn with their nodes: an element end sits at X + o + u + (R(r) - I) o.
 // Forces pl = Tbl^T pb with the chord-aligned Tbl; the tangent adds the geometric stiffness
 //   (N/Ln) z z^T - ((MI + MJ)/Ln^2)(r z^T + z r^T),  z = (-sA, cA, 0, sA, -cA, 0), r = (-cA, -sA, 0, cA, sA, 0).
 class CorotCrdTransf2d : public CrdTransf {
@@ -59,15 +60,17 @@ class CorotCrdTransf2d : public CrdTransf {
     int defaultGradientSize(bool global) const override { return global ? 6 : 3; }
 
   private:
+    void resetTurnedOffsets();
     int compElemtLengthAndOrien();
     int compElemtLengthAndOrientWRTLocalSystem(const double ul[6]);
     void computeBasicDisp(const double ul[6]);
-    void localDisplacements(const Vector &dI, const Vector &dJ, bool trialState, double ul[6]) const;
+    // the end displacements in the undeformed local axes; the trial state turns the arms (turnedOffset*)
+    void localDisplacements(const Vector &dI, const Vector &dJ, bool trialState, double ul[6]);
     void fillBasicToLocal(double T[3][6]) const;
     // kl += geometric stiffness of the basic forces pb
     void addLocalGeometricStiff(const Vector &pb, Matrix &kl) const;
-    // kg = Toff^T Tlg^T kl Tlg Toff
-    void localToGlobal(const Matrix &kl, Matrix &kg) const;
+    // kg = Toff^T Tlg^T kl Tlg Toff, Toff with the arms oI, oJ
+    void localToGlobal(const Matrix &kl, const double oI[2], const double oJ[2], Matrix &kg) const;
     // coordinate derivatives: dX, dY of the undeformed chord (node J minus node I) for the active coordinate
     bool chordDerivative(double &dX, double &dY);
 
@@ -89,6 +92,8 @@ class CorotCrdTransf2d : public CrdTransf {
     double *initialDispJ;
     bool initialDispRead;
     bool hasJointOffsets;
+    // the arms turned by the nodes' rotations at the last update (the offsets before it)
+    double turnedOffsetI[2], turnedOffsetJ[2];
 };
 
 #endif

@@ -179,9 +179,16 @@ void ContactMaterial3D::Print(TVL_Stream &s, int flag) { s << "ContactMaterial3D
 
 // Record: tag, mu, G, c, t, the committed elastic slip (2); then what the next trial needs beyond
 // them: the saved mu, c, t and whether their restore is pending, the surface metric (4), and this
-// material's entries of the class-wide tables, which the receiver writes into an entry of its own.
+// material's entries of the class-wide tables, which the receiver writes into an entry of its own;
+// then the last trial (its strain (4), the two tractions, whether it slipped, the slip direction
+// (2), multiplier and norm), which a commit keeps as the committed stress and tangent: a received
+// law answers them until its next trial.
+namespace {
+const int recordSize = 28;
+}
+
 int ContactMaterial3D::sendSelf(int commitTag, Channel &theChannel) {
-    static Vector data(17);
+    static Vector data(recordSize);
     const double values[11] = {double(getTag()), mu, G, c, t, committedSlip(0), committedSlip(1), savedMu, savedC,
                                savedT, double(restorePending)};
     for (int i = 0; i < 11; i++)
@@ -192,6 +199,15 @@ int ContactMaterial3D::sendSelf(int commitTag, Channel &theChannel) {
     data(14) = g(1, 1);
     data(15) = muTable()[tableIndex];
     data(16) = stiffnessTable()[tableIndex];
+    for (int i = 0; i < 4; i++)
+        data(17 + i) = strain(i);
+    data(21) = stress(1);
+    data(22) = stress(2);
+    data(23) = slipping ? 1.0 : 0.0;
+    data(24) = slipDirection(0);
+    data(25) = slipDirection(1);
+    data(26) = slipMultiplier;
+    data(27) = trialSlipNorm;
     if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
         errorStream << "ContactMaterial3D::sendSelf - failed to send vector to channel\n";
         return -1;
@@ -200,15 +216,15 @@ int ContactMaterial3D::sendSelf(int commitTag, Channel &theChannel) {
 }
 
 int ContactMaterial3D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
-    static Vector data(17);
+    static Vector data(recordSize);
     if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
         errorStream << "ContactMaterial3D::recvSelf - failed to recv vector from channel\n";
         return -1;
     }
     // the integers of the record, as the class writes them
-    int stored0, stored10;
+    int stored0, stored10, stored23;
     if (!RecordChecks::storedInt(data, 0, stored0) ||
-        !RecordChecks::storedInt(data, 10, stored10, 0, 1)) {
+        !RecordChecks::storedInt(data, 10, stored10, 0, 1) || !RecordChecks::storedInt(data, 23, stored23, 0, 1)) {
         errorStream << "ContactMaterial3D::recvSelf - failed to recv vector from channel\n";
         return -1;
     }
@@ -218,7 +234,10 @@ int ContactMaterial3D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
                                       {{1, "mu"}, {2, "G", RecordChecks::positive}, {3, "c"}, {4, "t"},
                                        {5, "committedSlip 0"}, {6, "committedSlip 1"}, {7, "savedMu"},
                                        {8, "savedC"}, {9, "savedT"}, {11, "g 0 0"}, {12, "g 1 0"}, {13, "g 0 1"},
-                                       {14, "g 1 1"}, {15, "stage mu"}, {16, "stage G", RecordChecks::positive}}))
+                                       {14, "g 1 1"}, {15, "stage mu"}, {16, "stage G", RecordChecks::positive},
+                                       {17, "gap"}, {18, "slip 1"}, {19, "slip 2"}, {20, "normal force"},
+                                       {21, "traction 1"}, {22, "traction 2"}, {24, "slip direction 1"},
+                                       {25, "slip direction 2"}, {26, "slip multiplier"}, {27, "slip norm"}}))
         return -1;
     setTag(stored0);
     mu = data(1);
@@ -237,5 +256,16 @@ int ContactMaterial3D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     g(1, 1) = data(14);
     muTable()[tableIndex] = data(15);
     stiffnessTable()[tableIndex] = data(16);
+    for (int i = 0; i < 4; i++)
+        strain(i) = data(17 + i);
+    stress(0) = strain(3);
+    stress(1) = data(21);
+    stress(2) = data(22);
+    stress(3) = strain(0);
+    slipping = stored23 == 1;
+    slipDirection(0) = data(24);
+    slipDirection(1) = data(25);
+    slipMultiplier = data(26);
+    trialSlipNorm = data(27);
     return 0;
 }

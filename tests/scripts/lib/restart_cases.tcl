@@ -8,8 +8,10 @@
 #   analysis a script that sets up the analysis (run again after the restore)
 #   row      a script whose result is the list of values recorded after each step
 #   step     a script that makes one step and returns 0 when it converged
+#   atSave   when 1, the row is also taken at the save and must come back at the restore, before
+#            any step (what a recorder or a query sees of the restored state)
 # Returns the rows of the steps after the save.
-proc restartCase {name ndm ndf model analysis row step before after} {
+proc restartCase {name ndm ndf model analysis row step before after {atSave 0}} {
     foreach f [glob -nocomplain $name.*] { file delete $f }
     wipe
     model basic -ndm $ndm -ndf $ndf
@@ -21,6 +23,7 @@ proc restartCase {name ndm ndf model analysis row step before after} {
     database File $name
     save 7
     set first {}
+    if {$atSave} { lappend first [restartRow [uplevel #0 $row]] }
     for {set i 0} {$i < $after} {incr i} {
         if {[uplevel #0 $step] != 0} { error "$name: step $i after the save failed" }
         lappend first [restartRow [uplevel #0 $row]]
@@ -33,6 +36,7 @@ proc restartCase {name ndm ndf model analysis row step before after} {
     puts $f "model basic -ndm $ndm -ndf $ndf"
     puts $f "database File $name"
     puts $f "restore 7"
+    if {$atSave} { puts $f "puts \"ROW \[restartRow \[eval [list $row]\]\]\"" }
     puts $f $analysis
     puts $f "for {set i 0} {\$i < $after} {incr i} {"
     puts $f "    if {\[eval [list $step]\] != 0} { error \"step \$i after the restore failed\" }"

@@ -1,7 +1,7 @@
 # Restart of contact models: two elements of each contact class (so that their records must not
 # overwrite each other in the store), their slaves pressed on and dragged back and forth by springs
 # so that they stick and slide, the beams' ends turning under imposed rotations; a model restored in
-# a new process goes on bit for bit.
+# a new process is, and goes on, bit for bit.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 source [file join $env(TREMVALE_TEST_LIB) restart_cases.tcl]
 
@@ -142,7 +142,8 @@ foreach {name dim at master contact} $cases {
     set material [expr {$dim == 2 ? "nDMaterial ContactMaterial2D 1 0.3 2000.0 0.5 0.0" :
                         "nDMaterial ContactMaterial3D 1 0.3 2000.0 0.5 0.0"}]
     set model "$springs\n$master\n$material\n$contact"
-    set rows [restartCase restart_$name $dim [expr {$dim == 2 ? 2 : 3}] $model $analysis $caseRow $step 60 40]
+    # the state at the save comes back at the restore too, before the next step
+    set rows [restartCase restart_$name $dim [expr {$dim == 2 ? 2 : 3}] $model $analysis $caseRow $step 60 40 1]
     # the case has history to lose: the slaves slid back and forth, pressed on the master
     set moved 0.0
     set force 0.0

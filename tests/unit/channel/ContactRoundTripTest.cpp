@@ -256,8 +256,8 @@ template <class E> void checkRefusals(const char *className, std::function<E *(i
 // state it could not have written, and stays as it was (what it made for the record is deleted).
 TEST(ContactRecordTest, BadInputRefusedRecordLeavesTheElementAsItWas) {
     const size_t d = sizeof(double);
-    // SimpleContact2D: Vector of 6, ID of 4, the material's Vector of 10, the state of 17
-    const size_t simpleState = 6 * d + 4 * sizeof(int) + 10 * d;
+    // SimpleContact2D: Vector of 6, ID of 4, the material's Vector of 16, the state of 36
+    const size_t simpleState = 6 * d + 4 * sizeof(int) + 16 * d;
     const Change simple[] = {
         {"a tag that is not an integer", 0, false, 6.5, -1, 0},
         {"a NaN gap tolerance", 2 * d, false, std::nan(""), -1, 0},
@@ -269,8 +269,8 @@ TEST(ContactRecordTest, BadInputRefusedRecordLeavesTheElementAsItWas) {
     };
     checkRefusals<SimpleContact2D>(
         "SimpleContact2D", [](int tag) { return segmentContact(tag, tag * 0.01); }, simple, 7);
-    // BeamContact3D: Vector of 5, ID of 4, the material's Vector of 17, then the transformation's tags
-    const size_t transfAt = 5 * d + 4 * sizeof(int) + 17 * d;
+    // BeamContact3D: Vector of 5, ID of 4, the material's Vector of 28, then the transformation's tags
+    const size_t transfAt = 5 * d + 4 * sizeof(int) + 28 * d;
     const Change beam[] = {
         {"a transformation class the broker does not know", transfAt, true, 987654.0, -4, 0},
         {"a negative transformation database tag", transfAt + sizeof(int), true, -3.0, -4, 0},

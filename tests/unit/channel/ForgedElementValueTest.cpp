@@ -641,29 +641,29 @@ const Add contactCases[] = {
              return new SimpleContact2D(41, 1, 2, 3, 4, m, 0.02, 1.0e-3);
          },
          element,
-         {vec(6, 2, "tolGap"), vec(6, 3, "tolForce"), vec(17, 6, "state(6)"), vec(17, 12, "state(12)")}}},
+         {vec(6, 2, "tolGap"), vec(6, 3, "tolForce"), vec(36, 6, "state(6)"), vec(36, 12, "state(12)")}}},
     Add{{"SimpleContact3D",
          [] {
              ContactMaterial3D m(1, 0.3, 1.0e3, 0.5, 0.2);
              return new SimpleContact3D(42, 1, 2, 3, 4, 5, 6, m, 0.02, 1.0e-3);
          },
          element,
-         {vec(5, 2, "tolGap"), vec(98, 0, "tolForce"), vec(98, 6, "state(6)"), vec(98, 97, "state(97)")}}},
+         {vec(5, 2, "tolGap"), vec(99, 0, "tolForce"), vec(99, 6, "state(6)"), vec(99, 97, "state(97)")}}},
     Add{{"BeamContact2D",
          [] {
              ContactMaterial2D m(1, 0.3, 1.0e3, 0.5, 0.2);
              return new BeamContact2D(43, 1, 2, 3, 4, m, 0.2, 0.02, 1.0e-3, 0);
          },
          element,
-         {vec(6, 2, "gapTol"), vec(69, 1, "forceTol"), vec(69, 2, "state(2)"), vec(69, 40, "state(40)")}}},
+         {vec(6, 2, "gapTol"), vec(71, 1, "forceTol"), vec(71, 2, "state(2)"), vec(71, 40, "state(40)")}}},
     Add{{"BeamContact2Dp",
          [] {
              ContactMaterial2D m(1, 0.3, 1.0e3, 0.5, 0.2);
              return new BeamContact2Dp(44, 1, 2, 3, m, 0.2, 1.0e4, 1);
          },
          element,
-         {vec(6, 1, "radius"), vec(6, 2, "penalty"), vec(67, 0, "state(0)"), vec(67, 1, "state(1)"),
-          vec(67, 60, "state(60)")}}},
+         {vec(6, 1, "radius"), vec(6, 2, "penalty"), vec(69, 0, "state(0)"), vec(69, 1, "state(1)"),
+          vec(69, 60, "state(60)")}}},
     Add{{"BeamContact3D",
          [] {
              ContactMaterial3D m(1, 0.3, 1.0e3, 0.5, 0.2);
@@ -672,7 +672,7 @@ const Add contactCases[] = {
              return new BeamContact3D(45, 1, 2, 3, 4, 0.5, t, m, 0.08, 1.0e-3, 0);
          },
          element,
-         {vec(5, 2, "tolGap"), vec(188, 2, "state(2)"), vec(188, 4, "state(4)"), vec(188, 100, "state(100)")}}},
+         {vec(5, 2, "tolGap"), vec(189, 2, "state(2)"), vec(189, 4, "state(4)"), vec(189, 100, "state(100)")}}},
     Add{{"BeamContact3Dp",
          [] {
              ContactMaterial3D m(1, 0.3, 1.0e3, 0.5, 0.2);
@@ -681,7 +681,7 @@ const Add contactCases[] = {
              return new BeamContact3Dp(46, 1, 2, 3, 0.5, t, m, 1.0e4, 0);
          },
          element,
-         {vec(6, 1, "radius"), vec(6, 2, "penalty"), vec(185, 5, "state(5)"), vec(185, 170, "state(170)")}}},
+         {vec(6, 1, "radius"), vec(6, 2, "penalty"), vec(186, 5, "state(5)"), vec(186, 170, "state(170)")}}},
     Add{{"BeamEndContact3D",
          [] { return new BeamEndContact3D(47, 1, 2, 3, 4, 0.5, 0.02, 1.0e-3, 0); },
          element,

@@ -22,11 +22,6 @@ template <class E> Element *checkedBeamContact(E *element) {
 }  // namespace
 
 Element *TVL_BeamContact3D() {
-    static bool bannerShown = false;
-    if (!bannerShown) {
-        TVL_ReportMessage("BeamContact3D - contact of a node with the surface of a 3-D beam, Lagrange multiplier");
-        bannerShown = true;
-    }
     if (TVL_GetRemainingInputCount() < 10) {
         errorStream << "Invalid #args,  want: element BeamContact3D eleTag?  iNode? jNode? slaveNode? lambdaNode? "
                        "radius? crdTransf? matTag? tolGap? tolF? <cSwitch>?\n";
@@ -76,11 +71,6 @@ Element *TVL_BeamContact3D() {
 }
 
 Element *TVL_BeamContact3Dp() {
-    static bool bannerShown = false;
-    if (!bannerShown) {
-        TVL_ReportMessage("BeamContact3Dp - contact of a node with the surface of a 3-D beam, penalty form");
-        bannerShown = true;
-    }
     if (TVL_GetRemainingInputCount() < 8) {
         errorStream << "Invalid #args,  want: element BeamContact3Dp eleTag?  iNode? jNode? slaveNode? radius? "
                        "crdTransf? matTag? penalty? <cSwitch>?\n";

@@ -20,11 +20,6 @@ template <class E> Element *checkedBeamEnd(E *element) {
 }  // namespace
 
 Element *TVL_BeamEndContact3D() {
-    static bool bannerShown = false;
-    if (!bannerShown) {
-        TVL_ReportMessage("BeamEndContact3D - contact of a node with the end face of a 3-D beam, Lagrange multiplier");
-        bannerShown = true;
-    }
     if (TVL_GetRemainingInputCount() < 8) {
         errorStream << "Invalid #args, want: element BeamEndContact3D eleTag? iNode? jNode? slaveNode? lambdaNode? "
                        "radius? gapTol? forceTol <cFlag>?\n";
@@ -50,11 +45,6 @@ Element *TVL_BeamEndContact3D() {
 }
 
 Element *TVL_BeamEndContact3Dp() {
-    static bool bannerShown = false;
-    if (!bannerShown) {
-        TVL_ReportMessage("BeamEndContact3Dp - contact of a node with the end face of a 3-D beam, penalty form");
-        bannerShown = true;
-    }
     if (TVL_GetRemainingInputCount() < 6) {
         errorStream << "Invalid #args, want: element BeamEndContact3Dp eleTag? iNode? jNode? slaveNode? radius? "
                        "penalty? <cFlag>?\n";

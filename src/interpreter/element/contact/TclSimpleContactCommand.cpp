@@ -23,11 +23,6 @@ template <class E> Element *checkedContact(E *element) {
 }  // namespace
 
 Element *TVL_SimpleContact2D() {
-    static bool bannerShown = false;
-    if (!bannerShown) {
-        TVL_ReportMessage("SimpleContact2D - node-to-segment contact with a Lagrange multiplier");
-        bannerShown = true;
-    }
     if (TVL_GetRemainingInputCount() != 8) {
         errorStream << "Invalid #args,  want: element SimpleContact2D eleTag? iNode? jNode? slaveNode? lambdaNode? "
                        "matTag? tolGap? tolForce?\n";
@@ -56,11 +51,6 @@ Element *TVL_SimpleContact2D() {
 }
 
 Element *TVL_SimpleContact3D() {
-    static bool bannerShown = false;
-    if (!bannerShown) {
-        TVL_ReportMessage("SimpleContact3D - node-to-surface contact with a Lagrange multiplier");
-        bannerShown = true;
-    }
     if (TVL_GetRemainingInputCount() != 10) {
         errorStream << "Invalid #args,  want: element SimpleContact3D eleTag? iNode? jNode? kNode? lNode? slaveNode? "
                        "lambdaNode? matTag? tolGap? tolForce?\n";
@@ -89,11 +79,6 @@ Element *TVL_SimpleContact3D() {
 }
 
 Element *TVL_BeamContact2D() {
-    static bool bannerShown = false;
-    if (!bannerShown) {
-        TVL_ReportMessage("BeamContact2D - contact of a node with the surface of a 2-D beam, Lagrange multiplier");
-        bannerShown = true;
-    }
     if (TVL_GetRemainingInputCount() < 9) {
         errorStream << "Invalid #args, want: element BeamContact2D eleTag? iNode? jNode? slaveNode? lambdaNode? "
                        "matTag? width? gapTol? forceTol? <cSwitch>?\n";
@@ -125,11 +110,6 @@ Element *TVL_BeamContact2D() {
 }
 
 Element *TVL_BeamContact2Dp() {
-    static bool bannerShown = false;
-    if (!bannerShown) {
-        TVL_ReportMessage("BeamContact2Dp - contact of a node with the surface of a 2-D beam, penalty form");
-        bannerShown = true;
-    }
     if (TVL_GetRemainingInputCount() < 7) {
         errorStream << "Invalid #args, want: element BeamContact2Dp eleTag? iNode? jNode? slaveNode? matTag? width? "
                        "penalty? <cSwitch>?\n";

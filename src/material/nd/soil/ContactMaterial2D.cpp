@@ -159,12 +159,19 @@ void ContactMaterial2D::Print(TVL_Stream &s, int) { s << "ContactMaterial2D" << 
 
 // Record: tag, the current mu, G, c, t, the committed elastic slide; then the input values the
 // next stage change restores (mu, c, t) and whether that restore is pending, without which a
-// received law would start its next trial frictionless.
+// received law would start its next trial frictionless; then the last trial (its strain, the
+// tangential force, whether it slid and in which direction), which a commit keeps as the
+// committed stress and tangent: a received law answers them until its next trial.
+namespace {
+const int recordSize = 16;
+}
+
 int ContactMaterial2D::sendSelf(int commitTag, Channel &theChannel) {
-    static Vector data(10);
-    const double values[10] = {double(getTag()), mu, G, c, t, committedElasticSlide, muInput, cInput, tInput,
-                               double(initPending)};
-    for (int i = 0; i < 10; i++)
+    static Vector data(recordSize);
+    const double values[recordSize] = {double(getTag()), mu, G, c, t, committedElasticSlide, muInput, cInput, tInput,
+                                       double(initPending), strainVec(0), strainVec(1), strainVec(2), stressVec(1),
+                                       sliding ? 1.0 : 0.0, slideDirection};
+    for (int i = 0; i < recordSize; i++)
         data(i) = values[i];
     if (theChannel.sendVector(getDbTag(), commitTag, data) < 0) {
         errorStream << "ContactMaterial2D::sendSelf - failed to send vector to channel\n";
@@ -174,21 +181,23 @@ int ContactMaterial2D::sendSelf(int commitTag, Channel &theChannel) {
 }
 
 int ContactMaterial2D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
-    static Vector data(10);
+    static Vector data(recordSize);
     if (theChannel.recvVector(getDbTag(), commitTag, data) < 0) {
         errorStream << "ContactMaterial2D::recvSelf - failed to recv vector from channel\n";
         return -1;
     }
     // the integers of the record, as the class writes them
-    int stored0, stored9;
+    int stored0, stored9, stored14;
     if (!RecordChecks::storedInt(data, 0, stored0) ||
-        !RecordChecks::storedInt(data, 9, stored9, 0, 1)) {
+        !RecordChecks::storedInt(data, 9, stored9, 0, 1) || !RecordChecks::storedInt(data, 14, stored14, 0, 1) ||
+        (data(15) != 0.0 && data(15) != 1.0 && data(15) != -1.0)) {
         errorStream << "ContactMaterial2D::recvSelf - failed to recv vector from channel\n";
         return -1;
     }
     if (!MaterialRecordChecks::stored(data, "ContactMaterial2D", stored0,
                                       {{1, "mu"}, {2, "G"}, {3, "c"}, {4, "t"}, {5, "committedElasticSlide"},
-                                       {6, "muInput"}, {7, "cInput"}, {8, "tInput"}}))
+                                       {6, "muInput"}, {7, "cInput"}, {8, "tInput"}, {10, "gap"},
+                                       {11, "slip"}, {12, "normal force"}, {13, "tangential force"}}))
         return -1;
     setTag(stored0);
     mu = data(1);
@@ -200,5 +209,12 @@ int ContactMaterial2D::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBr
     cInput = data(7);
     tInput = data(8);
     initPending = stored9;
+    for (int i = 0; i < 3; i++)
+        strainVec(i) = data(10 + i);
+    stressVec(0) = strainVec(2);
+    stressVec(1) = data(13);
+    stressVec(2) = strainVec(0);
+    sliding = stored14 == 1;
+    slideDirection = data(15);
     return 0;
 }

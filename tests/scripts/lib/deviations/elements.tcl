@@ -330,8 +330,10 @@ deviation beam-inertia-uniform-excitation {
 
 # The cohesion of a 2-D contact law acts per point as given: a slave node pressed by 50 onto a
 # segment of length 2 (ContactMaterial2D mu 0.3, G 2000, c 5), then dragged through a spring of
-# 500 by its control node, slides at mu N + c = 20. The reference multiplies the cohesion by the
-# segment's length (and again at every setDomain): 15 + 10 = 25.
+# 500 by its control node, slides at mu N + c = 20, and still at 20 after a node-coordinate update
+# has joined every element to the model again. The reference multiplies the law's current cohesion
+# by the segment's length at every setDomain; the law takes its construction value back at its
+# first trial, but not at a setDomain after it: after the re-link it slides at 15 + 10 = 25.
 deviation contact-cohesion-per-point {
     model basic -ndm 2 -ndf 2
     node 1 0 0; node 2 2 0; node 3 0.5 0.0; node 4 0 0; node 5 0.5 0.0
@@ -354,6 +356,136 @@ deviation contact-cohesion-per-point {
     checkEqual [analyze 40] 0 "the drag to 0.2"
     # the slide is held at the friction force to the convergence of the iterations
     checkClose [lindex [eleResponse 1 forcescalar] 1] 20.0 1e-8 "sliding at mu N + c"
+    # node 2 "moved" to where it is: every element joins the model again
+    parameter 1 node 2 coord 1
+    updateParameter 1 2.0
+    checkEqual [analyze 10] 0 "the drag on to 0.25"
+    checkClose [lindex [eleResponse 1 forcescalar] 1] 20.0 1e-8 "sliding at mu N + c after the re-link"
+}
+
+# The slip row of the 2-D beam contact is the derivative of the slip the element measures: a beam
+# along x from (0,0) to (10,0) (EA 1000, node 1 fixed, node 2 free along the beam) with a slave
+# below it at xi = 0.4 (width 0.2) pressed up by 1 and dragged to a sliding friction of mu N = 0.5:
+# the friction reaches the beam's ends by the centreline's shapes N1 = 0.648 and N3 = 0.352 (0.324
+# and 0.176; node 2 moves by 0.176 L / EA = 0.00176), and a stick step converges at once. The
+# documented row weights the ends' translations by N + R dN: 0.251 and 0.249, u2 = 0.00248, and 12
+# iterations a stick step.
+deviation beam-contact-2d-slip-row {
+    proc dragged {mu step steps} {
+        wipe
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 10 0
+        fix 1 1 1 1; fix 2 0 1 1
+        geomTransf Linear 1
+        element elasticBeamColumn 10 1 2 1.0 1000.0 1.0e6 1
+        model basic -ndm 2 -ndf 2
+        node 3 4.0 -0.1; node 4 0 0; node 5 4.0 -0.1
+        fix 5 0 1
+        nDMaterial ContactMaterial2D 1 $mu 2000.0 0.0 0.0
+        uniaxialMaterial Elastic 9 500.0
+        uniaxialMaterial Elastic 8 1.0
+        element BeamContact2D 1 1 2 3 4 1 0.2 1e-10 1e-8 0
+        element zeroLength 2 5 3 -mat 9 8 -dir 1 2
+        system BandGeneral; numberer Plain; constraints Transformation
+        test NormDispIncr 1e-12 50; algorithm Newton
+        timeSeries Constant 1
+        pattern Plain 1 1 { load 3 0 1.0 }
+        timeSeries Linear 2
+        pattern Plain 2 2 { sp 5 1 1.0 }
+        integrator LoadControl $step; analysis Static
+        set iterations {}
+        for {set i 0} {$i < $steps} {incr i} {
+            checkEqual [analyze 1] 0 "drag step [expr {$i + 1}] (mu $mu)"
+            lappend iterations [testIter]
+        }
+        return $iterations
+    }
+    foreach n [dragged 1000.0 0.001 3] { check {$n <= 2} "a stick step converges at once ($n iterations)" }
+    dragged 0.5 0.01 1
+    checkClose [lindex [eleResponse 1 forcescalar] 1] 0.5 1e-8 "sliding at mu N"
+    # node 2 is held by the step's force at xi = 0.4: N3 0.5 = 0.176, against EA / L = 100
+    checkClose [nodeDisp 2 1] 0.00176 1e-9 "node 2 along the beam"
+    # after the commit the contact point has moved on by 0.009 / 10: N1 falls by 1.44 dxi
+    set m [eleResponse 1 masterforce]
+    checkClose [lindex $m 0] 0.3234 1e-4 "the friction at node 1"
+    checkClose [lindex $m 3] 0.1766 1e-4 "the friction at node 2"
+}
+
+# The contact elements with a multiplier node or a penalty (node to segment, node to surface, beam
+# side and beam end, 2-D and 3-D) are made without a word on the error stream. Their documented
+# parsers write a one-line banner naming the element the first time each is called in a run.
+deviation contact-parsers-no-banner {
+    set said [written {
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 2 0
+        model basic -ndm 2 -ndf 2
+        node 3 0.5 0.1; node 4 0 0; node 5 0.5 -0.1; node 6 1.5 0.1; node 7 0 0; node 8 0 0; node 9 2 0
+        nDMaterial ContactMaterial2D 1 0.3 1000.0 0.0 0.0
+        element BeamContact2D 1 1 2 3 4 1 0.2 1e-6 1e-8
+        element BeamContact2Dp 2 1 2 5 1 0.2 1e5
+        element SimpleContact2D 3 8 9 6 7 1 1e-6 1e-8
+    }]
+    foreach tag {1 2 3} { check {[llength [eleNodes $tag]] > 0} "2-D element $tag is in the model" }
+    wipe
+    model basic -ndm 3 -ndf 3
+    node 3 0.5 0 0.6; node 4 0 0 0; node 5 0.5 0 -0.6; node 6 -0.5 0 0; node 7 0 0 0
+    node 10 0 0 0; node 11 1 0 0; node 12 1 1 0; node 13 0 1 0; node 14 0.5 0.5 0.1; node 15 0 0 0
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0; node 2 2 0 0
+    # the law's own notice is not the elements'
+    nDMaterial ContactMaterial3D 1 0.3 1000.0 0.0 0.0
+    append said [written {
+        geomTransf Linear 1 0 0 1
+        element BeamContact3D 1 1 2 3 4 0.5 1 1 1e-6 1e-8
+        element BeamContact3Dp 2 1 2 5 0.5 1 1 1e5
+        element BeamEndContact3D 3 1 2 6 7 0.5 1e-6 1e-8
+        element BeamEndContact3Dp 4 1 2 6 0.5 1e5
+        element SimpleContact3D 5 10 11 12 13 14 15 1 1e-6 1e-8
+    }]
+    foreach tag {1 2 3 4 5} { check {[llength [eleNodes $tag]] > 0} "3-D element $tag is in the model" }
+    check {[string first "Contact" $said] < 0} "nothing written on making the elements: $said"
+}
+
+# A penalty beam contact carries its normal force from the iteration that finds the penetration: a
+# slave 0.01 above a fixed beam (width 0.2 in 2-D, radius 0.5 in 3-D), starting out of contact, held
+# by springs of 100 and pushed onto the beam by 10 in one step settles at the equilibrium
+# 100 (0.01 + d) + 1e4 d = 10, d = 9 / 10100, with the normal force 1e4 d = 8.911. The documented
+# forms give a penetration that begins within a step the penalty tangent but no force until the
+# next commit: the step's iterations creep at best towards the slave 0.09 inside the beam with no
+# contact force.
+deviation beam-contact-penalty-at-once {
+    set d [expr {9.0 / 10100.0}]
+    foreach dim {2 3} {
+        wipe
+        if {$dim == 2} {
+            model basic -ndm 2 -ndf 3
+            node 1 0 0; node 2 2 0; fix 1 1 1 1; fix 2 1 1 1
+            model basic -ndm 2 -ndf 2
+            node 3 0.5 0.11; node 5 0.5 0.11; fix 5 1 1
+            uniaxialMaterial Elastic 9 100.0
+            element zeroLength 2 5 3 -mat 9 9 -dir 1 2
+            nDMaterial ContactMaterial2D 1 0.0 1000.0 0.0 0.0
+            element BeamContact2Dp 1 1 2 3 1 0.2 1.0e4 1
+            timeSeries Linear 1; pattern Plain 1 1 { load 3 0 -10.0 }
+        } else {
+            model basic -ndm 3 -ndf 3
+            node 3 0.5 0.0 0.51; node 5 0.5 0.0 0.51; fix 5 1 1 1
+            uniaxialMaterial Elastic 9 100.0
+            element zeroLength 2 5 3 -mat 9 9 9 -dir 1 2 3
+            model basic -ndm 3 -ndf 6
+            node 1 0 0 0; node 2 2 0 0; fix 1 1 1 1 1 1 1; fix 2 1 1 1 1 1 1
+            nDMaterial ContactMaterial3D 1 0.0 1000.0 0.0 0.0
+            geomTransf Linear 1 0 0 1
+            element BeamContact3Dp 1 1 2 3 0.5 1 1 1.0e4 1
+            timeSeries Linear 1; pattern Plain 1 1 { load 3 0 0 -10.0 }
+        }
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 20
+        algorithm Newton; integrator LoadControl 1.0; analysis Static
+        checkEqual [analyze 1] 0 "the push ($dim-D)"
+        # a straight beam and a frictionless law: the equilibrium is linear once in contact
+        checkClose [nodeDisp 3 $dim] [expr {-(0.01 + $d)}] 1e-12 "the slave on the beam ($dim-D)"
+        checkClose [lindex [eleResponse 1 forcescalar] 0] [expr {1.0e4 * $d}] 1e-9 "the normal force ($dim-D)"
+    }
 }
 
 # Element input the documented parsers build is refused: zeroLengthND on nodes of three dofs in a

@@ -228,6 +228,43 @@ deviation corotational-3d-joint-offsets {
     checkClose [expr {[nodeDisp 2 2] / (1e-6 * (1.0 / 3 + 2.0) / 1000.0)}] 1.0 1e-10 "the tip through the rigid arm"
 }
 
+# A 2-D corotational cantilever of flexible length 1 (EA 1000, EI 1000) with a rigid arm of 1 at
+# its tip (nodes 2 apart, -jntOffset 0 0 -1 0) under a load of 400 across it in 20 steps ends where
+# the same cantilever with the arm as an explicit stiff element (EA = EI = 1e12) ends: (-0.0809,
+# 0.8713) with a rotation of 0.554. The documented transformation moves the arm's end by the small
+# rotation (-r o_y, r o_x), so the arm stretches with the turn: (0.0685, 0.9946) and 0.614.
+deviation corotational-2d-arms-turn {
+    proc cantilever {withArm} {
+        wipe
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; fix 1 1 1 1
+        if {$withArm} {
+            node 2 1 0; node 3 2 0
+            geomTransf Corotational 1
+            element elasticBeamColumn 1 1 2 1.0 1000.0 1.0 1
+            element elasticBeamColumn 2 2 3 1.0e6 1.0e6 1.0e6 1
+            set tip 3
+        } else {
+            node 3 2 0
+            geomTransf Corotational 1 -jntOffset 0 0 -1 0
+            element elasticBeamColumn 1 1 3 1.0 1000.0 1.0 1
+            set tip 3
+        }
+        timeSeries Linear 1; pattern Plain 1 1 { load 3 0 400.0 0 }
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 50
+        algorithm Newton; integrator LoadControl 0.05; analysis Static
+        checkEqual [analyze 20] 0 "the load steps (arm as an element: $withArm)"
+        return [list [nodeDisp 3 1] [nodeDisp 3 2] [nodeDisp 3 3]]
+    }
+    set explicit [cantilever 1]
+    set offset [cantilever 0]
+    check {abs([lindex $explicit 0] + 0.0809) < 1e-4} "the explicit arm's tip: $explicit"
+    # the explicit arm bends by P a^3 / (3 EI) = 1.3e-10: far below the tolerance
+    foreach k {0 1 2} what {"x" "y" "rotation"} {
+        checkClose [lindex $offset $k] [lindex $explicit $k] 1e-7 "the tip's $what through the offset"
+    }
+}
+
 # Values that are sound at any scale are taken and give the answer of the same object at a
 # moderate scale, where the documented formulas leave the range of a double on the way (0/0, the
 # fractional power of a negative number): orientation axes (0 1e300 0) and (-1e-300 0 0) are the

@@ -66,6 +66,35 @@ TEST(CorotCrdTransf2dTest, RigidBodyRotationAndStretch) {
     EXPECT_NEAR(t.getBasicTrialDisp()(1), 0.0, 1e-12);
 }
 
+// Rigid arms turn with their nodes: the member, its arms and its nodes turned together as one body
+// by any angle keep the element undeformed (arms moved by small rotations would stretch it by
+// about |o| t^2 / 2), and a rotation of node J alone turns the arm's end on a circle about the node.
+TEST(CorotCrdTransf2dTest, ArmsTurnWithTheirNodes) {
+    Pair p;
+    const Vector oI = vec({0.5, -0.25}), oJ = vec({-1.0, 0.5});
+    CorotCrdTransf2d t(1, oI, oJ);
+    ASSERT_EQ(t.initialize(&p.nI, &p.nJ), 0);
+    // the element's ends at (1.5, 1.75) and (4, 5.5)
+    const double L = std::hypot(2.5, 3.75);
+    EXPECT_NEAR(t.getUndeformedLength(), L, 1e-14);
+    const double pi = std::acos(-1.0);
+    for (double angle : {0.3, 1.5, -2.0, 0.99 * pi}) {
+        // about node I: node J at (5, 5) moves to I + R (4, 3)
+        const double c = std::cos(angle), s = std::sin(angle);
+        p.setDisp(vec({0.0, 0.0, angle, c * 4.0 - s * 3.0 - 4.0, s * 4.0 + c * 3.0 - 3.0, angle}));
+        ASSERT_EQ(t.update(), 0);
+        const Vector &v = t.getBasicTrialDisp();
+        for (int k = 0; k < 3; k++)
+            EXPECT_NEAR(v(k), 0.0, 1e-12) << "angle " << angle << " entry " << k;
+        EXPECT_NEAR(t.getCurrentLength(), L, 1e-12) << "angle " << angle;
+    }
+    // node J turned by a quarter turn: its arm end goes from (4, 5.5) to (5, 5) + (-0.5, -1) = (4.5, 4);
+    // the chord from (1.5, 1.75) to (4.5, 4) is 3.75 long
+    p.setDisp(vec({0.0, 0.0, 0.0, 0.0, 0.0, 0.5 * pi}));
+    ASSERT_EQ(t.update(), 0);
+    EXPECT_NEAR(t.getCurrentLength(), 3.75, 1e-12);
+}
+
 TEST(CorotCrdTransf2dTest, TangentIsTheDerivativeOfTheForces) {
   for (int withOffsets = 0; withOffsets < 2; withOffsets++) {
     Pair p;
