@@ -30,6 +30,18 @@ set solid {
 }
 set solidUP [string map {"-ndf 3" "-ndf 4"} $solid]
 set testUniaxial {wipe; model testUniaxial}
+set frame {
+    wipe; model basic -ndm 2 -ndf 2
+    node 1 0.0 0.0; node 2 1.0 0.0
+}
+set planeSegment {
+    wipe; model basic -ndm 2 -ndf 2
+    node 3 1.0 1.0; node 4 0.0 1.0; node 10 0.5 1.0
+}
+set space {
+    wipe; model basic -ndm 3 -ndf 6
+    node 1 0.0 0.0 0.0; node 2 0.0 0.0 0.0
+}
 set panels {
     wipe; model basic -ndm 2 -ndf 2
     uniaxialMaterial SteelZ01 21 60.0 29000.0 -4.0 0.02
@@ -52,6 +64,11 @@ foreach {name setup body} [list \
     DruckerPrager $solid {nDMaterial DruckerPrager 18 1.0e4 5.0e3 10.0 0.2 0.2 0.0 0.0 0.0 0.0 0.0 0.0 1.8 101.0} \
     BoundingCamClay $solid {nDMaterial BoundingCamClay 19 1.8 1.0 1.0e4 1.5 100.0 0.5 0.2 1.0 1.0} \
     ManzariDafalias $solid {nDMaterial ManzariDafalias 20 125.0 0.0 0.05 0.5 100.0 0.704 7.05 0.968 1.25 1.25 1.1 1.1 3.5 3.5 0.934 0.019 100.0 0.01 4.0 600.0 0.8 1.42} \
+    ContactMaterial3D $testUniaxial {nDMaterial ContactMaterial3D 2 0.3 1000.0 0.0 0.0} \
+    PY_Macro2D $frame {element PY_Macro2D 1 1 2 100.0 1.0 1.0 0.5 0.5 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0} \
+    TFP $space {element TFP 1 1 2 16.0 84.0 84.0 16.0 10.0 30.0 30.0 10.0 5.0 12.0 12.0 5.0 0.02 0.1 0.1 0.02 1.0 4.0 4.0 1.0 8.0 100.0 1.0e4 1.0e6} \
+    zeroLengthInterface2D $planeSegment {element zeroLengthInterface2D 1 -sNdNum 1 -mNdNum 2 -dof 2 2 -Nodes 10 4 3 1.0e6 1.0e6 30.0} \
+    zeroLengthContactNTS2D $planeSegment {element zeroLengthContactNTS2D 1 -sNdNum 1 -mNdNum 2 -Nodes 10 4 3 1.0e6 1.0e6 30.0} \
     ReinforcedConcretePlaneStress $panels \
         {nDMaterial ReinforcedConcretePlaneStress 16 0.0 21 21 23 23 0.0 1.5708 0.02 0.02 -4.0 60.0 29000.0 -0.002} \
     PrestressedConcretePlaneStress $panels \

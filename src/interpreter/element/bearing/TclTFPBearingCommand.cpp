@@ -7,11 +7,6 @@
 #include "interpreter/ParserCursor.h"
 
 Element *TVL_TFP_Bearing() {
-    static bool bannerShown = false;
-    if (!bannerShown) {
-        errorStream << "TFP_Bearing - triple friction pendulum bearing element\n";
-        bannerShown = true;
-    }
     // 24 to 27 words; an empty element is refused as well
     const int n = TVL_GetRemainingInputCount();
     if (n < 24 || n > 27) {

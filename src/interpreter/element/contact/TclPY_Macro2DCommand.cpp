@@ -6,11 +6,6 @@
 #include "interpreter/ParserCursor.h"
 
 Element *TVL_PY_Macro2D() {
-    static bool bannerShown = false;
-    if (!bannerShown) {
-        errorStream << "PY_Macro2D - degrading p-y macro element for soil-pile interaction\n";
-        bannerShown = true;
-    }
     int iData[3] = {0, 0, 0};
     int numData = 3;
     if (TVL_GetIntInput(&numData, iData) != 0) {

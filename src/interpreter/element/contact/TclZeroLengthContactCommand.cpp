@@ -151,13 +151,6 @@ int TclModelBuilder_addZeroLengthContact3D(ClientData, Tcl_Interp *interp, int a
 }
 
 namespace {
-// The banner both node-to-segment parsers write once in a process.
-void contactBanner(bool &written) {
-    if (!written)
-        errorStream << "ZeroLengthContactNTS2d - node-to-segment contact with Coulomb friction\n";
-    written = true;
-}
-
 bool readFlag(const char *expected, const char *unreadable, const char *wrong, const char *wrongTail) {
     char flag[11];
     if (TVL_GetStringInput(flag, 10) != 0) {
@@ -182,8 +175,6 @@ bool readCount(int &n, const char *message) {
 }  // namespace
 
 Element *TVL_ZeroLengthContactNTS2D() {
-    static bool banner = false;
-    contactBanner(banner);
     const char *usage = "- element ZeroLengthContactNTS2D eleTag? -sNdNum sNode? -mNdNum mNode? -Nodes Nodes? Kn? Kt? "
                         "phi? \n";
     int tag, numData = 1;
@@ -227,8 +218,6 @@ Element *TVL_ZeroLengthContactNTS2D() {
 }
 
 Element *TVL_ZeroLengthInterface2D() {
-    static bool banner = false;
-    contactBanner(banner);
     const char *usage = "element zeroLengthInterface2D eleTag? -sNdNum sNdNum? -mNdNum mNdNum? -dof sdof? mdof? -Nodes "
                         "Nodes? Kn? Kt? phi? \n";
     int tag, numData = 1;

@@ -6,11 +6,6 @@
 #include "material/section/SectionForceDeformation.h"
 
 Element *TVL_ShellNL() {
-    static bool bannerShown = false;
-    if (!bannerShown) {
-        errorStream << "ShellNL - nine-node Lagrange shell element, 3 x 3 Gauss rule\n";
-        bannerShown = true;
-    }
     if (TVL_GetRemainingInputCount() <= 10) {
         errorStream << "Want: element ShellNL tag? node1? node2? .... node9? secTag?\n";
         return nullptr;

@@ -7,11 +7,6 @@
 #include "material/nd/ContactMaterial3D.h"
 
 NDMaterial *TVL_ContactMaterial3D() {
-    static bool bannerShown = false;
-    if (!bannerShown) {
-        errorStream << "ContactMaterial3D - Coulomb friction with cohesion and tension cut-off for 3-D contact\n";
-        bannerShown = true;
-    }
     if (TVL_GetRemainingInputCount() < 5) {
         errorStream << "Want: nDMaterial ContactMaterial3D tag? mu? G? c? t?\n";
         return nullptr;
