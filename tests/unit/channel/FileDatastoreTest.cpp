@@ -73,13 +73,11 @@ class TwoRecordDomain : public Domain {
 class FileDatastoreTest : public StreamFiles {
   protected:
     std::string base() const { return path("db"); }
-    // The file of a record file's name ("VECs.2.7") as the manifest names it: the file itself, or
-    // its side file in a store of the second format.
+    // The file of a record file's name ("VECs.2.7"), which the manifest must name.
     std::string namedFile(const std::string &file) const {
         const std::string manifest = contents(base() + ".MANIFEST");
-        const bool side = manifest.find("file " + file + FileDatastore::replacementSuffix + " ") != std::string::npos;
-        EXPECT_TRUE(side || manifest.find("file " + file + " ") != std::string::npos) << file << " in " << manifest;
-        return base() + "." + file + (side ? FileDatastore::replacementSuffix : "");
+        EXPECT_NE(manifest.find("file " + file + " "), std::string::npos) << file << " in " << manifest;
+        return base() + "." + file;
     }
     Domain domain;
     FEM_ObjectBroker broker;

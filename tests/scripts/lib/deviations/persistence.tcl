@@ -45,7 +45,8 @@ deviation save-refused-with-parameters {
 # Records carry what a continuation needs beyond the documented fields (here InitStress's initial
 # stress, which the documented record of the wrapper leaves out): a spring of InitStress 5 over
 # Elastic 100 under a load of 10 is saved, wiped and restored, and gives its force and the next step
-# exactly as the run that was never broken.
+# exactly as the run that was never broken. The store's format names that layout, and a store of
+# an earlier one is refused.
 deviation records-carry-state {
     proc build {} {
         wipe
@@ -71,6 +72,17 @@ deviation records-carry-state {
     restore 1
     checkEqual [analyze 1] 0 "the second step after the restore"
     checkEqual [list [nodeDisp 2 1] [eleResponse 1 force]] $unbroken "bit for bit with the unbroken run"
+    # the store names the layout of its records; one of another format is refused
+    set f [open store.MANIFEST]; set manifest [read $f]; close $f
+    check {[string match "tremvale-file-datastore 3\n*" $manifest]} "the store's format: $manifest"
+    set f [open store.MANIFEST w]
+    puts -nonewline $f [string map {"tremvale-file-datastore 3" "tremvale-file-datastore 1"} $manifest]
+    close $f
+    build
+    database File store
+    set why [checkError {restore 1} "a store of an earlier format"]
+    check {[string match "*store format 1 (*) cannot be read by this program: an earlier build wrote it*" $why]} \
+        "the reason: $why"
 }
 
 # An element another element works through (the source of a genericCopy) is not removed, with a
