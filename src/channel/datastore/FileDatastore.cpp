@@ -73,6 +73,12 @@ std::string newStoreId() {
 
 const char *const FileDatastore::replacementSuffix = ".new";
 
+// A file of the store that cannot be opened fails the transfer or the save, and the run goes on.
+void FileDatastore::cannotOpen(const std::string &name, int error) const {
+    errorStream << "FileDatastore - " << dataBase.c_str() << ": could not open file " << name.c_str() << ": "
+                << strerror(error) << "\n";
+}
+
 void FileDatastore::refuseForeignTag(Family family, int n, int dbTag, int commitTag) const {
     errorStream << "FileDatastore - " << dataBase.c_str() << ": a record of the model (database tag " << dbTag
                 << ", " << fileName(family, n, commitTag).c_str()
@@ -198,7 +204,7 @@ int FileDatastore::openFile(Family family, int n, int commitTag, FileEntry &entr
     if (f == nullptr)
         f = fopen(path.c_str(), "w+b");
     if (f == nullptr) {
-        errorStream << "FATAL - FileDatastore::openFile() - could not open file " << path.c_str() << "\n";
+        cannotOpen(path, errno);
         entry.file = nullptr;
         return -1;
     }
@@ -206,7 +212,7 @@ int FileDatastore::openFile(Family family, int n, int commitTag, FileEntry &entr
     if (length != 0 && length != -1) {
         int header = 0;
         if (length < 4 || fseeko(f, 0, SEEK_SET) != 0 || fread(&header, 4, 1, f) != 1) {
-            errorStream << "FATAL - FileDatastore::openFile() - could not open file " << path.c_str() << "\n";
+            errorStream << "FileDatastore - " << dataBase.c_str() << ": file " << path.c_str() << " is damaged\n";
             fclose(f);
             entry.file = nullptr;
             return -1;
@@ -216,7 +222,7 @@ int FileDatastore::openFile(Family family, int n, int commitTag, FileEntry &entr
     } else {
         int header = 0;
         if (fseeko(f, 0, SEEK_SET) != 0 || fwrite(&header, 4, 1, f) != 1) {
-            errorStream << "FATAL - FileDatastore::openFile() - could not open file " << path.c_str() << "\n";
+            errorStream << "FileDatastore - " << dataBase.c_str() << ": could not write file " << path.c_str() << "\n";
             fclose(f);
             entry.file = nullptr;
             return -1;
@@ -353,7 +359,7 @@ bool FileDatastore::flushSaveFile(FileEntry &entry) {
         entry.fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         struct stat st;
         if (entry.fd < 0 || fstat(entry.fd, &st) != 0) {
-            errorStream << "FATAL - FileDatastore::openFile() - could not open file " << path.c_str() << "\n";
+            cannotOpen(path, errno);
             return false;
         }
         entry.priorLength = static_cast<int64_t>(st.st_size);
@@ -1369,7 +1375,7 @@ int FileDatastore::lockStore(bool exclusive) {
     if (lockFd < 0) {
         if (!exclusive)
             return 0;
-        errorStream << "FATAL - FileDatastore::openFile() - could not open file " << name.c_str() << "\n";
+        cannotOpen(name, errno);
         return -1;
     }
     int rc;
@@ -1377,11 +1383,12 @@ int FileDatastore::lockStore(bool exclusive) {
         rc = flock(lockFd, exclusive ? LOCK_EX : LOCK_SH);
     while (rc != 0 && errno == EINTR);
     if (rc != 0) {
+        const int error = errno;
         close(lockFd);
         lockFd = -1;
         if (!exclusive)
             return 0;
-        errorStream << "FATAL - FileDatastore::openFile() - could not open file " << name.c_str() << "\n";
+        cannotOpen(name, error);
         return -1;
     }
     return 0;

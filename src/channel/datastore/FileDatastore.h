@@ -251,6 +251,8 @@ class FileDatastore : public FE_Datastore {
     // Records the model's records up to upTo as the store's own; only: as no other store's.
     void claimTags(int upTo, bool only) const;
     void refuseForeignTag(Family family, int n, int dbTag, int commitTag) const;
+    // "FileDatastore - <name>: could not open file <file>: <the system's reason>"
+    void cannotOpen(const std::string &name, int error) const;
     std::unique_ptr<char[]> buffer;
     int64_t bufferBytes;
 };

@@ -216,8 +216,8 @@ TEST_F(FileDatastoreTest, BadInputUnopenableFileFailsAndTheStoreStaysUsable) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(store.sendVector(1, 0, Vector(2)), -1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "FATAL - FileDatastore::openFile() - could not open file " + dir +
-                  "/no/such/dir/db.VECs.2.0\nFileDatastore::sendVector() - could not open file\n");
+              "FileDatastore - " + dir + "/no/such/dir/db: could not open file " + dir +
+                  "/no/such/dir/db.VECs.2.0: No such file or directory\nFileDatastore::sendVector() - could not open file\n");
     ASSERT_EQ(system(("mkdir -p " + dir + "/no/such/dir").c_str()), 0);
     EXPECT_EQ(store.sendVector(1, 0, Vector(2)), 0);  // the entry is opened again
 }
@@ -371,7 +371,8 @@ TEST_F(FileDatastoreTest, BadInputSaveWithoutItsLastTagRecordFails) {
     EXPECT_EQ(store.commitState(3), -1);
     std::string err = testing::internal::GetCapturedStderr();
     // the lock file is the first file a save makes
-    EXPECT_EQ(err, "FATAL - FileDatastore::openFile() - could not open file " + dir + "/missing/db.LOCK\n");
+    EXPECT_EQ(err, "FileDatastore - " + dir + "/missing/db: could not open file " + dir +
+                       "/missing/db.LOCK: No such file or directory\n");
 }
 
 // The stream buffer reaches the disk when the save closes its files; a write refused there (a
