@@ -199,7 +199,7 @@ int FileDatastore::openFile(Family family, int n, int commitTag, FileEntry &entr
         entry.tagsKnown = false;
         return 0;
     }
-    const std::string &path = name;
+    const std::string &path = name;  // outside a save and a restore: the file itself
     FILE *f = fopen(path.c_str(), "r+b");
     if (f == nullptr)
         f = fopen(path.c_str(), "w+b");
@@ -259,8 +259,9 @@ bool writeAll(int fd, const char *data, size_t bytes) {
 }  // namespace
 
 // A save writes a file the manifest does not list under its own name and a listed one beside it
-// (its .new file), from the start: bytes a stopped save left there are overwritten, not cut first, and the file
-// is cut to its new length when it closes. The file is opened when its first bytes go out.
+// (its .new file), from the start: bytes a stopped save left there are overwritten, not cut first,
+// and the file is cut to its new length when it closes. The file is opened when its first bytes go
+// out.
 int FileDatastore::beginSaveFile(Family family, int n, int commitTag, FileEntry &entry) {
     const size_t recordSize = recordBytes(family, n);
     const std::string name = recordName(family, n, commitTag);
@@ -927,9 +928,9 @@ int FileDatastore::finishSave(int result, int commitTag) {
 }
 
 // After the manifest's switch, each file the save wrote beside its name (<file>.new) is renamed
-// over the file of that name, which held the earlier save. A kill between these steps leaves files of both saves under the names, and the manifest's sums tell which: a restore
-// reads a file whose own sum is not the manifest's from its .new file, and the next save settles
-// them. A rename that fails leaves the save complete, with the same state.
+// over the file of that name, which held the earlier save. A kill between these steps leaves files
+// of both saves under the names, and the manifest's sums tell which: a restore reads a file whose
+// own sum is not the manifest's from its .new file, and the next save settles them. A rename that fails leaves the save complete, with the same state.
 void FileDatastore::bringToNames(const std::vector<std::string> &toRename) {
     bool settled = true;
     std::string name;
@@ -1185,6 +1186,8 @@ int FileDatastore::readManifest(bool mustExist, bool quiet) {
 int FileDatastore::parseManifest(const std::string &text, bool quiet) {
     storedFiles.clear();
     storedCommits.clear();
+    storeId.clear();
+    storeLastTag = 0;
     ManifestReader in{text.data(), text.data() + text.size()};
     std::string magic, order;
     long long version = 0, intSize = 0, doubleSize = 0;
