@@ -630,6 +630,23 @@ ElementalLoad *Domain::removeElementalLoad(int tag, int loadPattern) {
     return load;
 }
 
+int Domain::removeElementalLoadsOf(int eleTag, TVL_Stream *report) {
+    std::vector<std::pair<int, int>> loads;  // (pattern, load)
+    FOR_EACH(LoadPattern, pattern, theLoadPatterns) {
+        ElementalLoadIter &patternLoads = pattern->getElementalLoads();
+        for (ElementalLoad *load = patternLoads(); load != nullptr; load = patternLoads())
+            if (load->getElementTag() == eleTag) loads.emplace_back(pattern->getTag(), load->getTag());
+    }
+    for (const auto &pl : loads) delete removeElementalLoad(pl.second, pl.first);
+    if (report != nullptr && !loads.empty()) {
+        *report << "WARNING remove element " << eleTag << " - its elemental loads are removed with it:";
+        for (size_t i = 0; i < loads.size(); i++)
+            *report << (i == 0 ? " " : ", ") << "load " << loads[i].second << " of pattern " << loads[i].first;
+        *report << "\n";
+    }
+    return static_cast<int>(loads.size());
+}
+
 // ---------------------------------------------------------------- iterators and lookup
 
 ElementIter &Domain::getElements() {
@@ -887,7 +904,11 @@ int Domain::commit() {
     dT = 0.0;
     for (int i = 0; i < numRecorders; i++)
         if (theRecorders[i] != nullptr) theRecorders[i]->record(commitTag, currentTime);
-    for (int tag : pendingRemovals) delete removeElement(tag);
+    for (int tag : pendingRemovals) {
+        Element *removed = removeElement(tag);
+        if (removed != nullptr) removeElementalLoadsOf(tag, nullptr);
+        delete removed;
+    }
     pendingRemovals.clear();
     commitTag++;
     if (result != 0) errorStream << "Domain::commit - " << result << " component(s) failed to commit\n";

@@ -81,6 +81,10 @@ class Domain {
     virtual Parameter *removeParameter(int tag);
     virtual NodalLoad *removeNodalLoad(int tag, int loadPatternTag);
     virtual ElementalLoad *removeElementalLoad(int tag, int loadPatternTag);
+    // Removes and deletes every elemental load of every pattern that names the element: the loads
+    // of an element that leaves the model go with it. Writes one line naming them on `report`
+    // when given and there were any; returns how many went.
+    int removeElementalLoadsOf(int eleTag, TVL_Stream *report);
     // Asks for the element to be removed and deleted at the end of the commit under way, after the
     // elements and the recorders are done: for a component that learns while it commits that an
     // element must go (a limit curve that finds its column failed).

@@ -101,6 +101,7 @@ int TclCommand_remove(ClientData, Tcl_Interp *interp, int argc, const char **arg
             return TCL_ERROR;
         }
         delete element;
+        theDomain.removeElementalLoadsOf(tag, &errorStream);
         return done(3);
     }
     if (strcmp(type, "loadPattern") == 0) {

@@ -17,6 +17,11 @@ int FE_Datastore::getDbTag() { return ++lastDbTag; }
 
 int FE_Datastore::getLastDbTag() { return lastDbTag; }
 
+void FE_Datastore::raiseLastDbTag(int tag) {
+    if (tag > lastDbTag)
+        lastDbTag = tag;
+}
+
 int FE_Datastore::sendObj(int commitTag, MovableObject &theObject, ChannelAddress *) {
     return theObject.sendSelf(commitTag, *this);
 }
@@ -55,7 +60,8 @@ int FE_Datastore::restoreState(int commitTag) {
     if (theDomain == nullptr)
         return 0;
     ID last(1);
-    if (theDomain->receivesInPlace(commitTag, *this)) {
+    rebuilt = !theDomain->receivesInPlace(commitTag, *this);
+    if (!rebuilt) {
         std::unique_ptr<Domain> scratch(theDomain->newScratchDomain());
         int rc = scratch->recvSelf(commitTag, *this, *theBroker);
         if (rc < 0) {

@@ -39,14 +39,20 @@ class FE_Datastore : public Channel {
 
     // The process-wide counter behind getDbTag (0 at program start).
     static int getLastDbTag();
+    // Raises the counter to tag (it never moves back), so that the next tag handed out is above it.
+    static void raiseLastDbTag(int tag);
 
   protected:
     Domain *getDomain() { return theDomain; }
     FEM_ObjectBroker *getBroker() { return theBroker; }
+    // Whether the last restoreState built the model anew (rather than receiving into the model as
+    // it stands, a rollback).
+    bool lastRestoreRebuilt() const { return rebuilt; }
 
   private:
     Domain *theDomain;
     FEM_ObjectBroker *theBroker;
+    bool rebuilt = false;
 };
 
 #endif

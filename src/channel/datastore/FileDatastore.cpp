@@ -31,22 +31,74 @@ struct FileDatastore::Texts {
 };
 
 namespace {
-// The manifest's formats. 1 names every record file by its own name, whose records are there (or
-// in its .new file while a save brings its new generation to the names); a save writes it. 2,
-// written by earlier builds, named the generation that holds each file (the file or its side
-// file), and is still read: the first save into such a store brings every file to its name.
-constexpr int namedByOwnName = 1;
-constexpr int namedByGeneration = 2;
+// The store's format, the number on the first line of its manifest: the layout of the files and of
+// the records in them, which are this program's (they carry more than the documented records).
+// Raise it with every change of a record's layout, so that a store of other records is refused
+// rather than misread. Format 3 names every record file by its own name, whose records are there
+// (or in its .new file while a save brings its new generation to the names), and gives the store's
+// identity and largest database tag. Formats 1 and 2 were written by earlier builds, whose records
+// differ.
+constexpr int storeFormat = 3;
 const char *const infix[3] = {".IDs.", ".VECs.", ".MATs."};
 constexpr int initialDoubles = 1024;
+
+// For each store (by identity), the database tag up to which the records of the process's model are
+// that store's own: those a restore from it read, or a save to it wrote (a save leaves every tag
+// handed out so far in the store, or on objects that are no longer in the model). A restore that
+// builds the model anew leaves only its own store's.
+std::map<std::string, int> &ownTagsOfStores() {
+    static std::map<std::string, int> tags;
+    return tags;
 }
+
+// A new store's identity: 64 random bits in hexadecimal, from the system's random source (with the
+// time and the process as a fallback).
+std::string newStoreId() {
+    uint64_t bits = 0;
+    const int fd = open("/dev/urandom", O_RDONLY | O_CLOEXEC);
+    const bool got = fd >= 0 && read(fd, &bits, sizeof bits) == static_cast<ssize_t>(sizeof bits);
+    if (fd >= 0)
+        close(fd);
+    if (!got) {
+        struct timespec now;
+        clock_gettime(CLOCK_REALTIME, &now);
+        bits = (static_cast<uint64_t>(now.tv_sec) << 32) ^ static_cast<uint64_t>(now.tv_nsec) ^
+               (static_cast<uint64_t>(getpid()) << 16);
+    }
+    char text[17];
+    snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(bits));
+    return text;
+}
+}  // namespace
 
 const char *const FileDatastore::replacementSuffix = ".new";
 
+// A file of the store that cannot be opened fails the transfer or the save, and the run goes on.
+void FileDatastore::cannotOpen(const std::string &name, int error) const {
+    errorStream << "FileDatastore - " << dataBase.c_str() << ": could not open file " << name.c_str() << ": "
+                << strerror(error) << "\n";
+}
+
+void FileDatastore::refuseForeignTag(Family family, int n, int dbTag, int commitTag) const {
+    errorStream << "FileDatastore - " << dataBase.c_str() << ": a record of the model (database tag " << dbTag
+                << ", " << fileName(family, n, commitTag).c_str()
+                << ") was numbered for another store, under a tag this store has given to a record of its own: "
+                   "save the model into a store of its own, or restore it from this one first\n";
+}
+
+void FileDatastore::claimTags(int upTo, bool only) const {
+    std::map<std::string, int> &tags = ownTagsOfStores();
+    if (only)
+        tags.clear();
+    int &own = tags[storeId];
+    own = std::max(own, upTo);
+}
+
 FileDatastore::FileDatastore(const char *name, Domain &theDomain, FEM_ObjectBroker &theBroker)
-    : FE_Datastore(theDomain, theBroker), manifestFormat(namedByOwnName), manifestRead(false), namesSettled(false),
+    : FE_Datastore(theDomain, theBroker), storeLastTag(0), manifestRead(false), namesSettled(false),
       inRestore(false), lockFd(-1),
-      dataBase(name != nullptr ? name : ""), currentCommitTag(-1), inSave(false), bufferBytes(0) {
+      dataBase(name != nullptr ? name : ""), currentCommitTag(-1), inSave(false), saveLastTag(0), saveOwnTags(0),
+      bufferBytes(0) {
     growBuffer(4 + 8 * static_cast<int64_t>(initialDoubles));
 }
 
@@ -147,16 +199,12 @@ int FileDatastore::openFile(Family family, int n, int commitTag, FileEntry &entr
         entry.tagsKnown = false;
         return 0;
     }
-    // outside a save and a restore: the generation the manifest names, if it lists the file
-    if (!manifestRead)
-        readManifest(false, true);
-    auto listed = storedFiles.find(shortName(name));
-    const std::string path = listed != storedFiles.end() && listed->second.side ? name + replacementSuffix : name;
+    const std::string &path = name;  // outside a save and a restore: the file itself
     FILE *f = fopen(path.c_str(), "r+b");
     if (f == nullptr)
         f = fopen(path.c_str(), "w+b");
     if (f == nullptr) {
-        errorStream << "FATAL - FileDatastore::openFile() - could not open file " << path.c_str() << "\n";
+        cannotOpen(path, errno);
         entry.file = nullptr;
         return -1;
     }
@@ -164,7 +212,7 @@ int FileDatastore::openFile(Family family, int n, int commitTag, FileEntry &entr
     if (length != 0 && length != -1) {
         int header = 0;
         if (length < 4 || fseeko(f, 0, SEEK_SET) != 0 || fread(&header, 4, 1, f) != 1) {
-            errorStream << "FATAL - FileDatastore::openFile() - could not open file " << path.c_str() << "\n";
+            errorStream << "FileDatastore - " << dataBase.c_str() << ": file " << path.c_str() << " is damaged\n";
             fclose(f);
             entry.file = nullptr;
             return -1;
@@ -174,7 +222,7 @@ int FileDatastore::openFile(Family family, int n, int commitTag, FileEntry &entr
     } else {
         int header = 0;
         if (fseeko(f, 0, SEEK_SET) != 0 || fwrite(&header, 4, 1, f) != 1) {
-            errorStream << "FATAL - FileDatastore::openFile() - could not open file " << path.c_str() << "\n";
+            errorStream << "FileDatastore - " << dataBase.c_str() << ": could not write file " << path.c_str() << "\n";
             fclose(f);
             entry.file = nullptr;
             return -1;
@@ -211,15 +259,15 @@ bool writeAll(int fd, const char *data, size_t bytes) {
 }  // namespace
 
 // A save writes a file the manifest does not list under its own name and a listed one beside it
-// (its .new file; a store of the second format that holds a file there gets it under its name),
-// from the start: bytes a stopped save left there are overwritten, not cut first, and the file
-// is cut to its new length when it closes. The file is opened when its first bytes go out.
+// (its .new file), from the start: bytes a stopped save left there are overwritten, not cut first,
+// and the file is cut to its new length when it closes. The file is opened when its first bytes go
+// out.
 int FileDatastore::beginSaveFile(Family family, int n, int commitTag, FileEntry &entry) {
     const size_t recordSize = recordBytes(family, n);
     const std::string name = recordName(family, n, commitTag);
     auto listed = storedFiles.find(name);
     const bool replacing = listed != storedFiles.end();
-    entry.side = replacing && !listed->second.side;
+    entry.side = replacing;
     entry.readOnly = false;
     entry.fileEnd = 4;
     entry.maxDbTag = -1;
@@ -312,7 +360,7 @@ bool FileDatastore::flushSaveFile(FileEntry &entry) {
         entry.fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         struct stat st;
         if (entry.fd < 0 || fstat(entry.fd, &st) != 0) {
-            errorStream << "FATAL - FileDatastore::openFile() - could not open file " << path.c_str() << "\n";
+            cannotOpen(path, errno);
             return false;
         }
         entry.priorLength = static_cast<int64_t>(st.st_size);
@@ -345,7 +393,7 @@ bool FileDatastore::closeSaveFile(FileEntry &entry, bool keep) {
             // the header goes first in the file: its sum is joined to the one of the bytes after it
             const uint32_t crc = static_cast<uint32_t>(crc32_combine64(
                 libdeflate_crc32(0, &header, 4), entry.bodyCrc, static_cast<z_off64_t>(entry.flushed - 4)));
-            entry.written = StoredFile{entry.flushed, crc, entry.side};
+            entry.written = StoredFile{entry.flushed, crc};
         }
     }
     if (entry.fd >= 0 && close(entry.fd) != 0)
@@ -588,6 +636,10 @@ int FileDatastore::sendRecord(Family family, int n, int dbTag, int commitTag, co
                               const char *writeError, Fill fill) {
     size_t recordSize = recordBytes(family, n);
     if (inSave) {
+        if (dbTag > saveOwnTags && dbTag <= saveLastTag) {
+            refuseForeignTag(family, n, dbTag, commitTag);
+            return -1;
+        }
         FileEntry *entry = saveEntry(family, n, commitTag, texts);
         if (entry == nullptr || !firstWriteInSave(*entry, family, n, dbTag))
             return -1;
@@ -752,7 +804,7 @@ int FileDatastore::copyUnwritten(Family family, const EntryKey &key, FileEntry &
     if (((family == IDs) ? resizeInt(n) : resizeDouble(n)) < 0)
         return -1;
     auto listed = storedFiles.find(name);
-    const std::string path = listed != storedFiles.end() ? pathOf(name, listed->second.side) : std::string();
+    const std::string path = listed != storedFiles.end() ? pathOf(name, false) : std::string();
     FILE *from = path.empty() ? nullptr : fopen(path.c_str(), "rb");
     bool ok = from != nullptr;
     const int64_t length = ok ? listed->second.length : 0;
@@ -800,9 +852,8 @@ int FileDatastore::copyUnwritten(Family family, const EntryKey &key, FileEntry &
 // before sends all again, to what is now a new channel.
 int FileDatastore::finishSave(int result, int commitTag) {
     bool ok = result == commitTag;
-    std::vector<std::string> &toRename = renameScratch, &toRemove = removeScratch;
+    std::vector<std::string> &toRename = renameScratch;
     toRename.clear();
-    toRemove.clear();
     for (auto &file : saveFiles) {
         if (!ok)
             break;
@@ -826,26 +877,15 @@ int FileDatastore::finishSave(int result, int commitTag) {
             FileEntry &entry = theFiles[file.first][file.second];
             std::string name = recordName(file.first, file.second.first, file.second.second);
             auto listed = storedFiles.find(name);
-            const bool listedBeside = listed != storedFiles.end() && listed->second.side;
-            StoredFile named = entry.written;
-            named.side = false;  // named by its own name from now on
             if (listed != storedFiles.end())
-                listed->second = named;
+                listed->second = entry.written;
             else
-                storedFiles.emplace(name, named);
+                storedFiles.emplace(name, entry.written);
             if (entry.side)
                 toRename.push_back(std::move(name));
-            else if (listedBeside)  // a store of the second format held it beside its name
-                toRemove.push_back(std::move(name));
         }
-        // a store of the second format: the files this save did not write that it held beside
-        // their names take them too
-        for (auto &kv : storedFiles)
-            if (kv.second.side) {
-                kv.second.side = false;
-                toRename.push_back(kv.first);
-            }
         storedCommits.insert(commitTag);
+        storeLastTag = std::max(storeLastTag, getLastDbTag());
         if (writeManifest() < 0)
             ok = false;
     }
@@ -873,7 +913,7 @@ int FileDatastore::finishSave(int result, int commitTag) {
     for (LastEntry &last : lastEntry)
         last = LastEntry();
     if (ok)
-        bringToNames(toRename, toRemove);
+        bringToNames(toRename);
     if (!ok) {
         if (manifestChanged) {
             manifestRead = false;
@@ -888,12 +928,10 @@ int FileDatastore::finishSave(int result, int commitTag) {
 }
 
 // After the manifest's switch, each file the save wrote beside its name (<file>.new) is renamed
-// over the file of that name, which held the earlier save; the side files of a store of the
-// second format that the save replaced under their own names are removed. A kill between these
-// steps leaves files of both saves under the names, and the manifest's sums tell which: a restore
-// reads a file whose own sum is not the manifest's from its .new file, and the next save settles
-// them. A rename that fails leaves the save complete, with the same state.
-void FileDatastore::bringToNames(const std::vector<std::string> &toRename, const std::vector<std::string> &toRemove) {
+// over the file of that name, which held the earlier save. A kill between these steps leaves files
+// of both saves under the names, and the manifest's sums tell which: a restore reads a file whose
+// own sum is not the manifest's from its .new file, and the next save settles them. A rename that fails leaves the save complete, with the same state.
+void FileDatastore::bringToNames(const std::vector<std::string> &toRename) {
     bool settled = true;
     std::string name;
     for (const std::string &file : toRename) {
@@ -904,9 +942,6 @@ void FileDatastore::bringToNames(const std::vector<std::string> &toRename, const
             settled = false;
         }
     }
-    for (const std::string &file : toRemove)
-        if (remove(pathOf(file, true).c_str()) != 0 && errno != ENOENT)
-            settled = false;
     namesSettled = settled;
 }
 
@@ -951,17 +986,26 @@ int FileDatastore::commitState(int commitTag) {
         return -1;
     // another process may have saved since: start from the store as it is now
     if (closeFiles() < 0 || readManifest(false) < 0 ||
-        (manifestFormat == namedByOwnName && !namesSettled && settleReplacements() < 0)) {
+        (!namesSettled && settleReplacements() < 0)) {
         unlockStore();
         return -1;
     }
     saveFiles.clear();
     for (LastEntry &last : lastEntry)
         last = LastEntry();
+    if (storeId.empty())
+        storeId = newStoreId();  // a new store
+    // every tag this save hands out is above those of the store's other saves
+    saveLastTag = storeLastTag;
+    auto own = ownTagsOfStores().find(storeId);
+    saveOwnTags = own != ownTagsOfStores().end() ? own->second : 0;
+    raiseLastDbTag(storeLastTag);
     inSave = true;
     int result = FE_Datastore::commitState(commitTag);
     inSave = false;
     result = finishSave(result, commitTag);
+    if (result == commitTag)
+        claimTags(getLastDbTag(), false);
     unlockStore();
     return result;
 }
@@ -981,6 +1025,8 @@ int FileDatastore::restoreState(int commitTag) {
         inRestore = true;
         result = FE_Datastore::restoreState(commitTag);
         inRestore = false;
+        if (result >= 0)
+            claimTags(storeLastTag, lastRestoreRebuilt());
         closeFiles();
         // the entries describe the store as read; a later save reopens and rereads them
         for (auto &family : theFiles)
@@ -1092,8 +1138,9 @@ int FileDatastore::readManifest(bool mustExist, bool quiet) {
         const bool absent = errno == ENOENT;
         storedFiles.clear();
         storedCommits.clear();
+        storeId.clear();
+        storeLastTag = 0;
         manifestRead = false;
-        manifestFormat = namedByOwnName;
         if (absent && !mustExist)
             return 0;
         if (!quiet) {
@@ -1139,6 +1186,8 @@ int FileDatastore::readManifest(bool mustExist, bool quiet) {
 int FileDatastore::parseManifest(const std::string &text, bool quiet) {
     storedFiles.clear();
     storedCommits.clear();
+    storeId.clear();
+    storeLastTag = 0;
     ManifestReader in{text.data(), text.data() + text.size()};
     std::string magic, order;
     long long version = 0, intSize = 0, doubleSize = 0;
@@ -1157,8 +1206,8 @@ int FileDatastore::parseManifest(const std::string &text, bool quiet) {
             }
         }
     }
-    if (got != 5 || magic != manifestMagic || (version != namedByOwnName && version != namedByGeneration) ||
-        order != hostByteOrder() || intSize != 4 || doubleSize != 8) {
+    if (got != 5 || magic != manifestMagic || version != storeFormat || order != hostByteOrder() || intSize != 4 ||
+        doubleSize != 8) {
         if (!quiet) {
             if (got < 1 || magic != manifestMagic)
                 errorStream << "FileDatastore - " << dataBase.c_str() << ": store format "
@@ -1168,15 +1217,18 @@ int FileDatastore::parseManifest(const std::string &text, bool quiet) {
                 errorStream << "FileDatastore - " << dataBase.c_str() << ": store format "
                             << static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, version)))
                             << " (" << (got >= 3 ? order.c_str() : "unknown byte order")
-                            << ") cannot be read by this program\n";
+                            << ") cannot be read by this program"
+                            << (got >= 2 && version >= 1 && version < storeFormat
+                                    ? ": an earlier build wrote it, whose records differ from those of format "
+                                    : ", which reads format ")
+                            << storeFormat << "\n";
         }
         return -1;
     }
-    manifestFormat = static_cast<int>(version);
     namesSettled = false;  // a manifest this datastore did not write: a save may have stopped after it
-    const size_t sideLength = strlen(replacementSuffix);
     std::string word, file;
-    bool damaged = false, ended = false;
+    bool damaged = false, ended = false, identified = false;
+    long long lastTag = -1;
     while (!damaged && in.word(word, 15)) {
         if (word == "commit") {
             long long tag;
@@ -1191,16 +1243,16 @@ int FileDatastore::parseManifest(const std::string &text, bool quiet) {
                 damaged = true;
                 break;
             }
-            // the second generation is named by the present format only
-            const bool side = manifestFormat == namedByGeneration && file.size() > sideLength &&
-                              file.compare(file.size() - sideLength, sideLength, replacementSuffix) == 0;
-            if (side)
-                file.resize(file.size() - sideLength);
             if (!isRecordFileName(file.c_str())) {
                 damaged = true;
                 break;
             }
-            storedFiles[file] = StoredFile{static_cast<int64_t>(length), static_cast<uint32_t>(crc), side};
+            storedFiles[file] = StoredFile{static_cast<int64_t>(length), static_cast<uint32_t>(crc)};
+        } else if (word == "store") {
+            identified = in.word(storeId, 64);
+            damaged = !identified;
+        } else if (word == "last-tag") {
+            damaged = !in.integer(lastTag) || lastTag < 0 || lastTag > INT_MAX;
         } else if (word == "end") {
             ended = true;
             break;
@@ -1208,14 +1260,17 @@ int FileDatastore::parseManifest(const std::string &text, bool quiet) {
             damaged = true;
         }
     }
-    if (damaged || !ended) {
+    if (damaged || !ended || !identified || lastTag < 0) {
         storedFiles.clear();
         storedCommits.clear();
+        storeId.clear();
+        storeLastTag = 0;
         if (!quiet)
             errorStream << "FileDatastore - " << dataBase.c_str() << ": file " << dataBase.c_str()
                         << ".MANIFEST is damaged\n";
         return -1;
     }
+    storeLastTag = static_cast<int>(lastTag);
     return 0;
 }
 
@@ -1224,10 +1279,14 @@ int FileDatastore::writeManifest() {
     text.clear();
     text += manifestMagic;
     text += ' ';
-    appendNumber(text, namedByOwnName);
+    appendNumber(text, storeFormat);
     text += "\nbyte-order ";
     text += hostByteOrder();
-    text += " int 4 double 8\n";
+    text += " int 4 double 8\nstore ";
+    text += storeId;
+    text += "\nlast-tag ";
+    appendNumber(text, storeLastTag);
+    text += '\n';
     for (int tag : storedCommits) {
         text += "commit ";
         appendNumber(text, tag);
@@ -1260,7 +1319,6 @@ int FileDatastore::writeManifest() {
     }
     manifestText.swap(text);
     manifestRead = true;
-    manifestFormat = namedByOwnName;
     return 0;
 }
 
@@ -1287,8 +1345,8 @@ bool FileDatastore::checksumFile(const std::string &name, StoredFile &sum) {
     return ok;
 }
 
-// The file's length and CRC-32 against the manifest, once per restore: the generation the
-// manifest names, or in a store of the first format the file or else its .new file.
+// The file's length and CRC-32 against the manifest, once per restore: the file, or else its .new
+// file (a save stopped among its renames).
 std::string FileDatastore::verifiedFile(const std::string &name) {
     auto known = verifiedFiles.find(name);
     if (known != verifiedFiles.end())
@@ -1296,21 +1354,15 @@ std::string FileDatastore::verifiedFile(const std::string &name) {
     auto it = storedFiles.find(shortName(name));
     std::string source;
     StoredFile sum{0, 0};
-    std::string named = name;
     if (it != storedFiles.end()) {
-        if (manifestFormat == namedByGeneration) {
-            if (it->second.side)
-                named += replacementSuffix;
-            if (checksumFile(named, sum) && sum == it->second)
-                source = named;
-        } else if (checksumFile(name, sum) && sum == it->second) {
+        if (checksumFile(name, sum) && sum == it->second) {
             source = name;
         } else if (checksumFile(name + replacementSuffix, sum) && sum == it->second) {
             source = name + replacementSuffix;
         }
     }
     if (source.empty()) {
-        errorStream << "FileDatastore - " << dataBase.c_str() << ": file " << named.c_str() << " is damaged\n";
+        errorStream << "FileDatastore - " << dataBase.c_str() << ": file " << name.c_str() << " is damaged\n";
         return source;
     }
     verifiedFiles.emplace(name, source);
@@ -1326,7 +1378,7 @@ int FileDatastore::lockStore(bool exclusive) {
     if (lockFd < 0) {
         if (!exclusive)
             return 0;
-        errorStream << "FATAL - FileDatastore::openFile() - could not open file " << name.c_str() << "\n";
+        cannotOpen(name, errno);
         return -1;
     }
     int rc;
@@ -1334,11 +1386,12 @@ int FileDatastore::lockStore(bool exclusive) {
         rc = flock(lockFd, exclusive ? LOCK_EX : LOCK_SH);
     while (rc != 0 && errno == EINTR);
     if (rc != 0) {
+        const int error = errno;
         close(lockFd);
         lockFd = -1;
         if (!exclusive)
             return 0;
-        errorStream << "FATAL - FileDatastore::openFile() - could not open file " << name.c_str() << "\n";
+        cannotOpen(name, error);
         return -1;
     }
     return 0;

@@ -25,6 +25,14 @@
 // A save never writes into a file the manifest names: a record file it writes again goes to the
 // side file <file>.new, which takes the file's name once the manifest names the new save. After a
 // completed save every file under its own name holds that save, and no side file remains.
+//
+// The database tags of a store are unique among all the runs that save into it: a save first
+// raises the process's counter to the largest tag the store has handed out (in its manifest), so
+// a run that starts afresh, or two runs restarted from one commit, never write records under each
+// other's tags, and the records one commit reads from the files of another (the component lists,
+// the values of a path series) stay that commit's. A record numbered for another store (a model
+// saved to or restored from another store first) under a tag this store has handed out already is
+// refused, and the save with it.
 class FileDatastore : public FE_Datastore {
   public:
     FileDatastore(const char *dataBase, Domain &theDomain, FEM_ObjectBroker &theBroker);
@@ -43,13 +51,15 @@ class FileDatastore : public FE_Datastore {
     // A save that succeeds closes every file, writing its header. Within a save each record
     // is written once: a second write of one key fails the transfer (and so the save), since
     // it would silently replace a record another object already owns. The save holds an
-    // exclusive lock on <name>.LOCK. It never writes into a file the manifest names: a file
+    // exclusive lock on <name>.LOCK, and raises the database-tag counter to the store's largest
+    // tag first. It never writes into a file the manifest names: a file
     // the manifest does not list is written under its own name, a listed one as <file>.new
     // (this save's records, then the records of the listed file it did not write). The records
     // go out through a buffer of each file, and the CRC-32 of each file is summed as its bytes
     // go out. Only once every file is out does the save replace <name>.MANIFEST (written to a
     // temporary file, synced, then renamed): the format, the byte order, the completed commit
-    // tags and the name, length and CRC-32 of every record file; then each .new file is renamed
+    // tags, the store's identity and largest database tag, and the name, length and CRC-32 of
+    // every record file; then each .new file is renamed
     // over its name. A save interrupted at any point leaves the last completed save or this one
     // whole; a save that fails removes every file it wrote, and its objects send everything
     // again to the next save. A save first completes the renames of one that stopped among them.
@@ -58,8 +68,7 @@ class FileDatastore : public FE_Datastore {
     // read-only (creating none) and refuses any whose length or CRC-32 differs from the
     // manifest, before the model is touched. A listed file that differs while its .new file
     // matches (a save stopped between its manifest and its renames) is read from there. A store
-    // of the second format (whose manifest names the generation of each file) is read as it was
-    // written; the next save into it brings every file to its own name.
+    // of another format (an earlier build's records) is refused.
     int restoreState(int commitTag) override;
 
     // Text tables <name>.<table>: a line of column names, then one line per row; every field
@@ -86,8 +95,6 @@ class FileDatastore : public FE_Datastore {
     struct StoredFile {  // what the manifest holds of one record file
         int64_t length;
         uint32_t crc;
-        bool side = false;  // the records are in the side file <file>.new
-        // the same contents, whichever generation holds them
         bool operator==(const StoredFile &o) const { return length == o.length && crc == o.crc; }
         bool operator!=(const StoredFile &o) const { return !(*this == o); }
     };
@@ -191,7 +198,7 @@ class FileDatastore : public FE_Datastore {
     bool checkWriteInSave(FileEntry &entry, Family family, int n, int dbTag);
     int copyUnwritten(Family family, const EntryKey &key, FileEntry &entry);
     int finishSave(int result, int commitTag);
-    void bringToNames(const std::vector<std::string> &toRename, const std::vector<std::string> &toRemove);
+    void bringToNames(const std::vector<std::string> &toRename);
     int settleReplacements();
 
     int resizeInt(int n);     // room for n ints after the tag
@@ -215,13 +222,14 @@ class FileDatastore : public FE_Datastore {
 
     std::map<std::string, StoredFile, std::less<>> storedFiles;  // by name after "<name>."
     std::set<int> storedCommits;
-    int manifestFormat;           // of the manifest read: 1 names each file by its own name
+    std::string storeId;          // the store's identity, made by its first save; copies share it
+    int storeLastTag;             // the largest database tag the store has handed out
     bool manifestRead;            // storedFiles holds what the manifest on disk holds
     bool namesSettled;            // no listed file's records are in its .new file (this datastore's own save)
     std::string manifestText;     // the bytes of that manifest
     std::string manifestScratch;  // a manifest being read or written
     std::string pathScratch;
-    std::vector<std::string> renameScratch, removeScratch;  // the files a save brings to their names
+    std::vector<std::string> renameScratch;  // the files a save brings to their names
     struct LastEntry {  // the entry of a family the save wrote last
         int n = 0;
         int commitTag = 0;
@@ -238,6 +246,13 @@ class FileDatastore : public FE_Datastore {
     std::map<EntryKey, FileEntry> theFiles[3];
     int currentCommitTag;
     bool inSave;
+    int saveLastTag;  // the store's largest tag as the save under way began
+    int saveOwnTags;  // the tag up to which the model's records are the store's own, in a save
+    // Records the model's records up to upTo as the store's own; only: as no other store's.
+    void claimTags(int upTo, bool only) const;
+    void refuseForeignTag(Family family, int n, int dbTag, int commitTag) const;
+    // "FileDatastore - <name>: could not open file <file>: <the system's reason>"
+    void cannotOpen(const std::string &name, int error) const;
     std::unique_ptr<char[]> buffer;
     int64_t bufferBytes;
 };

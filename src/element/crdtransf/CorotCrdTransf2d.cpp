@@ -102,6 +102,12 @@ CrdTransf *CorotCrdTransf2d::getCopy2d() {
         copy->turnedOffsetI[i] = turnedOffsetI[i];
         copy->turnedOffsetJ[i] = turnedOffsetJ[i];
     }
+    // the start displacements, once read: the copy measures from the same start
+    if (initialDispI != nullptr)
+        copy->initialDispI = new double[3]{initialDispI[0], initialDispI[1], initialDispI[2]};
+    if (initialDispJ != nullptr)
+        copy->initialDispJ = new double[3]{initialDispJ[0], initialDispJ[1], initialDispJ[2]};
+    copy->initialDispRead = initialDispRead;
     return copy;
 }
 

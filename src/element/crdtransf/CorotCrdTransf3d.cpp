@@ -341,6 +341,14 @@ CrdTransf *CorotCrdTransf3d::getCopy3d() {
     std::memcpy(c->naturalDefo, naturalDefo, sizeof naturalDefo);
     std::memcpy(c->committedNaturalDefo, committedNaturalDefo, sizeof committedNaturalDefo);
     std::memcpy(c->initialTransf, initialTransf, sizeof initialTransf);
+    // the start displacements, once read: the copy measures from the same start
+    if (startDispI != nullptr)
+        c->startDispI = new double[6]{startDispI[0], startDispI[1], startDispI[2],
+                                      startDispI[3], startDispI[4], startDispI[5]};
+    if (startDispJ != nullptr)
+        c->startDispJ = new double[6]{startDispJ[0], startDispJ[1], startDispJ[2],
+                                      startDispJ[3], startDispJ[4], startDispJ[5]};
+    c->startDispChecked = startDispChecked;
     return c;
 }
 

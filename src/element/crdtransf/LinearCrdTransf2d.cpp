@@ -149,6 +149,11 @@ void LinearCrdTransf2d::copyGeometryTo(LinearCrdTransf2d &copy) const {
     copy.cosAlpha = cosAlpha;
     copy.sinAlpha = sinAlpha;
     copy.length = length;
+    if (initialDispI != nullptr)
+        copy.initialDispI = new double[3]{initialDispI[0], initialDispI[1], initialDispI[2]};
+    if (initialDispJ != nullptr)
+        copy.initialDispJ = new double[3]{initialDispJ[0], initialDispJ[1], initialDispJ[2]};
+    copy.initialDispRead = initialDispRead;
 }
 
 int LinearCrdTransf2d::initialize(Node *nodeIPointer, Node *nodeJPointer) {

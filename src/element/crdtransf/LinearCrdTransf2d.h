@@ -63,7 +63,8 @@ class LinearCrdTransf2d : public CrdTransf {
     LinearCrdTransf2d(int tag, int classTag, const char *className);
     void setOffsets(const Vector *rigJntOffsetI, const Vector *rigJntOffsetJ);
     int defaultGradientSize(bool global) const override { return global ? 6 : 3; }
-    // The geometry (nodes, offsets, direction, length) into a fresh copy; not the initial displacements.
+    // The geometry (nodes, offsets, direction, length) and the start displacements, once read, into a
+    // fresh copy: the copy measures its length and deformations from the same start.
     void copyGeometryTo(LinearCrdTransf2d &copy) const;
     // pg from pb and p0; with shear != nullptr, *shear is added to the local end-I transverse force and
     // taken from the end-J one.

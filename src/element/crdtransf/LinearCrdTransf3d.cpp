@@ -133,6 +133,14 @@ void LinearCrdTransf3d::copyGeometryTo(LinearCrdTransf3d &copy) const {
             copy.R[i][j] = R[i][j];
     for (int i = 0; i < 3; i++)
         copy.vxz[i] = vxz[i];
+    // the start displacements, once read: the copy measures from the same start
+    if (startDispI != nullptr)
+        copy.startDispI = new double[6]{startDispI[0], startDispI[1], startDispI[2],
+                                        startDispI[3], startDispI[4], startDispI[5]};
+    if (startDispJ != nullptr)
+        copy.startDispJ = new double[6]{startDispJ[0], startDispJ[1], startDispJ[2],
+                                        startDispJ[3], startDispJ[4], startDispJ[5]};
+    copy.startDispChecked = startDispChecked;
 }
 
 void LinearCrdTransf3d::rowTimesOffset(const double *row, const double *offset, double *rW) {

@@ -34,6 +34,38 @@ Joint2DWork &work() {
 // element DOF of each spring's external rotation and of the internal rotation it is measured against
 const int springDOF[5] = {2, 5, 8, 11, 15};
 const int internalDOF[5] = {15, 14, 15, 14, 14};
+
+// Whether the external nodes I, J, K, L span a panel: plane nodes of three DOFs whose axes I-K and
+// J-L have a length and a common midpoint (within 1e-6). Writes the reason when they do not.
+bool panelFits(Node *const nodes[4]) {
+    for (int i = 0; i < 4; i++)
+        if (nodes[i]->getCoordinates().Size() != 2) {
+            errorStream << "WARNING Joint2D::setDomain(): has incorrect space dimension \n"
+                        << "                                    space dimension not supported by Joint2D";
+            return false;
+        }
+    for (int i = 0; i < 4; i++)
+        if (nodes[i]->getDofCount() != 3) {
+            errorStream << "WARNING Joint2D::Joint2D: has incorrect degrees of freedom \n"
+                        << "                                    DOF not supported by Joint2D";
+            return false;
+        }
+    const Vector &XI = nodes[0]->getCoordinates();
+    const Vector &XJ = nodes[1]->getCoordinates();
+    const Vector &XK = nodes[2]->getCoordinates();
+    const Vector &XL = nodes[3]->getCoordinates();
+    if (std::hypot(XK(0) - XI(0), XK(1) - XI(1)) < 1e-12 || std::hypot(XL(0) - XJ(0), XL(1) - XJ(1)) < 1e-12) {
+        errorStream << "WARNING Joint2D::(): zero length\n";
+        return false;
+    }
+    const double mIK[2] = {0.5 * (XI(0) + XK(0)), 0.5 * (XI(1) + XK(1))};
+    const double mJL[2] = {0.5 * (XJ(0) + XL(0)), 0.5 * (XJ(1) + XL(1))};
+    if (std::hypot(mIK[0] - mJL[0], mIK[1] - mJL[1]) > 1e-6) {
+        errorStream << "WARNING Joint2D::(): can not construct a paralelogram over external nodes\n";
+        return false;
+    }
+    return true;
+}
 }  // namespace
 
 Joint2D::Joint2D(int tag, int nI, int nJ, int nK, int nL, int nC, UniaxialMaterial *given[5], Domain *theDomain,
@@ -60,32 +92,11 @@ Joint2D::Joint2D(int tag, int nI, int nJ, int nK, int nL, int nC, UniaxialMateri
             return;
         }
     }
-    for (int i = 0; i < 4; i++)
-        if (nodes[i]->getCoordinates().Size() != 2) {
-            errorStream << "WARNING Joint2D::setDomain(): has incorrect space dimension \n"
-                        << "                                    space dimension not supported by Joint2D";
-            return;
-        }
-    for (int i = 0; i < 4; i++)
-        if (nodes[i]->getDofCount() != 3) {
-            errorStream << "WARNING Joint2D::Joint2D: has incorrect degrees of freedom \n"
-                        << "                                    DOF not supported by Joint2D";
-            return;
-        }
+    if (!panelFits(nodes))
+        return;
     const Vector &XI = nodes[0]->getCoordinates();
-    const Vector &XJ = nodes[1]->getCoordinates();
     const Vector &XK = nodes[2]->getCoordinates();
-    const Vector &XL = nodes[3]->getCoordinates();
-    if (std::hypot(XK(0) - XI(0), XK(1) - XI(1)) < 1e-12 || std::hypot(XL(0) - XJ(0), XL(1) - XJ(1)) < 1e-12) {
-        errorStream << "WARNING Joint2D::(): zero length\n";
-        return;
-    }
     const double mIK[2] = {0.5 * (XI(0) + XK(0)), 0.5 * (XI(1) + XK(1))};
-    const double mJL[2] = {0.5 * (XJ(0) + XL(0)), 0.5 * (XJ(1) + XL(1))};
-    if (std::hypot(mIK[0] - mJL[0], mIK[1] - mJL[1]) > 1e-6) {
-        errorStream << "WARNING Joint2D::(): can not construct a paralelogram over external nodes\n";
-        return;
-    }
     if (given[4] == nullptr) {
         errorStream << "ERROR Joint2D::Joint2D(): The central node does not exist ";
         return;
@@ -151,6 +162,22 @@ Joint2D::~Joint2D() {
         delete s;
     for (DamageModel *d : damageModels)
         delete d;
+}
+
+// A received joint makes the command's checks on the nodes of the Domain it is to join.
+int Joint2D::checkSetDomain(Domain *theDomain) {
+    if (!valid || theDomain == nullptr)
+        return -1;
+    Node *panel[4];
+    for (int i = 0; i < 4; i++) {
+        panel[i] = theDomain->getNode(externalNodes(i));
+        if (panel[i] == nullptr) {
+            errorStream << "WARNING Joint2D::setDomain(): Nd" << i + 1 << ": " << externalNodes(i)
+                        << "does not exist in model for element \n";
+            return -1;
+        }
+    }
+    return panelFits(panel) ? 0 : -1;
 }
 
 void Joint2D::setDomain(Domain *theDomain) {

@@ -36,7 +36,8 @@ class Joint2D : public Element {
 
     // False when construction stopped (its message was written); what it made is removed with the element.
     bool isValid() const { return valid; }
-    int checkSetDomain(Domain *) { return valid ? 0 : -1; }
+    // The command's checks of the external nodes (a panel over I, J, K, L), in the Domain to join.
+    int checkSetDomain(Domain *theDomain) override;
 
     int getNodeCount() const override { return 5; }
     const ID &getNodeTags() override { return externalNodes; }

@@ -1,8 +1,8 @@
 # `remove` against every object that keeps a pointer to what it deletes, under the sanitizers: an
 # element another element works through (a copy's source) stays, with a message; the others
-# forget what left (parameters, recorders, the removal recorder, limit curves), look it up again
-# by tag (element loads, regions), or keep their own copy (a pattern's series); and the sensitivity
-# computation refuses a model changed since the analysis last set itself up.
+# forget what left (parameters, recorders, the removal recorder, limit curves), leave with it
+# (element loads), look it up again by tag (regions), or keep their own copy (a pattern's series);
+# and the sensitivity computation refuses a model changed since the analysis last set itself up.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
 proc linearStatic {} {
@@ -35,9 +35,10 @@ remove element 3; remove element 2; remove element 1
 checkEqual [getEleTags] "" "each goes once nothing works through it"
 wipe
 
-# --- an element load names its element by tag: a removed element takes no load, the element added
-# again under the tag takes it. A cantilever of EI = 1e4, L = 10 under w = 1: v = w L^4 / (8 EI).
-# (The tolerances here and below: a linear solve of a few dofs, exact to rounding.)
+# --- an element's loads leave with it: the removal names them, and an element added again under
+# the tag takes none, until it is given a load of its own. A cantilever of EI = 1e4, L = 10 under
+# w = 1: v = w L^4 / (8 EI). (The tolerances here and below: a linear solve of a few dofs, exact to
+# rounding.)
 model basic -ndm 2 -ndf 3
 node 1 0.0 0.0; node 2 10.0 0.0; node 3 10.0 0.0; fix 1 1 1 1
 geomTransf Linear 1
@@ -47,13 +48,21 @@ element zeroLength 2 2 3 -mat 1 -dir 1
 fix 3 1 1 1
 timeSeries Constant 1; pattern Plain 1 1 { eleLoad -ele 1 -type -beamUniform -1.0 }
 linearStatic
+logFile removal.log
 remove element 1
+logFile rest.log
+set f [open removal.log]; set said [read $f]; close $f
+checkEqual $said "WARNING remove element 1 - its elemental loads are removed with it: load 0 of pattern 1\n" \
+    "the removal names the load it takes"
 fix 2 1 1 1
-checkEqual [analyze 1] 0 "a step with the beam gone: its load reaches nothing"
+checkEqual [analyze 1] 0 "a step with the beam gone"
 foreach dof {1 2 3} { remove sp 2 $dof }
 element elasticBeamColumn 1 1 2 1.0 1.0e4 1.0 1
 checkEqual [analyze 1] 0 "the beam added again"
-checkClose [nodeDisp 2 2] [expr {-1.0 * 10.0**4 / (8.0 * 1.0e4)}] 1e-10 "the new beam takes the load of its tag"
+checkClose [nodeDisp 2 2] 0.0 1e-10 "the new beam takes no load of the one removed"
+pattern Plain 2 1 { eleLoad -ele 1 -type -beamUniform -1.0 }
+checkEqual [analyze 1] 0 "the new beam loaded"
+checkClose [nodeDisp 2 2] [expr {-1.0 * 10.0**4 / (8.0 * 1.0e4)}] 1e-10 "the new beam takes a load given to it"
 
 # --- recorders drop the responses of what left; their columns read 0 from then on
 node 9 5.0 0.0

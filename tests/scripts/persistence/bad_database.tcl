@@ -142,13 +142,19 @@ set f [open db.MANIFEST]; set manifest [read $f]; close $f
 check {[regexp {^tremvale-file-datastore (\d+)\n} $manifest -> format]} "the manifest begins with its format: $manifest"
 set f [open db.MANIFEST w]; puts -nonewline $f [string map [list "file-datastore $format" "file-datastore 9"] $manifest]; close $f
 set out [damagedRestore "foreign format" "store format 9 ("]
-check {[string first "store format 9 (" $out] >= 0 && [string first "cannot be read by this program\n" $out] >= 0} "foreign format: $out"
+check {[string first "store format 9 (" $out] >= 0 && [string first "cannot be read by this program, which reads format $format\n" $out] >= 0} "foreign format: $out"
+# a store of an earlier build, whose records are laid out otherwise
+foreach earlier {1 2} {
+    set f [open db.MANIFEST w]; puts -nonewline $f [string map [list "file-datastore $format" "file-datastore $earlier"] $manifest]; close $f
+    set out [damagedRestore "format $earlier" "store format $earlier ("]
+    check {[string first "cannot be read by this program: an earlier build wrote it, whose records differ from those of format $format\n" $out] >= 0} "format $earlier: $out"
+}
 set out [runChild "model basic -ndm 1 -ndf 1; node 1 0.0; database File db; if {!\[catch {save 2}\]} { puts {NO ERROR} }"]
 check {[string first "NO ERROR" $out] < 0 && [string first "WARNING - database failed to commitState \n" $out] >= 0} "save into a foreign store: $out"
 set order [expr {[string first little-endian $manifest] >= 0 ? {little-endian big-endian} : {big-endian little-endian}}]
 set f [open db.MANIFEST w]; puts -nonewline $f [string map $order $manifest]; close $f
 set out [damagedRestore "foreign byte order" "store format $format ([lindex $order 1]) cannot be read by this program"]
-check {[string first "store format $format ([lindex $order 1]) cannot be read by this program\n" $out] >= 0} "foreign byte order: $out"
+check {[string first "store format $format ([lindex $order 1]) cannot be read by this program" $out] >= 0} "foreign byte order: $out"
 copyFile keep db.MANIFEST
 
 # restores again once repaired, in another process: the saved state, not the later one

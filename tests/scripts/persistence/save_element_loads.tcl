@@ -3,6 +3,7 @@
 # pattern that holds it; the README lists exactly the load types that are refused, each with
 # the class its reason names.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+foreach f [glob -nocomplain loads.*] { file delete $f }
 
 set models {
     beam2d {model basic -ndm 2 -ndf 3; node 1 0 0; node 2 100 0; fix 1 1 1 1; geomTransf Linear 1

@@ -1,8 +1,8 @@
 # The program's deliberate departures from the documented behaviour: the README's list "Deviations
 # from the documented behaviour" (between its markers, one line per departure, "- `id`: ...") and
 # the cases of tests/scripts/lib/deviations/*.tcl (one `deviation id {body}` per line) are the same
-# set, and every case shows its line's behaviour. Each case runs in a process of its own, in a
-# folder of its own, with the checks of check.tcl, the procedures the case files give in
+# set, and every case shows its line's behaviour. Each case runs in a process of its own, in an
+# empty folder of its own, with the checks of check.tcl, the procedures the case files give in
 # `deviationHelpers {script}` (a model several cases build) and two helpers: `written {body}` runs
 # the body at global level and returns what the error stream received meanwhile (the body may
 # fail: the failure is caught), and `stderrOfScript text` runs the text as a script in another
@@ -87,6 +87,8 @@ set childCount 0
 
 set failures {}
 foreach id $cases {
+    # an empty folder: nothing an earlier run left (a store, a log) reaches the case
+    file delete -force $id
     file mkdir $id
     set script [file join [pwd] $id case.tcl]
     set f [open $script w]; puts $f $prelude; puts $f $helpers; puts $f $caseBody($id); close $f

@@ -73,13 +73,11 @@ class TwoRecordDomain : public Domain {
 class FileDatastoreTest : public StreamFiles {
   protected:
     std::string base() const { return path("db"); }
-    // The file of a record file's name ("VECs.2.7") as the manifest names it: the file itself, or
-    // its side file in a store of the second format.
+    // The file of a record file's name ("VECs.2.7"), which the manifest must name.
     std::string namedFile(const std::string &file) const {
         const std::string manifest = contents(base() + ".MANIFEST");
-        const bool side = manifest.find("file " + file + FileDatastore::replacementSuffix + " ") != std::string::npos;
-        EXPECT_TRUE(side || manifest.find("file " + file + " ") != std::string::npos) << file << " in " << manifest;
-        return base() + "." + file + (side ? FileDatastore::replacementSuffix : "");
+        EXPECT_NE(manifest.find("file " + file + " "), std::string::npos) << file << " in " << manifest;
+        return base() + "." + file;
     }
     Domain domain;
     FEM_ObjectBroker broker;
@@ -218,8 +216,8 @@ TEST_F(FileDatastoreTest, BadInputUnopenableFileFailsAndTheStoreStaysUsable) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(store.sendVector(1, 0, Vector(2)), -1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "FATAL - FileDatastore::openFile() - could not open file " + dir +
-                  "/no/such/dir/db.VECs.2.0\nFileDatastore::sendVector() - could not open file\n");
+              "FileDatastore - " + dir + "/no/such/dir/db: could not open file " + dir +
+                  "/no/such/dir/db.VECs.2.0: No such file or directory\nFileDatastore::sendVector() - could not open file\n");
     ASSERT_EQ(system(("mkdir -p " + dir + "/no/such/dir").c_str()), 0);
     EXPECT_EQ(store.sendVector(1, 0, Vector(2)), 0);  // the entry is opened again
 }
@@ -373,7 +371,8 @@ TEST_F(FileDatastoreTest, BadInputSaveWithoutItsLastTagRecordFails) {
     EXPECT_EQ(store.commitState(3), -1);
     std::string err = testing::internal::GetCapturedStderr();
     // the lock file is the first file a save makes
-    EXPECT_EQ(err, "FATAL - FileDatastore::openFile() - could not open file " + dir + "/missing/db.LOCK\n");
+    EXPECT_EQ(err, "FileDatastore - " + dir + "/missing/db: could not open file " + dir +
+                       "/missing/db.LOCK: No such file or directory\n");
 }
 
 // The stream buffer reaches the disk when the save closes its files; a write refused there (a

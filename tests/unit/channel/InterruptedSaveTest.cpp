@@ -289,52 +289,33 @@ TEST_F(InterruptedSaveTest, BadInputFailedSaveLeavesTheStoreAsItWasAndTheNextSav
   }
 }
 
-// A store of the second format, written by earlier builds, whose manifest named the generation
-// that holds each file: a re-save there left its records in <file>.new (forged here from the
-// stores of two complete saves). It restores the later save, and the next save, of another
-// commit, brings every file to its own name: no side file remains, and both commits restore.
-TEST_F(InterruptedSaveTest, BadInputStoreOfTheSecondFormatRestoresAndIsBroughtToTheNames) {
+// A store of an earlier format (1 or 2), written by earlier builds whose records are laid out
+// otherwise, is refused by a restore and by a save, which leave its files as they were.
+TEST_F(InterruptedSaveTest, BadInputStoreOfAnEarlierFormatIsRefusedAndLeftAsItWas) {
     Domain live;
     saveFirst(live, 5);
-    placeAll(live, 2.0);
-    {
-        FileDatastore second(base().c_str(), live, broker);
-        ASSERT_EQ(second.commitState(1), 1);
-    }
-    const auto oldFiles = filesOf(dir + "/saved"), newFiles = filesOf(store());
-    std::string manifest = newFiles.at("db.MANIFEST");
-    const std::string suffix = FileDatastore::replacementSuffix;
-    int sideFiles = 0;
-    for (const auto &kv : newFiles) {
-        if (kv.first == "db.MANIFEST" || kv.first == "db.LOCK" || oldFiles.at(kv.first) == kv.second)
-            continue;
-        // the later save beside the name, the earlier one under it
-        put(store() + "/" + kv.first + suffix, kv.second);
-        put(store() + "/" + kv.first, oldFiles.at(kv.first));
-        const std::string listed = "file " + kv.first.substr(3) + " ";
-        const size_t at = manifest.find(listed);
-        ASSERT_NE(at, std::string::npos) << kv.first;
-        manifest.insert(at + listed.size() - 1, suffix);
-        sideFiles++;
-    }
-    ASSERT_GT(sideFiles, 0);  // the nodes' records at least
-    const std::string present = "tremvale-file-datastore 1\n", second = "tremvale-file-datastore 2\n";
+    const std::string manifest = bytesOf(base() + ".MANIFEST");
+    const std::string present = "tremvale-file-datastore 3\n";
     ASSERT_EQ(manifest.compare(0, present.size(), present), 0) << manifest;
-    manifest.replace(0, present.size(), second);
-    put(base() + ".MANIFEST", manifest);
-    Restored r = restoreFrom(base(), 1);
-    EXPECT_EQ(r.rc, 0);
-    EXPECT_EQ(r.u, 2.0);
-
-    placeAll(live, 4.0);
-    FileDatastore third(base().c_str(), live, broker);
-    ASSERT_EQ(third.commitState(2), 2);
-    const auto after = filesOf(store());
-    EXPECT_EQ(after.at("db.MANIFEST").compare(0, present.size(), present), 0);
-    for (const auto &kv : after)
-        EXPECT_EQ(kv.first.find(suffix), std::string::npos) << kv.first << " remains";
-    EXPECT_EQ(restoreFrom(base(), 1).u, 2.0);
-    EXPECT_EQ(restoreFrom(base(), 2).u, 4.0);
+    for (const char *earlier : {"tremvale-file-datastore 1\n", "tremvale-file-datastore 2\n"}) {
+        SCOPED_TRACE(earlier);
+        put(base() + ".MANIFEST", earlier + manifest.substr(present.size()));
+        const auto before = filesOf(store());
+        Domain d;
+        FileDatastore reader(base().c_str(), d, broker);
+        testing::internal::CaptureStderr();
+        EXPECT_LT(reader.restoreState(1), 0);
+        const std::string why = testing::internal::GetCapturedStderr();
+        EXPECT_NE(why.find("an earlier build wrote it, whose records differ from those of format 3"),
+                  std::string::npos) << why;
+        EXPECT_EQ(d.getNumNodes(), 0);
+        placeAll(live, 4.0);
+        FileDatastore writer(base().c_str(), live, broker);
+        testing::internal::CaptureStderr();
+        EXPECT_LT(writer.commitState(2), 0);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(filesOf(store()), before);
+    }
 }
 
 // A re-save stopped at each of the renames that bring its files to their names, after its

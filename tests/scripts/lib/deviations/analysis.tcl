@@ -461,3 +461,28 @@ deviation variable-step-stall {
     checkEqual [getTime] 0.0 "the committed time"
     checkEqual [string trim [nodeDisp 2 1]] 0.0 "the committed displacement"
 }
+
+# A rebuild that fails is tried again at the next step: the Plain handler refuses a chain of
+# equalDOF ties (node 3 tied to 2, tied to 1), and the second analyze builds again and fails with
+# the same reason. The reference stores the model's stamp before the rebuild, so its second analyze
+# runs on the half-built model.
+deviation failed-rebuild-retried {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 1.0; node 3 2.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 100.0
+    element truss 1 1 2 1.0 1
+    element truss 2 2 3 1.0 1
+    equalDOF 1 2 1
+    equalDOF 2 3 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 3 1.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    foreach attempt {first second} {
+        set said [written {set result [analyze 1]}]
+        checkEqual $result -1 "the $attempt analyze fails"
+        check {[string first "chained constraints need the Transformation handler" $said] >= 0} \
+            "the $attempt analyze builds and gives the handler's reason: $said"
+    }
+}

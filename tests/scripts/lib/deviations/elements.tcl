@@ -120,7 +120,8 @@ deviation elastic-force-beam-member-loads {
 # it; its transformation cannot be set up and the next analyze fails with a singular matrix), and
 # so is one a restore would make: a store whose beam was moved onto two nodes at one place (node 5
 # changed to 7 in its record, the checksums made to match) is refused at restore, the model as it
-# was (the reference's restore takes it).
+# was (the reference's restore takes it); so is a store saved after a step whose node record puts
+# node 6 on node 5, though the moved node 6 has a displacement a new element would start from.
 deviation beam-coincident-nodes {
     model basic -ndm 2 -ndf 3
     node 1 5 5; node 2 5 5
@@ -146,6 +147,18 @@ deviation beam-coincident-nodes {
     set why [checkError {restore 1} "a restore onto coincident nodes"]
     check {[string first "0 length" $why] >= 0} "the command's reason: $why"
     checkNumbers [eleNodes 4] {5 6} "the beam keeps its nodes"
+    fix 7 1 1 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 6 1.0 0.0 0.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "a step moves node 6"
+    save 2
+    proc onNode5 {tag values} { if {$values == {400.0 120.0}} { return {400.0 0.0} }; return {} }
+    forgeRecord db.VECs.2.2 2 onNode5
+    set why [checkError {restore 2} "a restore of node 6 onto node 5"]
+    check {[string first "0 length" $why] >= 0} "the command's reason: $why"
+    checkNumbers [nodeCoord 6] {400.0 120.0} "node 6 stays where it was"
 }
 
 # A plane elastic beam with no thermal expansion (alpha and d left out, both 0) takes no force from

@@ -45,7 +45,8 @@ deviation save-refused-with-parameters {
 # Records carry what a continuation needs beyond the documented fields (here InitStress's initial
 # stress, which the documented record of the wrapper leaves out): a spring of InitStress 5 over
 # Elastic 100 under a load of 10 is saved, wiped and restored, and gives its force and the next step
-# exactly as the run that was never broken.
+# exactly as the run that was never broken. The store's format names that layout, and a store of
+# an earlier one is refused.
 deviation records-carry-state {
     proc build {} {
         wipe
@@ -71,6 +72,17 @@ deviation records-carry-state {
     restore 1
     checkEqual [analyze 1] 0 "the second step after the restore"
     checkEqual [list [nodeDisp 2 1] [eleResponse 1 force]] $unbroken "bit for bit with the unbroken run"
+    # the store names the layout of its records; one of another format is refused
+    set f [open store.MANIFEST]; set manifest [read $f]; close $f
+    check {[string match "tremvale-file-datastore 3\n*" $manifest]} "the store's format: $manifest"
+    set f [open store.MANIFEST w]
+    puts -nonewline $f [string map {"tremvale-file-datastore 3" "tremvale-file-datastore 1"} $manifest]
+    close $f
+    build
+    database File store
+    set why [checkError {restore 1} "a store of an earlier format"]
+    check {[string match "*store format 1 (*) cannot be read by this program: an earlier build wrote it*" $why]} \
+        "the reason: $why"
 }
 
 # An element another element works through (the source of a genericCopy) is not removed, with a
@@ -160,4 +172,114 @@ deviation generic-copy-tag-order {
     element genericCopy 7 -node 1 2 -src 5
     remove element 1
     save 1
+}
+
+# An element's loads go with it: `remove element 2` takes beam 2's member load out of its pattern,
+# naming it, the model saves and restores, and a beam made again under tag 2 takes no load while
+# beam 1 keeps its fixed-end moment w L^2 / 12 = 2 * 120^2 / 12 = 2400. The reference leaves the
+# load in its pattern, holding the deleted element, and the restore of a model saved then is refused.
+deviation remove-element-takes-its-loads {
+    proc fixedEnded {tag i j} { element elasticBeamColumn $tag $i $j 100.0 29000.0 1000.0 1 }
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 120 0; node 3 0 50; node 4 120 50
+    fix 1 1 1 1; fix 2 0 1 1; fix 3 1 1 1; fix 4 0 1 1
+    geomTransf Linear 1
+    fixedEnded 1 1 2
+    fixedEnded 2 3 4
+    timeSeries Constant 1
+    pattern Plain 1 1 { eleLoad -ele 1 2 -type -beamUniform -2.0 }
+    set said [written {remove element 2}]
+    check {[string match "*remove element 2 - its elemental loads are removed with it: load 1 of pattern 1\n" $said]} \
+        "the loads named: $said"
+    database File store
+    save 1
+    wipe
+    model basic -ndm 2 -ndf 3
+    database File store
+    restore 1
+    geomTransf Linear 1
+    fixedEnded 2 3 4
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step after the restore"
+    checkClose [expr {abs([lindex [eleResponse 1 localForce] 2])}] 2400.0 1e-12 "beam 1 keeps its load"
+    checkNumbers [eleResponse 2 localForce] {0 0 0 0 0 0} "the beam made again under tag 2 takes none"
+}
+
+# Two runs save into one store: 50 nodes as commit 1, then 80 as commit 2, each with one fixed
+# node. Each commit restores with its own nodes: the second run numbered its records above the
+# store's largest tag, where the reference numbers them from 1 again and writes its constraint list
+# over the one commit 1 reads. A model saved to another store first is refused by this one, whose
+# tags its records would meet, and the store is left as it was.
+deviation store-tags-unique {
+    source [file join $::env(TREMVALE_TEST_LIB) store_files.tcl]
+    foreach {commit n} {1 50 2 80} {
+        lassign [stderrOfScript "model basic -ndm 1 -ndf 1
+            for {set i 1} {\$i <= $n} {incr i} { node \$i \$i.0 }
+            fix 1 1
+            database File [file join [pwd] shared]
+            save $commit\n"] text status
+        checkEqual $status 0 "run $commit saves: $text"
+    }
+    foreach {commit n} {1 50 2 80} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        database File shared
+        restore $commit
+        checkEqual [llength [getNodeTags]] $n "commit $commit restores its nodes"
+    }
+    set before [storeFiles shared]
+    lassign [stderrOfScript "model basic -ndm 1 -ndf 1; node 1 0.0; fix 1 1
+        database File [file join [pwd] other]; save 1
+        database File [file join [pwd] shared]; puts \"REFUSED \[catch {save 3}\]\"\n"] text status
+    check {[string first "REFUSED 1" $text] >= 0} "a model numbered for another store is refused: $text"
+    check {[string first "was numbered for another store, under a tag this store has given to a record of its own" $text] >= 0} \
+        "the reason: $text"
+    checkEqual [storeFiles shared] $before "the store is left as it was"
+}
+
+# A file of the store that cannot be made (a store in a folder that does not exist) fails the save
+# with the file and the system's reason, and the run goes on with its model. The reference calls it
+# "FATAL" in a run that goes on.
+deviation store-open-failure-reason {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0
+    database File no/such/folder/store
+    set why [checkError {save 1} "a store in a missing folder"]
+    check {[string match "*FileDatastore - no/such/folder/store: could not open file no/such/folder/store.LOCK: ?*" $why]} \
+        "the file and the reason: $why"
+    check {[string first FATAL $why] < 0} "not called fatal: $why"
+    checkNumbers [getNodeTags] 1 "the model stays"
+}
+
+# save and restore without a database, without a commit tag, with a word for one or with a negative
+# one are Tcl errors with their warnings, and nothing is written; the reference answers success to
+# the first three (a script goes on as if its state were saved) and writes the records of a
+# negative tag before it reports the failure.
+deviation save-restore-refusals-fail {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0
+    database File store
+    wipe
+    model basic -ndm 1 -ndf 1
+    node 1 0.0
+    foreach command {save restore} {
+        set why [checkError [list $command 1] "$command without a database"]
+        check {[string match "*$command - no database has been constructed*" $why]} "the reason: $why"
+    }
+    database File store
+    foreach {words reason} {
+        save            "*save no commit tag*"
+        {save abc}      "*save could not read commitTag abc*"
+        {save -1}       "*save commitTag must not be negative*"
+        restore         "*restore no commit tag*"
+        {restore abc}   "*restore could not read commitTag abc*"
+    } {
+        set why [checkError $words "$words"]
+        check {[string match $reason $why]} "$words: the reason: $why"
+    }
+    checkEqual [glob -nocomplain store.*] "" "nothing was written"
+    save 1
+    restore 1
+    checkNumbers [getNodeTags] 1 "a save and a restore with a tag work"
 }
