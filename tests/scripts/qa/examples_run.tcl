@@ -58,7 +58,8 @@ proc runExample {name args} {
 set count 0
 foreach script [lsort [glob -directory $examples *.tcl]] {
     set name [file rootname [file tail $script]]
-    if {$name eq "restart"} { runExample $name save }
+    # the resumed run reads the store the save writes: a store left by an earlier run goes first
+    if {$name eq "restart"} { file delete -force [file join [pwd] $name]; runExample $name save }
     runExample $name
     foreach entry [glob -nocomplain -directory $name *] {
         set tail [file tail $entry]

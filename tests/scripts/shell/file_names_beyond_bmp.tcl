@@ -30,6 +30,7 @@ foreach {option name} {-file text -xml xml -binary binary -csv csv} {
 recorder Pattern "pattern$s.out" -time 1
 logFile "log$s.txt"
 print -node 2
+foreach f [glob -nocomplain "db$s.*"] { file delete $f }  ;# a store left by an earlier run
 database File "db$s"
 system BandGeneral; numberer Plain; constraints Plain
 integrator LoadControl 1.0; test NormUnbalance 1e-10 10; algorithm Newton; analysis Static
