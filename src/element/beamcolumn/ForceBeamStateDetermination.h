@@ -105,10 +105,22 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
     double *const trial = e.sectionHistory + e.historyBlock;
     const std::size_t historyBytes = sizeof(double) * static_cast<std::size_t>(e.historyBlock);
     double s[maxBeamSectionOrder], ds[maxBeamSectionOrder], dvs[maxBeamSectionOrder];
+    // Each section's unbalance s - Ssr, carried from one iteration to the next and moved by the section
+    // force increments b dq, so that an increment below the last bit of the basic forces still reaches
+    // the sections (on a plateau of stand-in flexibility fs it is the whole correction fs b dq); dqLast
+    // is the basic force increment the sections have not yet taken.
+    double unbalance[maxBeamSections * maxBeamSectionOrder], dqLast[NB];
     // Why a strategy stopped early, kept for the one message of a failed determination: the first
     // section whose flexibility could not be formed, or an element flexibility that would not invert.
     int unformedSection = -1;
     bool flexibilitySingular = false;
+    // A section on a plateau of zero tangent stands in a very large flexibility: the element's tangent
+    // kv then nearly vanishes along it, and with it the energy dvr . kv dvr of any deformation residual.
+    // Such an iteration also needs its residual small in the energy of the initial stiffness kv0, so
+    // that the sections' deformations it keeps add up to the element's.
+    bool regularised = false;
+    double kv0[NB * NB];
+    int kv0Status = 1;  // 1 until formed in this determination, then the inversion's status
 
     while (!converged) {
         if (numSubdivide > e.subdivisionLimit) {
@@ -138,14 +150,17 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
             for (int j = 0; j < NB; j++)
                 for (int k = 0; k < NB; k++)
                     qTrial[k] += dvTrial[j] * kvTrial[k + NB * j];
+            SmallMatrix::multiply<NB, NB>(kvTrial, dvTrial, dqLast);
             const int numIters = (l == 1) ? 10 * e.maxIters : e.maxIters;
             bool strategyFailed = false;
+            bool tangentFromHere = false;
             for (int j = 0; j < numIters; j++) {
                 for (int k = 0; k < NB * NB; k++)
                     f[k] = 0.0;
                 for (int k = 0; k < NB; k++)
                     vr[k] = 0.0;
                 double residualEnergy = 0.0;  // sum L w ds . fs ds: the sections' unbalance
+                regularised = false;
                 addInterior(L, W.f, W.vr, W.qTrial);
                 // One section's part of the iteration, with the order a template argument where it is
                 // one of the common ones (ORD > 0) so that the small loops unroll: 0 when done, 1 when
@@ -156,22 +171,32 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
                     const int order = ORD > 0 ? ORD : orders[i];
                     const double wL = wt[i] * L;
                     const double(*brow)[NB] = reinterpret_cast<const double(*)[NB]>(bTable + NB * bStart[i]);
-                    for (int k = 0; k < order; k++) {
-                        double sk = brow[k][0] * qTrial[0];
-                        for (int c = 1; c < NB; c++)
-                            sk += brow[k][c] * qTrial[c];
-                        s[k] = sk;
-                    }
-                    if (e.loadCount > 0)
-                        e.memberLoadSectionForces(i, xi[i] * L, L, sec->getType(), s);
                     Vector &vsSubVec = e.vsSubdivide[i];
                     double *const vsSub = &vsSubVec(0);
                     double *const ssr = &e.SsrSubdivide[i](0);
                     double *const fsSub = &e.fsSubdivide[i](0, 0);
-                    for (int k = 0; k < order; k++)
-                        ds[k] = s[k] - ssr[k];
+                    double *const u = unbalance + bStart[i];
+                    if (j == 0) {
+                        // s = b q (+ member-load forces) at the element's current basic forces
+                        for (int k = 0; k < order; k++) {
+                            double sk = brow[k][0] * basicForce[0];
+                            for (int c = 1; c < NB; c++)
+                                sk += brow[k][c] * basicForce[c];
+                            s[k] = sk;
+                        }
+                        if (e.loadCount > 0)
+                            e.memberLoadSectionForces(i, xi[i] * L, L, sec->getType(), s);
+                        for (int k = 0; k < order; k++)
+                            u[k] = s[k] - ssr[k];
+                    }
+                    for (int k = 0; k < order; k++) {
+                        double dsk = brow[k][0] * dqLast[0];
+                        for (int c = 1; c < NB; c++)
+                            dsk += brow[k][c] * dqLast[c];
+                        ds[k] = u[k] + dsk;
+                    }
                     const double *F = fsSub;
-                    if (l == 1 || (l == 2 && j == 0))
+                    if ((l == 1 && !tangentFromHere) || (l == 2 && j == 0))
                         F = &sec->getInitialFlexibility()(0, 0);
                     for (int a = 0; a < order; a++) {
                         double sum = 0.0;
@@ -188,27 +213,30 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
                         return -1;
                     }
                     const double *sr = &sec->getStressResultant()(0);
-                    for (int k = 0; k < order; k++)
+                    for (int k = 0; k < order; k++) {
+                        u[k] = ds[k] + (ssr[k] - sr[k]);
                         ssr[k] = sr[k];
+                    }
                     const Matrix &fsec = sec->getSectionFlexibility();
-                    if (sec->getLastFlexibilityStatus() < 0) {
+                    const int flexibilityStatus = sec->getLastFlexibilityStatus();
+                    if (flexibilityStatus < 0) {
                         if (unformedSection < 0)
                             unformedSection = i;
                         return 1;
                     }
+                    if (flexibilityStatus > 0)
+                        regularised = true;
                     const double *fsrc = &fsec(0, 0);
                     for (int k = 0; k < order * order; k++)
                         fsSub[k] = fsrc[k];
-                    for (int k = 0; k < order; k++)
-                        ds[k] = s[k] - ssr[k];
                     for (int a = 0; a < order; a++) {
                         double sum = 0.0;
                         for (int b = 0; b < order; b++)
-                            sum += fsSub[a + order * b] * ds[b];
+                            sum += fsSub[a + order * b] * u[b];
                         dvs[a] = sum;
                     }
                     for (int a = 0; a < order; a++)
-                        residualEnergy += wL * ds[a] * dvs[a];
+                        residualEnergy += wL * u[a] * dvs[a];
                     // f += wL b^T fs b ; vr += wL b^T (vs + dvs)
                     if (ORD == 2 && NB == 3 && axialMoment[i]) {
                         // the products of the general loop below that are not zero, in its order
@@ -279,12 +307,50 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
                 dW = 0.0;
                 for (int k = 0; k < NB; k++)
                     dW += dvr[k] * dq[k];
-                for (int k = 0; k < NB; k++)
+                for (int k = 0; k < NB; k++) {
                     qTrial[k] += dq[k];
+                    dqLast[k] = dq[k];
+                }
                 // Compatible (energy of the deformation residual) and, once the sections are being
                 // advanced, in equilibrium with the basic forces (energy of the section unbalance): a soft
                 // section could otherwise hide a large unbalance behind its linearized deformations.
-                if (std::fabs(dW) < e.tol && (e.stateFlag == 0 || std::fabs(residualEnergy) < e.tol)) {
+                bool compatible = true;
+                if (regularised && e.stateFlag != 0 && std::fabs(dW) < e.tol) {
+                    // the deformations the sections have taken, sum L w b^T vs, against the element's:
+                    // a plateau section's residual fs (s - Ssr) is the rounding of its force times 1e14
+                    double dvc[NB];
+                    for (int k = 0; k < NB; k++)
+                        dvc[k] = vin[k] + dvTrial[k];
+                    W.fe.Zero();
+                    W.vr.Zero();
+                    addInterior(L, W.fe, W.vr, W.qTrial);
+                    for (int k = 0; k < NB; k++)
+                        dvc[k] -= vr[k];
+                    for (int i = 0; i < numSections; i++) {
+                        const double wL = wt[i] * L;
+                        const double *brow = bTable + NB * bStart[i];
+                        const double *vsSub = &e.vsSubdivide[i](0);
+                        for (int a = 0; a < orders[i]; a++)
+                            for (int c = 0; c < NB; c++)
+                                dvc[c] -= brow[NB * a + c] * wL * vsSub[a];
+                    }
+                    if (kv0Status > 0) {
+                        e.getInitialFlexibility(W.fe);
+                        kv0Status = SmallMatrix::inverse<NB>(&W.fe(0, 0), kv0);
+                    }
+                    double dWInitial = 0.0;
+                    for (int c = 0; c < NB; c++) {
+                        double kd = 0.0;
+                        for (int d = 0; d < NB; d++)
+                            kd += kv0[c + NB * d] * dvc[d];
+                        dWInitial += dvc[c] * kd;
+                    }
+                    compatible = kv0Status != 0 || std::fabs(dWInitial) < e.tol;
+                }
+                if (!compatible && std::fabs(residualEnergy) < e.tol)
+                    tangentFromHere = true;
+                if (std::fabs(dW) < e.tol && compatible &&
+                    (e.stateFlag == 0 || std::fabs(residualEnergy) < e.tol)) {
                     double rest = 0.0;
                     for (int k = 0; k < NB; k++) {
                         dvToDo[k] -= dvTrial[k];

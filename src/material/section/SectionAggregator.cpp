@@ -146,7 +146,8 @@ const Matrix &SectionAggregator::getSectionFlexibility() {
         double k = theAdditions[j]->getTangent();
         if (k == 0.0) {
             fs(ns + j, ns + j) = 1.0e14;
-            status = -1;
+            if (status == 0)
+                status = 1;
         } else
             fs(ns + j, ns + j) = 1.0 / k;
     }
@@ -168,7 +169,8 @@ const Matrix &SectionAggregator::getInitialFlexibility() {
         double k = theAdditions[j]->getInitialTangent();
         if (k == 0.0) {
             fs(ns + j, ns + j) = 1.0e14;
-            status = -1;
+            if (status == 0)
+                status = 1;
         } else
             fs(ns + j, ns + j) = 1.0 / k;
     }

@@ -67,7 +67,8 @@ class SectionForceDeformation : public Material {
     virtual int commitSensitivity(const Vector &deformationSensitivity, int gradNumber, int numGrads) { return -1; }
 
     // Flexibility inversion status of the last getSectionFlexibility/getInitialFlexibility call:
-    // 0 when the tangent was inverted, < 0 when it was singular (the cache then keeps its old values).
+    // 0 when the tangent was inverted, 1 when a component of zero tangent took a finite stand-in
+    // flexibility (formed, regularised), < 0 when it was singular (the cache then keeps its old values).
     int getLastFlexibilityStatus() const { return lastFlexibilityStatus; }
 
     // Labels the recorder output gives the deformation and resultant of a response code.
@@ -80,7 +81,8 @@ class SectionForceDeformation : public Material {
     // getSectionFlexibility for a section whose order-n tangent (n = 2 or 3) it holds in the column-major
     // array k: the closed-form inverse without the general path's checks, the same result and message.
     const Matrix &flexibilityOfTangent(const double *k, int n);
-    // For a section that forms its flexibility itself: < 0 when a part of it could not be formed.
+    // For a section that forms its flexibility itself: 1 for a stand-in of a zero tangent, < 0 when a
+    // part of it could not be formed.
     void setLastFlexibilityStatus(int status) { lastFlexibilityStatus = status; }
 
   private:

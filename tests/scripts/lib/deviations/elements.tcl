@@ -169,29 +169,43 @@ deviation beam-temperature-no-depth {
     checkNumbers [getEleTags] {1} "nothing added"
 }
 
-# A force-based element over a section whose flexibility cannot be formed fails the step and keeps
-# its committed state: an elastic-perfectly-plastic bar (EA 1000, yield strain 0.002) as the axial
-# law of an aggregator section, pushed past yield (zero tangent), and an elastic force-based
-# cantilever whose hinge section has no bending stiffness (its one fiber on the axis). The reference
-# takes the aggregator's stand-in flexibility (1e14) as formed and returns forces it never made
-# compatible, and takes the hinge as rigid.
+# A force-based bar (L 100, ElasticPP of E A 1000 and yield strain 0.002 as the axial law of an
+# aggregator) taken to u = 0.3 and 0.5, past yield, where the law's tangent is zero and the aggregator
+# stands in a flexibility of 1e14, then back to 0.2: N = 2, 2 and the elastic unloading of the plastic
+# strain, 2 - 3 = -1. The reference converges on the energy of the deformation residual alone, which the
+# stand-in makes vanish: its sections stay where they stood and it answers N = 2 after the unloading.
+# A section whose flexibility cannot be formed at all fails the step and the element keeps its committed
+# state: the same bar over a fiber section of ElasticPP fibers, all yielded past yield (no tangent), and
+# an elastic force-based cantilever whose hinge section has no bending stiffness (its one fiber on the
+# axis); the reference goes on with the flexibility the section left, and takes the hinge as rigid.
 deviation force-beam-unformed-flexibility {
-    model basic -ndm 2 -ndf 3
-    node 1 0 0; node 2 100 0
-    fix 1 1 1 1; fix 2 0 1 1
-    geomTransf Linear 1
-    uniaxialMaterial ElasticPP 1 1000.0 0.002
-    uniaxialMaterial Elastic 5 1.0e6
-    section Aggregator 2 1 P 5 Mz
-    element forceBeamColumn 1 1 2 1 Lobatto 2 2
-    timeSeries Linear 1
-    pattern Plain 1 1 { load 2 1 0 0 }
-    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-10 20 0; algorithm Newton
+    proc bar {sectionCmd} {
+        wipe
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 100 0
+        fix 1 1 1 1; fix 2 0 1 1
+        geomTransf Linear 1
+        uniaxialMaterial ElasticPP 1 1000.0 0.002
+        uniaxialMaterial Elastic 5 1.0e6
+        uplevel #0 $sectionCmd
+        element forceBeamColumn 1 1 2 1 Lobatto 2 2
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 2 1 0 0 }
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-10 20 0; algorithm Newton
+    }
+    bar {section Aggregator 2 1 P 5 Mz}
+    foreach du {0.3 0.2 -0.3} N {2.0 2.0 -1.0} {
+        integrator DisplacementControl 2 1 $du; analysis Static
+        checkEqual [analyze 1] 0 "the step to u = [expr {[nodeDisp 2 1] + $du}]"
+        # the element converges to 1e-10 in energy (E A / L = 10)
+        checkClose [lindex [eleResponse 1 basicForce] 0] $N 1e-9 "N at u = [nodeDisp 2 1]"
+    }
+    bar {section Fiber 2 { fiber 5.0 0.0 0.5 1; fiber -5.0 0.0 0.5 1 }}
     integrator DisplacementControl 2 1 0.1; analysis Static
-    checkEqual [analyze 1] 0 "the elastic step"
+    checkEqual [analyze 1] 0 "the fiber bar's elastic step"
     integrator DisplacementControl 2 1 0.2
     set said [written { set r [analyze 1] }]
-    check {$r < 0} "the step past yield fails"
+    check {$r < 0} "every fiber yielded: the step fails"
     check {[string first "failed to get compatible element forces & deformations for element: 1" $said] >= 0} \
         "the element says so: $said"
     # the elastic step's force: a few roundings of EA u / L
@@ -558,29 +572,39 @@ deviation coordinate-update-keeps-reference {
     }
 }
 
-# A force-based bar (L 100, ElasticPP of E A 1000 and fy 2 under an aggregator, Lobatto 2) pushed to
-# u = 0.3, past yield, where the section's tangent is 0 and its flexibility cannot be formed: the
-# step fails and the log holds one line for it, from the element, naming the section and the
-# reason. The documented sections write their own line at every flexibility request of the
-# element's iterations, strategies and subdivisions: hundreds for this one step.
+# A force-based bar (L 100, E A 1000, Lobatto 2) over a fiber section of two ElasticPP fibers (N_y 2)
+# pushed to u = 0.3, past yield, where every fiber has yielded and the section's flexibility cannot be
+# formed: the step fails and the log holds one line for it, from the element, naming the section and
+# the reason. The documented sections write their own line at every flexibility request of the
+# element's iterations, strategies and subdivisions: hundreds for this one step. The same bar with the
+# law under an aggregator runs along the plateau, where the aggregator stands in a flexibility at every
+# request and writes "singular section stiffness" each time; here it writes nothing.
 deviation force-beam-one-message {
-    model basic -ndm 2 -ndf 3
-    node 1 0 0; node 2 100 0
-    fix 1 1 1 1; fix 2 0 1 1
-    geomTransf Linear 1
-    uniaxialMaterial ElasticPP 1 1000.0 0.002
-    uniaxialMaterial Elastic 5 1.0e6
-    section Aggregator 2 1 P 5 Mz
-    element forceBeamColumn 1 1 2 1 Lobatto 2 2
-    timeSeries Linear 1
-    pattern Plain 1 1 { load 2 1 0 0 }
-    constraints Plain; numberer Plain; system BandGeneral
-    test NormDispIncr 1e-10 20 0; algorithm Newton
-    integrator DisplacementControl 2 1 0.3; analysis Static
+    proc bar {sectionCmd} {
+        wipe
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 100 0
+        fix 1 1 1 1; fix 2 0 1 1
+        geomTransf Linear 1
+        uniaxialMaterial ElasticPP 1 1000.0 0.002
+        uniaxialMaterial Elastic 5 1.0e6
+        uplevel #0 $sectionCmd
+        element forceBeamColumn 1 1 2 1 Lobatto 2 2
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 2 1 0 0 }
+        constraints Plain; numberer Plain; system BandGeneral
+        test NormDispIncr 1e-10 20 0; algorithm Newton
+        integrator DisplacementControl 2 1 0.3; analysis Static
+    }
+    bar {section Fiber 2 { fiber 5.0 0.0 0.5 1; fiber -5.0 0.0 0.5 1 }}
     set said [written { set ::code [analyze 1] }]
     check {$::code < 0} "the step past yield fails: $::code"
     set lines [regexp -all -line {singular section stiffness} $said]
     checkEqual $lines 1 "one line says why: $said"
-    check {[string match "*element: 1 - the flexibility of section 1 (SectionAggregator 2) could not be formed*" $said]} \
+    check {[string match "*element: 1 - the flexibility of section 1 (FiberSection2d 2) could not be formed*" $said]} \
         "the line names the element and the section: $said"
+    bar {section Aggregator 2 1 P 5 Mz}
+    set said [written { set ::code [analyze 2] }]
+    checkEqual $::code 0 "two steps along the plateau"
+    checkEqual $said "" "nothing written"
 }
