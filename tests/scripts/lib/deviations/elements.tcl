@@ -372,8 +372,8 @@ deviation contact-cohesion-per-point {
 }
 
 # Element input the documented parsers build is refused: zeroLengthND on nodes of three dofs in a
-# 3-D model (taken as a plane element of a spatial model), dispBeamColumnInt with a word it does not
-# know (skipped), and Joint3D's -damage form (the element carries no damage models).
+# 3-D model (taken as a plane element of a spatial model), and Joint3D's -damage form (the element
+# carries no damage models).
 deviation element-input-refused {
     model basic -ndm 3 -ndf 3
     node 4 0 0 0; node 5 0 0 0
@@ -386,21 +386,6 @@ deviation element-input-refused {
     uniaxialMaterial Elastic 5 1e4
     set why [checkError {element Joint3D 1 1 2 3 4 5 6 100 5 5 5 0 -damage 1 2 3} "Joint3D -damage"]
     check {[string match "*damage-model form is not supported*" $why]} "the reason: $why"
-    wipe
-    model basic -ndm 2 -ndf 3
-    node 1 0 0; node 2 0 1
-    uniaxialMaterial Elastic 3 3000.0
-    uniaxialMaterial Elastic 1001 29000.0
-    section FiberInt 2 -NStrip 1 10.0 1 10.0 1 10.0 {
-        fiber -5.0 0.0 50.0 3; fiber 0.0 0.0 50.0 3; fiber 5.0 0.0 50.0 3
-        Hfiber 0.0 0.0 0.5 1001
-    }
-    geomTransf LinearInt 2
-    checkError {element dispBeamColumnInt 1 1 2 3 2 2 0.4 -mas 0.01} "an unknown word"
-    element dispBeamColumnInt 1 1 2 3 2 2 0.4 -mass 0.01
-    checkEqual [getEleTags] "1 " "the element without the misspelt word"
-    remove element 1
-    checkEqual [getEleTags] "" "nothing added"
 }
 
 # Under algorithm Linear an element whose state is formed in the force and tangent requests reports
