@@ -255,28 +255,30 @@ deviation link-pdelta-moments {
     checkClose [expr {abs([lindex $f 5])}] 1.05 1e-9 "end moment at node 2"
 }
 
-# beamWithHinges -constHinge places a copy of the constant section in series with each hinge, at
-# every hinge point with that point's weight: a cantilever (L 100, interior EI 5e4, hinges of EI
-# 2.5e4 over 5 at each end, the constant section EI 1e5) under a tip moment of 1 turns
-# (L - 10) / EI + 10 / EIs, EIs = 1 / (1/2.5e4 + 1/1e5). The reference adds one section at x = 0
-# with weight 1, which adds L / EIc to the rotation at end I alone.
-deviation constant-hinge-in-series {
+# beamWithHinges -constHinge is refused with the reason, nothing added. The reference appends the
+# section to the hinge rule, which places a section beyond its own points at x = 0 with weight 1: the
+# weights then sum to twice the length, all the added part at end I. A cantilever (L 100, interior EI
+# 5e4, hinges of EI 2.5e4 over 5) under a tip moment of 1 would turn by (L - 10) / EI + 10 / EIh plus
+# L / EIc of the added section (EIc 1e5): 0.0032 for 0.0022.
+deviation constant-hinge-refused {
     model basic -ndm 2 -ndf 3
     node 1 0 0; node 2 100 0
     fix 1 1 1 1
     section Elastic 2 1000 10 25
     section Elastic 5 1000 20 100
     geomTransf Linear 1
-    element beamWithHinges 1 1 2 2 5.0 2 5.0 1000 10 50 1 -constHinge 5
+    set why [checkError {element beamWithHinges 1 1 2 2 5.0 2 5.0 1000 10 50 1 -constHinge 5} "-constHinge"]
+    check {[string match "*-constHinge is not supported*" $why]} "the reason: $why"
+    checkEqual [getEleTags] "" "nothing added"
+    # the same element without the option: the closed form of the hinges and the interior
+    element beamWithHinges 1 1 2 2 5.0 2 5.0 1000 10 50 1
     timeSeries Linear 1
     pattern Plain 1 1 { load 2 0 0 1.0 }
     constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 50; algorithm Newton
     integrator LoadControl 1.0; analysis Static
     checkEqual [analyze 1] 0 "the end moment"
-    set EIs [expr {1.0 / (1.0 / 2.5e4 + 1.0 / 1.0e5)}]
     # the element's flexibility is exact for a constant moment: rounding only
-    checkClose [nodeDisp 2 3] [expr {90.0 / 5.0e4 + 10.0 / $EIs}] 1e-10 "the tip rotation"
-    checkEqual [llength [eleResponse 1 integrationPoints]] 8 "six rule sections and a copy at each hinge"
+    checkClose [nodeDisp 2 3] [expr {90.0 / 5.0e4 + 10.0 / 2.5e4}] 1e-10 "the tip rotation"
 }
 
 # A force-based element converges only when its sections' unbalance energy is below the tolerance
