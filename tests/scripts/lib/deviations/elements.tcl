@@ -150,8 +150,9 @@ deviation beam-coincident-nodes {
 }
 
 # A plane elastic beam with no thermal expansion (alpha and d left out, both 0) takes no force from
-# a temperature load, and alpha without a section depth is refused: the reference forms
-# E (alpha / d) I, 0/0 for the first (NaN end forces, the step fails) and alpha dT / 0 for the second.
+# a temperature load, and alpha without a section depth is refused (elasticBeamColumn and
+# ModElasticBeam2d alike): the reference forms E (alpha / d) I, 0/0 for the first (NaN end forces,
+# the step fails) and alpha dT / 0 for the second.
 deviation beam-temperature-no-depth {
     model basic -ndm 2 -ndf 3
     node 1 0 0; node 2 100 0
@@ -164,8 +165,12 @@ deviation beam-temperature-no-depth {
     integrator LoadControl 1.0; analysis Static
     checkEqual [analyze 1] 0 "the step"
     checkNumbers [eleResponse 1 basicForce] {0.0 0.0 0.0} "no thermal forces"
-    set why [checkError {element elasticBeamColumn 2 1 2 10 1000 50 1e-5 0.0 1} "alpha with d 0"]
-    check {[string match "*section depth of 0*" $why]} "the reason: $why"
+    foreach beam {{elasticBeamColumn 2 1 2 10 1000 50 1e-5 0.0 1}
+                  {ModElasticBeam2d 2 1 2 10 1000 50 4.0 4.0 2.0 1 -alpha 1e-5}
+                  {ModElasticBeam2d 2 1 2 10 1000 50 4.0 4.0 2.0 1 -alpha 1e-5 -d 0.0}} {
+        set why [checkError [list element {*}$beam] "[lindex $beam 0]: alpha with d 0"]
+        check {[string match "*section depth of 0*" $why]} "[lindex $beam 0]: the reason: $why"
+    }
     checkNumbers [getEleTags] {1} "nothing added"
 }
 
