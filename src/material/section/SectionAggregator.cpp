@@ -135,9 +135,11 @@ const Matrix &SectionAggregator::getInitialTangent() {
 const Matrix &SectionAggregator::getSectionFlexibility() {
     fs.Zero();
     int status = 0;
+    std::uint64_t standIns = 0;  // the order is at most 10
     if (theSection != nullptr) {
         const Matrix &f = theSection->getSectionFlexibility();
         status = theSection->getLastFlexibilityStatus();
+        standIns = theSection->getLastStandIns();
         for (int i = 0; i < ns; i++)
             for (int j = 0; j < ns; j++)
                 fs(i, j) = f(i, j);
@@ -148,19 +150,22 @@ const Matrix &SectionAggregator::getSectionFlexibility() {
             fs(ns + j, ns + j) = 1.0e14;
             if (status == 0)
                 status = 1;
+            standIns |= std::uint64_t(1) << (ns + j);
         } else
             fs(ns + j, ns + j) = 1.0 / k;
     }
-    setLastFlexibilityStatus(status);
+    setLastFlexibilityStatus(status, status > 0 ? standIns : 0);
     return fs;
 }
 
 const Matrix &SectionAggregator::getInitialFlexibility() {
     fs.Zero();
     int status = 0;
+    std::uint64_t standIns = 0;  // the order is at most 10
     if (theSection != nullptr) {
         const Matrix &f = theSection->getInitialFlexibility();
         status = theSection->getLastFlexibilityStatus();
+        standIns = theSection->getLastStandIns();
         for (int i = 0; i < ns; i++)
             for (int j = 0; j < ns; j++)
                 fs(i, j) = f(i, j);
@@ -171,10 +176,11 @@ const Matrix &SectionAggregator::getInitialFlexibility() {
             fs(ns + j, ns + j) = 1.0e14;
             if (status == 0)
                 status = 1;
+            standIns |= std::uint64_t(1) << (ns + j);
         } else
             fs(ns + j, ns + j) = 1.0 / k;
     }
-    setLastFlexibilityStatus(status);
+    setLastFlexibilityStatus(status, status > 0 ? standIns : 0);
     return fs;
 }
 

@@ -105,9 +105,9 @@ foreach {ndm sections element} [list \
         set mark [logSize]
         checkEqual [imposeAxial $u] 0 "$what: the step to u = $u"
         checkEqual [lineCount [logSince $mark]] 0 "$what: the step to u = $u says nothing"
-        # the sections' deformations add up to the element's within the element's 1e-10 in energy
-        # (E A / L = 10: a deformation residual below 1e-5), the force then within E A / L of it
-        checkClose [lindex [eleResponse 1 basicForce] 0] $N 1e-9 "$what: N at u = $u"
+        # the sections' deformations add up to the element's within its tolerance of 1e-12 in the energy
+        # of its initial stiffness E A / L = 10 (a deformation defect below 3e-7), N within 3e-6
+        checkClose [lindex [eleResponse 1 basicForce] 0] $N 1e-5 "$what: N at u = $u"
     }
 }
 
@@ -206,37 +206,42 @@ foreach {ndm sections element tag} [list 2 $fiber2 $force2 ForceBeamColumn2d 3 $
     }
 }
 
-# The pushover of a cantilever whose shear yields: L = 100, E I = 1e5, an elastic section aggregated
-# with a shear law of G A = 100 and V_y = 10, Lobatto 5, the tip pushed in steps of 5. Elastic, the tip
-# moves V (L^3 / (3 E I) + L / (G A)) = 13/3 V; past u_y = 130/3 the shear stays at 10 and the tip's
-# further motion is shear deformation at every section. Unloading from u = 80 is elastic: V = 10 - 15/13.
-wipe
-model basic -ndm 2 -ndf 3
-node 1 0 0; node 2 100 0
-fix 1 1 1 1
-geomTransf Linear 1
-section Elastic 1 1000.0 10.0 100.0
-uniaxialMaterial ElasticPP 2 100.0 0.1
-section Aggregator 3 2 Vy -section 1
-element forceBeamColumn 1 1 2 1 Lobatto 3 5
-timeSeries Linear 1
-pattern Plain 1 1 { load 2 0 1 0 }
-constraints Plain; numberer Plain; system BandGeneral
-test NormDispIncr 1e-10 20 0; algorithm Newton
-integrator DisplacementControl 2 2 5.0; analysis Static
-for {set k 1} {$k <= 16} {incr k} {
-    set u [expr {5.0 * $k}]
-    checkEqual [analyze 1] 0 "pushover: the step to u = $u"
-    set V [expr {$u < 130.0 / 3.0 ? 3.0 * $u / 13.0 : 10.0}]
-    # the displacement increments converge to 1e-10: the shear within G A / L of that
-    checkClose [getLoadFactor 1] $V 1e-8 "pushover: V at u = $u"
+# The pushover of a cantilever whose shear yields: L = 100, an elastic section aggregated with a shear
+# law of G A = 100 and V_y = 10, Lobatto 5, the tip pushed in steps of 5. Elastic, the tip moves
+# V (L^3 / (3 E I) + L / (G A)); past yield the shear stays at 10 and the tip's further motion is shear
+# deformation at every section, (u - L^3 V / (3 E I)) / L each. Unloading by 5 is elastic. E I = 1e5,
+# and 1e7, where the bending flexibility is below the last bit of the plateau's stand-in one where they
+# share entries of the element flexibility.
+foreach EI {1.0e5 1.0e7} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 100 0
+    fix 1 1 1 1
+    geomTransf Linear 1
+    section Elastic 1 1000.0 10.0 [expr {$EI / 1000.0}]
+    uniaxialMaterial ElasticPP 2 100.0 0.1
+    section Aggregator 3 2 Vy -section 1
+    element forceBeamColumn 1 1 2 1 Lobatto 3 5
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 0 1 0 }
+    constraints Plain; numberer Plain; system BandGeneral
+    test NormDispIncr 1e-10 20 0; algorithm Newton
+    integrator DisplacementControl 2 2 5.0; analysis Static
+    set flex [expr {1.0e6 / (3.0 * $EI) + 1.0}]
+    for {set k 1} {$k <= 16} {incr k} {
+        set u [expr {5.0 * $k}]
+        checkEqual [analyze 1] 0 "pushover, E I $EI: the step to u = $u"
+        set V [expr {$u < 10.0 * $flex ? $u / $flex : 10.0}]
+        # the displacement increments converge to 1e-10: the shear within G A / L of that
+        checkClose [getLoadFactor 1] $V 1e-8 "pushover, E I $EI: V at u = $u"
+    }
+    checkClose [nodeDisp 2 2] 80.0 1e-12 "pushover, E I $EI: the tip where the steps put it"
+    for {set i 1} {$i <= 5} {incr i} {
+        checkClose [expr {abs([lindex [eleResponse 1 section $i deformation] 2])}] \
+            [expr {(80.0 - 1.0e7 / (3.0 * $EI)) / 100.0}] 1e-8 "pushover, E I $EI: the shear deformation of section $i"
+    }
+    integrator DisplacementControl 2 2 -5.0
+    checkEqual [analyze 1] 0 "pushover, E I $EI: unloading to u = 75"
+    checkClose [getLoadFactor 1] [expr {10.0 - 5.0 / $flex}] 1e-8 "pushover, E I $EI: V after elastic unloading"
 }
-# Every section carries V and the shear deformation the tip asks for: (u - L^3 V / (3 E I)) / L.
-for {set i 1} {$i <= 5} {incr i} {
-    checkClose [expr {abs([lindex [eleResponse 1 section $i deformation] 2])}] [expr {(80.0 - 100.0 / 3.0) / 100.0}] \
-        1e-8 "pushover: the shear deformation of section $i at u = 80"
-}
-integrator DisplacementControl 2 2 -5.0
-checkEqual [analyze 1] 0 "pushover: unloading to u = 75"
-checkClose [getLoadFactor 1] [expr {10.0 - 15.0 / 13.0}] 1e-8 "pushover: V after elastic unloading"
 puts "zero-tangent sections: done"

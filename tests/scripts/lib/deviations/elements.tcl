@@ -202,8 +202,9 @@ deviation force-beam-unformed-flexibility {
     foreach du {0.3 0.2 -0.3} N {2.0 2.0 -1.0} {
         integrator DisplacementControl 2 1 $du; analysis Static
         checkEqual [analyze 1] 0 "the step to u = [expr {[nodeDisp 2 1] + $du}]"
-        # the element converges to 1e-10 in energy (E A / L = 10)
-        checkClose [lindex [eleResponse 1 basicForce] 0] $N 1e-9 "N at u = [nodeDisp 2 1]"
+        # the sections' deformations add up to the element's within its 1e-12 in the energy of its
+        # initial stiffness E A / L = 10 (a defect below 3e-7): N within 3e-6
+        checkClose [lindex [eleResponse 1 basicForce] 0] $N 1e-5 "N at u = [nodeDisp 2 1]"
     }
     bar {section Fiber 2 { fiber 5.0 0.0 0.5 1; fiber -5.0 0.0 0.5 1 }}
     integrator DisplacementControl 2 1 0.1; analysis Static
