@@ -1349,7 +1349,13 @@ int Domain::sendSelf(int commitTag, Channel &theChannel) {
 // A rebuilt or refreshed model starts like one the analysis has not seen: the analysis sets
 // itself up again (so an integrator takes the restored motion from the nodes), every element is
 // brought to its restored state, and a committed-stiffness copy is taken from that state.
+// The elements' loads (fixed-end forces of member loads, body and surface loads) are no part of their
+// records: an element made from its record holds none, one received in place those of a later step.
+// They are cleared before the elements' update, which so runs as on an element that holds none, and
+// applied again at the restored time after it, so that the model answers the forces it answered when
+// it was saved; the next step applies its own as always.
 void Domain::afterReceive() {
+    for (Element *ele : loadKeepingElements()) ele->clearLoads();
     FOR_EACH(Element, element, theElements) {
         element->update();
         element->refreshCommittedStiffness();
@@ -1360,6 +1366,7 @@ void Domain::afterReceive() {
         SP_ConstraintIter &patternSPs = pattern->getSPs();
         for (SP_Constraint *sp = patternSPs(); sp != nullptr; sp = patternSPs()) SP_Constraint::passTag(sp->getTag());
     }
+    applyLoad(committedTime);
     domainChange();
 }
 

@@ -400,6 +400,8 @@ Response *DispBeamColumn2d::setResponse(const char **argv, int argc, TVL_Stream 
         theResponse = new ElementResponse(this, 4, Vector(3));
     } else if (is("RayleighForces") || is("rayleighForces")) {
         theResponse = new ElementResponse(this, 12, Vector(6));
+    } else if (is("dcurvdh")) {
+        theResponse = new ElementResponse(this, 5, Vector(numSections));
     } else if (is("dvdh")) {
         theResponse = new ElementResponse(this, 6, Vector(3));
     } else if (is("integrationPoints")) {
@@ -465,6 +467,26 @@ int DispBeamColumn2d::getResponse(int responseID, Information &info) {
             vp.Zero();
         Vector r(crdTransf->getBasicTrialDisp());
         r -= vp;
+        return info.setVector(r);
+    }
+    case 5: {
+        // The curvature of each section, kappa_i = (a_i v1 + b_i v2) / L, differentiated along the
+        // gradient dvdh answers: (a_i dv1 + b_i dv2) / L + d(1/L)/dh (a_i v1 + b_i v2).
+        double v[3], dv[3];
+        const Vector &vTrial = crdTransf->getBasicTrialDisp();
+        for (int k = 0; k < 3; k++)
+            v[k] = vTrial(k);
+        const Vector &dvTrial = crdTransf->getBasicDisplGradient(1);
+        for (int k = 0; k < 3; k++)
+            dv[k] = dvTrial(k);
+        const double dInverseL = crdTransf->getInverseLengthGradient();
+        double xi[maxBeamSections + 8];
+        beamInt->getLocations(numSections, L, xi);
+        Vector r(numSections);
+        for (int i = 0; i < numSections; i++) {
+            const double a = 6.0 * xi[i] - 4.0, b = 6.0 * xi[i] - 2.0;
+            r(i) = (a * dv[1] + b * dv[2]) / L + dInverseL * (a * v[1] + b * v[2]);
+        }
         return info.setVector(r);
     }
     case 6:

@@ -20,7 +20,10 @@ class Node;
 // and the basic forces are iterated until v(q) equals the transformation's basic deformations
 // (energy norm |dv . dq| < tol), with three strategies (tangent, initial, initial-then-tangent)
 // and subdivision of the increment; once the sections are being advanced, the sections must also be in
-// equilibrium (energy of their unbalance below tol). A determination that cannot converge fails.
+// equilibrium (energy of their unbalance below tol). A section on a plateau of zero tangent stands in
+// a very large flexibility there: the element then also needs its sections' deformations to add up
+// to its own (the energy of the difference in the initial stiffness below tol). A determination that
+// cannot converge fails.
 template <class Beam>
 struct ForceBeamStateDetermination;
 

@@ -2,6 +2,7 @@
 #define ForceBeamStateDetermination_h
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -18,6 +19,8 @@
 
 // Below this norm a basic deformation increment counts as zero.
 const double forceBeamTiny = 2.220446049250313e-16;
+// Plateau components (stand-in flexibilities) of an element's sections that take part in one step.
+const int maxStandIns = 64;
 
 // The state of a force-based beam-column shared by its plane and spatial forms (Beam is
 // ForceBeamColumn2d or ForceBeamColumn3d, which grant it access to their state): the section
@@ -42,6 +45,29 @@ struct ForceBeamStateDetermination {
     // Back to the committed section deformations; the sections' forces and flexibilities follow them.
     static int revertToLastCommit(Beam &e);
     static int revertToStart(Beam &e);
+
+    // A component of a section whose flexibility entry is the stand-in of a zero tangent.
+    struct StandIn {
+        int section, component;
+        double wL, fs;
+        double e;  // its deformation with the residual, vs + fs (s - Ssr)
+    };
+    // The Newton step dq = kv dvr of an iteration whose flexibility has stand-in parts, whose weights
+    // exceed the rest of f by more than the precision of a double where they share its entries (the
+    // shear of a section on a plateau against the bending of the element): f and the residual dvr are
+    // taken in an orthonormal basis whose first vectors span the stand-in rows b_k, where those parts
+    // L w fs_k b_k b_k^T and L w b_k e_k fill their own block alone, and f is inverted there, its formed
+    // block kept through the pivoting on the stand-in one. f and dvr hold the formed parts on entry;
+    // kv (in the element's basis), dq and dW = dvr . dq are the results. Returns 0, or < 0 when the
+    // flexibility cannot be inverted.
+    template <int NB>
+    static int solveWithStandIns(const double *f, const double *dvr, const StandIn *standIns, int numStandIns,
+                                 const double *bTable, const int *bStart, double *kv, double *dq, double &dW);
+    // The plateau components take the element's deformation defect dvc (see update); returns 0, 1
+    // when the stand-ins cannot take it (this strategy stops), or -1 after a section's message.
+    template <int NB>
+    static int takeDefect(Beam &e, const double *dvc, const StandIn *standIns, int numStandIns,
+                          double *unbalance, const double *bTable, const int *bStart, const char *className);
 };
 
 template <class Beam>
@@ -105,10 +131,24 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
     double *const trial = e.sectionHistory + e.historyBlock;
     const std::size_t historyBytes = sizeof(double) * static_cast<std::size_t>(e.historyBlock);
     double s[maxBeamSectionOrder], ds[maxBeamSectionOrder], dvs[maxBeamSectionOrder];
+    // Each section's unbalance s - Ssr, carried from one iteration to the next and moved by the section
+    // force increments b dq, so that an increment below the last bit of the basic forces still reaches
+    // the sections (on a plateau of stand-in flexibility fs it is the whole correction fs b dq); dqLast
+    // is the basic force increment the sections have not yet taken.
+    double unbalance[maxBeamSections * maxBeamSectionOrder], dqLast[NB];
     // Why a strategy stopped early, kept for the one message of a failed determination: the first
     // section whose flexibility could not be formed, or an element flexibility that would not invert.
     int unformedSection = -1;
     bool flexibilitySingular = false;
+    // A section on a plateau of zero tangent stands in a very large flexibility: the element's tangent
+    // kv then nearly vanishes along it, and with it the energy dvr . kv dvr of any deformation residual.
+    // Such an iteration also needs its residual small in the energy of the initial stiffness kv0, so
+    // that the sections' deformations it keeps add up to the element's.
+    bool regularised = false;
+    StandIn standIns[maxStandIns];
+    int numStandIns = 0;
+    double kv0[NB * NB];
+    int kv0Status = 1;  // 1 until formed in this determination, then the inversion's status
 
     while (!converged) {
         if (numSubdivide > e.subdivisionLimit) {
@@ -138,15 +178,20 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
             for (int j = 0; j < NB; j++)
                 for (int k = 0; k < NB; k++)
                     qTrial[k] += dvTrial[j] * kvTrial[k + NB * j];
+            SmallMatrix::multiply<NB, NB>(kvTrial, dvTrial, dqLast);
             const int numIters = (l == 1) ? 10 * e.maxIters : e.maxIters;
             bool strategyFailed = false;
+            bool holdSections = false;  // an iteration that forms kv with the sections where they are
             for (int j = 0; j < numIters; j++) {
                 for (int k = 0; k < NB * NB; k++)
                     f[k] = 0.0;
                 for (int k = 0; k < NB; k++)
                     vr[k] = 0.0;
                 double residualEnergy = 0.0;  // sum L w ds . fs ds: the sections' unbalance
+                regularised = false;
+                numStandIns = 0;
                 addInterior(L, W.f, W.vr, W.qTrial);
+                const bool holding = holdSections;
                 // One section's part of the iteration, with the order a template argument where it is
                 // one of the common ones (ORD > 0) so that the small loops unroll: 0 when done, 1 when
                 // the section's tangent is singular (this strategy stops), -1 when the section failed.
@@ -156,20 +201,30 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
                     const int order = ORD > 0 ? ORD : orders[i];
                     const double wL = wt[i] * L;
                     const double(*brow)[NB] = reinterpret_cast<const double(*)[NB]>(bTable + NB * bStart[i]);
-                    for (int k = 0; k < order; k++) {
-                        double sk = brow[k][0] * qTrial[0];
-                        for (int c = 1; c < NB; c++)
-                            sk += brow[k][c] * qTrial[c];
-                        s[k] = sk;
-                    }
-                    if (e.loadCount > 0)
-                        e.memberLoadSectionForces(i, xi[i] * L, L, sec->getType(), s);
                     Vector &vsSubVec = e.vsSubdivide[i];
                     double *const vsSub = &vsSubVec(0);
                     double *const ssr = &e.SsrSubdivide[i](0);
                     double *const fsSub = &e.fsSubdivide[i](0, 0);
-                    for (int k = 0; k < order; k++)
-                        ds[k] = s[k] - ssr[k];
+                    double *const u = unbalance + bStart[i];
+                    if (j == 0) {
+                        // s = b q (+ member-load forces) at the element's current basic forces
+                        for (int k = 0; k < order; k++) {
+                            double sk = brow[k][0] * basicForce[0];
+                            for (int c = 1; c < NB; c++)
+                                sk += brow[k][c] * basicForce[c];
+                            s[k] = sk;
+                        }
+                        if (e.loadCount > 0)
+                            e.memberLoadSectionForces(i, xi[i] * L, L, sec->getType(), s);
+                        for (int k = 0; k < order; k++)
+                            u[k] = s[k] - ssr[k];
+                    }
+                    for (int k = 0; k < order; k++) {
+                        double dsk = brow[k][0] * dqLast[0];
+                        for (int c = 1; c < NB; c++)
+                            dsk += brow[k][c] * dqLast[c];
+                        ds[k] = u[k] + dsk;
+                    }
                     const double *F = fsSub;
                     if (l == 1 || (l == 2 && j == 0))
                         F = &sec->getInitialFlexibility()(0, 0);
@@ -179,7 +234,7 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
                             sum += F[a + order * b] * ds[b];
                         dvs[a] = sum;
                     }
-                    if (e.stateFlag != 0)
+                    if (e.stateFlag != 0 && !holding)
                         for (int k = 0; k < order; k++)
                             vsSub[k] += dvs[k];
                     if (sec->setTrialSectionDeformation(vsSubVec) < 0) {
@@ -188,10 +243,13 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
                         return -1;
                     }
                     const double *sr = &sec->getStressResultant()(0);
-                    for (int k = 0; k < order; k++)
+                    for (int k = 0; k < order; k++) {
+                        u[k] = ds[k] + (ssr[k] - sr[k]);
                         ssr[k] = sr[k];
+                    }
                     const Matrix &fsec = sec->getSectionFlexibility();
-                    if (sec->getLastFlexibilityStatus() < 0) {
+                    const int flexibilityStatus = sec->getLastFlexibilityStatus();
+                    if (flexibilityStatus < 0) {
                         if (unformedSection < 0)
                             unformedSection = i;
                         return 1;
@@ -199,18 +257,28 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
                     const double *fsrc = &fsec(0, 0);
                     for (int k = 0; k < order * order; k++)
                         fsSub[k] = fsrc[k];
-                    for (int k = 0; k < order; k++)
-                        ds[k] = s[k] - ssr[k];
+                    // the section's stand-in components, kept apart from f and vr
+                    std::uint64_t apart = 0;
+                    const int firstStandIn = numStandIns;
+                    if (flexibilityStatus > 0) {
+                        regularised = true;
+                        const std::uint64_t mask = sec->getLastStandIns();
+                        for (int a = 0; a < order && a < 64; a++)
+                            if (((mask >> a) & 1) != 0 && numStandIns < maxStandIns) {
+                                standIns[numStandIns++] = StandIn{i, a, wL, fsSub[a + order * a], 0.0};
+                                apart |= std::uint64_t(1) << a;
+                            }
+                    }
                     for (int a = 0; a < order; a++) {
                         double sum = 0.0;
                         for (int b = 0; b < order; b++)
-                            sum += fsSub[a + order * b] * ds[b];
+                            sum += fsSub[a + order * b] * u[b];
                         dvs[a] = sum;
                     }
                     for (int a = 0; a < order; a++)
-                        residualEnergy += wL * ds[a] * dvs[a];
+                        residualEnergy += wL * u[a] * dvs[a];
                     // f += wL b^T fs b ; vr += wL b^T (vs + dvs)
-                    if (ORD == 2 && NB == 3 && axialMoment[i]) {
+                    if (ORD == 2 && NB == 3 && axialMoment[i] && apart == 0) {
                         // the products of the general loop below that are not zero, in its order
                         for (int a = 0; a < 2; a++) {
                             const double ea = wL * (vsSub[a] + dvs[a]);
@@ -234,12 +302,19 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
                         return 0;
                     }
                     for (int a = 0; a < order; a++) {
-                        const double ea = wL * (vsSub[a] + dvs[a]);
-                        for (int c = 0; c < NB; c++)
-                            vr[c] += brow[a][c] * ea;
+                        const bool standIn = a < 64 && ((apart >> a) & 1) != 0;
+                        if (standIn) {
+                            for (int k = firstStandIn; k < numStandIns; k++)
+                                if (standIns[k].component == a)
+                                    standIns[k].e = vsSub[a] + dvs[a];
+                        } else {
+                            const double ea = wL * (vsSub[a] + dvs[a]);
+                            for (int c = 0; c < NB; c++)
+                                vr[c] += brow[a][c] * ea;
+                        }
                         for (int b = 0; b < order; b++) {
                             const double fab = wL * fsSub[a + order * b];
-                            if (fab == 0.0)
+                            if (fab == 0.0 || (standIn && b == a))
                                 continue;
                             for (int c = 0; c < NB; c++) {
                                 const double t = brow[a][c] * fab;
@@ -267,24 +342,92 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
                         break;
                     }
                 }
-                if (!strategyFailed && SmallMatrix::inverse<NB>(f, kvTrial) < 0) {
-                    flexibilitySingular = true;
-                    strategyFailed = true;
+                if (!strategyFailed) {
+                    for (int k = 0; k < NB; k++)
+                        dvr[k] = vin[k] + dvTrial[k] - vr[k];
+                    const int inverted =
+                        numStandIns == 0
+                            ? SmallMatrix::inverse<NB>(f, kvTrial)
+                            : solveWithStandIns<NB>(f, dvr, standIns, numStandIns, bTable, bStart, kvTrial, dq, dW);
+                    if (inverted < 0) {
+                        flexibilitySingular = true;
+                        strategyFailed = true;
+                    }
                 }
                 if (strategyFailed)
                     break;
-                for (int k = 0; k < NB; k++)
-                    dvr[k] = vin[k] + dvTrial[k] - vr[k];
-                SmallMatrix::multiply<NB, NB>(kvTrial, dvr, dq);
-                dW = 0.0;
-                for (int k = 0; k < NB; k++)
-                    dW += dvr[k] * dq[k];
-                for (int k = 0; k < NB; k++)
+                if (numStandIns == 0) {
+                    SmallMatrix::multiply<NB, NB>(kvTrial, dvr, dq);
+                    dW = 0.0;
+                    for (int k = 0; k < NB; k++)
+                        dW += dvr[k] * dq[k];
+                }
+                for (int k = 0; k < NB; k++) {
                     qTrial[k] += dq[k];
+                    dqLast[k] = dq[k];
+                }
                 // Compatible (energy of the deformation residual) and, once the sections are being
                 // advanced, in equilibrium with the basic forces (energy of the section unbalance): a soft
                 // section could otherwise hide a large unbalance behind its linearized deformations.
-                if (std::fabs(dW) < e.tol && (e.stateFlag == 0 || std::fabs(residualEnergy) < e.tol)) {
+                bool compatible = true;
+                double dvc[NB];
+                if (regularised && e.stateFlag != 0 && std::fabs(dW) < e.tol) {
+                    // the deformations the sections have taken, sum L w b^T vs, against the element's:
+                    // a plateau section's residual fs (s - Ssr) is the rounding of its force times 1e14
+                    for (int k = 0; k < NB; k++)
+                        dvc[k] = vin[k] + dvTrial[k];
+                    W.fe.Zero();
+                    W.vr.Zero();
+                    addInterior(L, W.fe, W.vr, W.qTrial);
+                    for (int k = 0; k < NB; k++)
+                        dvc[k] -= vr[k];
+                    for (int i = 0; i < numSections; i++) {
+                        const double wL = wt[i] * L;
+                        const double *brow = bTable + NB * bStart[i];
+                        const double *vsSub = &e.vsSubdivide[i](0);
+                        for (int a = 0; a < orders[i]; a++)
+                            for (int c = 0; c < NB; c++)
+                                dvc[c] -= brow[NB * a + c] * wL * vsSub[a];
+                    }
+                    if (kv0Status > 0) {
+                        e.getInitialFlexibility(W.fe);
+                        kv0Status = SmallMatrix::inverse<NB>(&W.fe(0, 0), kv0);
+                    }
+                    double dWInitial = 0.0;
+                    for (int c = 0; c < NB; c++) {
+                        double kd = 0.0;
+                        for (int d = 0; d < NB; d++)
+                            kd += kv0[c + NB * d] * dvc[d];
+                        dWInitial += dvc[c] * kd;
+                    }
+                    compatible = kv0Status != 0 || std::fabs(dWInitial) < e.tol;
+                }
+                if (!compatible && std::fabs(residualEnergy) < e.tol && numStandIns > 0) {
+                    // Converged in force but not in deformation: the plateau sections take the defect
+                    // dvc as the element's flexibility would share it among them, which the stand-ins
+                    // alone decide there: e_k += fs_k b_k . lambda, (G + mu I) lambda = dvc, with
+                    // G = sum L w fs_k b_k b_k^T formed apart from the rest of the flexibility (mu a
+                    // 1e-8 part of its diagonal, so that what G does not reach is left alone). The
+                    // last step dq, formed with the sections as they were, is taken back, and the next
+                    // iteration forms kv and dq with the sections where the defect put them before it
+                    // moves them again (a section the defect unloads is elastic there).
+                    const int rc = takeDefect<NB>(e, dvc, standIns, numStandIns, unbalance, bTable, bStart, className);
+                    if (rc < 0)
+                        return -1;
+                    if (rc > 0) {
+                        strategyFailed = true;
+                        break;
+                    }
+                    for (int k = 0; k < NB; k++) {
+                        qTrial[k] -= dq[k];
+                        dqLast[k] = 0.0;
+                    }
+                    holdSections = true;
+                    continue;
+                }
+                holdSections = false;
+                if (std::fabs(dW) < e.tol && compatible &&
+                    (e.stateFlag == 0 || std::fabs(residualEnergy) < e.tol)) {
                     double rest = 0.0;
                     for (int k = 0; k < NB; k++) {
                         dvToDo[k] -= dvTrial[k];
@@ -322,6 +465,192 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
         }
     }
     e.stateFlag = 1;
+    return 0;
+}
+
+template <class Beam>
+template <int NB>
+int ForceBeamStateDetermination<Beam>::takeDefect(Beam &e, const double *dvc, const StandIn *standIns,
+                                                  int numStandIns, double *unbalance, const double *bTable,
+                                                  const int *bStart, const char *className) {
+    double G[NB * NB] = {}, Ginv[NB * NB], lambda[NB];
+    for (int k = 0; k < numStandIns; k++) {
+        const double *b = bTable + NB * (bStart[standIns[k].section] + standIns[k].component);
+        const double g = standIns[k].wL * standIns[k].fs;
+        for (int c = 0; c < NB; c++)
+            for (int d = 0; d < NB; d++)
+                G[c + NB * d] += g * b[c] * b[d];
+    }
+    double mu = 0.0;
+    for (int c = 0; c < NB; c++)
+        mu = std::fmax(mu, G[c + NB * c]);
+    mu *= 1.0e-8;
+    if (!(mu > 0.0) || !std::isfinite(mu))
+        return 1;
+    for (int c = 0; c < NB; c++)
+        G[c + NB * c] += mu;
+    if (SmallMatrix::inverse<NB>(G, Ginv) < 0)
+        return 1;
+    SmallMatrix::multiply<NB, NB>(Ginv, dvc, lambda);
+    int last = -1;
+    for (int k = 0; k <= numStandIns; k++) {
+        // each section once its components are done (the list is in the order of the sections)
+        if (last >= 0 && (k == numStandIns || standIns[k].section != last)) {
+            SectionForceDeformation *sec = e.sections[last];
+            if (sec->setTrialSectionDeformation(e.vsSubdivide[last]) < 0) {
+                errorStream << className << "::update() - element " << e.getTag() << ": section " << last + 1
+                            << " failed in setTrial\n";
+                return -1;
+            }
+            const Vector &sr = sec->getStressResultant();
+            double *const ssr = &e.SsrSubdivide[last](0);
+            double *const u = unbalance + bStart[last];
+            const int order = sr.Size();
+            for (int a = 0; a < order; a++) {
+                u[a] += ssr[a] - sr(a);
+                ssr[a] = sr(a);
+            }
+            const Matrix &fsec = sec->getSectionFlexibility();
+            if (sec->getLastFlexibilityStatus() < 0)
+                return 1;
+            double *const fsSub = &e.fsSubdivide[last](0, 0);
+            for (int a = 0; a < order * order; a++)
+                fsSub[a] = (&fsec(0, 0))[a];
+        }
+        if (k == numStandIns)
+            break;
+        const StandIn &p = standIns[k];
+        const double *b = bTable + NB * (bStart[p.section] + p.component);
+        double bl = 0.0;
+        for (int c = 0; c < NB; c++)
+            bl += b[c] * lambda[c];
+        e.vsSubdivide[p.section](p.component) += p.fs * bl;
+        last = p.section;
+    }
+    return 0;
+}
+
+template <class Beam>
+template <int NB>
+int ForceBeamStateDetermination<Beam>::solveWithStandIns(const double *f, const double *dvr, const StandIn *standIns,
+                                                         int numStandIns, const double *bTable, const int *bStart,
+                                                         double *kv, double *dq, double &dW) {
+    // Q: columns 0 .. r-1 an orthonormal basis of the stand-in rows (Gram-Schmidt, twice), then the
+    // unit vectors completed the same way
+    double Q[NB * NB];
+    int r = 0, n = 0;
+    auto addColumn = [&](const double *x) -> bool {
+        double w[NB], norm0 = 0.0;
+        for (int c = 0; c < NB; c++) {
+            w[c] = x[c];
+            norm0 += x[c] * x[c];
+        }
+        norm0 = std::sqrt(norm0);
+        if (!(norm0 > 0.0))
+            return false;
+        for (int pass = 0; pass < 2; pass++)
+            for (int j = 0; j < n; j++) {
+                double p = 0.0;
+                for (int c = 0; c < NB; c++)
+                    p += Q[c + NB * j] * w[c];
+                for (int c = 0; c < NB; c++)
+                    w[c] -= p * Q[c + NB * j];
+            }
+        double norm = 0.0;
+        for (int c = 0; c < NB; c++)
+            norm += w[c] * w[c];
+        norm = std::sqrt(norm);
+        if (!(norm > 1.0e-8 * norm0))
+            return false;
+        for (int c = 0; c < NB; c++)
+            Q[c + NB * n] = w[c] / norm;
+        n++;
+        return true;
+    };
+    for (int k = 0; k < numStandIns && n < NB; k++)
+        addColumn(bTable + NB * (bStart[standIns[k].section] + standIns[k].component));
+    r = n;
+    for (int c = 0; c < NB && n < NB; c++) {
+        double unit[NB] = {};
+        unit[c] = 1.0;
+        addColumn(unit);
+    }
+    if (n < NB)
+        return -1;
+    // ft = Q^T f Q and dt = Q^T dvr for the formed parts, then the stand-in parts in the first block
+    double fQ[NB * NB], ft[NB * NB], dt[NB];
+    for (int c = 0; c < NB; c++)
+        for (int j = 0; j < NB; j++) {
+            double x = 0.0;
+            for (int d = 0; d < NB; d++)
+                x += f[c + NB * d] * Q[d + NB * j];
+            fQ[c + NB * j] = x;
+        }
+    for (int i = 0; i < NB; i++) {
+        for (int j = 0; j < NB; j++) {
+            double x = 0.0;
+            for (int c = 0; c < NB; c++)
+                x += Q[c + NB * i] * fQ[c + NB * j];
+            ft[i + NB * j] = x;
+        }
+        double y = 0.0;
+        for (int c = 0; c < NB; c++)
+            y += Q[c + NB * i] * dvr[c];
+        dt[i] = y;
+    }
+    for (int k = 0; k < numStandIns; k++) {
+        const double *b = bTable + NB * (bStart[standIns[k].section] + standIns[k].component);
+        double bt[NB];
+        for (int i = 0; i < r; i++) {
+            double x = 0.0;
+            for (int c = 0; c < NB; c++)
+                x += Q[c + NB * i] * b[c];
+            bt[i] = x;
+        }
+        const double g = standIns[k].wL * standIns[k].fs, e = standIns[k].wL * standIns[k].e;
+        for (int i = 0; i < r; i++) {
+            dt[i] -= bt[i] * e;
+            for (int j = 0; j < r; j++)
+                ft[i + NB * j] += g * bt[i] * bt[j];
+        }
+    }
+    double kt[NB * NB], dqt[NB];
+    if (SmallMatrix::inverse<NB>(ft, kt) < 0)
+        return -1;
+    SmallMatrix::multiply<NB, NB>(kt, dt, dqt);
+    dW = 0.0;
+    for (int i = 0; i < NB; i++)
+        dW += dt[i] * dqt[i];
+    // back to the element's basis: dq = Q dqt, kv = Q kt Q^T
+    for (int c = 0; c < NB; c++) {
+        double x = 0.0;
+        for (int i = 0; i < NB; i++)
+            x += Q[c + NB * i] * dqt[i];
+        dq[c] = x;
+    }
+    // kv in the element's basis keeps what its entries can hold: along the stand-in rows its stiffness
+    // is below their last bit, and is given a floor of a few of those bits, so that the element's
+    // tangent is not singular (or of either sign) there by rounding alone
+    double kmax = 0.0;
+    for (int i = 0; i < NB * NB; i++)
+        kmax = std::fmax(kmax, std::fabs(kt[i]));
+    for (int i = 0; i < r; i++)
+        kt[i + NB * i] = std::fmax(kt[i + NB * i], 64.0 * 2.220446049250313e-16 * kmax);
+    double Qk[NB * NB];
+    for (int c = 0; c < NB; c++)
+        for (int j = 0; j < NB; j++) {
+            double x = 0.0;
+            for (int i = 0; i < NB; i++)
+                x += Q[c + NB * i] * kt[i + NB * j];
+            Qk[c + NB * j] = x;
+        }
+    for (int c = 0; c < NB; c++)
+        for (int d = 0; d < NB; d++) {
+            double x = 0.0;
+            for (int j = 0; j < NB; j++)
+                x += Qk[c + NB * j] * Q[d + NB * j];
+            kv[c + NB * d] = x;
+        }
     return 0;
 }
 

@@ -1,7 +1,6 @@
 #include "channel/broker/BrokerEntries.h"
 
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
-#include "element/beamintegration/ConstantHingeBeamIntegration.h"
 #include "element/beamintegration/DistHingeIntegration.h"
 #include "element/beamintegration/HingeEndpointBeamIntegration.h"
 #include "element/beamintegration/HingeMidpointBeamIntegration.h"
@@ -28,7 +27,6 @@ void enterBeamIntegrationClasses(FEM_ObjectBrokerAllClasses &broker) {
     broker.beamIntegrations.add(13, make<HingeRadauTwoBeamIntegration>);
     broker.beamIntegrations.add(15, make<DistHingeIntegration>);
     broker.beamIntegrations.add(16, make<RegularizedHingeIntegration>);
-    broker.beamIntegrations.add(17, make<ConstantHingeBeamIntegration>);
     broker.beamIntegrations.add(1, []() -> BeamIntegration * { return new LobattoBeamIntegration(); });
     broker.beamIntegrations.add(2, []() -> BeamIntegration * { return new LegendreBeamIntegration(); });
     broker.beamIntegrations.add(3, []() -> BeamIntegration * { return new RadauBeamIntegration(); });

@@ -80,7 +80,7 @@ const Matrix &FiberSectionGJ::getSectionFlexibility() {
         for (int j = 0; j < 3; j++)
             fs(i, j) = fb(i, j);
     fs(3, 3) = 1.0 / GJ;
-    setLastFlexibilityStatus(bending->getLastFlexibilityStatus());
+    setLastFlexibilityStatus(bending->getLastFlexibilityStatus(), bending->getLastStandIns());
     return fs;
 }
 

@@ -63,13 +63,13 @@ const Matrix &GenericSection1d::getInitialTangent() {
     return k;
 }
 
-// A zero tangent has no flexibility: the entry is a very soft but finite stand-in and the
-// flexibility status says it was not formed.
+// A zero tangent (a perfectly plastic plateau) has no flexibility: the entry is a very soft but finite
+// stand-in, a regularisation the flexibility status marks as 1.
 const Matrix &GenericSection1d::getSectionFlexibility() {
     Matrix &f = g1dMatrix();
     double k = theModel->getTangent();
     f(0, 0) = (k == 0.0) ? 1.0e12 : 1.0 / k;
-    setLastFlexibilityStatus(k == 0.0 ? -1 : 0);
+    setLastFlexibilityStatus(k == 0.0 ? 1 : 0, k == 0.0 ? 1 : 0);
     return f;
 }
 
@@ -78,7 +78,7 @@ const Matrix &GenericSection1d::getInitialFlexibility() {
     Matrix &f = g1dMatrix();
     double k = theModel->getInitialTangent();
     f(0, 0) = (k == 0.0) ? 1.0e12 : 1.0 / k;
-    setLastFlexibilityStatus(k == 0.0 ? -1 : 0);
+    setLastFlexibilityStatus(k == 0.0 ? 1 : 0, k == 0.0 ? 1 : 0);
     return f;
 }
 

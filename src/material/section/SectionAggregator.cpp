@@ -135,9 +135,11 @@ const Matrix &SectionAggregator::getInitialTangent() {
 const Matrix &SectionAggregator::getSectionFlexibility() {
     fs.Zero();
     int status = 0;
+    std::uint64_t standIns = 0;  // the order is at most 10
     if (theSection != nullptr) {
         const Matrix &f = theSection->getSectionFlexibility();
         status = theSection->getLastFlexibilityStatus();
+        standIns = theSection->getLastStandIns();
         for (int i = 0; i < ns; i++)
             for (int j = 0; j < ns; j++)
                 fs(i, j) = f(i, j);
@@ -146,20 +148,24 @@ const Matrix &SectionAggregator::getSectionFlexibility() {
         double k = theAdditions[j]->getTangent();
         if (k == 0.0) {
             fs(ns + j, ns + j) = 1.0e14;
-            status = -1;
+            if (status == 0)
+                status = 1;
+            standIns |= std::uint64_t(1) << (ns + j);
         } else
             fs(ns + j, ns + j) = 1.0 / k;
     }
-    setLastFlexibilityStatus(status);
+    setLastFlexibilityStatus(status, status > 0 ? standIns : 0);
     return fs;
 }
 
 const Matrix &SectionAggregator::getInitialFlexibility() {
     fs.Zero();
     int status = 0;
+    std::uint64_t standIns = 0;  // the order is at most 10
     if (theSection != nullptr) {
         const Matrix &f = theSection->getInitialFlexibility();
         status = theSection->getLastFlexibilityStatus();
+        standIns = theSection->getLastStandIns();
         for (int i = 0; i < ns; i++)
             for (int j = 0; j < ns; j++)
                 fs(i, j) = f(i, j);
@@ -168,11 +174,13 @@ const Matrix &SectionAggregator::getInitialFlexibility() {
         double k = theAdditions[j]->getInitialTangent();
         if (k == 0.0) {
             fs(ns + j, ns + j) = 1.0e14;
-            status = -1;
+            if (status == 0)
+                status = 1;
+            standIns |= std::uint64_t(1) << (ns + j);
         } else
             fs(ns + j, ns + j) = 1.0 / k;
     }
-    setLastFlexibilityStatus(status);
+    setLastFlexibilityStatus(status, status > 0 ? standIns : 0);
     return fs;
 }
 

@@ -12,8 +12,9 @@ class Parameter;
 // A section (optional) plus uncoupled uniaxial components, each under its own response code:
 // e = (e_section, e_1 .. e_m), s = (s_section, sig_1 .. sig_m), k = blockdiag(k_section, Et_1 .. Et_m).
 // Every aggregator keeps its own result storage, so nested or simultaneous aggregators never share it.
-// A component of zero tangent has no flexibility: its entry is a stand-in of 1e14 and the flexibility
-// status says that the flexibility was not formed (as it does when the section's own was not).
+// A component of zero tangent (a perfectly plastic plateau) takes a stand-in flexibility of 1e14, a
+// regularisation the flexibility status marks as 1; the status is negative only when the section's own
+// flexibility could not be formed.
 class SectionAggregator : public SectionForceDeformation {
   public:
     SectionAggregator(int tag, SectionForceDeformation &section, int numAdditions, UniaxialMaterial **mats,

@@ -14,7 +14,7 @@
 
 SectionForceDeformation::SectionForceDeformation(int tag, int classTag)
     : Material(tag, classTag), fDefault(nullptr), sDefault(nullptr), kSensDefault(nullptr), fWork(nullptr),
-      lastFlexibilityStatus(0) {}
+      lastFlexibilityStatus(0), lastStandIns(0) {}
 
 SectionForceDeformation::~SectionForceDeformation() {
     delete fDefault;
@@ -73,6 +73,7 @@ int SectionForceDeformation::invertIntoFlexibility(const Matrix &k) {
             f = *fWork;
     }
     lastFlexibilityStatus = status;
+    lastStandIns = 0;
     return status;
 }
 
@@ -89,6 +90,7 @@ const Matrix &SectionForceDeformation::flexibilityOfTangent(const double *k, int
     double *f = &(*fDefault)(0, 0);
     const int status = n == 2 ? SmallMatrix::inverse2x2(k, f) : SmallMatrix::inverse3x3(k, f);
     lastFlexibilityStatus = status;
+    lastStandIns = 0;
     return *fDefault;
 }
 

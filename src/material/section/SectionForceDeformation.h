@@ -1,6 +1,8 @@
 #ifndef SectionForceDeformation_h
 #define SectionForceDeformation_h
 
+#include <cstdint>
+
 #include "material/Material.h"
 
 class Vector;
@@ -67,8 +69,12 @@ class SectionForceDeformation : public Material {
     virtual int commitSensitivity(const Vector &deformationSensitivity, int gradNumber, int numGrads) { return -1; }
 
     // Flexibility inversion status of the last getSectionFlexibility/getInitialFlexibility call:
-    // 0 when the tangent was inverted, < 0 when it was singular (the cache then keeps its old values).
+    // 0 when the tangent was inverted, 1 when a component of zero tangent took a finite stand-in
+    // flexibility (formed, regularised), < 0 when it was singular (the cache then keeps its old values).
     int getLastFlexibilityStatus() const { return lastFlexibilityStatus; }
+    // With status 1: bit k is set for each component k whose entry is the stand-in (a diagonal entry
+    // with no coupling to the others).
+    std::uint64_t getLastStandIns() const { return lastStandIns; }
 
     // Labels the recorder output gives the deformation and resultant of a response code.
     static const char *deformationLabel(int code);
@@ -80,8 +86,12 @@ class SectionForceDeformation : public Material {
     // getSectionFlexibility for a section whose order-n tangent (n = 2 or 3) it holds in the column-major
     // array k: the closed-form inverse without the general path's checks, the same result and message.
     const Matrix &flexibilityOfTangent(const double *k, int n);
-    // For a section that forms its flexibility itself: < 0 when a part of it could not be formed.
-    void setLastFlexibilityStatus(int status) { lastFlexibilityStatus = status; }
+    // For a section that forms its flexibility itself: 1 for a stand-in of a zero tangent (standIns
+    // marks its components), < 0 when a part of it could not be formed.
+    void setLastFlexibilityStatus(int status, std::uint64_t standIns = 0) {
+        lastFlexibilityStatus = status;
+        lastStandIns = standIns;
+    }
 
   private:
     Matrix *fDefault;  // flexibility cache, order x order
@@ -89,6 +99,7 @@ class SectionForceDeformation : public Material {
     Matrix *kSensDefault;
     Matrix *fWork;  // inversion work for orders above 6, sized once
     int lastFlexibilityStatus;
+    std::uint64_t lastStandIns;
 };
 
 #endif

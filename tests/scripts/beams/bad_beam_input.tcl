@@ -54,9 +54,8 @@ checkCases {
     {{element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 ten 50 1} "WARNING invalid A"}
     {{element beamWithHinges 1 1 2 1 20.0 1 20.0 1000 10 50 1} "are longer than the element"}
     {{element beamWithHinges5 1 1 2 1 5.0 1 5.0 1000 10 50 1} "Unknown element type: beamWithHinges5"}
-    {{element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50 1 -constHinge 9} "WARNING section L does not exist"}
-    {{element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50 1 -constHinge one} "WARNING invalid constHinge tag"}
-    {{element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50 1 -constHinge} "WARNING invalid constHinge tag"}
+    {{element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50 1 -constHinge 1} "WARNING -constHinge is not supported"}
+    {{element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50 1 -mass 0.1 -constHinge} "WARNING -constHinge is not supported"}
     {{element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50 1 -iter 0 1e-10} "WARNING invalid maxIters"}
 }
 

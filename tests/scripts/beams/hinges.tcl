@@ -14,7 +14,6 @@ proc cantilever {elementCommand} {
     uniaxialMaterial Steel01 1 2.0 1000.0 0.01
     section Fiber 3 { fiber 5.0 0.0 1.0 1; fiber -5.0 0.0 1.0 1 }
     section Elastic 4 1000 2 50
-    section Elastic 5 1000 20 100
     geomTransf Linear 1
     uplevel #0 $elementCommand
     timeSeries Linear 1
@@ -57,46 +56,6 @@ set twoExact [expr {($L**3 - ($L - $lpI)**3) / (3 * $EIh) + (($L - $lpI)**3 - $l
                     $lpJ**3 / (3 * $EIh)}]
 checkClose [tipUnderUnitLoad {element beamWithHinges2 1 1 2 2 10.0 2 6.0 1000 10 50 1}] $twoExact 1e-10 \
     "beamWithHinges2 elastic flexibility"
-# A constant hinge section (-constHinge 5: EA 2e4, EI 1e5) in series with each hinge: the closed
-# forms above with the hinge flexibility 1/EIh + 1/EIc, and for an end moment or an axial load,
-# whose section forces are constant, the hinge regions lpI + lpJ with the series flexibilities.
-proc tipUnder {elementCommand px py mz} {
-    cantilever $elementCommand
-    remove loadPattern 1
-    pattern Plain 2 1 [list load 2 $px $py $mz]
-    integrator LoadControl 1.0
-    analysis Static
-    if {[analyze 1] != 0} { error "analysis failed: $elementCommand" }
-    return [list [nodeDisp 2 1] [nodeDisp 2 2] [nodeDisp 2 3]]
-}
-set EIs [expr {1.0 / (1.0 / 2.5e4 + 1.0 / 1.0e5)}]
-set EA 1.0e4; set EAs [expr {1.0 / (1.0 / 1.0e4 + 1.0 / 2.0e4)}]
-set radauSeries [expr {$L**3 / (3 * $EI) + $lp * $L**2 * (1.0 / $EIs - 1.0 / $EI)}]
-set midSeries [expr {($L - $lpI / 2)**2 * $lpI / $EIs + (($L - $lpI)**3 - $lpJ**3) / (3 * $EI) +
-                     ($lpJ / 2)**2 * $lpJ / $EIs}]
-set endSeries [expr {$L**2 * $lpI / $EIs + (($L - $lpI)**3 - $lpJ**3) / (3 * $EI)}]
-set twoSeries [expr {($L**3 - ($L - $lpI)**3) / (3 * $EIs) + (($L - $lpI)**3 - $lpJ**3) / (3 * $EI) +
-                     $lpJ**3 / (3 * $EIs)}]
-foreach {type hI hJ transverse numSections} [list \
-        beamWithHinges 5.0 5.0 $radauSeries 8  beamWithHinges1 10.0 6.0 $midSeries 6 \
-        beamWithHinges2 10.0 6.0 $twoSeries 10  beamWithHinges4 10.0 6.0 $endSeries 6] {
-    set command "element $type 1 1 2 2 $hI 2 $hJ 1000 10 50 1 -constHinge 5"
-    checkClose [lindex [tipUnder $command 0 1 0] 1] $transverse 1e-10 "$type -constHinge: tip load"
-    checkEqual [llength [eleResponse 1 integrationPoints]] $numSections "$type -constHinge: section count"
-    set hinges [expr {$hI + $hJ}]
-    checkClose [lindex [tipUnder $command 0 0 1] 2] [expr {($L - $hinges) / $EI + $hinges / $EIs}] 1e-10 \
-        "$type -constHinge: end moment reaches both hinges"
-    checkClose [lindex [tipUnder $command 1 0 0] 0] [expr {($L - $hinges) / $EA + $hinges / $EAs}] 1e-10 \
-        "$type -constHinge: axial load"
-}
-# the constant sections sit where the hinges are sampled and carry the hinge weights
-tipUnder {element beamWithHinges 1 1 2 2 5.0 2 5.0 1000 10 50 1 -constHinge 5} 0 1 0
-checkEqual [sectionLocation 1 7] [sectionLocation 1 1] "constant hinge I at the hinge I point"
-checkClose [sectionWeight 1 7] 5.0 1e-12 "constant hinge I weight lpI"
-checkEqual [sectionLocation 1 8] [sectionLocation 1 6] "constant hinge J at the hinge J point"
-checkClose [sectionWeight 1 8] 5.0 1e-12 "constant hinge J weight lpJ"
-checkClose [sectionForce 1 7 2] [sectionForce 1 1 2] 1e-12 "constant hinge I carries the hinge moment"
-
 # DistHinge: three Lobatto points in each hinge region and the exact interior: the closed form of
 # hinge regions of EIh over lpI and lpJ
 set distExact [expr {($L**3 - ($L - $lpI)**3) / (3 * $EIh) + (($L - $lpI)**3 - $lpJ**3) / (3 * $EI) +

@@ -1,7 +1,10 @@
-# Force-based elements over a section whose flexibility cannot be formed (a law of zero tangent under
-# an aggregator or a uniaxial section, a fiber section with no bending stiffness): the step that needs
-# that flexibility fails, and the element keeps its committed state, instead of returning forces whose
-# deformations it never made compatible. A law of nonzero tangent past yield is still formed.
+# Force-based elements over sections of zero tangent. A uniaxial law on a perfectly plastic plateau
+# under an aggregator or a uniaxial section takes a stand-in flexibility (1e14 or 1e12) and the step
+# goes on at the plateau force, with the sections' deformations adding up to the element's, so that
+# unloading from the plateau is elastic from where the sections got to. A section whose flexibility
+# cannot be formed at all (a fiber section whose fibers have all yielded, one with no bending
+# stiffness under an elastic force-based beam) fails the step, and the element keeps its committed
+# state.
 #
 # The bar: L = 100 on the x axis, node 1 fixed, node 2 free only along the axis; the axial law has
 # E A = 1000 and fy = 2 (yield strain 0.002). An imposed end displacement u gives eps = u / L and
@@ -67,41 +70,74 @@ set hinges2 {element beamWithHinges 1 1 2 2 10.0 2 10.0 1000.0 1.0 1.0e4 1}
 set hinges3 {element beamWithHinges 1 1 2 2 10.0 2 10.0 1000.0 1.0 1.0e4 1.0e4 1.0e4 1.0 1}
 set failed "failed to get compatible element forces & deformations for element: 1"
 
-# ndm, law, sections, element, the class that reports, and N past yield where that step is formed.
-# Past yield at u = 0.3 with b = 0.01: uniform sections, N = 2 + 0.01 * 1000 * (0.003 - 0.002) = 2.01;
-# hinges of total length 20 in series with the elastic interior of 80:
-# 0.3 = 80 N / 1000 + 20 (0.002 + (N - 2) / 10), N = 4.26 / 2.08.
-foreach {ndm law sections element cls past} [list \
-    2 $epp $agg2 $force2 ForceBeamColumn2d {} \
-    2 $epp $uniaxial2 $force2 ForceBeamColumn2d {} \
-    3 $epp $agg3 $force3 ForceBeamColumn3d {} \
-    2 $epp $agg2 $hinges2 ForceBeamColumn2d {} \
-    3 $epp $agg3 $hinges3 ForceBeamColumn3d {} \
-    2 $steel $agg2 $force2 ForceBeamColumn2d 2.01 \
-    3 $steel $agg3 $hinges3 ForceBeamColumn3d [expr {4.26 / 2.08}]] {
+# ndm, law, sections, element. Past yield at u = 0.3 with b = 0.01: uniform sections,
+# N = 2 + 0.01 * 1000 * (0.003 - 0.002) = 2.01; hinges of total length 20 in series with the elastic
+# interior of 80: 0.3 = 80 N / 1000 + 20 (0.002 + (N - 2) / 10), N = 4.26 / 2.08.
+foreach {ndm law sections element past} [list \
+    2 $steel $agg2 $force2 2.01 \
+    3 $steel $agg3 $hinges3 [expr {4.26 / 2.08}]] {
     set what "[lindex $element 1] over '$sections' with [lindex $law 0]"
     axialBar $ndm $law $sections $element
     checkEqual [imposeAxial 0.1] 0 "$what: the elastic step"
     # the element's forces are exact in the elastic range: a few roundings of EA u / L
     checkClose [lindex [eleResponse 1 basicForce] 0] 1.0 1e-12 "$what: N in the elastic step"
     set mark [logSize]
-    set rc [imposeAxial 0.3]
-    if {$past ne ""} {
-        checkEqual $rc 0 "$what: the step past yield is formed"
-        checkEqual [lineCount [logSince $mark]] 0 "$what: a formed step says nothing"
-        # the element converges to 1e-10 in energy, far below this
-        checkClose [lindex [eleResponse 1 basicForce] 0] $past 1e-9 "$what: N past yield"
-    } else {
-        check {$rc < 0} "$what: the step past yield fails (got $rc)"
-        set said [logSince $mark]
-        check {[string first "$cls\::update - $failed - the flexibility of section " $said] >= 0} \
-            "$what: the element reports it, naming the section: $said"
-        # one line from the element, then one from each layer above it (domain, integrator, analysis,
-        # the analyze command): not one per section and iteration of the element's own loop
-        check {[lineCount $said] <= 5} "$what: the failed step is said in at most 5 lines, got [lineCount $said]"
-        checkClose [lindex [eleResponse 1 basicForce] 0] 1.0 1e-12 "$what: N stays the committed one"
-        checkClose [nodeDisp 2 1] 0.1 1e-12 "$what: the node stays where it was committed"
+    checkEqual [imposeAxial 0.3] 0 "$what: the step past yield is formed"
+    checkEqual [lineCount [logSince $mark]] 0 "$what: a formed step says nothing"
+    # the element converges to 1e-10 in energy, far below this
+    checkClose [lindex [eleResponse 1 basicForce] 0] $past 1e-9 "$what: N past yield"
+}
+
+# The elastic-perfectly-plastic bar taken to u = 0.1, 0.3, 0.5 and back to 0.2: N = 1, 2, 2, then the
+# elastic unloading of the sections' plastic strain, 2 + (0.2 - 0.5) / (L / E A) = -1, whatever share
+# of it each section on the plateau took (the hinges too: their interior is as stiff). Every step is
+# formed and silent. Energy tests alone accept the sections' deformations where they stood on the
+# plateau (its stand-in flexibility makes the element's tangent vanish along it): N = 2 at the end.
+foreach {ndm sections element} [list \
+    2 $agg2 $force2 \
+    2 $uniaxial2 $force2 \
+    3 $agg3 $force3 \
+    2 $agg2 $hinges2 \
+    3 $agg3 $hinges3] {
+    set what "[lindex $element 1] in [set ndm]-D over '$sections' with ElasticPP"
+    axialBar $ndm $epp $sections $element
+    foreach u {0.1 0.3 0.5 0.2} N {1.0 2.0 2.0 -1.0} {
+        set mark [logSize]
+        checkEqual [imposeAxial $u] 0 "$what: the step to u = $u"
+        checkEqual [lineCount [logSince $mark]] 0 "$what: the step to u = $u says nothing"
+        # the sections' deformations add up to the element's within its tolerance of 1e-12 in the energy
+        # of its initial stiffness E A / L = 10 (a deformation defect below 3e-7), N within 3e-6
+        checkClose [lindex [eleResponse 1 basicForce] 0] $N 1e-5 "$what: N at u = $u"
     }
+}
+
+# A fiber section of ElasticPP fibers (E A = 1000, N_y = 2; two in the plane, four in space, so that
+# the elastic section bends about every axis): past yield every fiber has yielded
+# and the section has no tangent at all, so its flexibility cannot be formed; the step fails and the
+# element keeps its committed state.
+set fiber2 {section Fiber 2 { fiber 5.0 0.0 0.5 1; fiber -5.0 0.0 0.5 1 }}
+set fiber3 {section Fiber 2 -GJ 1.0e4 {
+    fiber 5.0 5.0 0.25 1; fiber -5.0 5.0 0.25 1; fiber 5.0 -5.0 0.25 1; fiber -5.0 -5.0 0.25 1
+}}
+foreach {ndm sections element cls} [list \
+    2 $fiber2 $force2 ForceBeamColumn2d \
+    3 $fiber3 $force3 ForceBeamColumn3d \
+    2 $fiber2 $hinges2 ForceBeamColumn2d] {
+    set what "[lindex $element 1] in [set ndm]-D over a fiber section with ElasticPP fibers"
+    axialBar $ndm $epp $sections $element
+    checkEqual [imposeAxial 0.1] 0 "$what: the elastic step"
+    checkClose [lindex [eleResponse 1 basicForce] 0] 1.0 1e-12 "$what: N in the elastic step"
+    set mark [logSize]
+    set rc [imposeAxial 0.3]
+    check {$rc < 0} "$what: the step past yield fails (got $rc)"
+    set said [logSince $mark]
+    check {[string first "$cls\::update - $failed - the flexibility of section " $said] >= 0} \
+        "$what: the element reports it, naming the section: $said"
+    # one line from the element, then one from each layer above it (domain, integrator, analysis,
+    # the analyze command): not one per section and iteration of the element's own loop
+    check {[lineCount $said] <= 5} "$what: the failed step is said in at most 5 lines, got [lineCount $said]"
+    checkClose [lindex [eleResponse 1 basicForce] 0] 1.0 1e-12 "$what: N stays the committed one"
+    checkClose [nodeDisp 2 1] 0.1 1e-12 "$what: the node stays where it was committed"
 }
 
 # Elastic force-based elements form their flexibility once from the sections' initial flexibilities: a
@@ -150,8 +186,8 @@ foreach {ndm sectionCmd cls} {
 }
 # Imposed displacements past yield (0.2), as a user would try again and further: every step fails,
 # each in a few lines of the log, the element named once per step. The displacement-based element over
-# the same section fails in the solve of its singular stiffness, as few lines.
-foreach {ndm sections element tag} [list 2 $agg2 $force2 ForceBeamColumn2d 3 $agg3 $force3 ForceBeamColumn3d \
+# the plateau fails in the solve of its singular stiffness, as few lines.
+foreach {ndm sections element tag} [list 2 $fiber2 $force2 ForceBeamColumn2d 3 $fiber3 $force3 ForceBeamColumn3d \
         2 $agg2 {element dispBeamColumn 1 1 2 1 Lobatto 2 2} {} \
         3 $agg3 {element dispBeamColumn 1 1 2 1 Lobatto 2 2} {}] {
     axialBar $ndm $epp $sections $element
@@ -163,10 +199,49 @@ foreach {ndm sections element tag} [list 2 $agg2 $force2 ForceBeamColumn2d 3 $ag
         check {$rc < 0} "$what: the step fails (got $rc)"
         check {[lineCount $said] <= 5} "$what: at most 5 lines in the log, got [lineCount $said]: $said"
         if {$tag ne ""} {
-            checkEqual [regexp -all "$tag\\:\\:update - $failed - the flexibility of section 1 \\(SectionAggregator 2\\)" \
+            checkEqual [regexp -all "$tag\\:\\:update - $failed - the flexibility of section 1 \\(Fiber" \
                 $said] 1 "$what: the element and its section named once"
         }
         checkClose [nodeDisp 2 1] 0.0 0.0 "$what: the node stays at the committed origin"
     }
+}
+
+# The pushover of a cantilever whose shear yields: L = 100, an elastic section aggregated with a shear
+# law of G A = 100 and V_y = 10, Lobatto 5, the tip pushed in steps of 5. Elastic, the tip moves
+# V (L^3 / (3 E I) + L / (G A)); past yield the shear stays at 10 and the tip's further motion is shear
+# deformation at every section, (u - L^3 V / (3 E I)) / L each. Unloading by 5 is elastic. E I = 1e5,
+# and 1e7, where the bending flexibility is below the last bit of the plateau's stand-in one where they
+# share entries of the element flexibility.
+foreach EI {1.0e5 1.0e7} {
+    wipe
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 100 0
+    fix 1 1 1 1
+    geomTransf Linear 1
+    section Elastic 1 1000.0 10.0 [expr {$EI / 1000.0}]
+    uniaxialMaterial ElasticPP 2 100.0 0.1
+    section Aggregator 3 2 Vy -section 1
+    element forceBeamColumn 1 1 2 1 Lobatto 3 5
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 0 1 0 }
+    constraints Plain; numberer Plain; system BandGeneral
+    test NormDispIncr 1e-10 20 0; algorithm Newton
+    integrator DisplacementControl 2 2 5.0; analysis Static
+    set flex [expr {1.0e6 / (3.0 * $EI) + 1.0}]
+    for {set k 1} {$k <= 16} {incr k} {
+        set u [expr {5.0 * $k}]
+        checkEqual [analyze 1] 0 "pushover, E I $EI: the step to u = $u"
+        set V [expr {$u < 10.0 * $flex ? $u / $flex : 10.0}]
+        # the displacement increments converge to 1e-10: the shear within G A / L of that
+        checkClose [getLoadFactor 1] $V 1e-8 "pushover, E I $EI: V at u = $u"
+    }
+    checkClose [nodeDisp 2 2] 80.0 1e-12 "pushover, E I $EI: the tip where the steps put it"
+    for {set i 1} {$i <= 5} {incr i} {
+        checkClose [expr {abs([lindex [eleResponse 1 section $i deformation] 2])}] \
+            [expr {(80.0 - 1.0e7 / (3.0 * $EI)) / 100.0}] 1e-8 "pushover, E I $EI: the shear deformation of section $i"
+    }
+    integrator DisplacementControl 2 2 -5.0
+    checkEqual [analyze 1] 0 "pushover, E I $EI: unloading to u = 75"
+    checkClose [getLoadFactor 1] [expr {10.0 - 5.0 / $flex}] 1e-8 "pushover, E I $EI: V after elastic unloading"
 }
 puts "zero-tangent sections: done"

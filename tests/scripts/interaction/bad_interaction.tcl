@@ -50,8 +50,8 @@ checkCases {
     {{element dispBeamColumnInt 11 1 2 1 1 2 0.5}           "transformation 2 is not a LinearInt transformation"}
     {{element dispBeamColumnInt 11 1 2 1 1 9 0.5}           "WARNING transformation not found\ntransformation: 9"}
     {{element dispBeamColumnInt 11 1 2 1 1 1 0.5 -mass m}   "WARNING invalid massDens"}
-    {{element dispBeamColumnInt 11 1 2 1 1 1 0.5 -massive 1} "unknown or incomplete option '-massive'"}
-    {{element dispBeamColumnInt 11 1 2 1 1 1 0.5 -mass}     "unknown or incomplete option '-mass'"}
+    {{element dispBeamColumnInt 11 1 2 1 1 1 0.5 -mass}     "-mass without its value"}
+    {{element dispBeamColumnInt 11 1 2 1 1 1 0.5 -massive 1 -mass} "-mass without its value"}
     {{element dispBeamColumnInt 11 1 99 1 1 1 0.5}          "WARNING could not add element to the domain"}
     {{element dispBeamColumnInt 10 1 2 1 1 1 0.5}           "WARNING could not add element to the domain\ndispBeamColumn element: 10"}
 }

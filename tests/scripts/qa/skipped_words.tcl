@@ -85,6 +85,13 @@ row ModElasticBeam2d $beams {element ModElasticBeam2d 1 1 2 10.0 29000.0 100.0 4
 row twoNodeLink $beams {element twoNodeLink 1 1 2 -mat 1 1 -dir 1 2 -pDelta 0.3 0.2 0.4 0.1} \
     {{WARNING element twoNodeLink 1: words 0.4 0.1 are a value no option of element twoNodeLink reads, skipped}} \
     {[eleNodes 1] eq "1 2 "}
+row dispBeamColumnInt "$beams
+        section FiberInt 2 -NStrip 1 10.0 1 10.0 1 10.0 {
+            fiber -5.0 0.0 50.0 1; fiber 0.0 0.0 50.0 1; fiber 5.0 0.0 50.0 1; Hfiber 0.0 0.0 0.5 1
+        }
+        geomTransf LinearInt 2" {element dispBeamColumnInt 1 1 2 3 2 2 0.4 -mas 0.01 -mass 0.01} \
+    {{WARNING element dispBeamColumnInt 1: word -mas is not an option of element dispBeamColumnInt, skipped}} \
+    {[eleNodes 1] eq "1 2 "}
 # node 2 hangs on the fixed node 1 by the rigid link; the cantilever 2-3 carries a tip load
 row rigidLink "$beams; node 3 100.0 144.0; fix 1 1 1 1; element elasticBeamColumn 1 2 3 10.0 29000.0 100.0 1
         timeSeries Linear 1; pattern Plain 1 1 {load 3 0.0 -1.0 0.0}

@@ -10,7 +10,6 @@
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 
 #include "core/Vector.h"
-#include "element/beamintegration/ConstantHingeBeamIntegration.h"
 #include "element/beamintegration/DistHingeIntegration.h"
 #include "element/beamintegration/FixedLocationBeamIntegration.h"
 #include "element/beamintegration/HingeEndpointBeamIntegration.h"
@@ -60,14 +59,6 @@ RoundTripEntry entries[] = {
                                        [] { return new HingeRadauBeamIntegration(12.5, 7.25); }, 6, 120.0)),
     RoundTripEntry(beamIntegrationCase(13, "HingeRadauTwoBeamIntegration",
                                        [] { return new HingeRadauTwoBeamIntegration(12.5, 7.25); }, 6, 120.0)),
-    // a Radau hinge rule with a constant section behind its two hinge points (0 and 5)
-    RoundTripEntry(beamIntegrationCase(17, "ConstantHingeBeamIntegration",
-                                       [] {
-                                           HingeRadauBeamIntegration radau(12.5, 7.25);
-                                           const int hinges[2] = {0, 5};
-                                           return new ConstantHingeBeamIntegration(radau, 6, hinges, 2);
-                                       },
-                                       8, 120.0)),
     // the distributed and regularized hinges carry their inner rule after their lengths
     RoundTripEntry(beamIntegrationCase(15, "DistHingeIntegration",
                                        [] {

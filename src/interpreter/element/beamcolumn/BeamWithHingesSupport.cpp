@@ -7,7 +7,6 @@
 #include "core/Vector.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
-#include "element/beamintegration/ConstantHingeBeamIntegration.h"
 #include "element/beamintegration/HingeEndpointBeamIntegration.h"
 #include "material/section/SectionForceDeformation.h"
 #include "element/beamintegration/HingeMidpointBeamIntegration.h"
@@ -67,7 +66,7 @@ bool findBeamWithHingesParts(TclModelBuilder *theBuilder, Domain *theDomain, con
 }
 
 int layOutBeamWithHinges(const char *type, double lenI, double lenJ, SectionForceDeformation *secI,
-                         SectionForceDeformation *secE, SectionForceDeformation *secJ, SectionForceDeformation *secL,
+                         SectionForceDeformation *secE, SectionForceDeformation *secJ,
                          SectionForceDeformation *sections[maxBeamWithHingesSections],
                          std::unique_ptr<BeamIntegration> &rule) {
     int numSections = 0;
@@ -90,18 +89,6 @@ int layOutBeamWithHinges(const char *type, double lenI, double lenJ, SectionForc
     } else {
         errorStream << "Unknown element type: " << type << "\n";
         return 0;
-    }
-    if (secL != nullptr) {
-        // every point not holding the interior section is a hinge point
-        int hingePoints[ConstantHingeBeamIntegration::maxHingePoints];
-        int numHinge = 0;
-        const int numRule = numSections;
-        for (int k = 0; k < numRule; k++)
-            if (sections[k] != secE)
-                hingePoints[numHinge++] = k;
-        for (int k = 0; k < numHinge; k++)
-            sections[numSections++] = secL;
-        rule.reset(new ConstantHingeBeamIntegration(*rule, numRule, hingePoints, numHinge));
     }
     return numSections;
 }

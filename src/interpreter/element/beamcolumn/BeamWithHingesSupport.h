@@ -21,17 +21,14 @@ bool findBeamWithHingesParts(TclModelBuilder *theBuilder, Domain *theDomain, con
                              SectionForceDeformation *&secI, SectionForceDeformation *&secJ,
                              CrdTransf *&theTransf);
 
-// Most sections a beamWithHinges lays out: a six-point rule plus a constant hinge section at each of
-// its four hinge points.
-const int maxBeamWithHingesSections = 10;
+// Most sections a beamWithHinges lays out: those of a six-point rule.
+const int maxBeamWithHingesSections = 6;
 
 // Picks the hinge integration for the command word (beamWithHinges1: midpoint, 2: two-point Radau,
 // 3 or none: Radau, 4: endpoint) and lays the hinge (secI, secJ) and interior (secE) sections out in
-// `sections`. With a constant hinge section secL, a copy of it follows at every hinge point of the
-// rule (same location and weight), in series with the hinge there. Returns the number of sections,
-// or 0 after the message for an unknown word.
+// `sections`. Returns the number of sections, or 0 after the message for an unknown word.
 int layOutBeamWithHinges(const char *type, double lenI, double lenJ, SectionForceDeformation *secI,
-                         SectionForceDeformation *secE, SectionForceDeformation *secJ, SectionForceDeformation *secL,
+                         SectionForceDeformation *secE, SectionForceDeformation *secJ,
                          SectionForceDeformation *sections[maxBeamWithHingesSections],
                          std::unique_ptr<BeamIntegration> &rule);
 

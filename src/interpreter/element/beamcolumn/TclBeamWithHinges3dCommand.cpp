@@ -93,7 +93,7 @@ int TclModelBuilder_addBeamWithHinges3d(ClientData, Tcl_Interp *interp, int argc
     ElasticSection3d interior(0, E, A, Iz, Iy, G, J);
     std::unique_ptr<BeamIntegration> rule;
     SectionForceDeformation *sections[maxBeamWithHingesSections];
-    const int numSections = layOutBeamWithHinges(type, lenI, lenJ, secI, &interior, secJ, nullptr, sections, rule);
+    const int numSections = layOutBeamWithHinges(type, lenI, lenJ, secI, &interior, secJ, sections, rule);
     if (numSections == 0)
         return TCL_ERROR;
     ForceBeamColumn3d *theElement =

@@ -72,16 +72,15 @@ int TclModelBuilder_addBeamWithHinges(ClientData, Tcl_Interp *interp, int argc, 
     double massDens = 0.0;
     int maxIters = 10;
     double tol = 1.0e-10;
-    bool haveConstHinge = false;
-    int secTagL = 0;
     for (int i = 13; i < argc; i++) {
         if (strcmp(argv[i], "-mass") == 0 && i + 1 < argc) {
             if (Tcl_GetDouble(interp, argv[++i], &massDens) != TCL_OK)
                 return fail("WARNING invalid massDens\n");
         } else if (strcmp(argv[i], "-constHinge") == 0) {
-            if (i + 1 >= argc || Tcl_GetInt(interp, argv[++i], &secTagL) != TCL_OK)
-                return fail("WARNING invalid constHinge tag\n");
-            haveConstHinge = true;
+            // The hinge rules have points for their own sections only: an added section would sit at end
+            // I weighted by the whole length, so that the element integrated twice its length.
+            return fail("WARNING -constHinge is not supported: the hinge integration has no place for an added "
+                        "section (it would sit at end I with the element's whole length as its weight)\n");
         } else if (strcmp(argv[i], "-iter") == 0 && i + 2 < argc) {
             if (Tcl_GetInt(interp, argv[++i], &maxIters) != TCL_OK || maxIters < 1)
                 return fail("WARNING invalid maxIters\n");
@@ -105,19 +104,10 @@ int TclModelBuilder_addBeamWithHinges(ClientData, Tcl_Interp *interp, int argc, 
                                  secI, secJ, theTransf))
         return TCL_ERROR;
 
-    SectionForceDeformation *secL = nullptr;
-    if (haveConstHinge) {
-        secL = theBuilder->getSection(secTagL);
-        if (secL == nullptr) {
-            errorStream << "WARNING section L does not exist\n" << "section: " << secTagL
-                        << "\nBeamWithHinges: " << tag << "\n";
-            return TCL_ERROR;
-        }
-    }
     ElasticSection2d interior(8, E, A, I);
     std::unique_ptr<BeamIntegration> rule;
     SectionForceDeformation *sections[maxBeamWithHingesSections];
-    const int numSections = layOutBeamWithHinges(type, lenI, lenJ, secI, &interior, secJ, secL, sections, rule);
+    const int numSections = layOutBeamWithHinges(type, lenI, lenJ, secI, &interior, secJ, sections, rule);
     if (numSections == 0)
         return TCL_ERROR;
     ForceBeamColumn2d *theElement =

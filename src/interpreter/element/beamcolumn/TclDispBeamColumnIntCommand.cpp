@@ -7,6 +7,7 @@
 #include "domain/Domain.h"
 #include "element/beamcolumn/DispBeamColumn2dInt.h"
 #include "element/crdtransf/CrdTransf.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/section/SectionForceDeformation.h"
 
@@ -90,9 +91,15 @@ int TclModelBuilder_addDispBeamColumnInt(ClientData, Tcl_Interp *interp, int arg
         return TCL_ERROR;
     }
     argi++;
+    // "-mass massDens" (the last one counts); a word that is no option is passed over with a warning
     double massDens = 0.0;
     for (; argi < argc; argi++) {
-        if (std::strcmp(argv[argi], "-mass") == 0 && argi + 1 < argc) {
+        if (std::strcmp(argv[argi], "-mass") == 0) {
+            if (argi + 1 >= argc) {
+                errorStream << "WARNING dispBeamColumnInt element " << tag << " - -mass without its value (want: "
+                            << "-mass massDens)\n";
+                return TCL_ERROR;
+            }
             if (Tcl_GetDouble(interp, argv[argi + 1], &massDens) != TCL_OK) {
                 errorStream << "WARNING invalid massDens - element dispBeamColumn eleTag? iNode? jNode? nIP? secTag? "
                                "transfTag? C1? t? NStrip?\n";
@@ -100,9 +107,7 @@ int TclModelBuilder_addDispBeamColumnInt(ClientData, Tcl_Interp *interp, int arg
             }
             argi++;
         } else {
-            errorStream << "WARNING dispBeamColumnInt element " << tag << " - unknown or incomplete option '"
-                        << argv[argi] << "' (want: -mass massDens)\n";
-            return TCL_ERROR;
+            argi = SkippedWords::warnOption("element dispBeamColumnInt", tag, argc, argv, argi);
         }
     }
     std::vector<SectionForceDeformation *> sections(nIP);

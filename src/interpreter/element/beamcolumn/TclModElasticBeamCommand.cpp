@@ -93,6 +93,12 @@ Element *TVL_ModElasticBeam2d() {
                     << "\n";
         return nullptr;
     }
+    // alpha and d serve the temperature loads alone, whose curvature is alpha dT / d
+    if (alpha != 0.0 && depth == 0.0) {
+        errorStream << "WARNING invalid D element ElasticBeamColumn2d " << eleTag << ": a section depth of 0 with alpha "
+                    << alpha << " (a temperature difference would bend it by alpha dT / d)\n";
+        return nullptr;
+    }
     CrdTransf *theTransf = TVL_GetCrdTransf(transfTag);
     if (theTransf == nullptr) {
         errorStream << "WARNING error could not find a transformation with tag: " << transfTag

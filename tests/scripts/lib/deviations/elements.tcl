@@ -162,8 +162,9 @@ deviation beam-coincident-nodes {
 }
 
 # A plane elastic beam with no thermal expansion (alpha and d left out, both 0) takes no force from
-# a temperature load, and alpha without a section depth is refused: the reference forms
-# E (alpha / d) I, 0/0 for the first (NaN end forces, the step fails) and alpha dT / 0 for the second.
+# a temperature load, and alpha without a section depth is refused (elasticBeamColumn and
+# ModElasticBeam2d alike): the reference forms E (alpha / d) I, 0/0 for the first (NaN end forces,
+# the step fails) and alpha dT / 0 for the second.
 deviation beam-temperature-no-depth {
     model basic -ndm 2 -ndf 3
     node 1 0 0; node 2 100 0
@@ -176,34 +177,53 @@ deviation beam-temperature-no-depth {
     integrator LoadControl 1.0; analysis Static
     checkEqual [analyze 1] 0 "the step"
     checkNumbers [eleResponse 1 basicForce] {0.0 0.0 0.0} "no thermal forces"
-    set why [checkError {element elasticBeamColumn 2 1 2 10 1000 50 1e-5 0.0 1} "alpha with d 0"]
-    check {[string match "*section depth of 0*" $why]} "the reason: $why"
+    foreach beam {{elasticBeamColumn 2 1 2 10 1000 50 1e-5 0.0 1}
+                  {ModElasticBeam2d 2 1 2 10 1000 50 4.0 4.0 2.0 1 -alpha 1e-5}
+                  {ModElasticBeam2d 2 1 2 10 1000 50 4.0 4.0 2.0 1 -alpha 1e-5 -d 0.0}} {
+        set why [checkError [list element {*}$beam] "[lindex $beam 0]: alpha with d 0"]
+        check {[string match "*section depth of 0*" $why]} "[lindex $beam 0]: the reason: $why"
+    }
     checkNumbers [getEleTags] {1} "nothing added"
 }
 
-# A force-based element over a section whose flexibility cannot be formed fails the step and keeps
-# its committed state: an elastic-perfectly-plastic bar (EA 1000, yield strain 0.002) as the axial
-# law of an aggregator section, pushed past yield (zero tangent), and an elastic force-based
-# cantilever whose hinge section has no bending stiffness (its one fiber on the axis). The reference
-# takes the aggregator's stand-in flexibility (1e14) as formed and returns forces it never made
-# compatible, and takes the hinge as rigid.
+# A force-based bar (L 100, ElasticPP of E A 1000 and yield strain 0.002 as the axial law of an
+# aggregator) taken to u = 0.3 and 0.5, past yield, where the law's tangent is zero and the aggregator
+# stands in a flexibility of 1e14, then back to 0.2: N = 2, 2 and the elastic unloading of the plastic
+# strain, 2 - 3 = -1. The reference converges on the energy of the deformation residual alone, which the
+# stand-in makes vanish: its sections stay where they stood and it answers N = 2 after the unloading.
+# A section whose flexibility cannot be formed at all fails the step and the element keeps its committed
+# state: the same bar over a fiber section of ElasticPP fibers, all yielded past yield (no tangent), and
+# an elastic force-based cantilever whose hinge section has no bending stiffness (its one fiber on the
+# axis); the reference goes on with the flexibility the section left, and takes the hinge as rigid.
 deviation force-beam-unformed-flexibility {
-    model basic -ndm 2 -ndf 3
-    node 1 0 0; node 2 100 0
-    fix 1 1 1 1; fix 2 0 1 1
-    geomTransf Linear 1
-    uniaxialMaterial ElasticPP 1 1000.0 0.002
-    uniaxialMaterial Elastic 5 1.0e6
-    section Aggregator 2 1 P 5 Mz
-    element forceBeamColumn 1 1 2 1 Lobatto 2 2
-    timeSeries Linear 1
-    pattern Plain 1 1 { load 2 1 0 0 }
-    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-10 20 0; algorithm Newton
+    proc bar {sectionCmd} {
+        wipe
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 100 0
+        fix 1 1 1 1; fix 2 0 1 1
+        geomTransf Linear 1
+        uniaxialMaterial ElasticPP 1 1000.0 0.002
+        uniaxialMaterial Elastic 5 1.0e6
+        uplevel #0 $sectionCmd
+        element forceBeamColumn 1 1 2 1 Lobatto 2 2
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 2 1 0 0 }
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-10 20 0; algorithm Newton
+    }
+    bar {section Aggregator 2 1 P 5 Mz}
+    foreach du {0.3 0.2 -0.3} N {2.0 2.0 -1.0} {
+        integrator DisplacementControl 2 1 $du; analysis Static
+        checkEqual [analyze 1] 0 "the step to u = [expr {[nodeDisp 2 1] + $du}]"
+        # the sections' deformations add up to the element's within its 1e-12 in the energy of its
+        # initial stiffness E A / L = 10 (a defect below 3e-7): N within 3e-6
+        checkClose [lindex [eleResponse 1 basicForce] 0] $N 1e-5 "N at u = [nodeDisp 2 1]"
+    }
+    bar {section Fiber 2 { fiber 5.0 0.0 0.5 1; fiber -5.0 0.0 0.5 1 }}
     integrator DisplacementControl 2 1 0.1; analysis Static
-    checkEqual [analyze 1] 0 "the elastic step"
+    checkEqual [analyze 1] 0 "the fiber bar's elastic step"
     integrator DisplacementControl 2 1 0.2
     set said [written { set r [analyze 1] }]
-    check {$r < 0} "the step past yield fails"
+    check {$r < 0} "every fiber yielded: the step fails"
     check {[string first "failed to get compatible element forces & deformations for element: 1" $said] >= 0} \
         "the element says so: $said"
     # the elastic step's force: a few roundings of EA u / L
@@ -253,28 +273,56 @@ deviation link-pdelta-moments {
     checkClose [expr {abs([lindex $f 5])}] 1.05 1e-9 "end moment at node 2"
 }
 
-# beamWithHinges -constHinge places a copy of the constant section in series with each hinge, at
-# every hinge point with that point's weight: a cantilever (L 100, interior EI 5e4, hinges of EI
-# 2.5e4 over 5 at each end, the constant section EI 1e5) under a tip moment of 1 turns
-# (L - 10) / EI + 10 / EIs, EIs = 1 / (1/2.5e4 + 1/1e5). The reference adds one section at x = 0
-# with weight 1, which adds L / EIc to the rotation at end I alone.
-deviation constant-hinge-in-series {
+# beamWithHinges -constHinge is refused with the reason, nothing added. The reference appends the
+# section to the hinge rule, which places a section beyond its own points at x = 0 with weight 1: the
+# weights then sum to twice the length, all the added part at end I. A cantilever (L 100, interior EI
+# 5e4, hinges of EI 2.5e4 over 5) under a tip moment of 1 would turn by (L - 10) / EI + 10 / EIh plus
+# L / EIc of the added section (EIc 1e5): 0.0032 for 0.0022.
+deviation constant-hinge-refused {
     model basic -ndm 2 -ndf 3
     node 1 0 0; node 2 100 0
     fix 1 1 1 1
     section Elastic 2 1000 10 25
     section Elastic 5 1000 20 100
     geomTransf Linear 1
-    element beamWithHinges 1 1 2 2 5.0 2 5.0 1000 10 50 1 -constHinge 5
+    set why [checkError {element beamWithHinges 1 1 2 2 5.0 2 5.0 1000 10 50 1 -constHinge 5} "-constHinge"]
+    check {[string match "*-constHinge is not supported*" $why]} "the reason: $why"
+    checkEqual [getEleTags] "" "nothing added"
+    # the same element without the option: the closed form of the hinges and the interior
+    element beamWithHinges 1 1 2 2 5.0 2 5.0 1000 10 50 1
     timeSeries Linear 1
     pattern Plain 1 1 { load 2 0 0 1.0 }
     constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 50; algorithm Newton
     integrator LoadControl 1.0; analysis Static
     checkEqual [analyze 1] 0 "the end moment"
-    set EIs [expr {1.0 / (1.0 / 2.5e4 + 1.0 / 1.0e5)}]
     # the element's flexibility is exact for a constant moment: rounding only
-    checkClose [nodeDisp 2 3] [expr {90.0 / 5.0e4 + 10.0 / $EIs}] 1e-10 "the tip rotation"
-    checkEqual [llength [eleResponse 1 integrationPoints]] 8 "six rule sections and a copy at each hinge"
+    checkClose [nodeDisp 2 3] [expr {90.0 / 5.0e4 + 10.0 / 2.5e4}] 1e-10 "the tip rotation"
+}
+
+# The curvature derivatives of a plane displacement-based beam follow the gradient of its basic
+# deformations (dvdh, that of the second parameter given): a cantilever (L 100, E I 29000 x 1000, tip
+# load 10) with the parameters E and I answers d kappa / d I = -kappa / I at its root section, where
+# kappa = -P L / (E I). The reference answers a zero for every section.
+deviation disp-beam-dcurvdh {
+    reliability
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 100 0
+    fix 1 1 1 1
+    section Elastic 1 29000.0 20.0 1000.0
+    geomTransf Linear 1
+    element dispBeamColumn 1 1 2 3 1 1 -integration Lobatto
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 0 -10.0 0 }
+    parameter 1 element 1 E
+    parameter 2 element 1 I
+    system BandGeneral; numberer Plain; constraints Plain; test NormDispIncr 1e-12 20; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    sensitivityIntegrator -static; sensitivityAlgorithm -computeAtEachStep
+    checkEqual [analyze 1] 0 "the tip load"
+    set kappa [expr {-10.0 * 100.0 / (29000.0 * 1000.0)}]
+    # the element is exact for the linear moment; the derivative scaled to order 1: rounding only
+    checkClose [expr {[lindex [eleResponse 1 dcurvdh] 0] * 1.0e8}] [expr {-$kappa / 1000.0 * 1.0e8}] 1e-9 \
+        "d kappa / d I at the root"
 }
 
 # A force-based element converges only when its sections' unbalance energy is below the tolerance
@@ -502,8 +550,8 @@ deviation beam-contact-penalty-at-once {
 }
 
 # Element input the documented parsers build is refused: zeroLengthND on nodes of three dofs in a
-# 3-D model (taken as a plane element of a spatial model), dispBeamColumnInt with a word it does not
-# know (skipped), and Joint3D's -damage form (the element carries no damage models).
+# 3-D model (taken as a plane element of a spatial model), and Joint3D's -damage form (the element
+# carries no damage models).
 deviation element-input-refused {
     model basic -ndm 3 -ndf 3
     node 4 0 0 0; node 5 0 0 0
@@ -516,21 +564,6 @@ deviation element-input-refused {
     uniaxialMaterial Elastic 5 1e4
     set why [checkError {element Joint3D 1 1 2 3 4 5 6 100 5 5 5 0 -damage 1 2 3} "Joint3D -damage"]
     check {[string match "*damage-model form is not supported*" $why]} "the reason: $why"
-    wipe
-    model basic -ndm 2 -ndf 3
-    node 1 0 0; node 2 0 1
-    uniaxialMaterial Elastic 3 3000.0
-    uniaxialMaterial Elastic 1001 29000.0
-    section FiberInt 2 -NStrip 1 10.0 1 10.0 1 10.0 {
-        fiber -5.0 0.0 50.0 3; fiber 0.0 0.0 50.0 3; fiber 5.0 0.0 50.0 3
-        Hfiber 0.0 0.0 0.5 1001
-    }
-    geomTransf LinearInt 2
-    checkError {element dispBeamColumnInt 1 1 2 3 2 2 0.4 -mas 0.01} "an unknown word"
-    element dispBeamColumnInt 1 1 2 3 2 2 0.4 -mass 0.01
-    checkEqual [getEleTags] "1 " "the element without the misspelt word"
-    remove element 1
-    checkEqual [getEleTags] "" "nothing added"
 }
 
 # Under algorithm Linear an element whose state is formed in the force and tangent requests reports
@@ -702,29 +735,39 @@ deviation coordinate-update-keeps-reference {
     }
 }
 
-# A force-based bar (L 100, ElasticPP of E A 1000 and fy 2 under an aggregator, Lobatto 2) pushed to
-# u = 0.3, past yield, where the section's tangent is 0 and its flexibility cannot be formed: the
-# step fails and the log holds one line for it, from the element, naming the section and the
-# reason. The documented sections write their own line at every flexibility request of the
-# element's iterations, strategies and subdivisions: hundreds for this one step.
+# A force-based bar (L 100, E A 1000, Lobatto 2) over a fiber section of two ElasticPP fibers (N_y 2)
+# pushed to u = 0.3, past yield, where every fiber has yielded and the section's flexibility cannot be
+# formed: the step fails and the log holds one line for it, from the element, naming the section and
+# the reason. The documented sections write their own line at every flexibility request of the
+# element's iterations, strategies and subdivisions: hundreds for this one step. The same bar with the
+# law under an aggregator runs along the plateau, where the aggregator stands in a flexibility at every
+# request and writes "singular section stiffness" each time; here it writes nothing.
 deviation force-beam-one-message {
-    model basic -ndm 2 -ndf 3
-    node 1 0 0; node 2 100 0
-    fix 1 1 1 1; fix 2 0 1 1
-    geomTransf Linear 1
-    uniaxialMaterial ElasticPP 1 1000.0 0.002
-    uniaxialMaterial Elastic 5 1.0e6
-    section Aggregator 2 1 P 5 Mz
-    element forceBeamColumn 1 1 2 1 Lobatto 2 2
-    timeSeries Linear 1
-    pattern Plain 1 1 { load 2 1 0 0 }
-    constraints Plain; numberer Plain; system BandGeneral
-    test NormDispIncr 1e-10 20 0; algorithm Newton
-    integrator DisplacementControl 2 1 0.3; analysis Static
+    proc bar {sectionCmd} {
+        wipe
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 100 0
+        fix 1 1 1 1; fix 2 0 1 1
+        geomTransf Linear 1
+        uniaxialMaterial ElasticPP 1 1000.0 0.002
+        uniaxialMaterial Elastic 5 1.0e6
+        uplevel #0 $sectionCmd
+        element forceBeamColumn 1 1 2 1 Lobatto 2 2
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 2 1 0 0 }
+        constraints Plain; numberer Plain; system BandGeneral
+        test NormDispIncr 1e-10 20 0; algorithm Newton
+        integrator DisplacementControl 2 1 0.3; analysis Static
+    }
+    bar {section Fiber 2 { fiber 5.0 0.0 0.5 1; fiber -5.0 0.0 0.5 1 }}
     set said [written { set ::code [analyze 1] }]
     check {$::code < 0} "the step past yield fails: $::code"
     set lines [regexp -all -line {singular section stiffness} $said]
     checkEqual $lines 1 "one line says why: $said"
-    check {[string match "*element: 1 - the flexibility of section 1 (SectionAggregator 2) could not be formed*" $said]} \
+    check {[string match "*element: 1 - the flexibility of section 1 (FiberSection2d 2) could not be formed*" $said]} \
         "the line names the element and the section: $said"
+    bar {section Aggregator 2 1 P 5 Mz}
+    set said [written { set ::code [analyze 2] }]
+    checkEqual $::code 0 "two steps along the plateau"
+    checkEqual $said "" "nothing written"
 }

@@ -85,6 +85,37 @@ deviation records-carry-state {
         "the reason: $why"
 }
 
+# A beam with a member load answers the end forces it answered when it was saved, right after the
+# restore: fixed-fixed, L 100, w = -0.01 at factor 1 (the fixed-end forces V 0.5, M 8.3333 alone),
+# saved, taken to factor 2 and rolled back, then restored after wipe. The reference's records carry
+# no loads: a beam made from its record answers without them (0 0 0 0 0 0 here, after the rollback as
+# after wipe), one received in place with those of factor 2, until the next step applies them again.
+deviation restore-element-loads {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 100 0
+    fix 1 1 1 1; fix 2 1 1 1
+    geomTransf Linear 1
+    element elasticBeamColumn 1 1 2 10.0 1000.0 100.0 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { eleLoad -ele 1 -type -beamUniform -0.01 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step to factor 1"
+    set saved [eleForce 1]
+    # w L / 2 and w L^2 / 12 of the closed form: rounding only
+    checkClose [lindex $saved 1] 0.5 1e-12 "the shear at end I"
+    checkClose [lindex $saved 2] [expr {1.0e4 / 1.2e3}] 1e-12 "the moment at end I"
+    database File store
+    save 1
+    checkEqual [analyze 1] 0 "the step to factor 2"
+    restore 1
+    checkNumbers [eleForce 1] $saved "rolled back from factor 2"
+    wipe
+    database File store
+    restore 1
+    checkNumbers [eleForce 1] $saved "restored after wipe"
+}
+
 # An element another element works through (the source of a genericCopy) is not removed, with a
 # message and a Tcl error, as a node in use is not; the copy then still solves: node 4 takes the
 # source's EA/L = 100, u4 = 1 / 100. The reference removes the source and leaves the copy on freed

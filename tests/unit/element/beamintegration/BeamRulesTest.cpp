@@ -7,7 +7,6 @@
 
 #include "core/Vector.h"
 #include "domain/Information.h"
-#include "element/beamintegration/ConstantHingeBeamIntegration.h"
 #include "element/beamintegration/DistHingeIntegration.h"
 #include "element/beamintegration/FixedLocationBeamIntegration.h"
 #include "element/beamintegration/HingeEndpointBeamIntegration.h"
@@ -167,38 +166,6 @@ TEST(HingeBeamIntegrationTest, DerivativesMatchFiniteDifferences) {
         rule->updateParameter(3, info);
         expectDerivatives(*rule, n, L, 3, 0.25);
     }
-}
-
-// A constant hinge section in series: the rule's points, then a copy of each hinge point (location
-// and weight), so the copies' weights sum to the hinge lengths; derivatives and copies follow the rule.
-TEST(HingeBeamIntegrationTest, ConstantHingeCopiesTheHingePoints) {
-    const double L = 3.0;
-    HingeRadauTwoBeamIntegration radauTwo(0.2, 0.3);
-    const int hinges[] = {0, 1, 4, 5};
-    ConstantHingeBeamIntegration rule(radauTwo, 6, hinges, 4);
-    ASSERT_EQ(rule.numPoints(), 10);
-    std::unique_ptr<BeamIntegration> copy(rule.getCopy());
-    for (BeamIntegration *r : {static_cast<BeamIntegration *>(&rule), copy.get()}) {
-        double x[12], w[12], x0[12], w0[12];
-        r->getLocations(11, L, x);
-        r->getWeights(11, L, w);
-        radauTwo.getLocations(6, L, x0);
-        radauTwo.getWeights(6, L, w0);
-        for (int i = 0; i < 6; i++) {
-            EXPECT_EQ(x[i], x0[i]);
-            EXPECT_EQ(w[i], w0[i]);
-        }
-        for (int k = 0; k < 4; k++) {
-            EXPECT_EQ(x[6 + k], x0[hinges[k]]);
-            EXPECT_EQ(w[6 + k], w0[hinges[k]]);
-        }
-        EXPECT_NEAR(w[6] + w[7], 0.2 / L, 1e-15);
-        EXPECT_NEAR(w[8] + w[9], 0.3 / L, 1e-15);
-        EXPECT_EQ(x[10], 0.0);  // past the copies: location 0, weight 1, as every hinge rule pads
-        EXPECT_EQ(w[10], 1.0);
-    }
-    expectDerivatives(rule, 10, L, 1, 0.2);
-    expectDerivatives(rule, 10, L, 2, 0.3);
 }
 
 TEST(MomentFittingBeamIntegrationTest, WeightsAndDerivatives) {
