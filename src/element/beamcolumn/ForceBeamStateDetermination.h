@@ -162,7 +162,9 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
             } else if (flexibilitySingular) {
                 errorStream << " - the element flexibility could not be inverted\n";
             } else {
-                errorStream << "(dW: << " << dW << ")\n";
+                errorStream << " - its iterations, in smaller steps too, stopped short of the tolerance: the last energy "
+                            << "increment is " << dW << " against a tolerance of " << e.tol
+                            << " (more iterations or a looser tolerance: element ... -iter maxIter tol)\n";
             }
             return -1;
         }

@@ -11,16 +11,11 @@
 #include "interpreter/SkippedWords.h"
 
 namespace {
-bool bannerShown = false;
 const char *usage = "ERROR not enough args provided, want: element ModElasticBeam2d tag? iNode? jNode? A? E? I? K11? "
                     "K33? K44? transfType? <-alpha alpha?> <-d d?> <-rho rho?> \n";
 }  // namespace
 
 Element *TVL_ModElasticBeam2d() {
-    if (!bannerShown) {
-        errorStream << "ModElasticBeam2d element - elastic beam-column with stiffness modification factors\n";
-        bannerShown = true;
-    }
     const int numArgs = TVL_GetRemainingInputCount();
     // An element without words (no nodes, no transformation) could never join a model: refused too.
     if (numArgs < 10) {
