@@ -84,8 +84,6 @@ set bad {
         "WARNING invalid -E0uniaxialMaterial Fatigue: 7\n"}
     {{uniaxialMaterial Fatigue 7 2 -min x}
         "WARNING invalid -min uniaxialMaterial Fatigue: 7\n"}
-    {{uniaxialMaterial Fatigue 7 2 -Emax 0.1}
-        "WARNING unknown option -Emax\nuniaxialMaterial Fatigue: 7\n"}
     {{uniaxialMaterial BoucWen 7 0.1 1000 1 50 50 1 0 0}
         "WARNING insufficient arguments\nInput command: uniaxialMaterial BoucWen 7 0.1 1000 1 50 50 1 0 0 \nWant: uniaxialMaterial BoucWen tag? alpha? ko? n? gamma?\n beta? Ao? deltaA? deltaNu? deltaEta?\n"}
     {{uniaxialMaterial BoucWen 7 a 1000 1 50 50 1 0 0 0}

@@ -123,6 +123,10 @@ row "uniaxialMaterial (cursor)" "$tester; uniaxialMaterial Elastic 1 2000.0" \
     {uniaxialMaterial MinMax 2 1 -min -0.01 -max 0.01 -strict} \
     {{WARNING uniaxialMaterial MinMax 2: word -strict is not an option of uniaxialMaterial MinMax, skipped}} \
     {[uniaxialTest 2] eq "" && [strainUniaxialTest 0.001] eq "" && [near [stressUniaxialTest] 2.0]}
+row "uniaxialMaterial (pairs)" "$tester; uniaxialMaterial Elastic 1 2000.0" \
+    {uniaxialMaterial Fatigue 2 1 -Emax 0.01 -max 0.005} \
+    {{WARNING uniaxialMaterial Fatigue 2: word -Emax is not an option of uniaxialMaterial Fatigue, skipped}} \
+    {[uniaxialTest 2] eq "" && [strainUniaxialTest 0.006] eq "" && [strainUniaxialTest 0.001] eq "" && [stressUniaxialTest] < 1e-6}
 
 # --- sections: the section command and the patch command of a fiber section's body
 row section "$frame; uniaxialMaterial Elastic 1 29000.0" {section Elastic 3 29000.0 10.0 100.0 0.3} \

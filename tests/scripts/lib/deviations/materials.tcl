@@ -31,32 +31,37 @@ deviation kratzig-zero-crossing {
     checkClose [lindex $rows 2] 0.2 1e-11 "D after the crossing step"
 }
 
-# Elastic2 measures its strain from the first strain it is given. A spring of Elastic2 100 in
-# parallel with Elastic 100, loaded by 1: u = 1/200 whether the step was tried and failed first or
-# not. The reference keeps the first strain it ever sees, that of the failed try among them, so the
-# state after the step would depend on the trials.
+# Elastic2 measures its strain from the first strain it is given. A flat slider leaves its -Mz
+# material alone until it carries compression, so that material's first strain comes inside a
+# trial: here the first iterate of a step under P = 1000 and M = 1 (E 100, M / E = 0.01 at load
+# factor 1, 0.005 at 0.5), which it takes as its zero-stress rotation. Loaded in two steps of 0.5
+# the bearing turns 0.01 + 0.005 = 0.015, and the same after a failed try of one step of 1.0 first:
+# the try's capture goes with its revert. The reference keeps the failed try's 0.01 as the zero, so
+# the same two steps end at 0.02.
 deviation elastic2-first-strain {
-    proc spring {attempt} {
+    proc slider {try} {
         wipe
-        model basic -ndm 1 -ndf 1
-        node 1 0; node 2 0; fix 1 1
-        uniaxialMaterial Elastic2 2 100 0
-        uniaxialMaterial Elastic 3 100
-        uniaxialMaterial Parallel 4 2 3
-        element zeroLength 1 1 2 -mat 4 -dir 1
-        timeSeries Linear 1; pattern Plain 1 1 { load 2 1.0 }
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 0 0; fix 1 1 1 1; fix 2 1 0 0
+        frictionModel Coulomb 1 0.1
+        uniaxialMaterial Elastic 1 1.0e6
+        uniaxialMaterial Elastic2 2 100.0
+        element flatSliderBearing 1 1 2 1 0.001 -P 1 -Mz 2 -orient 0 1 0 -1 0 0
+        timeSeries Linear 1; pattern Plain 1 1 { load 2 0.0 -1000.0 1.0 }
         constraints Plain; numberer Plain; system BandGeneral
-        test {*}[expr {$attempt ? {NormDispIncr 1e-14 1} : {NormUnbalance 1e-10 50}}]
-        algorithm Newton; integrator LoadControl 1.0; analysis Static
-        if {$attempt} {
-            check {[analyze 1] < 0} "the first try fails"
-            test NormUnbalance 1e-10 50
+        if {$try} {
+            test NormDispIncr 1e-14 1; algorithm Newton; integrator LoadControl 1.0; analysis Static
+            check {[analyze 1] < 0} "the try of one step fails"
         }
-        checkEqual [analyze 1] 0 "the step"
-        return [nodeDisp 2 1]
+        test NormUnbalance 1e-10 50; algorithm Newton; integrator LoadControl 0.5; analysis Static
+        checkEqual [analyze 2] 0 "two steps of 0.5"
+        checkClose [lindex [eleResponse 1 basicForce] 2] 1.0 1e-12 "the bearing carries M"
+        return [nodeDisp 2 3]
     }
-    checkClose [spring 0] 0.005 1e-14 "u = 1 / 200"
-    checkEqual [spring 1] [spring 0] "the same state after a failed try"
+    set plain [slider 0]
+    # linear springs solved by Newton: the rounding of a few operations
+    checkClose $plain 0.015 1e-14 "the rotation, zero at the first iterate's 0.005"
+    checkEqual [slider 1] $plain "the same rotation after a failed try"
 }
 
 # The factors of a null evolution model scale the yield surface along its axes; one that is not a
@@ -87,6 +92,32 @@ deviation ys-crossing-on-surface {
         "no failed search: [string range $said 0 300]"
     # the saturation is approached in steps of 2e-5 of curvature: 3e-3 of the limit
     checkClose [lindex [stressSection] 1] 125 3e-3 "the saturated moment"
+}
+
+# A cyclic model normalises the hinge's force and deformation by their own values until the first
+# yield, and takes a zero normaliser as a normalised 0: the unloaded inelastic2dYS02 that joins the
+# model (force and rotation 0) forms no 0/0. A cantilever of it (L 100, EI 5e6, bilinear cyclic
+# model) in a run with invalid operations trapped: two elastic steps of 0.1 end at the tip
+# displacement P L^3 / (3 EI). The reference's 0/0 at the join is a NaN in the model's state, which
+# ends the trapped run.
+deviation cyclic-zero-normaliser {
+    source [file join $::env(TREMVALE_TEST_LIB) trapped_run.tcl]
+    set out [trappedRun cantilever {
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 0 100; fix 1 1 1 1
+        ysEvolutionModel null 1 1 1
+        yieldSurface_BC Orbison2D 1 100 500 1
+        cyclicModel bilinear 1 0.5
+        element inelastic2dYS02 1 1 2 100 1000 5000 1 1 1 0.01 1.0 0.0
+        system BandGeneral; numberer Plain; constraints Plain
+        test NormDispIncr 1e-10 100; algorithm Newton
+        timeSeries Linear 1; pattern Plain 1 1 { load 2 0.1 0 0 }
+        integrator LoadControl 1.0; analysis Static
+        checkEqual [analyze 2] 0 "two elastic steps"
+        # an elastic beam solved once per step: rounding only
+        checkClose [nodeDisp 2 1] [expr {0.2 * 100.0 ** 3 / (3.0 * 1000.0 * 5000.0)}] 1e-9 "the tip"
+    }]
+    check {[string first "CASE ENDED" $out] >= 0} "the trapped run ends"
 }
 
 # Park-Ang with deltaU 0 (or below) is refused: both terms of the index divide by it (the reference
@@ -142,6 +173,49 @@ deviation hysteretic-energy-rounding {
     check {abs([lindex [eleResponse 1 force] 3]) < 10.0} "the spring stays elastic"
     # the index of a positive rounding shortfall: some units in the last place of H over Etotal
     check {$worst < 1e-12} "an elastic history dissipates nothing (largest index $worst)"
+}
+
+# Fatigue takes the spellings its usage names, -D_max and -e0, as -Dmax and -E0: around Elastic
+# 1000, strain cycles of +-0.01 fail the material at once with a damage limit of 0.001 or an e0 of
+# 0.01 (either spelling), and the stress of the last strain, 0.005, drops to 1e-8 of 5; with the
+# defaults (Dmax 1, E0 0.191) it stays 5. The reference skips the usage's words with their values,
+# in silence, and the material keeps its defaults.
+deviation fatigue-usage-spellings {
+    model testUniaxial 3
+    uniaxialMaterial Elastic 1 1000.0
+    foreach {tag options stress} {
+        2 {}                5.0
+        3 {-D_max 0.001}    5e-8
+        4 {-Dmax 0.001}     5e-8
+        5 {-e0 0.01}        5e-8
+        6 {-E0 0.01}        5e-8
+    } {
+        uniaxialMaterial Fatigue $tag 1 {*}$options
+        uniaxialTest $tag
+        foreach e {0.01 -0.01 0.01 -0.01 0.01 -0.01 0.01 -0.01 0.005} { strainUniaxialTest $e }
+        checkClose [stressUniaxialTest] $stress 1e-12 "the last stress with '$options'"
+    }
+}
+
+# patch, layer, fiber and Hfiber belong inside a fiber section's body: after the body has ended the
+# section is built and its geometry is never read again, so they are refused as before any section.
+# The reference takes them into the last section's geometry and answers success, though they change
+# nothing.
+deviation patch-after-section-refused {
+    model basic -ndm 2 -ndf 3
+    uniaxialMaterial Elastic 1 1000.0
+    section Fiber 1 { patch rect 1 2 2 -1.0 -1.0 1.0 1.0 }
+    foreach command {
+        {patch rect 1 2 2 -1.0 -1.0 1.0 1.0}
+        {layer straight 1 2 1.0 -1.0 0.0 1.0 0.0}
+        {fiber 0.0 0.0 1.0 1}
+        {Hfiber 0.0 0.0 1.0 1}
+    } {
+        set said [written [list checkError $command "'$command' after the section"]]
+        check {[string first "WARNING subcommand '[lindex $command 0]' is only valid inside a 'section' command" $said] >= 0} \
+            "the reason: $said"
+    }
+    section Fiber 2 { patch rect 1 2 2 -1.0 -1.0 1.0 1.0; fiber 0.0 0.0 1.0 1 }
 }
 
 # RCSection2d's Atop and Abottom are the total areas of the top and bottom steel layers: an elastic

@@ -368,9 +368,11 @@ deviation record-search-every-page {
         "the page named: [dict get $r err]"
 }
 
-# The -pass secret of nivraUpload is masked only as the word given after -pass in that command's
-# text: a one-letter password "e" leaves every other "e" of later messages and traces alone. The
-# reference masks every occurrence of the secret's letters in every later message.
+# The word after nivraUpload's -pass is a password: where the program shows a command that was given
+# it (::errorInfo, the report of an uncaught error), it reads "********"; the same letters elsewhere
+# stay (a one-letter password "e" leaves every other "e" of later messages and traces alone). The
+# reference shows the password as it shows any word, in the trace of the failed command and in the
+# report of a script that ends on it.
 deviation upload-secret-as-word {
     model basic -ndm 2 -ndf 2
     catch {nivraUpload -user e2e -pass e -projID 12 -expID 3}
@@ -378,6 +380,21 @@ deviation upload-secret-as-word {
     catch {node 1 abc 0.0} message
     check {[string first "WARNING invalid XCoordinate" $message] >= 0} "a later message keeps its letters: $message"
     check {[string first "node 1 abc 0.0" $errorInfo] >= 0} "a later trace keeps its letters: $errorInfo"
+    lassign [stderrOfScript {nivraUpload -user me -pass Tr0ub4dor -projID 1 -expID 2}] said status
+    checkEqual $status 1 "the script ends on the failed upload"
+    check {[string first "-pass ********" $said] >= 0 && [string first "Tr0ub4dor" $said] < 0} \
+        "the report of the uncaught error hides the password: $said"
+}
+
+# nivraUpload with all its words fails with a Tcl error when the upload fails (always: no upload
+# service is built in), so a script sees that the run's record did not leave. The reference writes
+# the failure ("not available in this build") and answers success.
+deviation upload-failure-fails {
+    model basic -ndm 2 -ndf 2
+    checkEqual [catch {nivraUpload -user u -pass p -projID 12 -expID 3 -title t -description d} result] 1 \
+        "the command fails"
+    check {[string match "ERROR: SimulationInformation::nivraUpload() - not available in this build*nivraUpload - the upload failed" $result]} \
+        "the reason and the failure: $result"
 }
 
 # Network words: nivraUpload takes its nine words (the reference refuses fewer than ten, its own

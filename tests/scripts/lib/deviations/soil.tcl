@@ -168,6 +168,71 @@ deviation soil-scaled-tolerances {
     }
 }
 
+# The pressure-dependent sands take one elastic-plastic sub-step per 1e-4 (the second generation
+# 1e-5) of octahedral shear strain in an increment; a trial that needs more than a million is
+# refused with the count, and the step fails at once with the model at its committed state. A
+# plane-strain quad of the sand, confined by 100 in its elastic stage and then, in its plastic
+# stage, given a top displacement of 500 (a shear strain of 500) or of 1e12. The reference runs the
+# count it finds: millions of sub-steps in every call of the iteration for the first, for the
+# second a count beyond an int, whose conversion is undefined.
+deviation multi-yield-substep-limit {
+    foreach top {500.0 1.0e12} {
+        wipe
+        model basic -ndm 2 -ndf 2
+        nDMaterial PressureDependMultiYield 1 2 0.0 1.0e4 3.0e4 30.0 0.1 100.0 0.5 25.0 0.1 0.3 0.0 0.0 0.0 0.0
+        node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
+        fix 1 1 1; fix 2 1 1
+        element quad 1 1 2 3 4 1.0 PlaneStrain 1
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 3 0.0 -50.0; load 4 0.0 -50.0 }
+        constraints Transformation; numberer Plain; system BandGeneral
+        test NormDispIncr 1e-10 30; algorithm Newton; integrator LoadControl 1.0; analysis Static
+        checkEqual [analyze 1] 0 "the elastic confinement"
+        set confined [nodeDisp 3 1]
+        loadConst -time 0.0
+        updateMaterialStage -material 1 -stage 1
+        pattern Plain 2 1 "sp 3 1 $top; sp 4 1 $top"
+        set said [written { set code [analyze 1] }]
+        check {$code < 0} "the step to $top fails"
+        check {[string match "*PressureDependMultiYield::setTrialStrain - a strain increment that is not finite or needs * sub-steps (more than 1000000) is refused*" $said]} \
+            "the reason: [string range $said 0 300]"
+        checkEqual [nodeDisp 3 1] $confined "the committed state stays"
+    }
+}
+
+# A shearModulus or bulkModulus update of a multi-yield sand that is not positive is refused (the
+# material's command refuses such moduli: a negative one turns the soil's stiffness around, a zero
+# one leaves its shear unresisted), as is a stage other than 0, 1 and 2 of the first-generation
+# sand; the command fails and the material is as it was. The reference sets any value, and its
+# updateMaterialStage answers success whatever the material does. A plane-strain quad in its
+# elastic stage (G 1e4) sheared by 10 at its top: the same displacement before and after the
+# refused updates, and a larger one after G 2e4 is taken.
+deviation multi-yield-moduli-positive {
+    proc shear {} {
+        reset
+        analyze 1
+        return [nodeDisp 3 1]
+    }
+    model basic -ndm 2 -ndf 2
+    nDMaterial PressureDependMultiYield 1 2 0.0 1.0e4 3.0e4 30.0 0.1 100.0 0.5 25.0 0.1 0.3 0.0 0.0 0.0 0.0
+    node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
+    fix 1 1 1; fix 2 1 1
+    element quad 1 1 2 3 4 1.0 PlaneStrain 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 3 10.0 0.0; load 4 10.0 0.0 }
+    constraints Plain; numberer Plain; system BandGeneral
+    test NormDispIncr 1e-12 10; algorithm Newton; integrator LoadControl 1.0; analysis Static
+    set before [shear]
+    foreach {name value} {shearModulus 0.0 shearModulus -1.0e4 bulkModulus -3.0e4} {
+        set said [written [list checkError "updateMaterials -material 1 $name $value" "$name $value"]]
+        check {[string first "did not accept $name = $value" $said] >= 0} "the reason: $said"
+    }
+    checkError {updateMaterialStage -material 1 -stage 3} "stage 3"
+    checkEqual [shear] $before "the same shear after the refused updates"
+    updateMaterials -material 1 shearModulus 2.0e4
+    check {[shear] < 0.75 * $before} "G 2e4 stiffens the quad: [shear] for $before"
+}
+
 # The second-generation sand refuses an atmospheric pressure of 0 (its formulas divide by it) and a
 # stage it does not have; the reference builds the first and switches to any stage.
 deviation pdmy02-refusals {

@@ -1,8 +1,10 @@
-// uniaxialMaterial Fatigue tag matTag <-Dmax d> <-E0 e0> <-m m> <-min min> <-max max>
+// uniaxialMaterial Fatigue tag matTag <-Dmax d> <-E0 e0> <-m m> <-min min> <-max max>; the usage's
+// spellings -D_max and -e0 name the first two as well.
 
 #include <cstring>
 
 #include "core/StandardStream.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/material/uniaxial/hysteretic/HystereticParsers.h"
 #include "material/uniaxial/UniaxialMaterialLibrary.h"
@@ -48,9 +50,9 @@ UniaxialMaterial *TclCommand_Fatigue(ClientData, Tcl_Interp *interp, int argc, c
                 if (n != nullptr && std::strcmp(argv[i], n) == 0)
                     found = &o;
         if (found == nullptr) {
-            errorStream << "WARNING unknown option " << argv[i] << "\n" << "uniaxialMaterial Fatigue: " << tag << "\n";
-            fatigueUsage();
-            return nullptr;
+            // any other pair is passed over, the word with the one after it
+            SkippedWords::warn("uniaxialMaterial Fatigue", tag, argv[i]);
+            continue;
         }
         if (i + 1 >= argc || Tcl_GetDouble(interp, argv[i + 1], &found->value) != TCL_OK) {
             errorStream << found->message << "uniaxialMaterial Fatigue: " << tag << "\n";
