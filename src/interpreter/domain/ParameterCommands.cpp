@@ -367,6 +367,8 @@ int TclModelBuilder_updateMaterials(ClientData, Tcl_Interp *interp, int argc, co
     if (result != 0) {
         errorStream << "WARNING updateMaterials - material " << materialTag << " did not accept " << argv[3]
                     << " = " << argv[4] << "\n";
+        // a refused command leaves nothing behind: the parameter goes with it
+        delete theDomain.removeParameter(paramTag);
         return TCL_ERROR;
     }
     const bool parameterGiven = argc > 5 && std::strcmp(argv[5], "-parameter") == 0;

@@ -228,6 +228,7 @@ deviation multi-yield-moduli-positive {
         check {[string first "did not accept $name = $value" $said] >= 0} "the reason: $said"
     }
     checkError {updateMaterialStage -material 1 -stage 3} "stage 3"
+    checkEqual [getParamTags] "" "a refused update leaves no parameter"
     checkEqual [shear] $before "the same shear after the refused updates"
     updateMaterials -material 1 shearModulus 2.0e4
     check {[shear] < 0.75 * $before} "G 2e4 stiffens the quad: [shear] for $before"
