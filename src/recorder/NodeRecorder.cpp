@@ -178,7 +178,6 @@ int NodeRecorder::initialize() {
     } else {
         int n = domain->getNumNodes();
         nodePointers = new Node *[n > 0 ? n : 1];
-        errorStream << "NodeRecorder::initialize - numNodes: " << n << "\n";
         NodeIter &theNodes = domain->getNodes();
         Node *theNode;
         while ((theNode = theNodes()) != nullptr && validNodeCount < n) nodePointers[validNodeCount++] = theNode;

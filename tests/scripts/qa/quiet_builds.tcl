@@ -79,7 +79,7 @@ foreach {name setup body} [list \
 }
 
 # A sparse symmetric solve with the nested-dissection ordering (SparseSYM 2) on a cantilever of 50
-# beams: the ordering says nothing of its progress. Tip deflection P L^3 / (3 E I), L = 500.
+# beams, recording every node: neither the ordering nor the recorder says anything of its work. Tip deflection P L^3 / (3 E I), L = 500.
 wipe
 model basic -ndm 2 -ndf 3
 geomTransf Linear 1
@@ -91,7 +91,8 @@ for {set i 1} {$i <= 50} {incr i} {
 timeSeries Linear 1; pattern Plain 1 1 { load 50 0.0 1.0 0.0 }
 constraints Plain; numberer Plain; system SparseSYM 2; test NormDispIncr 1e-10 10; algorithm Linear
 integrator LoadControl 1.0; analysis Static
-checkEqual [writtenBy {analyze 1}] "" "the nested-dissection solve without a word"
+recorder Node -file every_node.out -dof 2 disp  ;# no -node: every node of the model
+checkEqual [writtenBy {analyze 1}] "" "the nested-dissection solve, and a recorder of every node, without a word"
 # the chain's condition (about n^4) leaves some ten digits
 checkClose [nodeDisp 50 2] [expr {500.0**3 / (3.0 * 1000.0 * 50.0)}] 1e-8 "tip deflection"
 
