@@ -68,11 +68,22 @@ proc sweepRuns {tables values {shard 0} {count 1}} {
     return $runs
 }
 
-# The place of a trap: the function of frame #0 of the backtrace, without its offset.
+# The place of a trap: the first function of the backtrace that is the program's own (a frame in a
+# library, the root of a negative number in libm, is named after it), without its offset; a
+# function the dynamic symbols leave unnamed (one local to its file) is looked up with addr2line.
 proc sweepPlace {output} {
+    set via {}
     foreach line [split $output \n] {
-        if {[regexp {^\s*#0 (.*)\+0x[0-9a-f]+ in } $line -> where]} { return $where }
-        if {[regexp {^\s*#0 (.*)$} $line -> where]} { return $where }
+        if {![regexp {^\s*#[0-9]+ (.*) in (\S+) \[(0x[0-9a-f]+)\]$} $line -> name object address]} continue
+        regsub {\+0x[0-9a-f]+$} $name {} name
+        if {[string match *.so* [file tail $object]]} {
+            if {$name ne "??" && [llength $via] == 0} { lappend via $name }
+            continue
+        }
+        if {$name eq "??" && ![catch {exec addr2line -f -C -e $object $address} found]} {
+            set name [lindex [split $found \n] 0]
+        }
+        return [expr {[llength $via] ? "$name (in $via)" : $name}]
     }
     return "(no backtrace)"
 }
