@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "core/StandardStream.h"
@@ -70,6 +71,20 @@ void refuseLabelled(const char *message, const char *label, int tag) {
     errorStream << message << label << tag << "\n";
 }
 
+// A condition a law's formulas need of its values, and the refusal when it fails
+// ("WARNING invalid <value> - <reason>\n").
+struct Need {
+    bool holds;
+    const char *refusal;
+};
+// The refusal of the first condition that fails; null when all hold.
+const char *firstUnmet(std::initializer_list<Need> needs) {
+    for (const Need &n : needs)
+        if (!n.holds)
+            return n.refusal;
+    return nullptr;
+}
+
 }  // namespace
 
 UniaxialMaterial *TclCommand_Steel01(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
@@ -98,9 +113,18 @@ UniaxialMaterial *TclCommand_Steel01(ClientData, Tcl_Interp *interp, int argc, c
             !readLabelled(interp, argv[9], a4, "WARNING invalid a4\n", label, tag))
             return nullptr;
     }
-    // the yield strain fy/E0 and the elastic predictor need a modulus
+    // the yield strain fy/E0 and the elastic predictor need a modulus; the bounds lie at +/- fy and
+    // the isotropic shifts grow with the strain range over a2 (a4) yield strains, fy/E0 > 0
     if (E == 0.0) {
         refuseLabelled("WARNING invalid E0\n", label, tag);
+        return nullptr;
+    }
+    if (const char *bad = firstUnmet(
+            {{fy > 0.0, "WARNING invalid fy - the yield stress must be positive\n"},
+             {E > 0.0, "WARNING invalid E0 - the modulus must be positive\n"},
+             {a1 == 0.0 || a2 > 0.0, "WARNING invalid a2 - the strain range of the compressive shift must be positive\n"},
+             {a3 == 0.0 || a4 > 0.0, "WARNING invalid a4 - the strain range of the tensile shift must be positive\n"}})) {
+        refuseLabelled(bad, label, tag);
         return nullptr;
     }
     return SkippedWords::built(new Steel01(tag, fy, E, b, a1, a2, a3, a4), argc, argv, argc > 6 ? 10 : 6);
@@ -146,6 +170,18 @@ UniaxialMaterial *TclCommand_Steel02(ClientData, Tcl_Interp *interp, int argc, c
     }
     if (b == 1.0) {
         errorStream << "WARNING invalid b\n";
+        printCommand(argc, argv);
+        return nullptr;
+    }
+    // the yield strain fy/E0 > 0 scales every branch; the curvature R0 (1 - cR1 xi/(cR2 + xi)) is
+    // positive from xi = 0 on; the isotropic shifts divide by a2 and a4 yield strains
+    if (const char *bad = firstUnmet({{fy > 0.0, "WARNING invalid fy - the yield stress must be positive\n"},
+                                      {E > 0.0, "WARNING invalid E - the modulus must be positive\n"},
+                                      {R0 > 0.0, "WARNING invalid R0 - the transition curvature must be positive\n"},
+                                      {cR2 > 0.0, "WARNING invalid cR2 - the curvature's strain constant must be positive\n"},
+                                      {a2 > 0.0, "WARNING invalid a2 - the strain range of the compressive shift must be positive\n"},
+                                      {a4 > 0.0, "WARNING invalid a4 - the strain range of the tensile shift must be positive\n"}})) {
+        errorStream << bad;
         printCommand(argc, argv);
         return nullptr;
     }
@@ -383,6 +419,18 @@ UniaxialMaterial *TclCommand_Steel03(ClientData, Tcl_Interp *interp, int argc, c
         refuseLabelled("WARNING invalid b\n", label, tag);
         return nullptr;
     }
+    // the yield strain fy/E0 > 0 scales every branch; the curvature r (1 - cR1 xi/(xi + cR2)) is
+    // positive from xi = 0 on (its small-constant form, cR1 and cR2 below 0.1, needs r alone)
+    if (const char *bad = firstUnmet(
+            {{fy > 0.0, "WARNING invalid fy - the yield stress must be positive\n"},
+             {E > 0.0, "WARNING invalid E0 - the modulus must be positive\n"},
+             {r > 0.0, "WARNING invalid r - the transition curvature must be positive\n"},
+             {(cR1 < 0.1 && cR2 < 0.1) || cR2 > 0.0, "WARNING invalid cR2 - the curvature's strain constant must be positive\n"},
+             {a2 > 0.0, "WARNING invalid a2 - the strain range of the compressive shift must be positive\n"},
+             {a4 > 0.0, "WARNING invalid a4 - the strain range of the tensile shift must be positive\n"}})) {
+        refuseLabelled(bad, label, tag);
+        return nullptr;
+    }
     return SkippedWords::built(new Steel03(tag, fy, E, b, r, cR1, cR2, a1, a2, a3, a4), argc, argv, argc > 9 ? 13 : 9);
 }
 
@@ -403,7 +451,8 @@ UniaxialMaterial *TclCommand_Concrete06(ClientData, Tcl_Interp *interp, int argc
     for (int i = 0; i < 9; i++)
         if (!readLabelled(interp, argv[3 + i], v[i], messages[i], label, tag))
             return nullptr;
-    // Ec = (fc/eo) r/(r - 1) and Et = fcr/ecr must exist; the tensile values are positive
+    // Ec = (fc/eo) r/(r - 1) and Et = fcr/ecr must exist; ecr is positive, fcr not negative (a
+    // concrete of fcr = 0 has no tension branch)
     const char *bad = nullptr;
     if (v[0] == 0.0)
         bad = messages[0];
@@ -671,6 +720,21 @@ UniaxialMaterial *TVL_Cast() {
         errorStream << "Invalid Args want: uniaxialMaterial CastFuse tag? NLegs? bo? h? Fy? E? L? b? R0? cR1? cR2? "
                        "a1? a2? a3? a4?";
         errorStream << "\n";
+        return nullptr;
+    }
+    // the yield displacement Py/K0 must be a normal number (a subnormal Fy makes it 0, then divides
+    // by it); the curvature R0 (1 - cR1 xi/(cR2 + xi)) is positive from xi = 0 on; the isotropic
+    // shifts divide by a2 and a4 yield displacements
+    const double h = v[2], L = v[5];
+    const double K0 = (h / L) * (h / L) * (h / L) * v[0] * v[1] * v[4] / 6.0;
+    const double Py = h * h * v[0] * v[1] * v[3] / (4.0 * L);
+    if (const char *bad = firstUnmet(
+            {{std::isnormal(Py / K0), "WARNING invalid Fy - the yield displacement Py/K0 is no normal number\n"},
+             {v[7] > 0.0, "WARNING invalid R0 - the transition curvature must be positive\n"},
+             {v[9] > 0.0, "WARNING invalid cR2 - the curvature's strain constant must be positive\n"},
+             {v[11] > 0.0, "WARNING invalid a2 - the range of the compressive shift must be positive\n"},
+             {v[13] > 0.0, "WARNING invalid a4 - the range of the tensile shift must be positive\n"}})) {
+        errorStream << bad << "uniaxialMaterial CastFuse: " << tag << "\n";
         return nullptr;
     }
     return new CastFuse(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13]);
