@@ -366,6 +366,15 @@ UniaxialMaterial *TclCommand_Concrete04(ClientData, Tcl_Interp *interp, int argc
         refuseLabelled("WARNING invalid Ec0\n", label, tag);
         return nullptr;
     }
+    // Popovics' exponent n = Ec0/(Ec0 - fpc/epsc0) must exceed 1 as a double: at n = 1 the curve
+    // n r/(n - 1 + r^n) is 0/0 at r = 0 (a modulus far above the secant modulus rounds it so)
+    {
+        const double Esec = fpc / epsc0;
+        if (Esec < Ec0 && !(Ec0 / (Ec0 - Esec) > 1.0)) {
+            refuseLabelled("WARNING invalid Ec0 - the exponent n = Ec0/(Ec0 - fpc/epsc0) rounds to 1\n", label, tag);
+            return nullptr;
+        }
+    }
     if (argc >= 9 && ft > 0.0 && !(etu > ft / Ec0)) {
         refuseLabelled("WARNING invalid etu\n", label, tag);
         return nullptr;
@@ -1194,6 +1203,14 @@ UniaxialMaterial *TVL_ConfinedConcrete01() {
                     << "uniaxialMaterial ConfinedConcrete01: " << tag << "\n";
         return nullptr;
     }
+    // its first point, at 0.0005, is taken from an ultimate strain of 0.00045 on: below, the
+    // envelope would have no segment to follow
+    if (!(ultimate >= 4.5e-4)) {
+        errorStream << (epscuOption == 2 ? "WARNING invalid epscuLimit" : "WARNING invalid epscu")
+                    << " - the ultimate strain must be at least 0.00045 (the envelope's first point is at 0.0005)\n"
+                    << "uniaxialMaterial ConfinedConcrete01: " << tag << "\n";
+        return nullptr;
+    }
 
     return new ConfinedConcrete01(tag, code, n, L, vphis, vS, vfyh, vEs0, vha, vmu, vAs, vI, rho, fpc, stRatio, Ec,
                                   epscuOption, epscu, epscuLimit, nuOption, nu, phiLon, silica, gravel, tol,
@@ -1243,6 +1260,12 @@ UniaxialMaterial *TclCommand_Concrete07(ClientData, Tcl_Interp *interp, int argc
         bad = messages[6];
     else if (!(v[7] > 0.0))
         bad = messages[7];
+    // Tsai's curves of n = Ec eps0/f: past 1/eps the constants of their denominators
+    // 1 + (n - r/(r - 1)) x + x^r/(r - 1) are lost to rounding and the branches meet in 0/0
+    else if (!(v[2] * v[1] / v[0] < 1.0 / 2.220446049250313e-16))
+        bad = "WARNING invalid Ec - the compressive ratio n = Ec epsc0/fpc must be below 1/eps (4.5e15)\n";
+    else if (!(v[2] * v[4] / v[3] < 1.0 / 2.220446049250313e-16))
+        bad = "WARNING invalid Ec - the tensile ratio n = Ec epst0/fpt must be below 1/eps (4.5e15)\n";
     if (bad != nullptr) {
         refuseLabelled(bad, label, tag);
         return nullptr;
