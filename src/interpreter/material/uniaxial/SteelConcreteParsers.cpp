@@ -611,6 +611,15 @@ int TVL_ReinforcingSteel(ClientData, Tcl_Interp *interp, int argc, const char **
         bad = "WARNING invalid esh\n";
     else if (!(eult > esh))
         bad = "WARNING invalid eult\n";
+    // the buckled stress divides by 1 + gama, a fraction of the stress (not negative); Coffin-
+    // Manson's damage takes (amplitude/Cf)^(1/alpha) and the degradation (Cf/Cd)^(1/alpha), with
+    // Cf positive where fatigue is on (Cf and alpha not 0) and Cd not negative
+    else if (buckModel == 1 && !(gama >= 0.0))
+        bad = "WARNING invalid gama - the buckled stress factor must not be negative\n";
+    else if (Cf != 0.0 && alpha != 0.0 && !(Cf > 0.0))
+        bad = "WARNING invalid Cf - the fatigue ductility coefficient must be positive\n";
+    else if (Cf != 0.0 && alpha != 0.0 && !(Cd >= 0.0))
+        bad = "WARNING invalid Cd - the strength degradation coefficient must not be negative\n";
     if (bad != nullptr) {
         refuseLabelled(bad, label, tag);
         return TCL_ERROR;
