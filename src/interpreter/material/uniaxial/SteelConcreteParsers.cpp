@@ -253,6 +253,10 @@ UniaxialMaterial *TclCommand_Concrete02(ClientData, Tcl_Interp *interp, int argc
         bad = "WARNING invalid epscu\n";
     else if (rat == 1.0)
         bad = "WARNING invalid rat\n";
+    // at rat = 0 the unloading line from the crushing point (epscu, fpcu) is flat: its zero-stress
+    // strain ecmin - fpcu/0 (0/0 beyond)
+    else if (rat == 0.0)
+        bad = "WARNING invalid rat - at 0 the unloading line from the crushing point is flat\n";
     else if (ft < 0.0)
         bad = "WARNING invalid ft\n";
     else if (!(Ets > 0.0))
@@ -607,6 +611,8 @@ int TVL_ReinforcingSteel(ClientData, Tcl_Interp *interp, int argc, const char **
         bad = "WARNING invalid Es\n";
     else if (!(Esh > 0.0))
         bad = "WARNING invalid Esh\n";
+    else if (!(fy / Es >= 2.220446049250313e-16))
+        bad = "WARNING invalid Es - the yield strain fy/Es must be at least the precision of a double (2.2e-16)\n";
     else if (!(esh > fy / Es))
         bad = "WARNING invalid esh\n";
     else if (!(eult > esh))
@@ -900,6 +906,12 @@ UniaxialMaterial *TclCommand_SteelMP(ClientData, Tcl_Interp *interp, int argc, c
     }
     if (b == 1.0) {
         refuseLabelled("WARNING invalid b\n", label, tag);
+        return nullptr;
+    }
+    // the curvature r - cR1 xi/(xi + cR2) is positive from xi = 0 on
+    if (const char *bad = firstUnmet({{r > 0.0, "WARNING invalid r - the transition curvature must be positive\n"},
+                                      {cR2 > 0.0, "WARNING invalid CR2 - the curvature's strain constant must be positive\n"}})) {
+        refuseLabelled(bad, label, tag);
         return nullptr;
     }
     return SkippedWords::built(new SteelMP(tag, fy, E, b, r, cR1, cR2, a1, a2), argc, argv, argc > 6 ? 11 : 6);
