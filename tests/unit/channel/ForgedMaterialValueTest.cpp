@@ -17,6 +17,7 @@
 
 #include "channel/MemoryDatastore.h"
 #include "core/FloatingPointFlags.h"
+#include "core/InvalidOperationTrap.h"
 #include "channel/RoundTrip.h"
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "core/MovableObject.h"
@@ -755,21 +756,29 @@ TEST(ForgedMaterialValueBadInput, SweptStoredParametersAreRefusedOrRunWithoutNaN
                     double *data = locate(store, r);
                     ASSERT_NE(data, nullptr) << l.className;
                     data[p.index] = v;
+                    // the flags tell a NaN apart from one that went with leaving the range, so
+                    // the trap (when the run arms it) is masked while the record is received and
+                    // the restored object runs; the receiving's flags count when it was taken
                     std::unique_ptr<MovableObject> received;
-                    FloatingPointFlags::clear();
-                    const Received got = receive(l, store, broker, classTag, &received);
-                    runs++;
-                    if (got.rc < 0) {
-                        refusals++;
-                        continue;
+                    int raised = 0;
+                    {
+                        InvalidOperationTrap::Masked masked;
+                        FloatingPointFlags::clear();
+                        const Received got = receive(l, store, broker, classTag, &received);
+                        runs++;
+                        if (got.rc < 0) {
+                            refusals++;
+                            continue;
+                        }
+                        testing::internal::CaptureStderr();
+                        driveThroughACycle(*received);
+                        testing::internal::GetCapturedStderr();
+                        raised = std::fetestexcept(FE_INVALID | FE_OVERFLOW | FE_UNDERFLOW);
                     }
-                    testing::internal::CaptureStderr();
-                    driveThroughACycle(*received);
-                    testing::internal::GetCapturedStderr();
                     // a NaN that went with leaving the range of a double (an overflow, an underflow
                     // then divided by) is refused by the analysis step it happens in; one formed from
                     // numbers within the range is the fault
-                    if (std::fetestexcept(FE_INVALID) && !std::fetestexcept(FE_OVERFLOW | FE_UNDERFLOW)) {
+                    if ((raised & FE_INVALID) && !(raised & (FE_OVERFLOW | FE_UNDERFLOW))) {
                         char value[32];
                         std::snprintf(value, sizeof value, "%g", v);
                         faults.push_back(l.className + " " + p.field + " = " + value);
