@@ -124,6 +124,15 @@ int MultiYieldSurfaceClay::normalise(Row &r, double G, double K, bool report) {
     }
     if (r.numberOfSurfaces > 100 && report)
         errorStream << "WARNING:MultiYieldSurfaceClay::MultiYieldSurfaceClay: numberOfSurfaces > 100" << "\n";
+    // the nest holds numberOfSurfaces + 1 surfaces: a count beyond what can be allocated is refused
+    try {
+        std::vector<MultiYieldSurface> nest;
+        nest.reserve(static_cast<size_t>(r.numberOfSurfaces) + 1);
+    } catch (const std::exception &) {
+        errorStream << "WARNING invalid numberOfSurfaces - a nest of " << r.numberOfSurfaces
+                    << " surfaces cannot be allocated\nMultiYieldSurfaceClay: " << r.tag << "\n";
+        return -1;
+    }
     if (r.rho < 0.0) {
         warn("mass density < 0", "Will use rho = 0.");
         r.rho = 0.0;
