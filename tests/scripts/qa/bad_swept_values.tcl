@@ -49,6 +49,7 @@ set refused [list \
     reinforcingEs $line {uniaxialMaterial ReinforcingSteel 1 60.0 90.0 1e150 1000.0 0.01 0.15} "WARNING invalid Es - the yield strain fy/Es must be at least the precision of a double" \
     pyZorvPult $line {uniaxialMaterial pyZORV 1 1 5e-324 0.01 0.3} "WARNING invalid pult - pult and y50 must be normal numbers" \
     elTawilBalance "$plane; ysEvolutionModel null 1 1 1" {yieldSurface_BC ElTawil2DUnSym 1 100 50 -1 50 500 -500 1} "xPosBal and xNegBal must lie within a factor of 100 of each other" \
+    maxwellLength $line {uniaxialMaterial Maxwell 1 3000.0 50.0 0.5 -1.0} "WARNING invalid Length - the length must not be negative" \
     concrete04Ec0 $line {uniaxialMaterial Concrete04 1 -30.0 -0.002 -0.006 1e150 3.0 0.0002} "WARNING invalid Ec0 - the exponent n = Ec0/(Ec0 - fpc/epsc0) rounds to 1" \
     concrete04Epsc0 $line {uniaxialMaterial Concrete04 1 -30.0 -1e300 -0.006 25000.0} "WARNING invalid Ec0 - the exponent n" \
     concrete07Ec $line {uniaxialMaterial Concrete07 1 -30.0 -0.002 1e150 3.0 0.0002 2.0 1.3 4.0} "WARNING invalid Ec - the compressive ratio n = Ec epsc0/fpc must be below 1/eps" \

@@ -25,6 +25,7 @@
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "domain/Node.h"
+#include "domain/StepState.h"
 #include "element/solid/Brick.h"
 #include "element/truss_zerolength_joint/ZeroLength.h"
 #include "material/backbone/ArctangentBackbone.h"
@@ -224,7 +225,7 @@ const std::vector<Layout> &layouts() {
            {22}}}},
         {"uniaxial material", 2001, "SluvanMaterial",
          {{12, {{3, "E", 0.0}, {4, "sigY", -2.0}, {5, "Hiso"}, {6, "Hkin"}}, {11}}}},
-        {"uniaxial material", 50, "Maxwell", {{8, {{1, "K"}, {2, "C"}, {3, "Alpha", -0.6}, {4, "Length"}}, {0}}}},
+        {"uniaxial material", 50, "Maxwell", {{8, {{1, "K"}, {2, "C"}, {3, "Alpha", -0.6}, {4, "Length", -1.0}}, {0}}}},
         {"uniaxial material", 16, "MinMaxMaterial", {{3, {{0, "minStrain"}, {1, "maxStrain"}}, {2}}}},
         {"uniaxial material", 3, "ParallelMaterial", {}},
         {"uniaxial material", 11, "PathIndependentMaterial", {}},
@@ -682,6 +683,13 @@ namespace {
 // trial committed; false when the object is none of these.
 bool driveThroughACycle(MovableObject &object) {
     static const double path[] = {0.001, 0.004, -0.002, -0.006, 0.0, 0.01};
+    // a step of time, for the rate-dependent laws, whatever the tests before left
+    const double dtBefore = ops_Dt;
+    ops_Dt = 0.01;
+    struct Restore {
+        double dt;
+        ~Restore() { ops_Dt = dt; }
+    } restore{dtBefore};
     if (auto *law = dynamic_cast<UniaxialMaterial *>(&object)) {
         for (double e : path) {
             law->setTrialStrain(e);
