@@ -85,7 +85,7 @@ set refused [list \
     manzariKdc $solid {nDMaterial ManzariDafalias 1 8.0e4 0 0.2 0.5 100.0 0.7 5000.0 0.01 0.89 1.25 1.0 1.4 3.1 -0.0 0.8 0.02 100.0 0.01 4.0 600.0 0.8 2.0} "kdc must be positive" \
     pimyModulus $solid {nDMaterial PressureIndependMultiYield 1 2 0.0 1e150 3000.0 10.0 0.05 0.0 100.0 0.0 5} "WARNING invalid refShearModul - the strength's strain tau_max/G is below the precision of a double" \
     clayModulus $solid {nDMaterial MultiYieldSurfaceClay 1 2 0.0 1e150 2.0e5 30.0 0.1 0 100 0 20} "WARNING invalid refShearModul - the strength's strain tau_max/G" \
-    clayNest $solid {nDMaterial MultiYieldSurfaceClay 1 2 0.0 1.0e5 2.0e5 30.0 0.1 0 100 0 1e150} "WARNING invalid numberOfSurfaces - a nest of 2147483647 surfaces cannot be allocated" \
+    clayNest $solid {nDMaterial MultiYieldSurfaceClay 1 2 0.0 1.0e5 2.0e5 30.0 0.1 0 100 0 1e150} "WARNING invalid numberOfSurfaces - a nest of 2147483647 surfaces is more than a material can hold" \
     pdmyAngle $solid {nDMaterial PressureDependMultiYield 1 3 0.0 1.0e4 3.0e4 30.0 0.1 100.0 0.5 5e-324 0.1 0.3 0.0 0.0 0.0 0.0} "WARNING invalid phaseTransformAng - the stress ratio of a subnormal angle" \
     camClayOcr $solid {nDMaterial BoundingCamClay 1 2.0 1.0 1.0e4 1e150 1000.0 0.0 0.2 0.0 1.0} "OCR must be at most 1/eps" \
     cyclicPlasticityG $solid {nDMaterial MultiaxialCyclicPlasticity 1 0.0 1000.0 -1 10.0 300.0 2000.0 1.0 0.5 0.5} "WARNING invalid G - the moduli must not be negative" \

@@ -124,13 +124,13 @@ int MultiYieldSurfaceClay::normalise(Row &r, double G, double K, bool report) {
     }
     if (r.numberOfSurfaces > 100 && report)
         errorStream << "WARNING:MultiYieldSurfaceClay::MultiYieldSurfaceClay: numberOfSurfaces > 100" << "\n";
-    // the nest holds numberOfSurfaces + 1 surfaces: a count beyond what can be allocated is refused
-    try {
-        std::vector<MultiYieldSurface> nest;
-        nest.reserve(static_cast<size_t>(r.numberOfSurfaces) + 1);
-    } catch (const std::exception &) {
+    // the nest holds numberOfSurfaces + 1 surfaces, each searched at every trial: a count beyond
+    // 2^20 is more than a material can hold (1e150 words, read as the largest int, would not even
+    // fit the nest's count)
+    if (r.numberOfSurfaces > 1048576) {
         errorStream << "WARNING invalid numberOfSurfaces - a nest of " << r.numberOfSurfaces
-                    << " surfaces cannot be allocated\nMultiYieldSurfaceClay: " << r.tag << "\n";
+                    << " surfaces is more than a material can hold (at most 1048576)\nMultiYieldSurfaceClay: "
+                    << r.tag << "\n";
         return -1;
     }
     if (r.rho < 0.0) {
