@@ -39,6 +39,12 @@ int PY_Macro2D::checkParameters(int tag, const double p[13]) {
             errorStream << "WARNING PY_Macro2D " << tag << ": " << names[k] << " must not be zero\n";
             return -1;
         }
+    // the dissipated energy |F dU| K/C^2 over energyScale is taken to the powers 0.4 and 1.4
+    if (!(p[0] > 0.0) || !(p[7] > 0.0)) {
+        errorStream << "WARNING PY_Macro2D " << tag << ": " << (p[0] > 0.0 ? "energyScale" : "stiffness K")
+                    << " must be positive (the degradation takes powers of the energy over energyScale)\n";
+        return -1;
+    }
     return 0;
 }
 

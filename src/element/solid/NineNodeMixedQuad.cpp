@@ -68,6 +68,9 @@ double globalShape(const double xy[9][2], double s, double t, double shape[3][9]
         J11 += xy[a][1] * nat[2][a];
     }
     const double det = J00 * J11 - J10 * J01;
+    // a determinant that is not positive is refused where the element joins: no derivatives of it
+    if (!(det > 0.0))
+        return det;
     const double dsdx = J11 / det, dsdy = -J01 / det, dtdx = -J10 / det, dtdy = J00 / det;
     for (int a = 0; a < 9; a++) {
         shape[0][a] = nat[1][a] * dsdx + nat[2][a] * dtdx;

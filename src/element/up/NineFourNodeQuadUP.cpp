@@ -68,6 +68,12 @@ double toGlobal(int n, const double xy[9][2], double nat[3][9], double *dNx, dou
         J22 += nat[1][a] * xy[a][1];
     }
     const double det = J11 * J22 - J21 * J12;
+    // a determinant that is not positive makes the element refused: no derivatives of it
+    if (!(det > 0.0)) {
+        for (int a = 0; a < n; a++)
+            dNx[a] = dNy[a] = 0.0;
+        return det;
+    }
     for (int a = 0; a < n; a++) {
         dNx[a] = (nat[0][a] * J22 - nat[1][a] * J12) / det;
         dNy[a] = (nat[1][a] * J11 - nat[0][a] * J21) / det;

@@ -41,6 +41,14 @@ double toGlobal(int n, const double x[20][3], const double nat[4][20][27], int j
     const double det = J[0][0] * (J[1][1] * J[2][2] - J[1][2] * J[2][1]) -
                        J[0][1] * (J[1][0] * J[2][2] - J[1][2] * J[2][0]) +
                        J[0][2] * (J[1][0] * J[2][1] - J[1][1] * J[2][0]);
+    // a determinant that is not positive makes the element refused: no derivatives of it
+    if (!(det > 0.0)) {
+        for (int a = 0; a < n; a++) {
+            out[0][a] = out[1][a] = out[2][a] = 0.0;
+            out[3][a] = nat[3][a][j];
+        }
+        return det;
+    }
     double G[3][3];  // inverse of J: G(d, r) = dxi_r/dx_d
     G[0][0] = (J[1][1] * J[2][2] - J[1][2] * J[2][1]) / det;
     G[0][1] = (J[0][2] * J[2][1] - J[0][1] * J[2][2]) / det;

@@ -18,6 +18,11 @@ const char *ManderBackbone::invalidInput(double fpc, double epsc, double Ec) {
     if (!std::isfinite(fpc) || !std::isfinite(epsc) || !std::isfinite(Ec)) return "the values must be finite";
     if (epsc == 0.0) return "epsc must not be zero";
     if (std::fabs(Ec) <= std::fabs(fpc) / std::fabs(epsc)) return "Ec must exceed fpc / epsc";
+    // the curve of the magnitudes -fpc r eta/(r - 1 + eta^r), eta = -strain/epsc, with
+    // r = Ec/(Ec - fpc/epsc) above 1 (at r = 1, a zero fpc or an Ec far above fpc/epsc, it is 0/0 at
+    // eta = 0)
+    const double Esec = std::fabs(fpc) / std::fabs(epsc);
+    if (!(std::fabs(Ec) / (std::fabs(Ec) - Esec) > 1.0)) return "Ec / (Ec - fpc / epsc) must exceed 1 (it rounds to 1)";
     return nullptr;
 }
 

@@ -25,6 +25,9 @@ const char *ReeseStiffClayBelowWS::invalidInput(double Esi, double y50, double A
     if (Esi == 0.0) return "Esi must not be zero";
     if (y50 == 0.0) return "y50 must not be zero";
     if (As == 0.0) return "As must not be zero";
+    // the curve takes (y/y50)^0.5 and ((y - As y50)/(As y50))^1.25 of displacements beyond As y50:
+    // roots of negative numbers for a negative y50 or As (a negative Esi only mirrors the first line)
+    if (!(y50 > 0.0) || !(As > 0.0)) return "y50 and As must be positive (the curve takes their roots)";
     return nullptr;
 }
 

@@ -15,6 +15,11 @@ bool Kratzig::checkArguments(double pos, double neg) {
         errorStream << "Kratzig::Kratzig : Incorrect arguments for the damage model" << "\n";
         return false;
     }
+    // the damage divides by sums that start at the ultimate displacements
+    if (!std::isnormal(pos) || (neg != 0.0 && !std::isnormal(neg))) {
+        errorStream << "WARNING invalid ultimateDisp - the ultimate displacements must be normal numbers\n";
+        return false;
+    }
     if (neg < 0.0)
         errorStream << "WARNING Kratzig: ultimateNegDisp " << neg << " taken as " << -neg << "\n";
     return true;

@@ -10,10 +10,16 @@
 #include "domain/Information.h"
 #include "material/damage/DamageResponse.h"
 
-bool Mehanny::checkArguments(double a, double b, double g, double pos, double, double absTol, double relTol,
+bool Mehanny::checkArguments(double a, double b, double g, double pos, double neg, double absTol, double relTol,
                              double posMod, double negMod) {
     if (pos <= 0.0 || a < 0.0 || b < 0.0 || g <= 0.0) {
         errorStream << "CumulativePeak::CumulativePeak : Incorrect arguments for the damage model" << "\n";
+        return false;
+    }
+    // the damage divides by the capacities ultimateDisp^Alpha of both sides
+    const double negative = neg == 0.0 ? pos : std::fabs(neg);
+    if (!std::isnormal(std::pow(pos, a)) || !std::isnormal(std::pow(negative, a))) {
+        errorStream << "WARNING invalid Alpha - the capacities ultimateDisp^Alpha must be normal numbers\n";
         return false;
     }
     if (absTol < 0.0)

@@ -41,6 +41,11 @@ bool NormalizedPeak::checkArguments(double maxV, double minV, const char *name) 
         errorStream << "NormalizedPeak::NormalizedPeak : Incorrect arguments for the damage model" << "\n";
         return false;
     }
+    // the damage is the response over maxValue (minValue on the negative side)
+    if (!std::isnormal(maxV) || !std::isnormal(minV)) {
+        errorStream << "WARNING invalid maxValue - maxValue and minValue must be normal numbers of their signs\n";
+        return false;
+    }
     if (measureCode(name) == 0) {
         errorStream << "NormalizedPeak::NormalizedPeak : The damage type specified is not supported" << "\n";
         return false;

@@ -172,7 +172,7 @@ int Bidirectional::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
         return -1;
     }
     if (!MaterialRecordChecks::stored(data, "Bidirectional", stored0,
-                                      {{1, "E"}, {2, "sigY"}, {3, "Hiso"}, {4, "Hkin"}}) ||
+                                      {{1, "E"}, {2, "sigY", RecordChecks::nonNegative}, {3, "Hiso"}, {4, "Hkin"}}) ||
         !RecordChecks::finiteEntries(data, "Bidirectional", stored0, "committed state", 5, 10))
         return -1;
     setTag(stored0);

@@ -211,7 +211,7 @@ int FiberSectionGJ::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
         errorStream << "FiberSectionGJ::recvSelf -- failed to allocate Material pointers\n";
         return -1;
     }
-    if (!MaterialRecordChecks::stored(data, "FiberSectionGJ", tag, {{2, "GJ"}}))
+    if (!MaterialRecordChecks::stored(data, "FiberSectionGJ", tag, {{2, "GJ", RecordChecks::positive}}))
         return -1;
     setTag(tag);
     bending->setTag(getTag());

@@ -264,11 +264,16 @@ int Isolator2spring::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
     if (!MaterialRecordChecks::stored(data, name, stored0,
                                       {{1, "tol"}, {2, "k1"}, {3, "Fy"}, {4, "k2"},
                                        MaterialRecordChecks::nonZero(5, "kv"),
-                                       {6, "hb"}, {7, "Pe"}, {8, "Po"}, {9, "up"}, {10, "qb"}, {11, "Hkin"}}) ||
+                                       {6, "hb", RecordChecks::positive}, {7, "Pe", RecordChecks::positive}, {8, "Po"}, {9, "up"}, {10, "qb"}, {11, "Hkin"}}) ||
         !RecordChecks::checkedDouble(data(4), name, stored0, "k2",
                                      RecordChecks::ValueRange{-RecordChecks::inf, data(2), true, true}) ||
         !RecordChecks::finiteEntries(data, name, stored0, "state entry", 13, 33))
         return -1;
+    if (!(data(2) + data(2) * data(4) / (data(2) - data(4)) != 0.0)) {
+        errorStream << "WARNING Isolator2spring::recvSelf() - " << stored0 << ": stored k2 " << data(4)
+                    << " rounds k1 + k1 k2/(k1 - k2) to 0; record refused\n";
+        return -1;
+    }
     setTag(stored0);
     double *fields[12] = {&tol, &k1, &Fy, &k2, &kv, &h, &Pe, &Po, &upCommit, &qbCommit, &Hkin, &derivedRoot};
     for (int i = 0; i < 12; i++)

@@ -158,11 +158,22 @@ int CastFuse::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &the
                                       {{1, "NLegs", positive}, {2, "bo", positive}, {3, "h", positive},
                                        {4, "Fy", positive}, {5, "E", positive}, {6, "L", positive},
                                        {7, "b", RecordChecks::ValueRange{-RecordChecks::inf, 1.0, true, true}},
-                                       {8, "R0"}, {9, "cR1"}, {10, "cR2"}, {11, "a1"}, {12, "a2"}, {13, "a3"},
-                                       {14, "a4"}, {15, "epsMin"}, {16, "epsMax"}, {17, "epsRef"}, {18, "epsS0"},
+                                       {8, "R0", positive}, {9, "cR1"}, {10, "cR2", positive}, {11, "a1"},
+                                       {12, "a2", positive}, {13, "a3"}, {14, "a4", positive}, {15, "epsMin"}, {16, "epsMax"}, {17, "epsRef"}, {18, "epsS0"},
                                        {19, "sigS0"}, {20, "epsR"}, {21, "sigR"}, {23, "eps"}, {24, "sig"},
                                        {25, "e"}, {26, "Py"}, {27, "K0"}}))
         return -1;
+    // the yield displacement Py/K0 a normal number, as the command takes it
+    {
+        const double h = data(3), L = data(6);
+        const double k0 = (h / L) * (h / L) * (h / L) * data(1) * data(2) * data(5) / 6.0;
+        const double py = h * h * data(1) * data(2) * data(4) / (4.0 * L);
+        if (!std::isnormal(py / k0)) {
+            errorStream << "WARNING CastFuse::recvSelf() - " << stored0 << ": stored Fy " << data(4)
+                        << " gives no normal yield displacement; record refused\n";
+            return -1;
+        }
+    }
     setTag(stored0);
     NLegs = data(1), bo = data(2), h = data(3), Fy = data(4), E = data(5), L = data(6), b = data(7);
     R0 = data(8), cR1 = data(9), cR2 = data(10), a1 = data(11), a2 = data(12), a3 = data(13), a4 = data(14);

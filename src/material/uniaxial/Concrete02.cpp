@@ -211,6 +211,7 @@ int Concrete02::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &)
     if (!MaterialRecordChecks::stored(data, "Concrete02", stored12,
                                       {{0, "fpc", negative}, {1, "epsc0", negative}, {2, "fpcu", nonPositive},
                                        {3, "epscu", nonPositive}, MaterialRecordChecks::except(4, "rat", 1.0),
+                                       MaterialRecordChecks::nonZero(4, "rat"),
                                        {5, "ft", RecordChecks::nonNegative}, {6, "Ets", RecordChecks::positive},
                                        {7, "ecminP"}, {8, "deptP"}, {9, "epsP"}, {10, "sigP"}, {11, "eP"}}))
         return -1;

@@ -246,8 +246,14 @@ int Concrete04::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
                                        {5, "ft", RecordChecks::nonNegative}, {6, "CminStrain"}, {7, "CUnloadSlope"},
                                        {8, "CendStrain"}, {9, "CcompStrain"}, {10, "CmaxStrain"}, {11, "Cstrain"},
                                        {12, "Cstress"}, {13, "Ctangent"}, {14, "etu"},
-                                       {15, "beta", RecordChecks::unitClosed}}))
+                                       {15, "beta", RecordChecks::ValueRange{0.0, 1.0, true, false}}}))
         return -1;
+    // Popovics' exponent Ec0/(Ec0 - fpc/epsc0) above 1, as the command takes it
+    if (data(1) / data(2) < data(4) && !(data(4) / (data(4) - data(1) / data(2)) > 1.0)) {
+        errorStream << "WARNING Concrete04::recvSelf() - " << stored0 << ": stored Ec0 " << data(4)
+                    << " rounds the exponent n to 1; record refused\n";
+        return -1;
+    }
     // a tensile branch ends beyond its cracking strain ft/Ec0
     if (data(5) > 0.0 &&
         !RecordChecks::checkedDouble(data(14), "Concrete04", stored0, "etu", RecordChecks::above(data(5) / data(4))))

@@ -102,6 +102,13 @@ int Concrete06::setTrialStrain(double x, double strainRate) {
         compPartial(s);
         return 0;
     }
+    // a concrete without tensile strength (fcr = 0) has no tension branch: beyond its zero-stress
+    // strain it carries nothing, and its tensile state stays where it is
+    if (fcr == 0.0) {
+        T[12] = 0.0;
+        T[13] = 0.0;
+        return 0;
+    }
     if (T[6] / T[8] >= x - T[1] + machineEps) {
         T[13] = T[8];
         T[12] = (x - T[1]) * T[8];

@@ -559,6 +559,23 @@ int Concrete07::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
                                        {28, "tangent"}, {29, "H 10"}, {30, "H 11"}, {31, "H 12"}}) ||
         !RecordChecks::finiteEntries(data, "Concrete07", stored0, "H", 13, 23))
         return -1;
+    // Tsai's ratios below 1/eps, as the command takes them
+    if (!(data(3) * data(2) / data(1) < 1.0 / 2.220446049250313e-16) ||
+        !(data(3) * data(5) / data(4) < 1.0 / 2.220446049250313e-16)) {
+        errorStream << "WARNING Concrete07::recvSelf() - " << stored0 << ": stored Ec " << data(3)
+                    << " carries a ratio n = Ec eps0/f beyond 1/eps; record refused\n";
+        return -1;
+    }
+    // the curves' constants within the range of a double, as the command builds them
+    {
+        const Concrete07 built(stored0, data(1), data(2), data(3), data(4), data(5), data(8), data(6), data(12));
+        if (!std::isfinite(built.xsp) || !std::isfinite(built.xcrk) || !std::isfinite(built.nn) ||
+            !std::isfinite(built.np)) {
+            errorStream << "WARNING Concrete07::recvSelf() - " << stored0
+                        << ": the stored values carry the curves' constants beyond the range of a double; record refused\n";
+            return -1;
+        }
+    }
     setTag(stored0);
     fpc = data(1), epsc0 = data(2), Ec = data(3), fpt = data(4), epst0 = data(5), xcrn = data(6);
     xsp = data(7), xcrp = data(8), xcrk = data(9), nn = data(10), np = data(11), r = data(12);

@@ -627,8 +627,9 @@ int ConfinedConcrete01::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectB
     // g Ec positive
     using RecordChecks::nonPositive;
     if (!MaterialRecordChecks::stored(data, "ConfinedConcrete01", tag,
-                                      {{1, "fpc", nonPositive}, {2, "epsc0", nonPositive}, {3, "fpcu", nonPositive},
-                                       {4, "epscu", nonPositive}, {5, "minStrain"}, {6, "unloadSlope"},
+                                      {{1, "fpc", nonPositive}, {2, "epsc0", RecordChecks::negative}, {3, "fpcu", nonPositive},
+                                       {4, "epscu", RecordChecks::ValueRange{-RecordChecks::inf, -4.5e-4, true, false}},
+                                       {5, "minStrain"}, {6, "unloadSlope"},
                                        {7, "endStrain"}, {8, "strain"}, {9, "stress"}, {10, "tangent"},
                                        {11, "E0", RecordChecks::positive}}))
         return -1;

@@ -114,7 +114,8 @@ int Maxwell::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theB
         return -1;
     }
     if (!MaterialRecordChecks::stored(data, "Maxwell", stored0,
-                                      {{1, "K"}, {2, "C"}, {3, "Alpha", RecordChecks::nonNegative}, {4, "Length"},
+                                      {{1, "K"}, {2, "C"}, {3, "Alpha", RecordChecks::nonNegative},
+                                       {4, "Length", RecordChecks::nonNegative},
                                        {5, "commitStrain"}, {6, "commitStress"}, {7, "commitTangent"}}))
         return -1;
     setTag(stored0);

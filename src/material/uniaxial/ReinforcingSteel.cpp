@@ -555,10 +555,13 @@ bool ReinforcingSteel::readRecord(const Vector &d) {
     if (!MaterialRecordChecks::stored(d, name, tag,
                                       {{211, "fy", positive}, {212, "fu", positive}, {213, "Es", positive},
                                        {24, "Esh", positive}, {17, "esh", positive}, {214, "eult", positive},
-                                       {1, "r", RecordChecks::unitClosed}, {2, "gama"}, {3, "beta"}, {20, "a1"},
+                                       {1, "r", RecordChecks::unitClosed}, {2, "gama", RecordChecks::nonNegative}, {3, "beta"},
+                                       {20, "a1"}, {30, "Cf", positive}, {32, "fatigue degradation", RecordChecks::nonNegative},
                                        {21, "hardening limit"}, {29, "lsr"}, {69, "RC1"}, {70, "RC2"},
                                        {71, "RC3"}}) ||
         !RecordChecks::checkedDouble(d(212), name, tag, "fu", RecordChecks::above(d(211))) ||
+        !RecordChecks::checkedDouble(d(211) / d(213), name, tag, "yield strain fy/Es",
+                                     RecordChecks::atLeast(2.220446049250313e-16)) ||
         !RecordChecks::checkedDouble(d(17), name, tag, "esh", RecordChecks::above(d(211) / d(213))) ||
         !RecordChecks::checkedDouble(d(214), name, tag, "eult", RecordChecks::above(d(17))) ||
         !RecordChecks::finiteEntries(d, name, tag, "backbone entry", 5, 17) ||

@@ -597,11 +597,13 @@ int Steel01::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
         setTag(0);
         return -1;
     }
-    using MaterialRecordChecks::nonZero;
     if (!MaterialRecordChecks::stored(data, "Steel01", stored0,
-                                      {{1, "fy"}, nonZero(2, "E0"), {3, "b"}, {4, "a1"}, {5, "a2"}, {6, "a3"},
-                                       {7, "a4"}, {8, "CminStrain"}, {9, "CmaxStrain"}, {10, "CshiftP"},
-                                       {11, "CshiftN"}, {13, "Cstrain"}, {14, "Cstress"}, {15, "Ctangent"}}))
+                                      {{1, "fy", RecordChecks::positive}, {2, "E0", RecordChecks::positive}, {3, "b"},
+                                       {4, "a1"}, {5, "a2"}, {6, "a3"}, {7, "a4"}, {8, "CminStrain"}, {9, "CmaxStrain"}, {10, "CshiftP"},
+                                       {11, "CshiftN"}, {13, "Cstrain"}, {14, "Cstress"}, {15, "Ctangent"}}) ||
+        // the strain range of an isotropic shift where the shift is on
+        !(data(4) == 0.0 || MaterialRecordChecks::checked(data(5), "Steel01", stored0, {5, "a2", RecordChecks::positive})) ||
+        !(data(6) == 0.0 || MaterialRecordChecks::checked(data(7), "Steel01", stored0, {7, "a4", RecordChecks::positive})))
         return -1;
     const Fields &m = st;
     setTag(stored0);

@@ -224,8 +224,10 @@ int Steel02::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     }
     using MaterialRecordChecks::except;
     if (!MaterialRecordChecks::stored(data, "Steel02", stored21,
-                                      {{0, "fy"}, MaterialRecordChecks::nonZero(1, "E"), except(2, "b", 1.0), {3, "R0"},
-                                       {4, "cR1"}, {5, "cR2"}, {6, "a1"}, {7, "a2"}, {8, "a3"}, {9, "a4"},
+                                      {{0, "fy", RecordChecks::positive}, {1, "E", RecordChecks::positive}, except(2, "b", 1.0),
+                                       {3, "R0", RecordChecks::positive}, {4, "cR1"}, {5, "cR2", RecordChecks::positive},
+                                       {6, "a1"}, {7, "a2", RecordChecks::positive}, {8, "a3"},
+                                       {9, "a4", RecordChecks::positive},
                                        {10, "epsminP"}, {11, "epsmaxP"}, {12, "epsplP"}, {13, "epss0P"},
                                        {14, "sigs0P"}, {15, "epssrP"}, {16, "sigsrP"}, {18, "epsP"}, {19, "sigP"},
                                        {20, "eP"}, {22, "sigInit"}}))

@@ -177,9 +177,13 @@ int Steel03::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theB
         return -1;
     }
     if (!MaterialRecordChecks::stored(data, "Steel03", stored0,
-                                      {{1, "fy"}, MaterialRecordChecks::nonZero(2, "E0"),
-                                       MaterialRecordChecks::except(3, "b", 1.0), {4, "r"}, {5, "cR1"}, {6, "cR2"},
-                                       {7, "a1"}, {8, "a2"}, {9, "a3"}, {10, "a4"}}) ||
+                                      {{1, "fy", RecordChecks::positive}, {2, "E0", RecordChecks::positive},
+                                       MaterialRecordChecks::except(3, "b", 1.0), {4, "r", RecordChecks::positive},
+                                       {5, "cR1"}, {6, "cR2"}, {7, "a1"}, {8, "a2", RecordChecks::positive}, {9, "a3"},
+                                       {10, "a4", RecordChecks::positive}}) ||
+        // the curvature's strain constant, where the curvature uses it (not both constants below 0.1)
+        !((data(5) < 0.1 && data(6) < 0.1) ||
+          MaterialRecordChecks::checked(data(6), "Steel03", stored0, {6, "cR2", RecordChecks::positive})) ||
         !RecordChecks::finiteEntries(data, "Steel03", stored0, "committed state", 11, 15) ||
         !RecordChecks::finiteEntries(data, "Steel03", stored0, "committed state", 16, 25))
         return -1;

@@ -312,7 +312,8 @@ int SteelMP::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theB
     }
     if (!MaterialRecordChecks::stored(data, "SteelMP", stored0,
                                       {{1, "fy", RecordChecks::positive}, {2, "E0", RecordChecks::positive},
-                                       MaterialRecordChecks::except(3, "b", 1.0), {4, "r"}, {5, "CR1"}, {6, "CR2"},
+                                       MaterialRecordChecks::except(3, "b", 1.0), {4, "r", RecordChecks::positive}, {5, "CR1"},
+                                       {6, "CR2", RecordChecks::positive},
                                        {7, "a1"}, {8, "a2"}, {9, "epsMin"}, {10, "epsMax"}}) ||
         !RecordChecks::finiteEntries(data, "SteelMP", stored0, "committed state", 12, 20))
         return -1;

@@ -67,7 +67,7 @@ foreach {what forgery message} {
     "b NaN" {forge db.VECs.16.1 16 7 3 NaN}
         "WARNING Steel01::recvSelf() - 7: stored b nan is not finite; record refused"
     "E0 zero" {forge db.VECs.16.1 16 7 2 0.0}
-        "WARNING Steel01::recvSelf() - 7: stored E0 0 is not in (-inf, 0) or (0, inf); record refused"
+        "WARNING Steel01::recvSelf() - 7: stored E0 0 is not in (0, inf); record refused"
 } {
     set out [runChild $forgery]
     check {[string first END $out] >= 0} "$what: the child ran to its end: $out"

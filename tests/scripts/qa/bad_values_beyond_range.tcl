@@ -16,7 +16,8 @@ set refused [list \
     concrete06 $plane {uniaxialMaterial Concrete06 17 -30.0 -0.002 1e300 1.0 0.32 3.0 0.0001 0.4 0.08} \
         "uniaxialMaterial Concrete06 17 - $range" {uniaxialMaterial Elastic 17 1.0} \
     smearedSteel $plane {uniaxialMaterial SteelZ01 11 1e-320 200000.0 30.0 0.01} \
-        "uniaxialMaterial SteelZ01 11 - $range" {uniaxialMaterial Elastic 11 1.0} \
+        "WARNING invalid E0 - the yield strain fy/E0 must be at least the precision of a double" \
+        {uniaxialMaterial Elastic 11 1.0} \
     reinforcingSteel $plane {uniaxialMaterial ReinforcingSteel 1 60.0 90.0 29000.0 2147483647 0.01 0.15} \
         "uniaxialMaterial ReinforcingSteel 1 - $range" {uniaxialMaterial Elastic 1 1.0} \
     j2 $plane {nDMaterial J2Plasticity 1 1000.0 1e300 2.0 3.0 10.0 50.0} "nDMaterial J2Plasticity 1 - $range" \
@@ -105,7 +106,7 @@ if {[catch {
 
 case softeningIsolator {
     model basic -ndm 2 -ndf 3
-    section Iso2spring 5 1e-8 10 1 -1e300 100 1 100
+    section Iso2spring 5 1e-8 10 1 -1e6 100 1 100
     section Iso2spring 6 1e-8 10 1 -1 100 1 100
 }
 

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "channel/MemoryDatastore.h"
+#include "core/FloatingPointFlags.h"
+#include "core/InvalidOperationTrap.h"
 #include "channel/RoundTrip.h"
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "core/MovableObject.h"
@@ -23,6 +25,7 @@
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "domain/Node.h"
+#include "domain/StepState.h"
 #include "element/solid/Brick.h"
 #include "element/truss_zerolength_joint/ZeroLength.h"
 #include "material/backbone/ArctangentBackbone.h"
@@ -106,19 +109,19 @@ RecordLayout druckerPragerRecord() {
 }
 RecordLayout camClayRecord() {
     return {89,
-            {{2, "C", 0.0}, {3, "bulk", -1.0}, {4, "OCR", 0.5}, {6, "mu_o"}, {7, "alpha"}, {8, "lambda", 1.0e-5},
+            {{2, "C", 0.0}, {3, "bulk", -1.0}, {4, "OCR", 1e16}, {6, "mu_o"}, {7, "alpha"}, {8, "lambda", 1.0e-5},
              {9, "h"}, {10, "m"}, {12, "massDensity"}},
             {0, 1, 19, 20, 21}};
 }
 RecordLayout manzariRecord() {
     return {99,
             {{2, "K0", 0.0}, {4, "nu", 0.5}, {5, "nK", 1.0}, {6, "pa", -101.0}, {7, "A0"}, {8, "h0"}, {9, "cm"},
-             {10, "Me"}, {11, "Mc"}, {18, "pcRef", 0.0}, {22, "e0"}, {23, "rho"}},
+             {10, "Me"}, {11, "Mc", 0.0}, {18, "pcRef", 0.0}, {22, "e0"}, {23, "rho"}},
             {0, 1}};
 }
 RecordLayout cyclicRecord() {
     return {178,
-            {{1, "rho"}, {2, "K"}, {3, "G"}, {4, "R"}, {5, "Ho"}, {6, "h"}, {7, "m"}, {8, "beta"}, {9, "eta"},
+            {{1, "rho"}, {2, "K", -1.0}, {3, "G", -1.0}, {4, "R"}, {5, "Ho"}, {6, "h"}, {7, "m"}, {8, "beta"}, {9, "eta"},
              {10, "Kcoeff"}},
             {0, 13, 52, 91, 94, 95, 177}};
 }
@@ -156,14 +159,15 @@ const std::vector<Layout> &layouts() {
         // ---- uniaxial materials
         {"uniaxial material", 5, "Steel01",
          {{16,
-           {{1, "fy"}, {2, "E0", 0.0}, {3, "b"}, {4, "a1"}, {5, "a2"}, {6, "a3"}, {7, "a4"}},
+           {{1, "fy", 0.0}, {2, "E0", -1.0}, {3, "b"}, {4, "a1"}, {5, "a2"}, {6, "a3"}, {7, "a4"}},
            {0, 12}}}},
         {"uniaxial material", 13, "CableMaterial",
          {{5, {{1, "Prestress"}, {2, "E", -1.0}, {3, "effUnitWeight"}, {4, "L_element"}}, {0}}}},
         {"uniaxial material", 51, "CastFuse",
          {{28,
            {{1, "NLegs", 0.0}, {2, "bo", -1.0}, {3, "h", 0.0}, {4, "Fy", -50.0}, {5, "E", 0.0}, {6, "L", -4.0},
-            {7, "b", 1.0}, {8, "R0"}, {9, "cR1"}, {10, "cR2"}, {11, "a1"}, {12, "a2"}, {13, "a3"}, {14, "a4"}},
+            {7, "b", 1.0}, {8, "R0", 0.0}, {9, "cR1"}, {10, "cR2", 0.0}, {11, "a1"}, {12, "a2", 0.0}, {13, "a3"},
+            {14, "a4", -1.0}},
            {0, 22}}}},
         {"uniaxial material", 4, "Concrete01",
          {{11, {{1, "fpc", 30.0}, {2, "epsc0", 0.002}, {3, "fpcu", 20.0}, {4, "epscu", 0.006}}, {0}}}},
@@ -221,7 +225,7 @@ const std::vector<Layout> &layouts() {
            {22}}}},
         {"uniaxial material", 2001, "SluvanMaterial",
          {{12, {{3, "E", 0.0}, {4, "sigY", -2.0}, {5, "Hiso"}, {6, "Hkin"}}, {11}}}},
-        {"uniaxial material", 50, "Maxwell", {{8, {{1, "K"}, {2, "C"}, {3, "Alpha", -0.6}, {4, "Length"}}, {0}}}},
+        {"uniaxial material", 50, "Maxwell", {{8, {{1, "K"}, {2, "C"}, {3, "Alpha", -0.6}, {4, "Length", -1.0}}, {0}}}},
         {"uniaxial material", 16, "MinMaxMaterial", {{3, {{0, "minStrain"}, {1, "maxStrain"}}, {2}}}},
         {"uniaxial material", 3, "ParallelMaterial", {}},
         {"uniaxial material", 11, "PathIndependentMaterial", {}},
@@ -233,17 +237,17 @@ const std::vector<Layout> &layouts() {
            {0, 13}}}},
         {"uniaxial material", 26, "Steel02",
          {{23,
-           {{0, "fy"}, {1, "E", 0.0}, {2, "b", 1.0}, {3, "R0"}, {4, "cR1"}, {5, "cR2"}, {6, "a1"}, {7, "a2"},
-            {8, "a3"}, {9, "a4"}, {22, "sigInit"}},
+           {{0, "fy", 0.0}, {1, "E", 0.0}, {2, "b", 1.0}, {3, "R0", 0.0}, {4, "cR1"}, {5, "cR2", -0.0}, {6, "a1"},
+            {7, "a2", 0.0}, {8, "a3"}, {9, "a4", -1.0}, {22, "sigInit"}},
            {17, 21}}}},
         {"uniaxial material", 23, "Steel03",
          {{25,
-           {{1, "fy"}, {2, "E0", 0.0}, {3, "b", 1.0}, {4, "r"}, {5, "cR1"}, {6, "cR2"}, {7, "a1"}, {8, "a2"},
-            {9, "a3"}, {10, "a4"}},
+           {{1, "fy", -50.0}, {2, "E0", 0.0}, {3, "b", 1.0}, {4, "r", 0.0}, {5, "cR1"}, {6, "cR2"}, {7, "a1"},
+            {8, "a2", 0.0}, {9, "a3"}, {10, "a4", -1.0}},
            {0, 15}}}},
         {"uniaxial material", 1989, "SteelMP",
          {{20,
-           {{1, "fy", 0.0}, {2, "E0", -29000.0}, {3, "b", 1.0}, {4, "r"}, {5, "CR1"}, {6, "CR2"}, {7, "a1"},
+           {{1, "fy", 0.0}, {2, "E0", -29000.0}, {3, "b", 1.0}, {4, "r", 0.0}, {5, "CR1"}, {6, "CR2", 0.0}, {7, "a1"},
             {8, "a2"}},
            {0, 11}}}},
         {"uniaxial material", 102, "UniaxialJ2Plasticity",
@@ -252,7 +256,8 @@ const std::vector<Layout> &layouts() {
         {"uniaxial material", 24, "ReinforcingSteel",
          {{215,
            {{211, "fy", 0.0}, {212, "fu", 50.0}, {213, "Es", 0.0}, {24, "Esh", -1000.0}, {17, "esh", 0.001},
-            {214, "eult", 0.005}, {1, "r", 1.5}, {2, "gama"}, {3, "beta"}, {20, "a1"}, {21, "hardening limit"},
+            {214, "eult", 0.005}, {1, "r", 1.5}, {2, "gama", -1.0}, {3, "beta"}, {20, "a1"}, {21, "hardening limit"}, {30, "Cf", -1.0},
+            {32, "fatigue degradation", -1.0},
             {29, "lsr"}, {69, "RC1"}, {70, "RC2"}, {71, "RC3"}},
            {0, 4, 33, 34, 35, 42, 204, 209, 210}}}},
         {"uniaxial material", 53, "ConfinedConcrete01",
@@ -281,19 +286,19 @@ const std::vector<Layout> &layouts() {
            {0, 34, 35, 36, 37, 38, 39, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61,
             239, 240, 246, 247, 248, 249}}}},
         {"uniaxial material", 20, "FatigueMaterial",
-         {{28, {{15, "Dmax", 1.5}, {16, "E0"}, {17, "m", 0.0}, {18, "min"}, {19, "max"}}, {7, 8, 9, 13, 20, 21}}}},
+         {{28, {{15, "Dmax", 1.5}, {16, "E0", 0.0}, {17, "m", 0.0}, {18, "min"}, {19, "max"}}, {7, 8, 9, 13, 20, 21}}}},
         {"uniaxial material", 38, "HyperbolicGapMaterial",
-         {{19, {{2, "Kmax", 0.0}, {3, "Kur"}, {4, "Rf"}, {5, "Fult", 50.0}, {6, "gap", 0.0}}, {0}}}},
+         {{19, {{2, "Kmax", 0.0}, {3, "Kur", 0.0}, {4, "Rf"}, {5, "Fult", 50.0}, {6, "gap", 0.0}}, {0}}}},
         {"uniaxial material", 41, "TARNMaterial",
          {{28,
            {{1, "F0", 0.0}, {2, "FI"}, {3, "dU", -2.0}, {4, "S0", 0.0}, {5, "R1"}, {6, "R2", 0.05}, {7, "R3", 0.0},
-            {8, "R4"}, {9, "alpha"}, {10, "beta"}},
+            {8, "R4"}, {9, "alpha"}, {10, "beta", 0.0}},
            {0, 14, 15, 16, 17}}}},
         {"uniaxial material", 10, "BackboneMaterial", {{1, {}, {}}}},
         // the panels' constituents
         {"uniaxial material", 43, "ConcreteZ01",
          {{24,
-           {{1, "fpc", 30.0}, {2, "epsc0", 0.002}, {3, "zeta"}, {4, "eta"}, {5, "lateralStrain"}, {20, "D"},
+           {{1, "fpc", 30.0}, {2, "epsc0", 0.002}, {3, "zeta"}, {4, "eta"}, {5, "lateralStrain"}, {20, "D", 0.0},
             {21, "descendingPower"}, {22, "zetaFactor"}, {23, "fiveToTwoStrain"}},
            {0, 6, 7}}}},
         {"uniaxial material", 42, "ConcreteL01", {{24, {{1, "fpc", 0.0}, {2, "epsc0", 0.0}}, {0, 6, 7}}}},
@@ -304,7 +309,7 @@ const std::vector<Layout> &layouts() {
            {0, 9, 10, 139, 140}}}},
         {"uniaxial material", 44, "TendonL01",
          {{151,
-           {{1, "fpy", 0.0}, {2, "Eps", 0.0}, {3, "fpu", -1860.0}, {4, "rou"}, {5, "epsp"}, {6, "ac", 0.0},
+           {{1, "fpy", 0.0}, {2, "Eps", 0.0}, {3, "fpu", -1860.0}, {4, "rou"}, {5, "epsp", -1.0}, {6, "ac", 0.0},
             {7, "rc", 0.0}},
            {0, 10, 11, 140, 141}}}},
         // the soil springs
@@ -318,7 +323,7 @@ const std::vector<Layout> &layouts() {
          {{39, {{2, "Qult", 0.0}, {3, "z50", 0.0}, {4, "suction"}, {5, "dashpot"}}, {0, 1}}}},
         {"uniaxial material", 212, "QzSimple2",
          {{39, {{2, "Qult", -1.0}, {3, "z50", -0.01}, {4, "suction"}, {5, "dashpot"}}, {0, 1}}}},
-        {"uniaxial material", 49, "pyZORV", {{21, {{2, "pult", 0.0}, {3, "y50", 0.0}, {4, "Cd"}}, {0, 1}}}},
+        {"uniaxial material", 49, "pyZORV", {{21, {{2, "pult", 0.0}, {3, "y50", 0.0}, {4, "Cd", -1.0}}, {0, 1}}}},
         // the backbones, each inside a Backbone material
         {"uniaxial material", 10, "ArctangentBackbone",
          {{5, {{1, "K1"}, {2, "gammaY", -0.01}, {3, "alpha", -0.5}}, {0}, false, MemoryDatastore::Vectors, 7}},
@@ -456,14 +461,14 @@ const std::vector<Layout> &layouts() {
         {"section", 1976, "ElasticTubeSection3d", {{9, {{1, "E"}, {2, "d"}, {3, "tw", 5.0}, {4, "G"}}, {0}}}},
         {"section", 5, "GenericSection1d", {}},
         {"section", 7, "SectionAggregator", {}},
-        {"section", 16, "Bidirectional", {{12, {{1, "E"}, {2, "sigY"}, {3, "Hiso"}, {4, "Hkin"}}, {0, 10, 11}}}},
+        {"section", 16, "Bidirectional", {{12, {{1, "E"}, {2, "sigY", -1.0}, {3, "Hiso"}, {4, "Hkin"}}, {0, 10, 11}}}},
         {"section", 18, "Isolator2spring",
          {{33,
-           {{1, "tol"}, {2, "k1"}, {3, "Fy"}, {4, "k2", 20.0}, {5, "kv", 0.0}, {6, "hb"}, {7, "Pe"}, {8, "Po"}},
+           {{1, "tol"}, {2, "k1"}, {3, "Fy"}, {4, "k2", 20.0}, {5, "kv", 0.0}, {6, "hb", 0.0}, {7, "Pe", -1.0}, {8, "Po"}},
            {0, 12}}}},
         {"section", 9, "FiberSection2d", {{12, {}, {}}}},
         {"section", 10, "FiberSection3d", {{18, {}, {}}}},
-        {"section", 11, "FiberSectionGJ", {{4, {{2, "GJ"}}, {0, 1, 3}}, {12, {}, {}}}},
+        {"section", 11, "FiberSectionGJ", {{4, {{2, "GJ", 0.0}}, {0, 1, 3}}, {12, {}, {}}}},
         {"section", 13, "ElasticPlateSection", {{4, {{1, "E", 0.0}, {2, "nu", 1.0}, {3, "h", 0.0}}, {0}}}},
         {"section", 14, "ElasticMembranePlateSection",
          {{5, {{1, "E", -1.0}, {2, "nu", -1.0}, {3, "h", -0.15}, {4, "rho h", -1.0}}, {0}}}},
@@ -669,6 +674,132 @@ TEST(ForgedMaterialValueBadInput, StoredValuesTheCommandsRefuseAreRefusedNamingT
     }
     std::printf("forged-value table: %zu classes, %d parameter slots, %d state slots\n", layouts().size(),
                 parameterSlots, stateSlots);
+}
+
+namespace {
+
+// Drives a received material through a small cycle (a law through strains of +-0.01, a
+// multi-dimensional law or a section through the same pattern on each of its components), each
+// trial committed; false when the object is none of these.
+bool driveThroughACycle(MovableObject &object) {
+    static const double path[] = {0.001, 0.004, -0.002, -0.006, 0.0, 0.01};
+    // a step of time, for the rate-dependent laws, whatever the tests before left
+    const double dtBefore = ops_Dt;
+    ops_Dt = 0.01;
+    struct Restore {
+        double dt;
+        ~Restore() { ops_Dt = dt; }
+    } restore{dtBefore};
+    if (auto *law = dynamic_cast<UniaxialMaterial *>(&object)) {
+        for (double e : path) {
+            law->setTrialStrain(e);
+            law->getStress();
+            law->getTangent();
+            law->commitState();
+        }
+        return true;
+    }
+    if (auto *nd = dynamic_cast<NDMaterial *>(&object)) {
+        Vector strain(nd->getOrder());
+        for (double e : path) {
+            for (int i = 0; i < strain.Size(); i++)
+                strain(i) = (i % 2 == 0 ? e : -0.5 * e) * 0.1;
+            nd->setTrialStrain(strain);
+            nd->getStress();
+            nd->getTangent();
+            nd->commitState();
+        }
+        return true;
+    }
+    if (auto *section = dynamic_cast<SectionForceDeformation *>(&object)) {
+        Vector deformation(section->getOrder());
+        for (double e : path) {
+            for (int i = 0; i < deformation.Size(); i++)
+                deformation(i) = (i % 2 == 0 ? e : -0.5 * e) * 0.1;
+            section->setTrialSectionDeformation(deformation);
+            section->getStressResultant();
+            section->getSectionTangent();
+            section->commitState();
+        }
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// A stored parameter of the values at the edges of a double's range (the walk's one-number sweep:
+// zeros of both signs, -1, a subnormal, the smallest double, +-1e150, +-1e300) is refused by the
+// restore, or the restored object runs through a small cycle without forming a NaN: a restore
+// takes only what its command takes.
+TEST(ForgedMaterialValueBadInput, SweptStoredParametersAreRefusedOrRunWithoutNaN) {
+    const double sweep[] = {0.0, -0.0, -1.0, 1e-310, 5e-324, 1e150, -1e150, 1e300, -1e300};
+    FEM_ObjectBrokerAllClasses broker;
+    std::vector<std::string> faults;
+    int runs = 0, refusals = 0;
+    for (const Layout &l : layouts()) {
+        std::function<MovableObject *()> make = l.make;
+        if (make == nullptr) {
+            const RoundTripCase *c = roundTripCaseOf(l.family, l.classTag);
+            if (c == nullptr)
+                continue;
+            make = c->make;
+        }
+        Domain domain;
+        MemoryDatastore store(domain, broker);
+        std::unique_ptr<MovableObject> sent(make());
+        sent->setDbTag(objectDbTag);
+        ASSERT_GE(sent->sendSelf(commit, store), 0) << l.className;
+        const int classTag = sent->getClassTag();
+        const MemoryDatastore::Records clean = *store.records;
+        for (const RecordLayout &r : l.records)
+            for (const Param &p : r.parameters)
+                for (double v : sweep) {
+                    // the multi-yield sand's nest comes with its record, sized on the reference
+                    // pressure it was built with: another stored reference pressure (one the command
+                    // takes and runs with) leaves the stored nest no state of the law
+                    if (l.className.rfind("PressureDependMultiYield", 0) == 0 && std::string(p.field) == "refPress")
+                        continue;
+                    *store.records = clean;
+                    double *data = locate(store, r);
+                    ASSERT_NE(data, nullptr) << l.className;
+                    data[p.index] = v;
+                    // the flags tell a NaN apart from one that went with leaving the range, so
+                    // the trap (when the run arms it) is masked while the record is received and
+                    // the restored object runs; the receiving's flags count when it was taken
+                    std::unique_ptr<MovableObject> received;
+                    int raised = 0;
+                    {
+                        InvalidOperationTrap::Masked masked;
+                        FloatingPointFlags::clear();
+                        const Received got = receive(l, store, broker, classTag, &received);
+                        runs++;
+                        if (got.rc < 0) {
+                            refusals++;
+                            continue;
+                        }
+                        testing::internal::CaptureStderr();
+                        driveThroughACycle(*received);
+                        testing::internal::GetCapturedStderr();
+                        raised = std::fetestexcept(FE_INVALID | FE_OVERFLOW | FE_UNDERFLOW);
+                    }
+                    // a NaN that went with leaving the range of a double (an overflow, an underflow
+                    // then divided by) is refused by the analysis step it happens in; one formed from
+                    // numbers within the range is the fault
+                    if ((raised & FE_INVALID) && !(raised & (FE_OVERFLOW | FE_UNDERFLOW))) {
+                        char value[32];
+                        std::snprintf(value, sizeof value, "%g", v);
+                        faults.push_back(l.className + " " + p.field + " = " + value);
+                    }
+                }
+    }
+    std::printf("swept stored parameters: %d restores, %d refused\n", runs, refusals);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " restored objects form a NaN:\n" << [&] {
+        std::string all;
+        for (const std::string &f : faults)
+            all += "  " + f + "\n";
+        return all;
+    }();
 }
 
 namespace {

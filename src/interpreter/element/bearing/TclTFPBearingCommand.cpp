@@ -44,6 +44,19 @@ Element *TVL_TFP_Bearing() {
         errorStream << "WARNING invalid element data\n" << "TFP_Bearing " << iData[0] << ": K must be positive\n";
         return nullptr;
     }
+    // friction resists the sliding (mu not negative), and the friction's smoothing parameter a is a
+    // rate, not negative (the surfaces' equilibrium divides by the friction terms)
+    for (int i = 0; i < 4; i++)
+        if (!(mu[i] >= 0.0)) {
+            errorStream << "WARNING invalid element data\n"
+                        << "TFP_Bearing " << iData[0] << ": the friction coefficient mu" << i + 1
+                        << " must not be negative\n";
+            return nullptr;
+        }
+    if (!(a >= 0.0)) {
+        errorStream << "WARNING invalid element data\n" << "TFP_Bearing " << iData[0] << ": a must not be negative\n";
+        return nullptr;
+    }
     if (n < 26)
         errorStream << "WARNING TFP_Bearing " << iData[0] << ": K takes its default 1.0e12, which leaves the "
                     << "surfaces practically without friction and rim stiffness\n";

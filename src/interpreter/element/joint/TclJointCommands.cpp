@@ -341,6 +341,21 @@ Element *TVL_ElasticTubularJoint() {
             errorStream << realNames[i] << tag << "\n";
             return nullptr;
         }
+    // the flexibilities (Fessler's) take powers of gamma = D/(2t), of 1 - d/D and of sin(brace angle),
+    // and divide by E D
+    const char *why = nullptr;
+    if (!(reals[2] > 0.0))
+        why = "E - the modulus must be positive";
+    else if (!(reals[3] > 0.0) || !(reals[4] > 0.0))
+        why = "chord diameter or thickness - both must be positive";
+    else if (!(reals[0] > 0.0 && reals[0] < reals[3]))
+        why = "brace diameter - it must be positive and below the chord diameter";
+    else if (!(reals[1] > 0.0 && reals[1] < 180.0))
+        why = "brace_angle - the angle between brace and chord must lie in (0, 180) degrees";
+    if (why != nullptr) {
+        errorStream << "\n WARNING invalid " << why << " for ElasticTubularJoint " << tag << "\n";
+        return nullptr;
+    }
     auto *element = new ElasticTubularJoint(tag, nodes[0], nodes[1], reals[0], reals[1], reals[2], reals[3],
                                             reals[4], reals[5]);
     Domain *theDomain = theParserCursor.domain;

@@ -98,6 +98,9 @@ int add02(Tcl_Interp *interp, int argc, const char **argv, Domain *domain, TclMo
         !w.number(13, algo, "WARNING invalid rfalgo\n"))
         return TCL_ERROR;
     if (wt == 0.0) return w.fail("WARNING invalid wt - the plastic-rotation scale must not be 0\n"), TCL_ERROR;
+    // the cyclic model's residual factor exp(-power e) + rfalgo divides its unloading: not below 0
+    if (!(algo >= 0.0))
+        return w.fail("WARNING invalid rfalgo - the residual factor's floor must not be negative\n"), TCL_ERROR;
     YieldSurface_BC *ys1 = surface(builder, w.tag, id1);
     if (ys1 == nullptr) return TCL_ERROR;
     YieldSurface_BC *ys2 = surface(builder, w.tag, id2);
@@ -133,6 +136,9 @@ int add03(Tcl_Interp *interp, int argc, const char **argv, Domain *domain, TclMo
         !w.number(9, in, "WARNING invalid I\n") || !w.integer(10, id1, "WARNING invalid ysID1\n") ||
         !w.integer(11, id2, "WARNING invalid ysID2\n") || !w.integer(12, algo, "WARNING invalid rfalgo\n"))
         return TCL_ERROR;
+    // the stiffness of the two segments divides by a combination of their moments of inertia
+    if (!(ip > 0.0) || !(in > 0.0))
+        return w.fail("WARNING invalid I - the moments of inertia of both segments must be positive\n"), TCL_ERROR;
     YieldSurface_BC *ys1 = surface(builder, w.tag, id1);
     if (ys1 == nullptr) return TCL_ERROR;
     YieldSurface_BC *ys2 = surface(builder, w.tag, id2);

@@ -60,6 +60,13 @@ int TclModelBuilder_cyclicModel(ClientData, Tcl_Interp *interp, int argc, const 
             errorStream << "WARNING invalid arg[" << i << "]" << "\n";
             return TCL_ERROR;
         }
+    // the quadratic fit passes through the unloading point lowered to elasticUnloadRatio of its
+    // force: a fraction
+    if (form->words == 5 && !(v[1] >= 0.0 && v[1] <= 1.0)) {
+        errorStream << "WARNING invalid elasticUnloadRatio - the ratio must lie in [0, 1]\ncyclicModel quadratic: " << tag
+                    << "\n";
+        return TCL_ERROR;
+    }
     CyclicModel *model;
     if (form->words == 3)
         model = new LinearCyclic(tag);

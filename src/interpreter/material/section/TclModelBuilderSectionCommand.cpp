@@ -333,6 +333,11 @@ SectionForceDeformation *parseBidirectional(Tcl_Interp *interp, int argc, const 
     if (!r.real(argv[3], E, "WARNING invalid E\n") || !r.real(argv[4], sigY, "WARNING invalid sigY\n") ||
         !r.real(argv[5], Hiso, "WARNING invalid Hiso\n") || !r.real(argv[6], Hkin, "WARNING invalid Hkin\n"))
         return nullptr;
+    // the yield circle of radius sigY + Hiso alpha in the plane of the two forces
+    if (!(sigY >= 0.0)) {
+        r.fail("WARNING invalid sigY - the yield force must not be negative\n");
+        return nullptr;
+    }
     return SkippedWords::built(new Bidirectional(tag, E, sigY, Hiso, Hkin, 3, 2), argc, argv, 7);
 }
 
@@ -360,6 +365,20 @@ SectionForceDeformation *parseIso2spring(Tcl_Interp *interp, int argc, const cha
     }
     if (!(kv != 0.0)) {
         r.fail("WARNING invalid kv\n");
+        return nullptr;
+    }
+    // the return mapping divides by k1 + k1 k2 / (k1 - k2); the equilibrium of the tilted bearing
+    // needs its height and Euler load
+    if (!(k1 + k1 * k2 / (k1 - k2) != 0.0)) {
+        r.fail("WARNING invalid k2 - the softening k2 is so steep that k1 + k1 k2/(k1 - k2) rounds to 0\n");
+        return nullptr;
+    }
+    if (!(hb > 0.0)) {
+        r.fail("WARNING invalid hb - the bearing height must be positive\n");
+        return nullptr;
+    }
+    if (!(Pe > 0.0)) {
+        r.fail("WARNING invalid Pe - the Euler buckling load must be positive\n");
         return nullptr;
     }
     return SkippedWords::built(new Isolator2spring(tag, tol, k1, Fy, k2, kv, hb, Pe, Po), argc, argv, argc >= 11 ? 11 : 10);

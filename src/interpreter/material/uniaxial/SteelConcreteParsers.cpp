@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "core/StandardStream.h"
@@ -70,6 +71,20 @@ void refuseLabelled(const char *message, const char *label, int tag) {
     errorStream << message << label << tag << "\n";
 }
 
+// A condition a law's formulas need of its values, and the refusal when it fails
+// ("WARNING invalid <value> - <reason>\n").
+struct Need {
+    bool holds;
+    const char *refusal;
+};
+// The refusal of the first condition that fails; null when all hold.
+const char *firstUnmet(std::initializer_list<Need> needs) {
+    for (const Need &n : needs)
+        if (!n.holds)
+            return n.refusal;
+    return nullptr;
+}
+
 }  // namespace
 
 UniaxialMaterial *TclCommand_Steel01(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
@@ -98,9 +113,18 @@ UniaxialMaterial *TclCommand_Steel01(ClientData, Tcl_Interp *interp, int argc, c
             !readLabelled(interp, argv[9], a4, "WARNING invalid a4\n", label, tag))
             return nullptr;
     }
-    // the yield strain fy/E0 and the elastic predictor need a modulus
+    // the yield strain fy/E0 and the elastic predictor need a modulus; the bounds lie at +/- fy and
+    // the isotropic shifts grow with the strain range over a2 (a4) yield strains, fy/E0 > 0
     if (E == 0.0) {
         refuseLabelled("WARNING invalid E0\n", label, tag);
+        return nullptr;
+    }
+    if (const char *bad = firstUnmet(
+            {{fy > 0.0, "WARNING invalid fy - the yield stress must be positive\n"},
+             {E > 0.0, "WARNING invalid E0 - the modulus must be positive\n"},
+             {a1 == 0.0 || a2 > 0.0, "WARNING invalid a2 - the strain range of the compressive shift must be positive\n"},
+             {a3 == 0.0 || a4 > 0.0, "WARNING invalid a4 - the strain range of the tensile shift must be positive\n"}})) {
+        refuseLabelled(bad, label, tag);
         return nullptr;
     }
     return SkippedWords::built(new Steel01(tag, fy, E, b, a1, a2, a3, a4), argc, argv, argc > 6 ? 10 : 6);
@@ -146,6 +170,18 @@ UniaxialMaterial *TclCommand_Steel02(ClientData, Tcl_Interp *interp, int argc, c
     }
     if (b == 1.0) {
         errorStream << "WARNING invalid b\n";
+        printCommand(argc, argv);
+        return nullptr;
+    }
+    // the yield strain fy/E0 > 0 scales every branch; the curvature R0 (1 - cR1 xi/(cR2 + xi)) is
+    // positive from xi = 0 on; the isotropic shifts divide by a2 and a4 yield strains
+    if (const char *bad = firstUnmet({{fy > 0.0, "WARNING invalid fy - the yield stress must be positive\n"},
+                                      {E > 0.0, "WARNING invalid E - the modulus must be positive\n"},
+                                      {R0 > 0.0, "WARNING invalid R0 - the transition curvature must be positive\n"},
+                                      {cR2 > 0.0, "WARNING invalid cR2 - the curvature's strain constant must be positive\n"},
+                                      {a2 > 0.0, "WARNING invalid a2 - the strain range of the compressive shift must be positive\n"},
+                                      {a4 > 0.0, "WARNING invalid a4 - the strain range of the tensile shift must be positive\n"}})) {
+        errorStream << bad;
         printCommand(argc, argv);
         return nullptr;
     }
@@ -217,6 +253,10 @@ UniaxialMaterial *TclCommand_Concrete02(ClientData, Tcl_Interp *interp, int argc
         bad = "WARNING invalid epscu\n";
     else if (rat == 1.0)
         bad = "WARNING invalid rat\n";
+    // at rat = 0 the unloading line from the crushing point (epscu, fpcu) is flat: its zero-stress
+    // strain ecmin - fpcu/0 (0/0 beyond)
+    else if (rat == 0.0)
+        bad = "WARNING invalid rat - at 0 the unloading line from the crushing point is flat\n";
     else if (ft < 0.0)
         bad = "WARNING invalid ft\n";
     else if (!(Ets > 0.0))
@@ -330,6 +370,15 @@ UniaxialMaterial *TclCommand_Concrete04(ClientData, Tcl_Interp *interp, int argc
         refuseLabelled("WARNING invalid Ec0\n", label, tag);
         return nullptr;
     }
+    // Popovics' exponent n = Ec0/(Ec0 - fpc/epsc0) must exceed 1 as a double: at n = 1 the curve
+    // n r/(n - 1 + r^n) is 0/0 at r = 0 (a modulus far above the secant modulus rounds it so)
+    {
+        const double Esec = fpc / epsc0;
+        if (Esec < Ec0 && !(Ec0 / (Ec0 - Esec) > 1.0)) {
+            refuseLabelled("WARNING invalid Ec0 - the exponent n = Ec0/(Ec0 - fpc/epsc0) rounds to 1\n", label, tag);
+            return nullptr;
+        }
+    }
     if (argc >= 9 && ft > 0.0 && !(etu > ft / Ec0)) {
         refuseLabelled("WARNING invalid etu\n", label, tag);
         return nullptr;
@@ -383,6 +432,18 @@ UniaxialMaterial *TclCommand_Steel03(ClientData, Tcl_Interp *interp, int argc, c
         refuseLabelled("WARNING invalid b\n", label, tag);
         return nullptr;
     }
+    // the yield strain fy/E0 > 0 scales every branch; the curvature r (1 - cR1 xi/(xi + cR2)) is
+    // positive from xi = 0 on (its small-constant form, cR1 and cR2 below 0.1, needs r alone)
+    if (const char *bad = firstUnmet(
+            {{fy > 0.0, "WARNING invalid fy - the yield stress must be positive\n"},
+             {E > 0.0, "WARNING invalid E0 - the modulus must be positive\n"},
+             {r > 0.0, "WARNING invalid r - the transition curvature must be positive\n"},
+             {(cR1 < 0.1 && cR2 < 0.1) || cR2 > 0.0, "WARNING invalid cR2 - the curvature's strain constant must be positive\n"},
+             {a2 > 0.0, "WARNING invalid a2 - the strain range of the compressive shift must be positive\n"},
+             {a4 > 0.0, "WARNING invalid a4 - the strain range of the tensile shift must be positive\n"}})) {
+        refuseLabelled(bad, label, tag);
+        return nullptr;
+    }
     return SkippedWords::built(new Steel03(tag, fy, E, b, r, cR1, cR2, a1, a2, a3, a4), argc, argv, argc > 9 ? 13 : 9);
 }
 
@@ -403,7 +464,8 @@ UniaxialMaterial *TclCommand_Concrete06(ClientData, Tcl_Interp *interp, int argc
     for (int i = 0; i < 9; i++)
         if (!readLabelled(interp, argv[3 + i], v[i], messages[i], label, tag))
             return nullptr;
-    // Ec = (fc/eo) r/(r - 1) and Et = fcr/ecr must exist; the tensile values are positive
+    // Ec = (fc/eo) r/(r - 1) and Et = fcr/ecr must exist; ecr is positive, fcr not negative (a
+    // concrete of fcr = 0 has no tension branch)
     const char *bad = nullptr;
     if (v[0] == 0.0)
         bad = messages[0];
@@ -549,10 +611,21 @@ int TVL_ReinforcingSteel(ClientData, Tcl_Interp *interp, int argc, const char **
         bad = "WARNING invalid Es\n";
     else if (!(Esh > 0.0))
         bad = "WARNING invalid Esh\n";
+    else if (!(fy / Es >= 2.220446049250313e-16))
+        bad = "WARNING invalid Es - the yield strain fy/Es must be at least the precision of a double (2.2e-16)\n";
     else if (!(esh > fy / Es))
         bad = "WARNING invalid esh\n";
     else if (!(eult > esh))
         bad = "WARNING invalid eult\n";
+    // the buckled stress divides by 1 + gama, a fraction of the stress (not negative); Coffin-
+    // Manson's damage takes (amplitude/Cf)^(1/alpha) and the degradation (Cf/Cd)^(1/alpha), with
+    // Cf positive where fatigue is on (Cf and alpha not 0) and Cd not negative
+    else if (buckModel == 1 && !(gama >= 0.0))
+        bad = "WARNING invalid gama - the buckled stress factor must not be negative\n";
+    else if (Cf != 0.0 && alpha != 0.0 && !(Cf > 0.0))
+        bad = "WARNING invalid Cf - the fatigue ductility coefficient must be positive\n";
+    else if (Cf != 0.0 && alpha != 0.0 && !(Cd >= 0.0))
+        bad = "WARNING invalid Cd - the strength degradation coefficient must not be negative\n";
     if (bad != nullptr) {
         refuseLabelled(bad, label, tag);
         return TCL_ERROR;
@@ -666,6 +739,21 @@ UniaxialMaterial *TVL_Cast() {
         errorStream << "Invalid Args want: uniaxialMaterial CastFuse tag? NLegs? bo? h? Fy? E? L? b? R0? cR1? cR2? "
                        "a1? a2? a3? a4?";
         errorStream << "\n";
+        return nullptr;
+    }
+    // the yield displacement Py/K0 must be a normal number (a subnormal Fy makes it 0, then divides
+    // by it); the curvature R0 (1 - cR1 xi/(cR2 + xi)) is positive from xi = 0 on; the isotropic
+    // shifts divide by a2 and a4 yield displacements
+    const double h = v[2], L = v[5];
+    const double K0 = (h / L) * (h / L) * (h / L) * v[0] * v[1] * v[4] / 6.0;
+    const double Py = h * h * v[0] * v[1] * v[3] / (4.0 * L);
+    if (const char *bad = firstUnmet(
+            {{std::isnormal(Py / K0), "WARNING invalid Fy - the yield displacement Py/K0 is no normal number\n"},
+             {v[7] > 0.0, "WARNING invalid R0 - the transition curvature must be positive\n"},
+             {v[9] > 0.0, "WARNING invalid cR2 - the curvature's strain constant must be positive\n"},
+             {v[11] > 0.0, "WARNING invalid a2 - the range of the compressive shift must be positive\n"},
+             {v[13] > 0.0, "WARNING invalid a4 - the range of the tensile shift must be positive\n"}})) {
+        errorStream << bad << "uniaxialMaterial CastFuse: " << tag << "\n";
         return nullptr;
     }
     return new CastFuse(tag, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13]);
@@ -813,6 +901,12 @@ UniaxialMaterial *TclCommand_SteelMP(ClientData, Tcl_Interp *interp, int argc, c
     }
     if (b == 1.0) {
         refuseLabelled("WARNING invalid b\n", label, tag);
+        return nullptr;
+    }
+    // the curvature r - cR1 xi/(xi + cR2) is positive from xi = 0 on
+    if (const char *bad = firstUnmet({{r > 0.0, "WARNING invalid r - the transition curvature must be positive\n"},
+                                      {cR2 > 0.0, "WARNING invalid CR2 - the curvature's strain constant must be positive\n"}})) {
+        refuseLabelled(bad, label, tag);
         return nullptr;
     }
     return SkippedWords::built(new SteelMP(tag, fy, E, b, r, cR1, cR2, a1, a2), argc, argv, argc > 6 ? 11 : 6);
@@ -1125,6 +1219,14 @@ UniaxialMaterial *TVL_ConfinedConcrete01() {
                     << "uniaxialMaterial ConfinedConcrete01: " << tag << "\n";
         return nullptr;
     }
+    // its first point, at 0.0005, is taken from an ultimate strain of 0.00045 on: below, the
+    // envelope would have no segment to follow
+    if (!(ultimate >= 4.5e-4)) {
+        errorStream << (epscuOption == 2 ? "WARNING invalid epscuLimit" : "WARNING invalid epscu")
+                    << " - the ultimate strain must be at least 0.00045 (the envelope's first point is at 0.0005)\n"
+                    << "uniaxialMaterial ConfinedConcrete01: " << tag << "\n";
+        return nullptr;
+    }
 
     return new ConfinedConcrete01(tag, code, n, L, vphis, vS, vfyh, vEs0, vha, vmu, vAs, vI, rho, fpc, stRatio, Ec,
                                   epscuOption, epscu, epscuLimit, nuOption, nu, phiLon, silica, gravel, tol,
@@ -1174,6 +1276,12 @@ UniaxialMaterial *TclCommand_Concrete07(ClientData, Tcl_Interp *interp, int argc
         bad = messages[6];
     else if (!(v[7] > 0.0))
         bad = messages[7];
+    // Tsai's curves of n = Ec eps0/f: past 1/eps the constants of their denominators
+    // 1 + (n - r/(r - 1)) x + x^r/(r - 1) are lost to rounding and the branches meet in 0/0
+    else if (!(v[2] * v[1] / v[0] < 1.0 / 2.220446049250313e-16))
+        bad = "WARNING invalid Ec - the compressive ratio n = Ec epsc0/fpc must be below 1/eps (4.5e15)\n";
+    else if (!(v[2] * v[4] / v[3] < 1.0 / 2.220446049250313e-16))
+        bad = "WARNING invalid Ec - the tensile ratio n = Ec epst0/fpt must be below 1/eps (4.5e15)\n";
     if (bad != nullptr) {
         refuseLabelled(bad, label, tag);
         return nullptr;

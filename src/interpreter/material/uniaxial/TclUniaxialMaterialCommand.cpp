@@ -579,6 +579,11 @@ UniaxialMaterial *TVL_Maxwell() {
         errorStream << "Invalid Args want: uniaxialMaterial Maxwell tag? K? C? Alpha? Length L?" << "\n";
         return nullptr;
     }
+    // the relaxation exp(-dt K L^Alpha / C) takes the power of the length
+    if (!(data[3] >= 0.0)) {
+        errorStream << "WARNING invalid Length - the length must not be negative\nuniaxialMaterial Maxwell: " << tag << "\n";
+        return nullptr;
+    }
     return new Maxwell(tag, data[0], data[1], data[2], data[3]);
 }
 

@@ -1,6 +1,7 @@
 // yieldSurface_BC type tag args...: builds a 2-D force-space yield surface with a copy of an
 // evolution model from the builder's table and stores it there as a prototype.
 
+#include <cmath>
 #include <cstring>
 #include "interpreter/KeywordTables.h"
 #include <string>
@@ -157,6 +158,11 @@ int TclModelBuilder_yieldSurface_BC(ClientData, Tcl_Interp *interp, int argc, co
         const double yHi = v[1] > v[3] ? v[1] : v[3], yLo = v[1] < v[3] ? v[1] : v[3];
         if (!(v[4] > yHi) || !(v[5] < yLo)) return r.refuse("yNeg < yPosBal, yNegBal < yPos is required");
         if (!(v[4] > 0)) return r.refuse("yPos must be positive");
+        // the surface is normalised by the larger balance force; the drift search starts on a
+        // rhombus inset by 0.01 from the extents, which the smaller side must exceed (at 0.01 the
+        // rhombus has an edge of infinite slope, 0/0)
+        if (!(std::fmin(v[0], -v[2]) > 0.01 * std::fmax(v[0], -v[2])))
+            return r.refuse("xPosBal and xNegBal must lie within a factor of 100 of each other");
         return SkippedWords::added(
             addSurface(new ElTawil2DUnSym(r.tag, v[0], v[1], v[2], v[3], v[4], v[5], *m, 1.6, 1.9, 1.6, 1.9)), argc,
             argv, 10);

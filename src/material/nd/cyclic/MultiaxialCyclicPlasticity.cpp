@@ -609,7 +609,7 @@ int MultiaxialCyclicPlasticity::recvSelf(int commitTag, Channel &theChannel, FEM
         !MaterialRecordChecks::integer(data, tailAt + 6, counts[1], 0, 2) ||
         !MaterialRecordChecks::integer(data, mcpRecordSize - 1, counts[2], 0, 2) ||
         !MaterialRecordChecks::stored(data, "MultiaxialCyclicPlasticity", tag,
-                                      {{1, "rho"}, {2, "K"}, {3, "G"}, {4, "R"}, {5, "Ho"}, {6, "h"}, {7, "m"},
+                                      {{1, "rho"}, {2, "K", RecordChecks::nonNegative}, {3, "G", RecordChecks::nonNegative}, {4, "R"}, {5, "Ho"}, {6, "h"}, {7, "m"},
                                        {8, "beta"}, {9, "eta"}, {10, "Kcoeff"}}) ||
         !derivedModulus(data(11), derivedBulk, tag, "elastic stage bulk modulus") ||
         !derivedModulus(data(12), derivedShear, tag, "elastic stage shear modulus") ||

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
@@ -80,6 +81,24 @@ PanelMaterial::PanelMaterial(int tag, const Layout &layout_, double rho_, Uniaxi
 
 // The angles, ratios, prestrains, strengths and moduli from the parameters, the directions of the
 // layers and the apparent yield strains of the bars.
+const char *PanelMaterial::invalidParameters(const Layout &layout, const double *p) {
+    const int L = layout.layers;
+    for (int k = 0; k < L; k++)
+        if (!(p[L + k] >= 0.0))
+            return "rou - a steel ratio must not be negative";
+    for (int k = 0; k < layout.tendons; k++)
+        if (!(p[2 * L + k] >= 0.0))
+            return "pstrain - a tendon's prestrain must not be negative (the tendon law takes its power)";
+    int i = 2 * L + layout.tendons + 1;
+    if (layout.tendons > 0 && !(p[i++] > 0.0))
+        return "fy1 - the tendons' yield stress must be positive";
+    if (!(p[i++] > 0.0))
+        return "fy - the bars' yield stress must be positive (the apparent yield strain takes (sqrt(fpc)/fy)^1.5)";
+    if (!(p[i] > 0.0))
+        return "E0 - the bars' modulus must be positive";
+    return nullptr;
+}
+
 void PanelMaterial::computeDerived() {
     const int L = layout.layers;
     int i = 0;
@@ -103,7 +122,7 @@ void PanelMaterial::computeDerived() {
     }
 
     // Apparent yield strain of a bar in concrete: B = (0.31 sqrt(fpc)/fy)^1.5/rho,
-    // eps_n = fy/E0 (0.91 - 2B)/(0.98 - 0.25B). A group of zero ratios has no limit (NaN).
+    // eps_n = fy/E0 (0.91 - 2B)/(0.98 - 0.25B). A group of zero ratios has no limit.
     for (int k = 0; k < L; k++) {
         bool tendon = k < layout.tendons;
         double fy = tendon ? fyTendon : fySteel;
@@ -117,6 +136,11 @@ void PanelMaterial::computeDerived() {
         case RatioRule::LargestOfPair:
             r = tendon ? std::max(0.0, std::max(ratio[0], ratio[1])) : std::max(0.0, std::max(ratio[2], ratio[3]));
             break;
+        }
+        // a group without bars never yields
+        if (!(r > 0.0)) {
+            yieldLimit[k] = std::numeric_limits<double>::infinity();
+            continue;
         }
         double B = std::pow(0.31 * std::sqrt(fpc) / fy, 1.5) / r;
         yieldLimit[k] = fy / E0 * (0.91 - 2.0 * B) / (0.98 - 0.25 * B);
@@ -524,6 +548,17 @@ int PanelMaterial::sendSelf(int commitTag, Channel &theChannel) {
     return res;
 }
 
+namespace {
+// The stored parameters as the command takes them, else the refusal naming the value.
+bool parametersAccepted(const PanelMaterial::Layout &layout, const double *parameters, int tag) {
+    const char *why = PanelMaterial::invalidParameters(layout, parameters);
+    if (why == nullptr)
+        return true;
+    errorStream << "WARNING " << layout.name << "::recvSelf() - " << tag << ": stored " << why << "; record refused\n";
+    return false;
+}
+}  // namespace
+
 // The constituents are received into new objects and take their places only when the whole
 // record has come and checked, so that a bad record leaves the panel as it was.
 int PanelMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
@@ -544,6 +579,7 @@ int PanelMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
         !MaterialRecordChecks::integer(data, n + 7, count, 0) ||
         !MaterialRecordChecks::stored(data, layout.name, tag, {{1, "rho"}}) ||
         !RecordChecks::finiteEntries(data, layout.name, tag, "parameter", 2, n + 1) ||
+        !parametersAccepted(layout, &data(2), tag) ||
         !RecordChecks::finiteEntries(data, layout.name, tag, "committed state entry", n + 2, n + 7) ||
         !RecordChecks::finiteEntries(data, layout.name, tag, "committed state entry", n + 8, data.Size())) {
         errorStream << layout.name << "::recvSelf() - the record is not one of a " << layout.name

@@ -47,6 +47,10 @@ class PanelMaterial : public NDMaterial {
     PanelMaterial(const PanelMaterial &) = delete;
     PanelMaterial &operator=(const PanelMaterial &) = delete;
 
+    // Why parameters in the class's order cannot be built - a negative steel ratio or tendon
+    // prestrain, a yield stress or modulus that is not positive ("<name> - <reason>") - or null.
+    static const char *invalidParameters(const Layout &layout, const double *parameters);
+
     // False when a constituent does not answer the word its role needs (the message is written).
     bool isComplete() const { return complete; }
 

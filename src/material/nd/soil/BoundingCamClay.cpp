@@ -617,7 +617,7 @@ int BoundingCamClay::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
     const char *name = "BoundingCamClay";
     if (!MaterialRecordChecks::stored(record, name, tag,
                                       {{2, "C", RecordChecks::positive}, {3, "bulk", RecordChecks::positive},
-                                       {4, "OCR", RecordChecks::atLeast(1.0)}, {5, "swelling index"}, {6, "mu_o"},
+                                       {4, "OCR", RecordChecks::closed(1.0, 1.0 / 2.220446049250313e-16)}, {5, "swelling index"}, {6, "mu_o"},
                                        {7, "alpha"}, {8, "lambda", RecordChecks::above(1.0e-4)}, {9, "h"}, {10, "m"},
                                        {11, "reference volumetric strain"}, {12, "massDensity"},
                                        {13, "loading surface size"}, {14, "bounding surface size"},

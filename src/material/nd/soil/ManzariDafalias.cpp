@@ -827,8 +827,8 @@ int ManzariDafalias::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
     if (!MaterialRecordChecks::stored(record, name, tag,
                                       {{2, "K0", positive}, {3, "spare"}, {4, "nu", RecordChecks::open(-1.0, 0.5)},
                                        MaterialRecordChecks::except(5, "nK", 1.0), {6, "pa", positive}, {7, "A0"},
-                                       {8, "h0"}, {9, "cm"}, {10, "Me"}, {11, "Mc"}, {12, "kbe"}, {13, "kbc"},
-                                       {14, "kde"}, {15, "kdc"}, {16, "ec0"}, {17, "lambda"}, {18, "pcRef", positive},
+                                       {8, "h0"}, {9, "cm"}, {10, "Me"}, {11, "Mc", positive}, {12, "kbe"},
+                                       {13, "kbc", positive}, {14, "kde"}, {15, "kdc", positive}, {16, "ec0"}, {17, "lambda"}, {18, "pcRef", positive},
                                        {19, "m0"}, {20, "zMax"}, {21, "cz"}, {22, "e0"}, {23, "rho"},
                                        {24, "materialStage"}, {25, "yield surface size"}}) ||
         !RecordChecks::finiteEntries(record, name, tag, "committed state entry", 26, mdRecordSize))

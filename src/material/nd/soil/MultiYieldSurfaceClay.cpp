@@ -100,6 +100,20 @@ int MultiYieldSurfaceClay::normalise(Row &r, double G, double K, bool report) {
         return fatal("peakShearStra <= 0");
     if (r.refPress <= 0.0)
         return fatal("refPress <= 0");
+    // the nest's surfaces are spaced on the strength's strain tau_max/G: below the precision of a
+    // double they cannot be told apart (the stress correction divides by their differences)
+    {
+        double peakShear = r.cohesion;
+        if (r.frictionAngle > 0.0) {
+            const double s = std::sin(r.frictionAngle * PI / 180.0), M = 6.0 * s / (3.0 - s);
+            peakShear = std::sqrt(2.0) * (std::fabs(r.refPress) + 3.0 * r.cohesion / (std::sqrt(2.0) * M)) * M / 3.0;
+        }
+        if (!(peakShear / G >= 2.220446049250313e-16)) {
+            errorStream << "WARNING invalid refShearModul - the strength's strain tau_max/G is below the precision of "
+                           "a double\nMultiYieldSurfaceClay: " << r.tag << "\n";
+            return -1;
+        }
+    }
     if (r.pressDependCoe < 0.0) {
         warn("pressDependCoe < 0", "Will reset pressDependCoe to zero.");
         r.pressDependCoe = 0.0;
@@ -110,6 +124,15 @@ int MultiYieldSurfaceClay::normalise(Row &r, double G, double K, bool report) {
     }
     if (r.numberOfSurfaces > 100 && report)
         errorStream << "WARNING:MultiYieldSurfaceClay::MultiYieldSurfaceClay: numberOfSurfaces > 100" << "\n";
+    // the nest holds numberOfSurfaces + 1 surfaces, each searched at every trial: a count beyond
+    // 2^20 is more than a material can hold (1e150 words, read as the largest int, would not even
+    // fit the nest's count)
+    if (r.numberOfSurfaces > 1048576) {
+        errorStream << "WARNING invalid numberOfSurfaces - a nest of " << r.numberOfSurfaces
+                    << " surfaces is more than a material can hold (at most 1048576)\nMultiYieldSurfaceClay: "
+                    << r.tag << "\n";
+        return -1;
+    }
     if (r.rho < 0.0) {
         warn("mass density < 0", "Will use rho = 0.");
         r.rho = 0.0;

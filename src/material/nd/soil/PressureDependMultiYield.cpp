@@ -80,6 +80,13 @@ int PressureDependMultiYield::normalise(Row &r, bool report) {
         return fatal("frictionAngle >= 90");
     if (r.phaseTransformAng <= 0.0)
         return fatal("phaseTransformAng <= 0");
+    // the dilatancy rule divides by the stress ratio of the phase transformation line, whose angle
+    // (in degrees) must carry a normal number through sin(angle pi/180)
+    if (!std::isnormal(std::sin(r.phaseTransformAng * 3.14159265358979323846 / 180.0))) {
+        errorStream << "WARNING invalid phaseTransformAng - the stress ratio of a subnormal angle is no normal number\n"
+                    << CLASS << "\n";
+        return -1;
+    }
     if (r.phaseTransformAng > r.frictionAngle) {
         if (report)
             errorStream << "WARNING:" << CLASS << "phaseTransformAng > frictionAng" << "\n"

@@ -43,6 +43,22 @@ Work &work() {
 }
 
 const char *const CLASS = "PressureIndependMultiYield::PressureIndependMultiYield: ";
+
+// The strength's strain on the elastic line, tau_max/G (tau_max of the friction angle at the reference
+// pressure |pr|, else of the cohesion): the nest's surfaces are spaced on it, so below the precision
+// of a double they cannot be told apart (the stress correction divides by their differences).
+bool strengthStrainResolved(double G, double cohesion, double phi, double pr) {
+    const double root2 = std::sqrt(2.0);
+    double tauMax;
+    if (phi > 0.0) {
+        const double sinPhi = std::sin(phi * 3.14159265358979323846 / 180.0);
+        const double M = 6.0 * sinPhi / (3.0 - sinPhi);
+        tauMax = root2 * (std::fabs(pr) + 3.0 * cohesion / (root2 * M)) * M / 3.0;
+    } else {
+        tauMax = 2.0 * root2 * cohesion / 3.0;
+    }
+    return tauMax / G >= 2.220446049250313e-16;
+}
 const char *const STRAIN = "Fatal:D2PressDepMYS::";
 }  // namespace
 
@@ -81,6 +97,11 @@ int PressureIndependMultiYield::normalise(Row &r, int tag, double G, bool report
     }
     if (r.refPress <= 0.0) {
         errorStream << "FATAL:" << CLASS << "refPress <= 0" << "\n";
+        return -1;
+    }
+    if (!strengthStrainResolved(G, r.cohesion, r.frictionAngle, r.refPress)) {
+        errorStream << "WARNING invalid refShearModul - the strength's strain tau_max/G is below the precision of a "
+                       "double\n" << CLASS << tag << "\n";
         return -1;
     }
     if (r.pressDependCoe < 0.0) {
@@ -872,6 +893,11 @@ int PressureIndependMultiYield::recvSelf(int commitTag, Channel &theChannel, FEM
         !RecordChecks::finiteEntries(v, name, tag, "committed state entry", 12, x) ||
         !RecordChecks::finiteEntries(v, name, tag, "surface entry", x + 3, v.Size()))
         return -1;
+    if (!strengthStrainResolved(v(1), v(6), v(3), v(5))) {
+        errorStream << "WARNING PressureIndependMultiYield::recvSelf() - " << tag << ": stored refShearModul " << v(1)
+                    << " leaves the strength's strain below the precision of a double; record refused\n";
+        return -1;
+    }
     if (!RecordChecks::storedFlag(v, x + 2, usable)) {
         errorStream << "PressureIndependMultiYield::recvSelf -- the record's usable flag " << v(x + 2)
                     << " is not 0 or 1\n";

@@ -136,7 +136,7 @@ int PlaneStressUserMaterial::sendSelf(int commitTag, Channel &theChannel) {
 }
 
 // The received record finite, and the concrete routine's properties as the command takes them:
-// |fc| and |eps0| not zero, |epscu| apart from |eps0|, |etu| beyond the cracking strain
+// |fc|, |ft| and |eps0| not zero, |epscu| apart from |eps0|, |etu| beyond the cracking strain
 // |ft| / (2 |fc| / |eps0|).
 bool PlaneStressUserMaterial::storedValuesAccepted(int tag, int states, int properties) const {
     const char *name = "PlaneStressUserMaterial";
@@ -153,6 +153,7 @@ bool PlaneStressUserMaterial::storedValuesAccepted(int tag, int states, int prop
     const double fc = std::fabs(values(p)), ft = std::fabs(values(p + 1)), eps0 = std::fabs(values(p + 3));
     const double epscu = std::fabs(values(p + 4)), etu = std::fabs(values(p + 5));
     if (!MaterialRecordChecks::checked(values(p), name, tag, MaterialRecordChecks::nonZero(p, "fc")) ||
+        !MaterialRecordChecks::checked(values(p + 1), name, tag, MaterialRecordChecks::nonZero(p + 1, "ft")) ||
         !MaterialRecordChecks::checked(values(p + 3), name, tag, MaterialRecordChecks::nonZero(p + 3, "eps0")))
         return false;
     if (epscu == eps0) {

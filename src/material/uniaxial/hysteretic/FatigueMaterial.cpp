@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <cstring>
 #include <memory>
 
@@ -86,7 +87,8 @@ void FatigueMaterial::setBound(int openCase) {
     const double rest = Dmax - DI - fixedTerm[openCase];
     const double boundRange =
         (m < 0.0 && E0 > 0.0 && wMoving > 0.0 && rest > 1.0e-6 * Dmax) ? E0 * std::pow(rest / wMoving, -m) : 0.0;
-    boundLimit[openCase] = boundRange * (1.0 - 1.0e-9);
+    // a bound beyond the range of a double (a steep exponent m) bounds nothing: the largest double
+    boundLimit[openCase] = std::fmin(boundRange, std::numeric_limits<double>::max()) * (1.0 - 1.0e-9);
 }
 
 double FatigueMaterial::getDamageLevel() const { return damageLevel(); }
@@ -489,7 +491,7 @@ int FatigueMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBrok
                                                     {{0, "DI"}, {1, "rangeX"}, {2, "rangePrev"}, {3, "peakA"},
                                                      {4, "peakB"}, {5, "peakC"}, {6, "peakD"}, {10, "slope"},
                                                      {11, "slopePrev"}, {12, "strainPrev"}, {14, "DL"},
-                                                     {15, "Dmax", RecordChecks::unitClosed}, {16, "E0"},
+                                                     {15, "Dmax", RecordChecks::unitClosed}, {16, "E0", RecordChecks::positive},
                                                      MaterialRecordChecks::nonZero(17, "m"), {18, "min"},
                                                      {19, "max"}, {22, "levelMoving"}, {23, "levelFixedRange"},
                                                      {24, "levelFixed"}, {25, "trialStrain"}, {26, "cycleRange"},

@@ -168,7 +168,7 @@ int HyperbolicGapMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_Obje
     // gap negative
     if (!integers ||
         !MaterialRecordChecks::stored(data, "HyperbolicGapMaterial", tag,
-                                      {{1, "commitStrain"}, MaterialRecordChecks::nonZero(2, "Kmax"), {3, "Kur"},
+                                      {{1, "commitStrain"}, MaterialRecordChecks::nonZero(2, "Kmax"), {3, "Kur", RecordChecks::positive},
                                        {4, "Rf"}, {5, "Fult", RecordChecks::nonPositive},
                                        {6, "gap", RecordChecks::negative}}) ||
         !RecordChecks::finiteEntries(data, "HyperbolicGapMaterial", tag, "state entry", 7, hyperbolicGapRecordSize)) {

@@ -438,7 +438,7 @@ int TARNMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker 
                  MaterialRecordChecks::stored(data, "TARNMaterial", tag,
                                               {{1, "F0", positive}, {2, "FI"}, {3, "dU", positive}, {4, "S0", positive},
                                                {5, "R1"}, {6, "R2", RecordChecks::negative}, {7, "R3"}, {8, "R4"},
-                                               {9, "alpha"}, {10, "beta"}, {11, "strain"}, {12, "tangent"},
+                                               {9, "alpha"}, {10, "beta", positive}, {11, "strain"}, {12, "tangent"},
                                                {13, "stress"}}) &&
                  RecordChecks::checkedDouble(data(7), "TARNMaterial", tag, "R3", RecordChecks::above(data(8))) &&
                  RecordChecks::finiteEntries(data, "TARNMaterial", tag, "history", 18, tarnRecordSize);

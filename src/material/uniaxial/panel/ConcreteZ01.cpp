@@ -546,7 +546,7 @@ int ConcreteZ01::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &
         !MaterialRecordChecks::integer(data, 7, path) ||
         !MaterialRecordChecks::stored(data, name(), tag,
                                       {{1, "fpc", RecordChecks::negative}, {2, "epsc0", RecordChecks::negative},
-                                       {3, "zeta"}, {4, "eta"}, {5, "lateralStrain"}, {20, "D"},
+                                       {3, "zeta"}, {4, "eta"}, {5, "lateralStrain"}, {20, "D", RecordChecks::positive},
                                        {21, "descendingPower"}, {22, "zetaFactor"}, {23, "fiveToTwoStrain"}}) ||
         !RecordChecks::finiteEntries(data, name(), tag, "committed state", 8, 20)) {
         errorStream << name() << "::recvSelf() - the record is not one of a " << name()

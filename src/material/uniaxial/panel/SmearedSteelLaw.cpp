@@ -55,16 +55,18 @@ double SmearedSteelLaw::reversalStrain(double stress, double eps_r, double sig_r
 double SmearedSteelLaw::tendonEnvelopeStress(double eps) const {
     double Ep = 1.046 * E0;
     double g = Ep * eps / (0.963 * strength);
-    return Ep * eps / std::pow(1.0 + std::pow(g, 5.0), 0.2);
+    return Ep * eps / std::pow(1.0 + std::pow(std::fabs(g), 5.0), 0.2);
 }
 
 // Above eps_n: a bar follows sigma = (0.91 - 2B) fy + (0.02 + 0.25B) E0 eps; a tendon
-// sigma = E' eps / (1 + g^5)^0.2 with E' = 1.046 Eps and g = E' eps / (0.963 fpu).
+// sigma = E' eps / (1 + |g|^5)^0.2 with E' = 1.046 Eps and g = E' eps / (0.963 fpu), odd in eps (a
+// compressed tendon softens as a stretched one does; g^5 itself would take the root of a negative
+// number past g = -1).
 void SmearedSteelLaw::upperEnvelope() {
     if (tendon) {
         double Ep = 1.046 * E0;
         double g = Ep * Tstrain / (0.963 * strength);
-        double g5 = std::pow(g, 5.0);
+        double g5 = std::pow(std::fabs(g), 5.0);
         Tstress = Ep * Tstrain / std::pow(1.0 + g5, 0.2);
         Ttangent = Ep / std::pow(1.0 + g5, 1.2);
     } else {
@@ -591,11 +593,18 @@ bool SmearedSteelLaw::storedValuesAccepted(const Vector &data, int tag) const {
     const bool parameters =
         tendon ? MaterialRecordChecks::stored(data, name(), tag,
                                               {{1, "fpy", positive}, {2, "Eps", positive}, {3, "fpu", positive},
-                                               {4, "rou"}, {5, "epsp"}, {6, "ac", positive}, {7, "rc", positive}})
+                                               {4, "rou"}, {5, "epsp", RecordChecks::nonNegative}, {6, "ac", positive},
+                                               {7, "rc", positive}})
                : MaterialRecordChecks::stored(data, name(), tag,
                                               {{1, "fy", positive}, {2, "E0", positive}, {3, "fpc", positive},
                                                {4, "rou", RecordChecks::atLeast(0.0025)}, {5, "ac", positive},
                                                {6, "rc", positive}});
+    // the yield strain at least the precision of a double, as the commands take it
+    if (parameters && !(data(1) / data(2) >= 2.220446049250313e-16)) {
+        errorStream << "WARNING " << name() << "::recvSelf() - " << tag << ": stored " << (tendon ? "Eps " : "E0 ")
+                    << data(2) << " leaves a yield strain below the precision of a double; record refused\n";
+        return false;
+    }
     return parameters && RecordChecks::finiteEntries(data, name(), tag, "committed state", p, p + 2) &&
            RecordChecks::finiteEntries(data, name(), tag, "committed state", p + 4, counts) &&
            RecordChecks::finiteEntries(data, name(), tag, "committed state", counts + 2, data.Size());

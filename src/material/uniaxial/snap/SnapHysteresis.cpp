@@ -21,7 +21,9 @@ bool SnapHysteresis::checkBackbone(const char *name, const double *p) {
         bell();
         ok = false;
     };
-    if (p[5] > 0.0)
+    // the residual branch starts where the cap line falls to the residual force: at a cap slope of
+    // 0 it never does (0/0)
+    if (!(p[5] < 0.0))
         fail("CapSlope must be < 0");
     if (p[4] < 0.0 || p[4] > 1.0)
         fail("Residual must be > 0 and <= 1");

@@ -191,8 +191,10 @@ int pyZORV::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     if (!MaterialRecordChecks::integer(data, 0, tag) || !MaterialRecordChecks::integer(data, 1, type) ||
         !MaterialRecordChecks::stored(data, "pyZORV", tag,
                                       {{2, "pult", RecordChecks::positive}, {3, "y50", RecordChecks::positive},
-                                       {4, "Cd"}}) ||
-        !RecordChecks::finiteEntries(data, "pyZORV", tag, "state entry", 5, data.Size())) {
+                                       {4, "Cd", RecordChecks::nonNegative}}) ||
+        !RecordChecks::finiteEntries(data, "pyZORV", tag, "state entry", 5, data.Size()) ||
+        // the springs' constants divide by pult/2 and by cube roots of y50: normal numbers
+        !std::isnormal(data(2)) || !std::isnormal(data(3))) {
         errorStream << "pyZORV::recvSelf() - the record is not one of a pyZORV (a tag or soil type that is no "
                        "integer, a value that is no number, or a capacity or reference displacement that is not "
                        "positive)\n";

@@ -400,3 +400,41 @@ deviation dodd-restrepo-fracture-final {
         checkEqual [list [stressUniaxialTest] [tangUniaxialTest]] {0.0 0.0} "stress and tangent at $e"
     }
 }
+
+# Concrete06 of fcr = 0, a concrete without tensile strength: the reference rule's tension branch
+# divides its peak stress fcr by its slope fcr/ecr (0/0) as the law joins the model; the law has no
+# tension branch instead: beyond its zero-stress strain it carries nothing, stiffness 0, and in
+# compression it follows the curve of the same concrete with a tensile strength.
+deviation concrete06-without-tension {
+    model test 1
+    uniaxialMaterial Concrete06 1 -30.0 -0.002 2.0 1.0 0.32 0.0 0.0001 0.4 0.08
+    uniaxialMaterial Concrete06 2 -30.0 -0.002 2.0 1.0 0.32 3.0 0.0001 0.4 0.08
+    foreach tag {1 2} {
+        uniaxialTest $tag
+        strainUniaxialTest -0.002
+        set peak($tag) [stressUniaxialTest]
+    }
+    checkEqual $peak(1) $peak(2) "the compressive peak of both"
+    uniaxialTest 1
+    foreach e {0.0001 0.001} {
+        strainUniaxialTest $e
+        checkEqual [stressUniaxialTest] 0.0 "no tensile stress at $e"
+        checkEqual [tangUniaxialTest] 0.0 "no tensile stiffness at $e"
+    }
+}
+
+# TendonL01's envelope E' eps / (1 + g^5)^0.2, g = E' eps / (0.963 fpu): the reference rule takes
+# g^5 itself, whose (1 + g^5)^0.2 is the root of a negative number once a compressed tendon passes
+# g = -1 (and grows without bound before); the law takes |g|^5, odd in the strain, so a tendon
+# reloaded from deep compression meets its tensile envelope again.
+deviation tendon-envelope-odd {
+    model test 1
+    uniaxialMaterial TendonL01 1 1600.0 195000.0 1860.0 0.002 0.0
+    uniaxialMaterial TendonL01 2 1600.0 195000.0 1860.0 0.002 0.0
+    uniaxialTest 2
+    strainUniaxialTest 0.02
+    set monotonic [stressUniaxialTest]
+    uniaxialTest 1
+    foreach e {-0.002 -0.02 0.01 0.02} { strainUniaxialTest $e }
+    checkClose [stressUniaxialTest] $monotonic [expr {1e-12 * $monotonic}] "back on the tensile envelope"
+}

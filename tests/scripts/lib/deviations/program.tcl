@@ -303,6 +303,19 @@ deviation impossible-values-refused {
     node 1 0; node 2 0
     set why [checkError {element TPB1D 1 1 2 1 0.02 0.06 0.10 0.5 2.5 3.75 0.1 0.5 0.75 0.3 0.8 1.0 0.25 0.3 0.3 0} "W = 0"]
     check {[string match "*weight W must be positive*" $why]} "TPB1D: $why"
+    # a Steel01 of fy 0 (0/0 in its isotropic shift) or -50 (a bound below the origin), a yield
+    # strain fy/E0 below the precision of a double; the documented commands build them unchecked
+    foreach {command reason} {
+        {uniaxialMaterial Steel01 3 0.0 3000.0 0.02} "*invalid fy - the yield stress must be positive*"
+        {uniaxialMaterial Steel01 3 -50.0 3000.0 0.02} "*invalid fy - the yield stress must be positive*"
+        {uniaxialMaterial SteelZ01 3 400.0 1e300 30.0 0.01} "*yield strain fy/E0 must be at least the precision of a double*"
+    } {
+        logFile deviation-said.log
+        set why [checkError $command $command]
+        logFile deviation-said-after.log
+        set f [open deviation-said.log]; append why [read $f]; close $f
+        check {[string match $reason $why]} "$command: $why"
+    }
     wipe
     model basic -ndm 2 -ndf 2
     node 1 0 0; node 2 1e200 0

@@ -214,6 +214,34 @@ TEST(SteelConcreteState, EmptySteelMPFormsNoNaN) {
     EXPECT_EQ(empty.getTangent(), 0.0);
 }
 
+// A concrete without tensile strength (fcr = 0) has no tension branch: it carries nothing beyond
+// its zero-stress strain, forms no 0/0 doing so, and follows in compression the curve of the same
+// concrete with a tensile strength up to its first tension.
+TEST(SteelConcreteState, Concrete06WithoutTensileStrengthHasNoTensionBranch) {
+    FloatingPointFlags flags;
+    Concrete06 plain(1, -30.0, -0.002, 2.0, 1.0, 0.32, 0.0, 0.0001, 0.4, 0.08);
+    Concrete06 cracking(2, -30.0, -0.002, 2.0, 1.0, 0.32, 3.0, 0.0001, 0.4, 0.08);
+    for (double eps : {-0.001, -0.002, -0.003}) {
+        plain.setTrialStrain(eps);
+        cracking.setTrialStrain(eps);
+        EXPECT_EQ(plain.getStress(), cracking.getStress()) << eps;
+        plain.commitState();
+        cracking.commitState();
+    }
+    // unloaded from -0.003 past its plastic strain and stretched: no stress, no stiffness
+    for (double eps : {-0.0005, 0.0, 0.0002, 0.001}) {
+        plain.setTrialStrain(eps);
+        EXPECT_EQ(plain.getStress(), 0.0) << eps;
+        EXPECT_EQ(plain.getTangent(), 0.0) << eps;
+        plain.commitState();
+    }
+    // and loaded again in compression it carries compression
+    plain.setTrialStrain(-0.004);
+    EXPECT_LT(plain.getStress(), -1.0);
+    EXPECT_TRUE(std::isfinite(plain.getTangent()));
+    EXPECT_EQ(flags.raised(FE_INVALID), "");
+}
+
 // A closed loop of bilinear steel between +-epsA (after the first excursion) dissipates the
 // parallelogram 4 fy (1 - b)(epsA - fy/E0).
 TEST(SteelConcreteEnergy, ClosedBilinearLoop) {

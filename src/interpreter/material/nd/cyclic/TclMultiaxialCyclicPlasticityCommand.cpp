@@ -29,6 +29,12 @@ NDMaterial *TclMultiaxialCyclicPlasticity(Tcl_Interp *interp, int argc, const ch
             errorStream << warnings[i] << "nDMaterial MultiaxialCyclicPlasticity: " << tag << "\n";
             return nullptr;
         }
+    // the elastic predictor and the radial return take roots of the moduli's multiples
+    if (!(v[1] >= 0.0) || !(v[2] >= 0.0)) {
+        errorStream << "WARNING invalid " << (v[1] >= 0.0 ? "G" : "K") << " - the moduli must not be negative\n"
+                    << "nDMaterial MultiaxialCyclicPlasticity: " << tag << "\n";
+        return nullptr;
+    }
     return SkippedWords::built(
         new MultiaxialCyclicPlasticity(tag, 0, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]), argc, argv,
         3 + count);

@@ -188,6 +188,10 @@ NDMaterial *TVL_PanelMaterial(const char *keyword) {
             endMessage(s, s.badData, tag);
             return nullptr;
         }
+    if (const char *why = PanelMaterial::invalidParameters(layout, parameters)) {
+        errorStream << "WARNING invalid " << why << s.notFoundSuffix << tag << "\n";
+        return nullptr;
+    }
     UniaxialMaterial *materials[6];
     for (int m = 0; m < constituents; m++) {
         materials[m] = TVL_GetUniaxialMaterial(tags[m]);

@@ -30,6 +30,10 @@ NDMaterial *TVL_BoundingCamClay() {
         why = "bulk must be positive";
     else if (!(d[3] >= 1.0))
         why = "OCR must be at least 1";
+    // the loading surface is 1/OCR of the bounding one: below the precision of a double their
+    // distance cannot be resolved (the projection takes the root of a negative number)
+    else if (!(1.0 / d[3] >= 2.220446049250313e-16))
+        why = "OCR must be at most 1/eps (4.5e15)";
     else if (!(d[6] > 1.0e-4))
         why = "lambda must exceed 1e-4";
     if (why != nullptr) {

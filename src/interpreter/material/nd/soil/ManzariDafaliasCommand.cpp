@@ -34,6 +34,14 @@ NDMaterial *TVL_ManzariDafalias() {
         why = "pa must be positive";
     else if (!(d[16] > 0.0))
         why = "pcRef must be positive";
+    // the Lode interpolation of the critical, bounding and dilatancy slopes takes the ratios
+    // Me/Mc, kbe/kbc, kde/kdc of slopes in extension and compression
+    else if (!(d[9] > 0.0))
+        why = "Mc must be positive";
+    else if (!(d[11] > 0.0))
+        why = "kbc must be positive";
+    else if (!(d[13] > 0.0))
+        why = "kdc must be positive";
     if (why != nullptr) {
         errorStream << "WARNING invalid material data for nDMaterial ManzariDafalias material  with tag: " << tag
                     << " - " << why << "\n";

@@ -485,6 +485,12 @@ int runFiberSection(Tcl_Interp *interp, int argc, const char **argv, TclModelBui
             errorStream << "WARNING invalid GJ\n";
             return TCL_ERROR;
         }
+        // the section's torsion is elastic of stiffness GJ, which a force-based beam inverts
+        if (!(GJ > 0.0)) {
+            errorStream << "WARNING invalid GJ - the torsional stiffness must be positive\n"
+                        << "section: " << secTag << "\n";
+            return TCL_ERROR;
+        }
         torsion = true;
         bodyIndex = 5;
     }

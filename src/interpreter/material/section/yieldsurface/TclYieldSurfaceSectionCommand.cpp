@@ -1,5 +1,6 @@
 #include "interpreter/material/section/yieldsurface/TclYieldSurfaceSectionCommand.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "core/StandardStream.h"
@@ -52,6 +53,13 @@ SectionForceDeformation *TclYieldSurfaceSectionCommand(Tcl_Interp *interp, int a
                     << "yieldSurface: " << ysTag << "\nsection YieldSurface: " << tag << "\n";
         return nullptr;
     }
+    // the return to the surface subtracts the elastic force steps ka de from forces of the
+    // surface's size: a yield deformation cap/(E A) or cap/(E Iz) below the precision of a double
+    // is lost in them (the plastic multiplier 0/0)
+    const double eps = 2.220446049250313e-16;
+    if (!(std::fabs(ys->getCap(0) / (E * A)) >= eps) || !(std::fabs(ys->getCap(1) / (E * Iz)) >= eps))
+        return fail("WARNING invalid E - the yield deformations cap/(E A) and cap/(E Iz) must be at least the "
+                    "precision of a double");
     if (second) return SkippedWords::built(new YS_Section2D02(tag, E, A, Iz, maxRot, ys, algo != 0), argc, argv, next + 1);
     return SkippedWords::built(new YS_Section2D01(tag, E, A, Iz, ys, algo != 0), argc, argv, next + 1);
 }

@@ -59,6 +59,18 @@ UniaxialMaterial *TclCommand_Fatigue(ClientData, Tcl_Interp *interp, int argc, c
             return nullptr;
         }
     }
+    // Coffin-Manson's life (range/E0)^(1/m): E0 is the strain amplitude of one cycle to failure and
+    // m the exponent's divisor
+    if (!(options[1].value > 0.0)) {
+        errorStream << "WARNING invalid -E0 - the strain of one cycle to failure must be positive\n"
+                    << "uniaxialMaterial Fatigue: " << tag << "\n";
+        return nullptr;
+    }
+    if (options[2].value == 0.0) {
+        errorStream << "WARNING invalid -m - the exponent 1/m of the life needs m other than 0\n"
+                    << "uniaxialMaterial Fatigue: " << tag << "\n";
+        return nullptr;
+    }
     UniaxialMaterial *component = getUniaxialMaterial(componentTag);
     if (component == nullptr) {
         errorStream << "WARNING component material does not exist\n"

@@ -1,6 +1,7 @@
 #include "interpreter/material/uniaxial/hysteretic/HystereticParsers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 
@@ -142,6 +143,10 @@ UniaxialMaterial *TVL_TARNMaterial() {
         name = "R2";
     else if (!(v[6] > v[7]))
         name = "R3";
+    // the reloading target is beta times the peak displacement, on the peak's side, and the
+    // reloading stiffness takes (delta0/target)^alpha
+    else if (!(v[9] > 0.0))
+        name = "beta - the reloading target's ratio to the peak displacement must be positive";
     if (name != nullptr) {
         errorStream << "WARNING invalid " << name << "\n" << "uniaxialMaterial TARN: " << tag << "\n";
         return nullptr;
@@ -217,6 +222,21 @@ bool checkFourPoint(const FourPointInput &in, const char *className) {
     }
     if (!(in.damage[4] < 1.0)) {
         errorStream << "WARNING invalid gammaKLimit\n" << in.label << in.tag << "\n";
+        return false;
+    }
+    // the first points' stresses carry their side's sign: the initial stiffnesses stress1/strain1,
+    // which every path divides by, are positive
+    if (!(in.backbone[0] > 0.0) || !(in.backbone[8] < 0.0)) {
+        errorStream << "WARNING invalid " << (in.backbone[0] > 0.0 ? "stress1n" : "stress1p")
+                    << " - the first point's stress must have the sign of its side\n"
+                    << in.label << in.tag << "\n";
+        return false;
+    }
+    // the deformation damage grows towards its limit: a negative one moves the paths' targets back
+    // past the origin (0/0)
+    if (!(in.damage[9] >= 0.0)) {
+        errorStream << "WARNING invalid gammaDLimit - the deformation damage limit must not be negative\n"
+                    << in.label << in.tag << "\n";
         return false;
     }
     return true;
@@ -372,6 +392,12 @@ UniaxialMaterial *TclCommand_BarSlip(ClientData, Tcl_Interp *interp, int argc, c
     if (v[3] == v[1]) {
         errorStream << "WARNING invalid fu " << v[3] << ": equal to fy, it leaves the bar no post-yield stiffness\n"
                     << label << tag << "\n";
+        return nullptr;
+    }
+    // the strength rises from fy to fu after yield: below fy the envelope turns back (0/0)
+    if (!(std::fabs(v[3]) > std::fabs(v[1]))) {
+        errorStream << "WARNING invalid fu " << v[3] << ": the ultimate strength must exceed fy\n" << label << tag
+                    << "\n";
         return nullptr;
     }
     auto *material =

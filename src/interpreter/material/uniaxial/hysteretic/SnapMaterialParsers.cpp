@@ -174,6 +174,12 @@ int TVL_HyperbolicGapMaterial(ClientData, Tcl_Interp *interp, int argc, const ch
     }
     if (!HyperbolicGapMaterial::checkParameters(v[0], v[3], v[4]))
         return TCL_ERROR;
+    // unloading and reloading run on Kur, and the zero-stress strain of a branch divides by it
+    if (!(v[1] > 0.0)) {
+        errorStream << "WARNING invalid Kur - the unloading-reloading stiffness must be positive\n"
+                    << "uniaxialMaterial HyperbolicGapMaterial: " << tag << "\n";
+        return TCL_ERROR;
+    }
     UniaxialMaterial *theMaterial = new HyperbolicGapMaterial(tag, v[0], v[1], v[2], v[3], v[4]);
     if (!addUniaxialMaterial(*theMaterial)) {
         delete theMaterial;

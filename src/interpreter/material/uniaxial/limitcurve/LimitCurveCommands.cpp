@@ -206,6 +206,12 @@ int shearCurve(Tcl_Interp *interp, int argc, const char **argv) {
         return TCL_ERROR;
     if (argc == 19 && !w.readDouble(18, delta, "WARNING invalid shift in drift surface (delta)\n"))
         return TCL_ERROR;
+    // the shear capacity takes sqrt(fc) and divides the axial load by b h and by fc
+    if (!(v[1] > 0.0) || !(v[2] > 0.0) || !(v[3] > 0.0)) {
+        errorStream << "WARNING invalid " << (!(v[1] > 0.0) ? "concrete strength" : !(v[2] > 0.0) ? "b" : "h")
+                    << " - the shear capacity needs fc, b and h positive\nlimitCurve Shear: " << w.tag << "\n";
+        return TCL_ERROR;
+    }
     warnUnreadNodeWords(argc, argv, c, 14, 18);
     return addCurve(new ShearCurve(w.tag, eleTag, activeDomain, v[0], v[1], v[2], v[3], v[4], v[5], c.Kdeg, c.Fres,
                                    c.defType, c.forType, c.ndI, c.ndJ, indexFromOneBased(c.dof), indexFromOneBased(c.perpDirn), delta));

@@ -71,6 +71,13 @@ UniaxialMaterial *TVL_SteelZ01() {
         errorStream << usage << "\n";
         return nullptr;
     }
+    // the reversal rules subtract stresses over E0 from strains: a yield strain fy/E0 below the
+    // precision of a double is lost in them (and a reversal divides by the difference, 0/0)
+    if (!(data[0] / data[1] >= 2.220446049250313e-16)) {
+        errorStream << "WARNING invalid E0 - the yield strain fy/E0 must be at least the precision of a double "
+                       "(2.2e-16)\nuniaxialMaterial SteelZ01: " << tag << "\n";
+        return nullptr;
+    }
     return new SteelZ01(tag, data[0], data[1], data[2], data[3], data[4], data[5]);
 }
 
@@ -94,6 +101,19 @@ UniaxialMaterial *TVL_TendonL01() {
     if (TVL_GetDoubleInput(&count, data) != 0 || !allFinite(data, 7) || !(data[0] > 0.0) || !(data[1] > 0.0) ||
         !(data[2] > 0.0) || !(data[5] > 0.0) || !(data[6] > 0.0)) {
         errorStream << usage << "\n";
+        return nullptr;
+    }
+    // the reversal rules subtract stresses over Eps from strains (the yield strain fpy/Eps must be
+    // at least the precision of a double); the envelope (1 + g^5)^0.2 of the strain from the
+    // prestrain on holds for a prestrain that is not negative
+    if (!(data[0] / data[1] >= 2.220446049250313e-16)) {
+        errorStream << "WARNING invalid Eps - the yield strain fpy/Eps must be at least the precision of a double "
+                       "(2.2e-16)\nuniaxialMaterial TendonL01: " << tag << "\n";
+        return nullptr;
+    }
+    if (!(data[4] >= 0.0)) {
+        errorStream << "WARNING invalid epsp - the prestrain must not be negative\nuniaxialMaterial TendonL01: " << tag
+                    << "\n";
         return nullptr;
     }
     return new TendonL01(tag, data[0], data[1], data[2], data[3], data[4], data[5], data[6]);

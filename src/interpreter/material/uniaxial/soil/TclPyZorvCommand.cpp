@@ -25,5 +25,17 @@ UniaxialMaterial *TVL_pyZORV() {
         errorStream << "Invalid pyData data for material uniaxial pyZORV " << ints[0] << "\n";
         return nullptr;
     }
+    // the springs' constants divide by pult/2 and by cube roots of y50
+    if (!std::isnormal(v[0]) || !std::isnormal(v[1])) {
+        errorStream << "WARNING invalid " << (std::isnormal(v[0]) ? "y50" : "pult")
+                    << " - pult and y50 must be normal numbers\nuniaxialMaterial pyZORV: " << ints[0] << "\n";
+        return nullptr;
+    }
+    // the drag slider holds Cd pult: a negative one would pull against the soil (its branches 0/0)
+    if (!(v[2] >= 0.0)) {
+        errorStream << "WARNING invalid Cd - the drag ratio must not be negative\n"
+                    << "uniaxialMaterial pyZORV: " << ints[0] << "\n";
+        return nullptr;
+    }
     return new pyZORV(ints[0], ints[1], v[0], v[1], v[2]);
 }
