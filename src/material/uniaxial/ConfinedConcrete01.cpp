@@ -276,18 +276,6 @@ ConfinedConcrete01::ConfinedConcrete01(int tag, int secType, int dim, const std:
                                        int aggrType, double tol, int maxNumIter)
     : UniaxialMaterial(tag, 53), fpc(0.0), epsc0(0.0), fpcu(0.0), epscu(0.0), E0(0.0), C{}, T{}, parameterID(0),
       SHVs(nullptr) {
-    errorStream << tag << " " << secType << " " << dim << " " << rho << " " << fpcIn << " " << stRatio << " " << Ec
-                << "\n";
-    errorStream << epscuOption << " " << epscuIn << " " << epscuLimit << " " << nuOption << " " << nuc << " "
-                << phiLon << " " << concrType << " " << aggrType << " " << tol << " " << maxNumIter << "\n";
-    const std::vector<double> *arrays[9] = {&L, &phis, &S, &fyh, &Es0, &haRatio, &mu, &As, &Is};
-    for (int a = 0; a < 9; a++) {
-        errorStream << a + 1 << ": ";
-        for (int i = 0; i < dim; i++)
-            errorStream << (*arrays[a])[i] << " ";
-        errorStream << "\n";
-    }
-
     ConcreteProperties c;
     c.fcEff = fpcIn * stRatio;
     c.f45 = 0.45 * c.fcEff;
@@ -298,9 +286,6 @@ ConfinedConcrete01::ConfinedConcrete01(int tag, int secType, int dim, const std:
     c.sigPost = (1.41 - 0.17 * std::log(c.fcEff)) * c.fcEff;
     c.fct = concrType == 1 ? 0.9 * 0.62 * std::pow(c.fcEff, 0.5) : 0.9 * 0.32 * std::pow(c.fcEff, 0.67);
     E0 = c.E0;
-    errorStream << fpcIn << " " << stRatio << " " << Ec << " " << aggrType << " " << concrType << " " << c.e0 << " "
-                << c.fcEff << " " << c.epsPost << " " << c.sigPost << " " << c.fct << " " << c.f45 << " " << c.g
-                << c.E0 << "\n";
 
     ReinforcementSets sets;
     sets.code = secType;
@@ -385,9 +370,6 @@ ConfinedConcrete01::ConfinedConcrete01(int tag, int secType, int dim, const std:
             break;
         }
     }
-    errorStream << epsu << " " << epscuOption << " " << epscuLimit << " " << nuOption << " " << nuc << " " << c.e0
-                << " " << c.fcEff << " " << c.epsPost << " " << c.sigPost << " " << c.fct << " " << phiLon << " "
-                << secType << " " << dim << " " << tol << " " << maxNumIter << "\n";
 
     epscu = -epsu;
     fpcu = -stresses.back();

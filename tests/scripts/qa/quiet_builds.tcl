@@ -34,6 +34,11 @@ set frame {
     wipe; model basic -ndm 2 -ndf 2
     node 1 0.0 0.0; node 2 1.0 0.0
 }
+set beam {
+    wipe; model basic -ndm 2 -ndf 3
+    node 1 0.0 0.0; node 2 0.0 144.0
+    geomTransf Linear 1
+}
 set planeSegment {
     wipe; model basic -ndm 2 -ndf 2
     node 3 1.0 1.0; node 4 0.0 1.0; node 10 0.5 1.0
@@ -65,6 +70,10 @@ foreach {name setup body} [list \
     BoundingCamClay $solid {nDMaterial BoundingCamClay 19 1.8 1.0 1.0e4 1.5 100.0 0.5 0.2 1.0 1.0} \
     ManzariDafalias $solid {nDMaterial ManzariDafalias 20 125.0 0.0 0.05 0.5 100.0 0.704 7.05 0.968 1.25 1.25 1.1 1.1 3.5 3.5 0.934 0.019 100.0 0.01 4.0 600.0 0.8 1.42} \
     ContactMaterial3D $testUniaxial {nDMaterial ContactMaterial3D 2 0.3 1000.0 0.0 0.0} \
+    Dodd_Restrepo $testUniaxial {uniaxialMaterial Dodd_Restrepo 15 60.0 90.0 0.01 0.1 29000.0 0.02 75.0 1.0} \
+    ConfinedConcrete01 $testUniaxial {uniaxialMaterial ConfinedConcrete01 16 R -4.0 3600.0 -scott -nu 0.2 12.0 10.0 0.375 4.0 60.0 29000.0 0.1 0.3 0.75} \
+    Bilin $testUniaxial {uniaxialMaterial Bilin 15 1000.0 0.01 0.01 100.0 -100.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 0.02 0.02 0.1 0.1 0.3 0.3 0.4 0.4 1.0 1.0} \
+    ModElasticBeam2d $beam {element ModElasticBeam2d 1 1 2 20.0 29000.0 1400.0 1.0 1.0 1.0 1 -rho 0.01} \
     PY_Macro2D $frame {element PY_Macro2D 1 1 2 100.0 1.0 1.0 0.5 0.5 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0} \
     TFP $space {element TFP 1 1 2 16.0 84.0 84.0 16.0 10.0 30.0 30.0 10.0 5.0 12.0 12.0 5.0 0.02 0.1 0.1 0.02 1.0 4.0 4.0 1.0 8.0 100.0 1.0e4 1.0e6} \
     zeroLengthInterface2D $planeSegment {element zeroLengthInterface2D 1 -sNdNum 1 -mNdNum 2 -dof 2 2 -Nodes 10 4 3 1.0e6 1.0e6 30.0} \

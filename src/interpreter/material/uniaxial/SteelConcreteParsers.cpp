@@ -913,11 +913,6 @@ UniaxialMaterial *TclCommand_SteelMP(ClientData, Tcl_Interp *interp, int argc, c
 }
 
 UniaxialMaterial *TVL_Dodd_Restrepo() {
-    static bool bannerShown = false;
-    if (!bannerShown) {
-        bannerShown = true;
-        errorStream << "Dodd_Restrepo unaxial material - reinforcing steel of the Dodd-Restrepo model" << "\n";
-    }
     const int n = TVL_GetRemainingInputCount();
     if (n != 8 && n != 9 && n != 10) {
         errorStream << "WARNING wrong # args: uniaxialMaterial tag? Fy? Fsu? ESH? ESU? Youngs? ESHI? FSHI? <OmegaFac?>"
@@ -968,12 +963,6 @@ bool cursorWord(char *buffer, int size) {
 }  // namespace
 
 UniaxialMaterial *TVL_ConfinedConcrete01() {
-    static bool bannerShown = false;
-    if (!bannerShown) {
-        bannerShown = true;
-        errorStream << "ConfinedConceret01 unaxial material - confined concrete of the Braga-Gigliotti-Laterza model"
-                    << "\n";
-    }
     const int remaining = TVL_GetRemainingInputCount();
     if (remaining < 12) {
         errorStream << "WARNING insufficient arguments\n";

@@ -411,11 +411,6 @@ UniaxialMaterial *TclCommand_BarSlip(ClientData, Tcl_Interp *interp, int argc, c
 }
 
 UniaxialMaterial *TVL_Bilin() {
-    static bool bannerShown = false;
-    if (!bannerShown) {
-        bannerShown = true;
-        errorStream << "Modified Ibarra-Krawinkler Model with Bilinear Hysteretic Response\n";
-    }
     int tag;
     int numData = 1;
     if (TVL_GetIntInput(&numData, &tag) != 0) {
