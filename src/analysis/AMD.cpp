@@ -12,7 +12,7 @@ extern "C" {
 #include "analysis/VertexIter.h"
 #include "core/StandardStream.h"
 
-AMD::AMD() : GraphNumberer(5) { errorStream << "AMD::AMD()\n"; }
+AMD::AMD() : GraphNumberer(5) {}
 
 AMD::~AMD() = default;
 

@@ -107,13 +107,14 @@ int OrthogonalPlaneSamplingAnalysis::searchBracket(double a, double Fa, double b
     finder.setVariableTolerance(varTol);
     finder.setHistorySelector(1);
     if (finder.findZeroPoint(0.5 * (a + b)) < 0 || expressionFailed || transformFailed) {
-        std::printf("diverge!\n");
+        errorStream << "OrthogonalPlaneSamplingAnalysis - the search for g = 0 along a sample's line diverged\n";
         keepOn = false;
         return -1;
     }
     zero = finder.getZeroPoint();
-    std::printf("zeroPoint is %f\n", zero);
-    std::printf("iteration is %d\n", finder.getNumberOfIterations());
+    // the sample's zero and its iterations, when the report's detail was asked for
+    if (printFlag == 2)
+        errorStream << "zeroPoint is " << zero << ", iteration is " << finder.getNumberOfIterations() << "\n";
     return 0;
 }
 
@@ -220,14 +221,14 @@ double OrthogonalPlaneSamplingAnalysis::secondZero() {
     int r = finder.findZeroPoint(0.5 * (lower + upper));
     finder.setHistorySelector(1);
     if (r < 0 || transformFailed || expressionFailed) {
-        std::printf("========= diverge!\n something is wrong=========");
+        errorStream << "OrthogonalPlaneSamplingAnalysis - the search for g = 0 on the second line of a sample diverged\n";
         errorPoints << "something wrong, G2: can not find zero.. uPrime:" << describe(uPrime) << "\n";
         keepOn = false;
         return 0.0;
     }
     double d2 = finder.getZeroPoint();
-    std::printf("zeroPoint2 is %f\n", d2);
-    std::printf("iteration2 is %d\n", finder.getNumberOfIterations());
+    if (printFlag == 2)
+        errorStream << "zeroPoint2 is " << d2 << ", iteration2 is " << finder.getNumberOfIterations() << "\n";
     return d2;
 }
 

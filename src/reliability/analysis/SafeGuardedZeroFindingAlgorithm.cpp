@@ -24,7 +24,6 @@ int SafeGuardedZeroFindingAlgorithm::update(double x, double F, bool first) {
     }
     if (std::fabs(F) < functionTolerance) {
         zeroPoint = x;
-        errorStream << "Return: x_new is:" << x << " Fx_new is: " << F << "\n";
         return 1;
     }
     if (F * Fa > tol2) {
@@ -110,11 +109,6 @@ int SafeGuardedZeroFindingAlgorithm::findZeroPoint(double) {
             x = 0.5 * (a + b);
         F = getFunctionValue(x);
         status = update(x, F, false);
-        if (converged)
-            std::printf("a: %f, b: %f, Fa: %f, Fb: %f,x_new: %9.4f, Fx_new: %14.7f \n", a, b, Fa, Fb, x, F);
-        else
-            std::printf("diverge-- a: %f, b: %f, Fa: %f, Fb: %f,x_new: %9.4f, Fx_new: %14.7f \n", a, b, Fa, -1.0,
-                        x, F);
         if (status != 0)
             return status;
         e = x;

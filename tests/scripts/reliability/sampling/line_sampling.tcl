@@ -158,3 +158,33 @@ check {abs($p) < 1e-7} "out-crossing type with G2 = g contributes nothing ($p)"
 updateParameter 1 0.0
 updateParameter 2 0.0
 check {[catch {runOrthogonalPlaneSamplingAnalysis -fileName z.out}] == 1} "beta = 0 refused"
+
+# --- the run writes nothing to the standard output and, with its default print flag, no line per
+# sample or per search iteration to the error stream: a child process runs the parabolic state,
+# whose lines need a search for g = 0
+set f [open quiet_child.tcl w]
+puts $f {
+model basic -ndm 1 -ndf 1
+reliability
+randomVariable 1 normal -mean 0 -stdv 1
+randomVariable 2 normal -mean 0 -stdv 1
+parameter 1 randomVariable 1
+parameter 2 randomVariable 2
+performanceFunction 1 {3.0 + 0.05 * $par(1) * $par(1) - $par(2)}
+functionEvaluator Tcl
+gradientEvaluator FiniteDifference
+searchDirection iHLRF
+stepSizeRule Fixed
+reliabilityConvergenceCheck Standard -print 0
+findDesignPoint StepSearch -maxNumIter 50
+randomNumberGenerator CStdLib
+runFORMAnalysis quiet_form.out
+runOrthogonalPlaneSamplingAnalysis -fileName quiet_lin.out -maxNum 50 -targetCOV 0.01
+}
+close $f
+set status [catch {exec $env(TREMVALE) quiet_child.tcl 2> quiet_child.err} out]
+set err [readFile quiet_child.err]
+checkEqual $status 0 "the child run: $out $err"
+checkEqual $out "" "nothing on the standard output"
+check {![regexp {zeroPoint|iteration is|x_new|Fx_new} $err]} "no line per sample or search step:\n$err"
+file delete quiet_child.tcl quiet_child.err quiet_form.out quiet_lin.out
