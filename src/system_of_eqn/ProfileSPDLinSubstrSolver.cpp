@@ -61,8 +61,6 @@ int ProfileSPDLinSubstrSolver::condenseA(int numInt)
         return -1;
     theSOE->condensed = true;
     theSOE->numInt = numInt;
-    errorStream << "ProfileSPDLinSubstrSolver::condenseA  numDOF: " << n << "  numInt: " << numInt
-                << "  numExt: " << n - numInt << "\n";
     return 0;
 }
 

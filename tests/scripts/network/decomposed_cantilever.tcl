@@ -75,6 +75,8 @@ checkClose $r5 [expr {100.0**2 / (2 * 1000.0 * 50.0)}] 1e-10 "tip rotation"
 checkClose $v3 [expr {50.0**2 * (300.0 - 50.0) / (6 * 1000.0 * 50.0)}] 1e-10 "deflection at the joint"
 check {[string match "*A served*" $outA]} "subdomain A ends when the client ends: $outA"
 check {[string match "*B served*" $outB]} "subdomain B ends: $outB"
+# a subdomain's exchanges are silent: no line per condensation
+check {[string first "condenseA" $outA$outB] < 0} "no line per exchange: $outA $outB"
 # node 2 of A: P x^2 (3 L - x) / (6 E I) at x = 25, recorded at the commit
 set f [open subA.out]; set rows [split [string trim [read $f]] "\n"]; close $f
 checkClose [lindex $rows end] [expr {25.0**2 * (300.0 - 25.0) / (6 * 1000.0 * 50.0)}] 1e-10 "interior node of A"
