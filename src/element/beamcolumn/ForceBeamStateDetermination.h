@@ -72,7 +72,7 @@ struct ForceBeamStateDetermination {
         double L;
         const double *basicForce, *dqLast;
         double *unbalance, *f, *vr;
-        bool first, initial, advance;  // the first iteration; with the initial flexibilities; vs moves
+        bool initial, advance;  // with the initial flexibilities; the sections' deformations move
         StandIn *standIns;
         double residualEnergy;  // sum L w ds . fs ds: the sections' unbalance
         bool regularised;       // a section stood in a flexibility
@@ -82,9 +82,24 @@ struct ForceBeamStateDetermination {
     // One iteration's pass over the sections: each is driven by its force increment, and its
     // flexibility and residual deformation are added to f and vr; 0 when done, 1 when a section's
     // tangent is singular (this strategy stops), -1 after a section's message. Out of line, so that
-    // its registers serve the sections alone.
-    template <int NB>
+    // its registers serve the sections alone, and formed apart for the first iteration of a strategy
+    // (First), which forms the sections' unbalance from the basic forces.
+    template <int NB, bool First>
     __attribute__((noinline)) static int sectionPass(Beam &e, Pass<NB> &p, const char *className);
+    // f += wL b^T fs b and vr += wL b^T (vs + dvs) of a section of order ORD (0: any, the given
+    // order); a plane axial-moment section (axial) is written out over the nonzero entries.
+    template <int NB, int ORD>
+    static void addFormed(int order, double wL, const double (*brow)[NB], const double *fs, const double *vs,
+                          const double *dvs, bool axial, double *f, double *vr);
+    // What the pass does with a section whose flexibility has stand-in parts (status 1), from its
+    // formed fs and its unbalance un on: its deformation increment fs un, its unbalance energy, and
+    // its parts of f and vr, the stand-in components apart.
+    template <int NB>
+    __attribute__((noinline)) static void addPlateauSection(const SectionForceDeformation &sec, int i, int order,
+                                                            double wL, const double *bRows, const double *fs,
+                                                            const double *vs, const double *un, bool axial,
+                                                            StandIn *standIns, int &numStandIns,
+                                                            double &residualEnergy, double *f, double *vr);
     // Appends the stand-in components of section i (its getLastStandIns) to standIns, as many as fit;
     // returns the bits of those taken.
     __attribute__((noinline)) static std::uint64_t gatherStandIns(const SectionForceDeformation &sec, int i,
@@ -224,7 +239,9 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
                 kvTrial[k] = basicStiff[k];
             for (int k = 0; k < NB; k++)
                 qTrial[k] = basicForce[k];
-            std::memcpy(trial, current, historyBytes);
+            if (!e.trialIsCurrent)
+                std::memcpy(trial, current, historyBytes);
+            e.trialIsCurrent = false;  // the iterations below move the trial block
             for (int j = 0; j < NB; j++)
                 for (int k = 0; k < NB; k++)
                     qTrial[k] += dvTrial[j] * kvTrial[k + NB * j];
@@ -238,10 +255,10 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
                 for (int k = 0; k < NB; k++)
                     vr[k] = 0.0;
                 addInterior(L, W.f, W.vr, W.qTrial);
-                pass.first = j == 0;
                 pass.initial = l == 1 || (l == 2 && j == 0);
                 pass.advance = e.stateFlag != 0 && !holdSections;
-                const int passed = sectionPass<NB>(e, pass, className);
+                const int passed =
+                    j == 0 ? sectionPass<NB, true>(e, pass, className) : sectionPass<NB, false>(e, pass, className);
                 if (passed < 0)
                     return -1;
                 if (passed > 0) {
@@ -356,6 +373,7 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
                     for (int k = 0; k < NB; k++)
                         basicForce[k] = qTrial[k];
                     std::memcpy(current, trial, historyBytes);
+                    e.trialIsCurrent = true;
                     partConverged = true;
                     break;
                 }
@@ -379,13 +397,13 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
 }
 
 template <class Beam>
-template <int NB>
+template <int NB, bool First>
 int ForceBeamStateDetermination<Beam>::sectionPass(Beam &e, Pass<NB> &p, const char *className) {
     const double *const xi = p.xi, *const wt = p.wt, *const bTable = p.bTable;
     const int *const orders = p.orders, *const bStart = p.bStart, *const axialMoment = p.axialMoment;
     const double L = p.L;
     double *const unbalance = p.unbalance, *const f = p.f, *const vr = p.vr;
-    const bool first = p.first, initial = p.initial, advance = p.advance;
+    const bool initial = p.initial, advance = p.advance;
     StandIn *const standIns = p.standIns;
     // the basic forces and their increment, which no section changes, held apart from the sections
     double q[NB], dq[NB];
@@ -414,7 +432,7 @@ int ForceBeamStateDetermination<Beam>::sectionPass(Beam &e, Pass<NB> &p, const c
         // the unbalance the section carries in: in the first iteration s - Ssr, with s = b q (+ the
         // member-load forces) at the element's current basic forces
         double un[N], ds[N], dvs[N];
-        if (first) {
+        if (First) {
             double s[N];
             for (int k = 0; k < order; k++) {
                 double sk = brow[k][0] * q[0];
@@ -422,8 +440,15 @@ int ForceBeamStateDetermination<Beam>::sectionPass(Beam &e, Pass<NB> &p, const c
                     sk += brow[k][c] * q[c];
                 s[k] = sk;
             }
-            if (e.loadCount > 0)
-                e.memberLoadSectionForces(i, xi[i] * L, L, sec->getType(), s);
+            if (e.loadCount > 0) {
+                // (through an array of its own, so that s, which nothing else sees, stays in registers)
+                double sLoaded[N];
+                for (int k = 0; k < order; k++)
+                    sLoaded[k] = s[k];
+                e.memberLoadSectionForces(i, xi[i] * L, L, sec->getType(), sLoaded);
+                for (int k = 0; k < order; k++)
+                    s[k] = sLoaded[k];
+            }
             for (int k = 0; k < order; k++)
                 un[k] = s[k] - ssr[k];
         } else {
@@ -465,12 +490,24 @@ int ForceBeamStateDetermination<Beam>::sectionPass(Beam &e, Pass<NB> &p, const c
             unformedSection = i;
             return 1;
         }
+        const double *fsrc = &fsec(0, 0);
+        if (flexibilityStatus > 0) {
+            // a section with stand-in components (out of line: the ordinary section has none)
+            for (int k = 0; k < order * order; k++)
+                fsSub[k] = fsrc[k];
+            double unApart[N];
+            for (int k = 0; k < order; k++)
+                unApart[k] = un[k];
+            regularised = true;
+            addPlateauSection<NB>(*sec, i, order, wL, &brow[0][0], fsSub, vsSub, unApart, axialMoment[i] != 0, standIns,
+                                  numStandIns, residualEnergy, f, vr);
+            return 0;
+        }
         // fs goes to the history; a section of a common order uses it from a copy of its own, not read
         // back from where it was just written
-        const double *fsrc = &fsec(0, 0);
         double fsCopy[ORD > 0 ? ORD * ORD : 1];
-        const double *fs = fsSub;
-        if (ORD > 0) {
+        const double *fs;
+        if constexpr (ORD > 0) {
             for (int k = 0; k < ORD * ORD; k++) {
                 fsCopy[k] = fsrc[k];
                 fsSub[k] = fsrc[k];
@@ -479,14 +516,7 @@ int ForceBeamStateDetermination<Beam>::sectionPass(Beam &e, Pass<NB> &p, const c
         } else {
             for (int k = 0; k < order * order; k++)
                 fsSub[k] = fsrc[k];
-        }
-        // the section's stand-in components, kept apart from f and vr (out of line: the ordinary
-        // section has none)
-        std::uint64_t apart = 0;
-        const int firstStandIn = numStandIns;
-        if (flexibilityStatus > 0) {
-            regularised = true;
-            apart = gatherStandIns(*sec, i, order, wL, fs, standIns, numStandIns);
+            fs = fsSub;
         }
         for (int a = 0; a < order; a++) {
             double sum = 0.0;
@@ -496,56 +526,12 @@ int ForceBeamStateDetermination<Beam>::sectionPass(Beam &e, Pass<NB> &p, const c
         }
         for (int a = 0; a < order; a++)
             residualEnergy += wL * un[a] * dvs[a];
-        // f += wL b^T fs b ; vr += wL b^T (vs + dvs)
-        if (apart != 0) {
-            addWithStandIns<NB>(order, wL, &brow[0][0], fs, vsSub, dvs, apart, standIns + firstStandIn,
-                                numStandIns - firstStandIn, f, vr);
-            return 0;
-        }
-        if (ORD == 2 && NB == 3 && axialMoment[i]) {
-            // the products of the general loop below that are not zero, in its order
-            for (int a = 0; a < 2; a++) {
-                const double ea = wL * (vsSub[a] + dvs[a]);
-                for (int c = 0; c < NB; c++)
-                    vr[c] += brow[a][c] * ea;
-            }
-            const double b1 = brow[1][1], b2 = brow[1][2];
-            const double f00 = wL * fs[0], f10 = wL * fs[1], f01 = wL * fs[2],
-                         f11 = wL * fs[3];
-            f[0] += f00;
-            f[3] += f01 * b1;
-            f[6] += f01 * b2;
-            const double t1 = b1 * f10, t2 = b2 * f10;
-            f[1] += t1;
-            f[2] += t2;
-            const double u1 = b1 * f11, u2 = b2 * f11;
-            f[4] += u1 * b1;
-            f[7] += u1 * b2;
-            f[5] += u2 * b1;
-            f[8] += u2 * b2;
-            return 0;
-        }
-        for (int a = 0; a < order; a++) {
-            const double ea = wL * (vsSub[a] + dvs[a]);
-            for (int c = 0; c < NB; c++)
-                vr[c] += brow[a][c] * ea;
-            for (int b = 0; b < order; b++) {
-                const double fab = wL * fs[a + order * b];
-                if (fab == 0.0)
-                    continue;
-                for (int c = 0; c < NB; c++) {
-                    const double t = brow[a][c] * fab;
-                    if (t == 0.0)
-                        continue;
-                    for (int d = 0; d < NB; d++)
-                        f[c + NB * d] += t * brow[b][d];
-                }
-            }
-        }
+        addFormed<NB, ORD>(order, wL, brow, fs, vsSub, dvs, axialMoment[i] != 0, f, vr);
         return 0;
     };
+    const int numSections = e.numSections;
     int res = 0;
-    for (int i = 0; i < e.numSections && res == 0; i++) {
+    for (int i = 0; i < numSections && res == 0; i++) {
         switch (orders[i]) {
         case 2: res = sectionStep(i, std::integral_constant<int, 2>()); break;
         case 3: res = sectionStep(i, std::integral_constant<int, 3>()); break;
@@ -558,6 +544,80 @@ int ForceBeamStateDetermination<Beam>::sectionPass(Beam &e, Pass<NB> &p, const c
     p.numStandIns = numStandIns;
     p.unformedSection = unformedSection;
     return res;
+}
+
+template <class Beam>
+template <int NB, int ORD>
+inline __attribute__((always_inline)) void ForceBeamStateDetermination<Beam>::addFormed(
+    int order, double wL, const double (*brow)[NB], const double *fs, const double *vs, const double *dvs, bool axial,
+    double *f, double *vr) {
+    if (ORD == 2 && NB == 3 && axial) {
+        // the products of the general loop below that are not zero, in its order
+        for (int a = 0; a < 2; a++) {
+            const double ea = wL * (vs[a] + dvs[a]);
+            for (int c = 0; c < NB; c++)
+                vr[c] += brow[a][c] * ea;
+        }
+        const double b1 = brow[1][1], b2 = brow[1][2];
+        const double f00 = wL * fs[0], f10 = wL * fs[1], f01 = wL * fs[2], f11 = wL * fs[3];
+        f[0] += f00;
+        f[3] += f01 * b1;
+        f[6] += f01 * b2;
+        const double t1 = b1 * f10, t2 = b2 * f10;
+        f[1] += t1;
+        f[2] += t2;
+        const double u1 = b1 * f11, u2 = b2 * f11;
+        f[4] += u1 * b1;
+        f[7] += u1 * b2;
+        f[5] += u2 * b1;
+        f[8] += u2 * b2;
+        return;
+    }
+    for (int a = 0; a < order; a++) {
+        const double ea = wL * (vs[a] + dvs[a]);
+        for (int c = 0; c < NB; c++)
+            vr[c] += brow[a][c] * ea;
+        for (int b = 0; b < order; b++) {
+            const double fab = wL * fs[a + order * b];
+            if (fab == 0.0)
+                continue;
+            for (int c = 0; c < NB; c++) {
+                const double t = brow[a][c] * fab;
+                if (t == 0.0)
+                    continue;
+                for (int d = 0; d < NB; d++)
+                    f[c + NB * d] += t * brow[b][d];
+            }
+        }
+    }
+}
+
+template <class Beam>
+template <int NB>
+void ForceBeamStateDetermination<Beam>::addPlateauSection(const SectionForceDeformation &sec, int i, int order,
+                                                          double wL, const double *bRows, const double *fs,
+                                                          const double *vs, const double *un, bool axial,
+                                                          StandIn *standIns, int &numStandIns, double &residualEnergy,
+                                                          double *f, double *vr) {
+    const int firstStandIn = numStandIns;
+    const std::uint64_t apart = gatherStandIns(sec, i, order, wL, fs, standIns, numStandIns);
+    double dvs[maxBeamSectionOrder];
+    for (int a = 0; a < order; a++) {
+        double sum = 0.0;
+        for (int b = 0; b < order; b++)
+            sum += fs[a + order * b] * un[b];
+        dvs[a] = sum;
+    }
+    for (int a = 0; a < order; a++)
+        residualEnergy += wL * un[a] * dvs[a];
+    const double(*brow)[NB] = reinterpret_cast<const double(*)[NB]>(bRows);
+    if (apart != 0)
+        addWithStandIns<NB>(order, wL, bRows, fs, vs, dvs, apart, standIns + firstStandIn, numStandIns - firstStandIn,
+                            f, vr);
+    else if (order == 2)
+        addFormed<NB, 2>(order, wL, brow, fs, vs, dvs, axial, f, vr);
+    else
+        addFormed<NB, 0>(order, wL, brow, fs, vs, dvs, axial, f, vr);
 }
 
 template <class Beam>
@@ -804,6 +864,7 @@ void ForceBeamStateDetermination<Beam>::initializeSectionHistory(Beam &e) {
         nf += n * n;
     }
     e.historyBlock = 2 * nv + nf;
+    e.trialIsCurrent = false;
     delete[] e.sectionHistory;
     e.sectionHistory = new double[2 * e.historyBlock + nv]();
     for (int copy = 0; copy < 2; copy++) {
@@ -851,6 +912,7 @@ template <class Beam>
 int ForceBeamStateDetermination<Beam>::revertToLastCommit(Beam &e) {
     if (!e.ready)
         return 0;
+    e.trialIsCurrent = false;
     for (int i = 0; i < e.numSections; i++) {
         e.vs[i] = e.vscommit[i];
         const int err = e.sections[i]->revertToLastCommit();
@@ -873,6 +935,7 @@ template <class Beam>
 int ForceBeamStateDetermination<Beam>::revertToStart(Beam &e) {
     if (!e.ready)
         return 0;
+    e.trialIsCurrent = false;
     for (int i = 0; i < e.numSections; i++) {
         e.fs[i].Zero();
         e.vs[i].Zero();
