@@ -91,15 +91,6 @@ struct ForceBeamStateDetermination {
     template <int NB, int ORD>
     static void addFormed(int order, double wL, const double (*brow)[NB], const double *fs, const double *vs,
                           const double *dvs, bool axial, double *f, double *vr);
-    // What the pass does with a section whose flexibility has stand-in parts (status 1), from its
-    // formed fs and its unbalance un on: its deformation increment fs un, its unbalance energy, and
-    // its parts of f and vr, the stand-in components apart.
-    template <int NB>
-    __attribute__((noinline)) static void addPlateauSection(const SectionForceDeformation &sec, int i, int order,
-                                                            double wL, const double *bRows, const double *fs,
-                                                            const double *vs, const double *un, bool axial,
-                                                            StandIn *standIns, int &numStandIns,
-                                                            double &residualEnergy, double *f, double *vr);
     // Appends the stand-in components of section i (its getLastStandIns) to standIns, as many as fit;
     // returns the bits of those taken.
     __attribute__((noinline)) static std::uint64_t gatherStandIns(const SectionForceDeformation &sec, int i,
@@ -490,24 +481,12 @@ int ForceBeamStateDetermination<Beam>::sectionPass(Beam &e, Pass<NB> &p, const c
             unformedSection = i;
             return 1;
         }
-        const double *fsrc = &fsec(0, 0);
-        if (flexibilityStatus > 0) {
-            // a section with stand-in components (out of line: the ordinary section has none)
-            for (int k = 0; k < order * order; k++)
-                fsSub[k] = fsrc[k];
-            double unApart[N];
-            for (int k = 0; k < order; k++)
-                unApart[k] = un[k];
-            regularised = true;
-            addPlateauSection<NB>(*sec, i, order, wL, &brow[0][0], fsSub, vsSub, unApart, axialMoment[i] != 0, standIns,
-                                  numStandIns, residualEnergy, f, vr);
-            return 0;
-        }
         // fs goes to the history; a section of a common order uses it from a copy of its own, not read
         // back from where it was just written
+        const double *fsrc = &fsec(0, 0);
         double fsCopy[ORD > 0 ? ORD * ORD : 1];
-        const double *fs;
-        if constexpr (ORD > 0) {
+        const double *fs = fsSub;
+        if (ORD > 0) {
             for (int k = 0; k < ORD * ORD; k++) {
                 fsCopy[k] = fsrc[k];
                 fsSub[k] = fsrc[k];
@@ -516,7 +495,14 @@ int ForceBeamStateDetermination<Beam>::sectionPass(Beam &e, Pass<NB> &p, const c
         } else {
             for (int k = 0; k < order * order; k++)
                 fsSub[k] = fsrc[k];
-            fs = fsSub;
+        }
+        // the section's stand-in components, kept apart from f and vr (out of line: the ordinary
+        // section has none)
+        std::uint64_t apart = 0;
+        const int firstStandIn = numStandIns;
+        if (flexibilityStatus > 0) {
+            regularised = true;
+            apart = gatherStandIns(*sec, i, order, wL, fsSub, standIns, numStandIns);
         }
         for (int a = 0; a < order; a++) {
             double sum = 0.0;
@@ -526,6 +512,15 @@ int ForceBeamStateDetermination<Beam>::sectionPass(Beam &e, Pass<NB> &p, const c
         }
         for (int a = 0; a < order; a++)
             residualEnergy += wL * un[a] * dvs[a];
+        // f += wL b^T fs b ; vr += wL b^T (vs + dvs)
+        if (apart != 0) {
+            double dvsApart[N];
+            for (int a = 0; a < order; a++)
+                dvsApart[a] = dvs[a];
+            addWithStandIns<NB>(order, wL, &brow[0][0], fsSub, vsSub, dvsApart, apart, standIns + firstStandIn,
+                                numStandIns - firstStandIn, f, vr);
+            return 0;
+        }
         addFormed<NB, ORD>(order, wL, brow, fs, vsSub, dvs, axialMoment[i] != 0, f, vr);
         return 0;
     };
@@ -590,34 +585,6 @@ inline __attribute__((always_inline)) void ForceBeamStateDetermination<Beam>::ad
             }
         }
     }
-}
-
-template <class Beam>
-template <int NB>
-void ForceBeamStateDetermination<Beam>::addPlateauSection(const SectionForceDeformation &sec, int i, int order,
-                                                          double wL, const double *bRows, const double *fs,
-                                                          const double *vs, const double *un, bool axial,
-                                                          StandIn *standIns, int &numStandIns, double &residualEnergy,
-                                                          double *f, double *vr) {
-    const int firstStandIn = numStandIns;
-    const std::uint64_t apart = gatherStandIns(sec, i, order, wL, fs, standIns, numStandIns);
-    double dvs[maxBeamSectionOrder];
-    for (int a = 0; a < order; a++) {
-        double sum = 0.0;
-        for (int b = 0; b < order; b++)
-            sum += fs[a + order * b] * un[b];
-        dvs[a] = sum;
-    }
-    for (int a = 0; a < order; a++)
-        residualEnergy += wL * un[a] * dvs[a];
-    const double(*brow)[NB] = reinterpret_cast<const double(*)[NB]>(bRows);
-    if (apart != 0)
-        addWithStandIns<NB>(order, wL, bRows, fs, vs, dvs, apart, standIns + firstStandIn, numStandIns - firstStandIn,
-                            f, vr);
-    else if (order == 2)
-        addFormed<NB, 2>(order, wL, brow, fs, vs, dvs, axial, f, vr);
-    else
-        addFormed<NB, 0>(order, wL, brow, fs, vs, dvs, axial, f, vr);
 }
 
 template <class Beam>
