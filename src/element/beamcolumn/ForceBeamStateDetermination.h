@@ -81,11 +81,11 @@ struct ForceBeamStateDetermination {
     };
     // One iteration's pass over the sections: each is driven by its force increment, and its
     // flexibility and residual deformation are added to f and vr; 0 when done, 1 when a section's
-    // tangent is singular (this strategy stops), -1 after a section's message. Out of line, so that
-    // its registers serve the sections alone, and formed apart for the first iteration of a strategy
-    // (First), which forms the sections' unbalance from the basic forces.
+    // tangent is singular (this strategy stops), -1 after a section's message. Formed apart for the
+    // first iteration of a strategy (First), which forms the sections' unbalance from the basic forces,
+    // and inlined in update: the plateau work it holds is out of line, so that its body stays small.
     template <int NB, bool First>
-    __attribute__((noinline)) static int sectionPass(Beam &e, Pass<NB> &p, const char *className);
+    __attribute__((always_inline)) static inline int sectionPass(Beam &e, Pass<NB> &p, const char *className);
     // f += wL b^T fs b and vr += wL b^T (vs + dvs) of a section of order ORD (0: any, the given
     // order); a plane axial-moment section (axial) is written out over the nonzero entries.
     template <int NB, int ORD>
@@ -423,7 +423,7 @@ int ForceBeamStateDetermination<Beam>::sectionPass(Beam &e, Pass<NB> &p, const c
         // the unbalance the section carries in: in the first iteration s - Ssr, with s = b q (+ the
         // member-load forces) at the element's current basic forces
         double un[N], ds[N], dvs[N];
-        if (First) {
+        if constexpr (First) {
             double s[N];
             for (int k = 0; k < order; k++) {
                 double sk = brow[k][0] * q[0];
