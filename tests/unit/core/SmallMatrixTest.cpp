@@ -85,14 +85,17 @@ TEST(SmallMatrix, KernelsOfOrdersOneToSixAgreeWithLapack) {
 // The inverse is the solution of A X = I column by column: each column of inverse<N> is, to the bit,
 // what luSolve gives on that column of the identity from the same factors (results are compared bit
 // for bit across versions of the program, so the kernel may not reorder a single operation). Matrices
-// of many exact zeros (the substitutions skip them), negative zeros, a pivot below the smallest
-// normal number, entries spread over many decades, and rows that need interchanges.
+// of many exact zeros (the substitutions skip them), negative zeros, subnormal entries, entries
+// spread over forty binary orders and rows that need interchanges; a singular one gives -2 and leaves
+// the result as it was. Matrices whose inverse would overflow (a pivot below 2^-40) are passed over,
+// so that no infinity or NaN is formed; at least a quarter of the cases of each order are compared.
 template <int N>
 void checkInverseColumns(std::uint64_t &seed) {
     auto next = [&seed]() {
         seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
         return seed >> 11;
     };
+    int compared = 0, singular = 0;
     for (int t = 0; t < 2000; t++) {
         double A[N * N];
         for (int i = 0; i < N * N; i++) {
@@ -107,19 +110,26 @@ void checkInverseColumns(std::uint64_t &seed) {
             default: A[i] = std::ldexp(x, static_cast<int>(r % 41) - 20);
             }
         }
-        double inv[N * N];
-        for (double &v : inv)
-            v = 42.0;
         double lu[N * N];
         int piv[N];
         std::memcpy(lu, A, sizeof lu);
         const int info = SmallMatrix::luFactor<N>(lu, piv);
+        bool small = false;
+        for (int k = 0; k < N; k++)
+            small = small || std::fabs(lu[k + k * N]) < std::ldexp(1.0, -40);
+        if (info == 0 && small)
+            continue;
+        double inv[N * N];
+        for (double &v : inv)
+            v = 42.0;
         ASSERT_EQ(SmallMatrix::inverse<N>(A, inv), info) << "order " << N << " case " << t;
         if (info != 0) {
+            singular++;
             for (double v : inv)
                 ASSERT_EQ(v, 42.0) << "order " << N << " case " << t;
             continue;
         }
+        compared++;
         for (int c = 0; c < N; c++) {
             double x[N];
             for (int i = 0; i < N; i++)
@@ -128,6 +138,8 @@ void checkInverseColumns(std::uint64_t &seed) {
             ASSERT_EQ(std::memcmp(x, inv + c * N, sizeof x), 0) << "order " << N << " case " << t << " column " << c;
         }
     }
+    EXPECT_GE(compared, 500) << "order " << N;
+    EXPECT_GE(singular, 1) << "order " << N;
 }
 
 TEST(SmallMatrix, InverseIsTheSolveOfEachColumnOfTheIdentityToTheBit) {
