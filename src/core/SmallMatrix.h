@@ -24,9 +24,11 @@ namespace SmallMatrix {
 template <int N>
 inline int luFactor(double *a, int *piv) {
     int info = 0;
+#pragma GCC unroll 8
     for (int j = 0; j < N; j++) {
         int p = j;
         double big = std::fabs(a[j + j * N]);
+#pragma GCC unroll 8
         for (int i = j + 1; i < N; i++) {
             const double v = std::fabs(a[i + j * N]);
             if (v > big) {
@@ -38,6 +40,7 @@ inline int luFactor(double *a, int *piv) {
         const double pivot = a[p + j * N];
         if (pivot != 0.0) {
             if (p != j)
+#pragma GCC unroll 8
                 for (int c = 0; c < N; c++) {
                     const double t = a[j + c * N];
                     a[j + c * N] = a[p + c * N];
@@ -45,18 +48,22 @@ inline int luFactor(double *a, int *piv) {
                 }
             if (std::fabs(pivot) >= std::numeric_limits<double>::min()) {
                 const double r = 1.0 / pivot;
+#pragma GCC unroll 8
                 for (int i = j + 1; i < N; i++)
                     a[i + j * N] *= r;
             } else {
+#pragma GCC unroll 8
                 for (int i = j + 1; i < N; i++)
                     a[i + j * N] /= pivot;
             }
         } else if (info == 0) {
             info = -2;
         }
+#pragma GCC unroll 8
         for (int c = j + 1; c < N; c++) {
             const double u = a[j + c * N];
             if (u != 0.0)
+#pragma GCC unroll 8
                 for (int i = j + 1; i < N; i++)
                     a[i + c * N] -= a[i + j * N] * u;
         }
@@ -69,22 +76,28 @@ inline int luFactor(double *a, int *piv) {
 // Factors with a zero pivot (A singular) have no solution: -2, with b untouched.
 template <int N>
 inline int luSolve(const double *lu, const int *piv, double *b) {
+#pragma GCC unroll 8
     for (int k = 0; k < N; k++)
         if (lu[k + k * N] == 0.0)
             return -2;
+#pragma GCC unroll 8
     for (int j = 0; j < N; j++)
         if (piv[j] != j) {
             const double t = b[j];
             b[j] = b[piv[j]];
             b[piv[j]] = t;
         }
+#pragma GCC unroll 8
     for (int k = 0; k < N; k++)
         if (b[k] != 0.0)
+#pragma GCC unroll 8
             for (int i = k + 1; i < N; i++)
                 b[i] -= b[k] * lu[i + k * N];
+#pragma GCC unroll 8
     for (int k = N - 1; k >= 0; k--)
         if (b[k] != 0.0) {
             b[k] /= lu[k + k * N];
+#pragma GCC unroll 8
             for (int i = 0; i < k; i++)
                 b[i] -= b[k] * lu[i + k * N];
         }
@@ -96,17 +109,21 @@ template <int N>
 inline int solve(const double *A, const double *b, double *x) {
     double lu[N * N];
     int piv[N];
+#pragma GCC unroll 8
     for (int i = 0; i < N * N; i++)
         lu[i] = A[i];
     const int info = luFactor<N>(lu, piv);
     if (info != 0)
         return info;
+#pragma GCC unroll 8
     for (int i = 0; i < N; i++)
         x[i] = b[i];
     return luSolve<N>(lu, piv, x);
 }
 
-// A^-1 as the solution of A X = I, column by column (what Matrix::Solve of the identity gives).
+// A^-1 as the solution of A X = I, column by column (what Matrix::Solve of the identity gives): each
+// column takes the steps of luSolve on its column of the identity, whose row interchanges only move
+// its one, in registers; the factors of a matrix that is not singular have no zero on the diagonal.
 // -2 when A is singular (Ainv untouched).
 template <int N>
 inline int inverse(const double *A, double *Ainv) {
@@ -117,11 +134,39 @@ inline int inverse(const double *A, double *Ainv) {
     const int info = luFactor<N>(lu, piv);
     if (info != 0)
         return info;
+    // row i of P I is row order[i] of I
+    int order[N];
+#pragma GCC unroll 8
+    for (int i = 0; i < N; i++)
+        order[i] = i;
+#pragma GCC unroll 8
+    for (int j = 0; j < N; j++) {
+        const int t = order[j];
+        order[j] = order[piv[j]];
+        order[piv[j]] = t;
+    }
+#pragma GCC unroll 8
     for (int c = 0; c < N; c++) {
-        double *x = Ainv + c * N;
+        double x[N];
+#pragma GCC unroll 8
         for (int i = 0; i < N; i++)
-            x[i] = (i == c) ? 1.0 : 0.0;
-        luSolve<N>(lu, piv, x);
+            x[i] = (order[i] == c) ? 1.0 : 0.0;
+#pragma GCC unroll 8
+        for (int k = 0; k < N; k++)
+            if (x[k] != 0.0)
+#pragma GCC unroll 8
+                for (int i = k + 1; i < N; i++)
+                    x[i] -= x[k] * lu[i + k * N];
+#pragma GCC unroll 8
+        for (int k = N - 1; k >= 0; k--)
+            if (x[k] != 0.0) {
+                x[k] /= lu[k + k * N];
+#pragma GCC unroll 8
+                for (int i = 0; i < k; i++)
+                    x[i] -= x[k] * lu[i + k * N];
+            }
+        for (int i = 0; i < N; i++)
+            Ainv[i + c * N] = x[i];
     }
     return 0;
 }

@@ -119,6 +119,7 @@ class ForceBeamColumn3d : public Element {
     // section), the subdivision block of the same layout, then vscommit; historyBlock doubles each.
     double *sectionHistory;
     int historyBlock;
+    bool trialIsCurrent = false;  // the subdivision block holds the current block as it is
     int loadCount;
     int loadCapacity;
     ElementalLoad **elementLoads;

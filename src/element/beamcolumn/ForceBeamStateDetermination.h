@@ -63,6 +63,47 @@ struct ForceBeamStateDetermination {
     template <int NB>
     static int solveWithStandIns(const double *f, const double *dvr, const StandIn *standIns, int numStandIns,
                                  const double *bTable, const int *bStart, double *kv, double *dq, double &dW);
+    // What one iteration's pass over the sections reads (the interpolation, the basic forces, the force
+    // increment the sections have not yet taken, where f and vr are summed) and gives back.
+    template <int NB>
+    struct Pass {
+        const double *xi, *wt, *bTable;
+        const int *orders, *bStart, *axialMoment;
+        double L;
+        const double *basicForce, *dqLast;
+        double *unbalance, *f, *vr;
+        bool initial, advance;  // with the initial flexibilities; the sections' deformations move
+        StandIn *standIns;
+        double residualEnergy;  // sum L w ds . fs ds: the sections' unbalance
+        bool regularised;       // a section stood in a flexibility
+        int numStandIns;
+        int unformedSection;  // the section whose flexibility could not be formed, or -1
+    };
+    // One iteration's pass over the sections: each is driven by its force increment, and its
+    // flexibility and residual deformation are added to f and vr; 0 when done, 1 when a section's
+    // tangent is singular (this strategy stops), -1 after a section's message. Formed apart for the
+    // first iteration of a strategy (First), which forms the sections' unbalance from the basic forces,
+    // and inlined in update: the plateau work it holds is out of line, so that its body stays small.
+    template <int NB, bool First>
+    __attribute__((always_inline)) static inline int sectionPass(Beam &e, Pass<NB> &p, const char *className);
+    // f += wL b^T fs b and vr += wL b^T (vs + dvs) of a section of order ORD (0: any, the given
+    // order); a plane axial-moment section (axial) is written out over the nonzero entries.
+    template <int NB, int ORD>
+    static void addFormed(int order, double wL, const double (*brow)[NB], const double *fs, const double *vs,
+                          const double *dvs, bool axial, double *f, double *vr);
+    // Appends the stand-in components of section i (its getLastStandIns) to standIns, as many as fit;
+    // returns the bits of those taken.
+    __attribute__((noinline)) static std::uint64_t gatherStandIns(const SectionForceDeformation &sec, int i,
+                                                                  int order, double wL, const double *fs,
+                                                                  StandIn *standIns, int &numStandIns);
+    // f += wL b^T fs b and vr += wL b^T (vs + dvs) of a section of the given order whose components
+    // in apart are stand-ins: their diagonal entries stay out of f and their deformations vs + dvs go
+    // to their entries (the section's numIn of standIns) instead of vr.
+    template <int NB>
+    __attribute__((noinline)) static void addWithStandIns(int order, double wL, const double *bRows, const double *fs,
+                                                          const double *vs, const double *dvs, std::uint64_t apart,
+                                                          StandIn *sectionStandIns, int numIn, double *f,
+                                                          double *vr);
     // The plateau components take the element's deformation defect dvc (see update); returns 0, 1
     // when the stand-ins cannot take it (this strategy stops), or -1 after a section's message.
     template <int NB>
@@ -130,7 +171,6 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
     double *const current = e.sectionHistory;
     double *const trial = e.sectionHistory + e.historyBlock;
     const std::size_t historyBytes = sizeof(double) * static_cast<std::size_t>(e.historyBlock);
-    double s[maxBeamSectionOrder], ds[maxBeamSectionOrder], dvs[maxBeamSectionOrder];
     // Each section's unbalance s - Ssr, carried from one iteration to the next and moved by the section
     // force increments b dq, so that an increment below the last bit of the basic forces still reaches
     // the sections (on a plateau of stand-in flexibility fs it is the whole correction fs b dq); dqLast
@@ -149,6 +189,20 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
     int numStandIns = 0;
     double kv0[NB * NB];
     int kv0Status = 1;  // 1 until formed in this determination, then the inversion's status
+    Pass<NB> pass;
+    pass.xi = xi;
+    pass.wt = wt;
+    pass.bTable = bTable;
+    pass.orders = orders;
+    pass.bStart = bStart;
+    pass.axialMoment = axialMoment;
+    pass.L = L;
+    pass.basicForce = basicForce;
+    pass.dqLast = dqLast;
+    pass.unbalance = unbalance;
+    pass.f = f;
+    pass.vr = vr;
+    pass.standIns = standIns;
 
     while (!converged) {
         if (numSubdivide > e.subdivisionLimit) {
@@ -176,7 +230,9 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
                 kvTrial[k] = basicStiff[k];
             for (int k = 0; k < NB; k++)
                 qTrial[k] = basicForce[k];
-            std::memcpy(trial, current, historyBytes);
+            if (!e.trialIsCurrent)
+                std::memcpy(trial, current, historyBytes);
+            e.trialIsCurrent = false;  // the iterations below move the trial block
             for (int j = 0; j < NB; j++)
                 for (int k = 0; k < NB; k++)
                     qTrial[k] += dvTrial[j] * kvTrial[k + NB * j];
@@ -189,161 +245,21 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
                     f[k] = 0.0;
                 for (int k = 0; k < NB; k++)
                     vr[k] = 0.0;
-                double residualEnergy = 0.0;  // sum L w ds . fs ds: the sections' unbalance
-                regularised = false;
-                numStandIns = 0;
                 addInterior(L, W.f, W.vr, W.qTrial);
-                const bool holding = holdSections;
-                // One section's part of the iteration, with the order a template argument where it is
-                // one of the common ones (ORD > 0) so that the small loops unroll: 0 when done, 1 when
-                // the section's tangent is singular (this strategy stops), -1 when the section failed.
-                auto sectionStep = [&](int i, auto ordTag) -> int {
-                    constexpr int ORD = decltype(ordTag)::value;
-                    SectionForceDeformation *sec = e.sections[i];
-                    const int order = ORD > 0 ? ORD : orders[i];
-                    const double wL = wt[i] * L;
-                    const double(*brow)[NB] = reinterpret_cast<const double(*)[NB]>(bTable + NB * bStart[i]);
-                    Vector &vsSubVec = e.vsSubdivide[i];
-                    double *const vsSub = &vsSubVec(0);
-                    double *const ssr = &e.SsrSubdivide[i](0);
-                    double *const fsSub = &e.fsSubdivide[i](0, 0);
-                    double *const u = unbalance + bStart[i];
-                    if (j == 0) {
-                        // s = b q (+ member-load forces) at the element's current basic forces
-                        for (int k = 0; k < order; k++) {
-                            double sk = brow[k][0] * basicForce[0];
-                            for (int c = 1; c < NB; c++)
-                                sk += brow[k][c] * basicForce[c];
-                            s[k] = sk;
-                        }
-                        if (e.loadCount > 0)
-                            e.memberLoadSectionForces(i, xi[i] * L, L, sec->getType(), s);
-                        for (int k = 0; k < order; k++)
-                            u[k] = s[k] - ssr[k];
-                    }
-                    for (int k = 0; k < order; k++) {
-                        double dsk = brow[k][0] * dqLast[0];
-                        for (int c = 1; c < NB; c++)
-                            dsk += brow[k][c] * dqLast[c];
-                        ds[k] = u[k] + dsk;
-                    }
-                    const double *F = fsSub;
-                    if (l == 1 || (l == 2 && j == 0))
-                        F = &sec->getInitialFlexibility()(0, 0);
-                    for (int a = 0; a < order; a++) {
-                        double sum = 0.0;
-                        for (int b = 0; b < order; b++)
-                            sum += F[a + order * b] * ds[b];
-                        dvs[a] = sum;
-                    }
-                    if (e.stateFlag != 0 && !holding)
-                        for (int k = 0; k < order; k++)
-                            vsSub[k] += dvs[k];
-                    if (sec->setTrialSectionDeformation(vsSubVec) < 0) {
-                        errorStream << className << "::update() - element " << e.getTag() << ": section " << i + 1
-                                    << " failed in setTrial\n";
-                        return -1;
-                    }
-                    const double *sr = &sec->getStressResultant()(0);
-                    for (int k = 0; k < order; k++) {
-                        u[k] = ds[k] + (ssr[k] - sr[k]);
-                        ssr[k] = sr[k];
-                    }
-                    const Matrix &fsec = sec->getSectionFlexibility();
-                    const int flexibilityStatus = sec->getLastFlexibilityStatus();
-                    if (flexibilityStatus < 0) {
-                        if (unformedSection < 0)
-                            unformedSection = i;
-                        return 1;
-                    }
-                    const double *fsrc = &fsec(0, 0);
-                    for (int k = 0; k < order * order; k++)
-                        fsSub[k] = fsrc[k];
-                    // the section's stand-in components, kept apart from f and vr
-                    std::uint64_t apart = 0;
-                    const int firstStandIn = numStandIns;
-                    if (flexibilityStatus > 0) {
-                        regularised = true;
-                        const std::uint64_t mask = sec->getLastStandIns();
-                        for (int a = 0; a < order && a < 64; a++)
-                            if (((mask >> a) & 1) != 0 && numStandIns < maxStandIns) {
-                                standIns[numStandIns++] = StandIn{i, a, wL, fsSub[a + order * a], 0.0};
-                                apart |= std::uint64_t(1) << a;
-                            }
-                    }
-                    for (int a = 0; a < order; a++) {
-                        double sum = 0.0;
-                        for (int b = 0; b < order; b++)
-                            sum += fsSub[a + order * b] * u[b];
-                        dvs[a] = sum;
-                    }
-                    for (int a = 0; a < order; a++)
-                        residualEnergy += wL * u[a] * dvs[a];
-                    // f += wL b^T fs b ; vr += wL b^T (vs + dvs)
-                    if (ORD == 2 && NB == 3 && axialMoment[i] && apart == 0) {
-                        // the products of the general loop below that are not zero, in its order
-                        for (int a = 0; a < 2; a++) {
-                            const double ea = wL * (vsSub[a] + dvs[a]);
-                            for (int c = 0; c < NB; c++)
-                                vr[c] += brow[a][c] * ea;
-                        }
-                        const double b1 = brow[1][1], b2 = brow[1][2];
-                        const double f00 = wL * fsSub[0], f10 = wL * fsSub[1], f01 = wL * fsSub[2],
-                                     f11 = wL * fsSub[3];
-                        f[0] += f00;
-                        f[3] += f01 * b1;
-                        f[6] += f01 * b2;
-                        const double t1 = b1 * f10, t2 = b2 * f10;
-                        f[1] += t1;
-                        f[2] += t2;
-                        const double u1 = b1 * f11, u2 = b2 * f11;
-                        f[4] += u1 * b1;
-                        f[7] += u1 * b2;
-                        f[5] += u2 * b1;
-                        f[8] += u2 * b2;
-                        return 0;
-                    }
-                    for (int a = 0; a < order; a++) {
-                        const bool standIn = a < 64 && ((apart >> a) & 1) != 0;
-                        if (standIn) {
-                            for (int k = firstStandIn; k < numStandIns; k++)
-                                if (standIns[k].component == a)
-                                    standIns[k].e = vsSub[a] + dvs[a];
-                        } else {
-                            const double ea = wL * (vsSub[a] + dvs[a]);
-                            for (int c = 0; c < NB; c++)
-                                vr[c] += brow[a][c] * ea;
-                        }
-                        for (int b = 0; b < order; b++) {
-                            const double fab = wL * fsSub[a + order * b];
-                            if (fab == 0.0 || (standIn && b == a))
-                                continue;
-                            for (int c = 0; c < NB; c++) {
-                                const double t = brow[a][c] * fab;
-                                if (t == 0.0)
-                                    continue;
-                                for (int d = 0; d < NB; d++)
-                                    f[c + NB * d] += t * brow[b][d];
-                            }
-                        }
-                    }
-                    return 0;
-                };
-                for (int i = 0; i < numSections; i++) {
-                    int res;
-                    switch (orders[i]) {
-                    case 2: res = sectionStep(i, std::integral_constant<int, 2>()); break;
-                    case 3: res = sectionStep(i, std::integral_constant<int, 3>()); break;
-                    case 4: res = sectionStep(i, std::integral_constant<int, 4>()); break;
-                    default: res = sectionStep(i, std::integral_constant<int, 0>()); break;
-                    }
-                    if (res < 0)
-                        return -1;
-                    if (res > 0) {
-                        strategyFailed = true;  // singular section tangent: this strategy cannot go on
-                        break;
-                    }
+                pass.initial = l == 1 || (l == 2 && j == 0);
+                pass.advance = e.stateFlag != 0 && !holdSections;
+                const int passed =
+                    j == 0 ? sectionPass<NB, true>(e, pass, className) : sectionPass<NB, false>(e, pass, className);
+                if (passed < 0)
+                    return -1;
+                if (passed > 0) {
+                    if (unformedSection < 0)
+                        unformedSection = pass.unformedSection;
+                    strategyFailed = true;  // singular section tangent: this strategy cannot go on
                 }
+                const double residualEnergy = pass.residualEnergy;  // sum L w ds . fs ds: the sections' unbalance
+                regularised = pass.regularised;
+                numStandIns = pass.numStandIns;
                 if (!strategyFailed) {
                     for (int k = 0; k < NB; k++)
                         dvr[k] = vin[k] + dvTrial[k] - vr[k];
@@ -448,6 +364,7 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
                     for (int k = 0; k < NB; k++)
                         basicForce[k] = qTrial[k];
                     std::memcpy(current, trial, historyBytes);
+                    e.trialIsCurrent = true;
                     partConverged = true;
                     break;
                 }
@@ -468,6 +385,252 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
     }
     e.stateFlag = 1;
     return 0;
+}
+
+template <class Beam>
+template <int NB, bool First>
+int ForceBeamStateDetermination<Beam>::sectionPass(Beam &e, Pass<NB> &p, const char *className) {
+    const double *const xi = p.xi, *const wt = p.wt, *const bTable = p.bTable;
+    const int *const orders = p.orders, *const bStart = p.bStart, *const axialMoment = p.axialMoment;
+    const double L = p.L;
+    double *const unbalance = p.unbalance, *const f = p.f, *const vr = p.vr;
+    const bool initial = p.initial, advance = p.advance;
+    StandIn *const standIns = p.standIns;
+    // the basic forces and their increment, which no section changes, held apart from the sections
+    double q[NB], dq[NB];
+    for (int c = 0; c < NB; c++) {
+        q[c] = p.basicForce[c];
+        dq[c] = p.dqLast[c];
+    }
+    double residualEnergy = 0.0;
+    bool regularised = false;
+    int numStandIns = 0, unformedSection = -1;
+    // One section's part of the pass, with the order a template argument where it is one of the
+    // common ones (ORD > 0) so that the small loops unroll and their arrays stay in registers: 0 when
+    // done, 1 when the section's tangent is singular (this strategy stops), -1 when the section failed.
+    auto sectionStep = [&](int i, auto ordTag) __attribute__((always_inline)) -> int {
+        constexpr int ORD = decltype(ordTag)::value;
+        constexpr int N = ORD > 0 ? ORD : maxBeamSectionOrder;
+        SectionForceDeformation *sec = e.sections[i];
+        const int order = ORD > 0 ? ORD : orders[i];
+        const double wL = wt[i] * L;
+        const double(*brow)[NB] = reinterpret_cast<const double(*)[NB]>(bTable + NB * bStart[i]);
+        Vector &vsSubVec = e.vsSubdivide[i];
+        double *const vsSub = &vsSubVec(0);
+        double *const ssr = &e.SsrSubdivide[i](0);
+        double *const fsSub = &e.fsSubdivide[i](0, 0);
+        double *const u = unbalance + bStart[i];
+        // the unbalance the section carries in: in the first iteration s - Ssr, with s = b q (+ the
+        // member-load forces) at the element's current basic forces
+        double un[N], ds[N], dvs[N];
+        if constexpr (First) {
+            double s[N];
+            for (int k = 0; k < order; k++) {
+                double sk = brow[k][0] * q[0];
+                for (int c = 1; c < NB; c++)
+                    sk += brow[k][c] * q[c];
+                s[k] = sk;
+            }
+            if (e.loadCount > 0) {
+                // (through an array of its own, so that s, which nothing else sees, stays in registers)
+                double sLoaded[N];
+                for (int k = 0; k < order; k++)
+                    sLoaded[k] = s[k];
+                e.memberLoadSectionForces(i, xi[i] * L, L, sec->getType(), sLoaded);
+                for (int k = 0; k < order; k++)
+                    s[k] = sLoaded[k];
+            }
+            for (int k = 0; k < order; k++)
+                un[k] = s[k] - ssr[k];
+        } else {
+            for (int k = 0; k < order; k++)
+                un[k] = u[k];
+        }
+        for (int k = 0; k < order; k++) {
+            double dsk = brow[k][0] * dq[0];
+            for (int c = 1; c < NB; c++)
+                dsk += brow[k][c] * dq[c];
+            ds[k] = un[k] + dsk;
+        }
+        const double *F = fsSub;
+        if (initial)
+            F = &sec->getInitialFlexibility()(0, 0);
+        for (int a = 0; a < order; a++) {
+            double sum = 0.0;
+            for (int b = 0; b < order; b++)
+                sum += F[a + order * b] * ds[b];
+            dvs[a] = sum;
+        }
+        if (advance)
+            for (int k = 0; k < order; k++)
+                vsSub[k] += dvs[k];
+        if (sec->setTrialSectionDeformation(vsSubVec) < 0) {
+            errorStream << className << "::update() - element " << e.getTag() << ": section " << i + 1
+                        << " failed in setTrial\n";
+            return -1;
+        }
+        const double *sr = &sec->getStressResultant()(0);
+        for (int k = 0; k < order; k++) {
+            un[k] = ds[k] + (ssr[k] - sr[k]);
+            u[k] = un[k];
+            ssr[k] = sr[k];
+        }
+        const Matrix &fsec = sec->getSectionFlexibility();
+        const int flexibilityStatus = sec->getLastFlexibilityStatus();
+        if (flexibilityStatus < 0) {
+            unformedSection = i;
+            return 1;
+        }
+        // fs goes to the history; a section of a common order uses it from a copy of its own, not read
+        // back from where it was just written
+        const double *fsrc = &fsec(0, 0);
+        double fsCopy[ORD > 0 ? ORD * ORD : 1];
+        const double *fs = fsSub;
+        if (ORD > 0) {
+            for (int k = 0; k < ORD * ORD; k++) {
+                fsCopy[k] = fsrc[k];
+                fsSub[k] = fsrc[k];
+            }
+            fs = fsCopy;
+        } else {
+            for (int k = 0; k < order * order; k++)
+                fsSub[k] = fsrc[k];
+        }
+        // the section's stand-in components, kept apart from f and vr (out of line: the ordinary
+        // section has none)
+        std::uint64_t apart = 0;
+        const int firstStandIn = numStandIns;
+        if (flexibilityStatus > 0) {
+            regularised = true;
+            apart = gatherStandIns(*sec, i, order, wL, fsSub, standIns, numStandIns);
+        }
+        for (int a = 0; a < order; a++) {
+            double sum = 0.0;
+            for (int b = 0; b < order; b++)
+                sum += fs[a + order * b] * un[b];
+            dvs[a] = sum;
+        }
+        for (int a = 0; a < order; a++)
+            residualEnergy += wL * un[a] * dvs[a];
+        // f += wL b^T fs b ; vr += wL b^T (vs + dvs)
+        if (apart != 0) {
+            double dvsApart[N];
+            for (int a = 0; a < order; a++)
+                dvsApart[a] = dvs[a];
+            addWithStandIns<NB>(order, wL, &brow[0][0], fsSub, vsSub, dvsApart, apart, standIns + firstStandIn,
+                                numStandIns - firstStandIn, f, vr);
+            return 0;
+        }
+        addFormed<NB, ORD>(order, wL, brow, fs, vsSub, dvs, axialMoment[i] != 0, f, vr);
+        return 0;
+    };
+    const int numSections = e.numSections;
+    int res = 0;
+    for (int i = 0; i < numSections && res == 0; i++) {
+        switch (orders[i]) {
+        case 2: res = sectionStep(i, std::integral_constant<int, 2>()); break;
+        case 3: res = sectionStep(i, std::integral_constant<int, 3>()); break;
+        case 4: res = sectionStep(i, std::integral_constant<int, 4>()); break;
+        default: res = sectionStep(i, std::integral_constant<int, 0>()); break;
+        }
+    }
+    p.residualEnergy = residualEnergy;
+    p.regularised = regularised;
+    p.numStandIns = numStandIns;
+    p.unformedSection = unformedSection;
+    return res;
+}
+
+template <class Beam>
+template <int NB, int ORD>
+inline __attribute__((always_inline)) void ForceBeamStateDetermination<Beam>::addFormed(
+    int order, double wL, const double (*brow)[NB], const double *fs, const double *vs, const double *dvs, bool axial,
+    double *f, double *vr) {
+    if (ORD == 2 && NB == 3 && axial) {
+        // the products of the general loop below that are not zero, in its order
+        for (int a = 0; a < 2; a++) {
+            const double ea = wL * (vs[a] + dvs[a]);
+            for (int c = 0; c < NB; c++)
+                vr[c] += brow[a][c] * ea;
+        }
+        const double b1 = brow[1][1], b2 = brow[1][2];
+        const double f00 = wL * fs[0], f10 = wL * fs[1], f01 = wL * fs[2], f11 = wL * fs[3];
+        f[0] += f00;
+        f[3] += f01 * b1;
+        f[6] += f01 * b2;
+        const double t1 = b1 * f10, t2 = b2 * f10;
+        f[1] += t1;
+        f[2] += t2;
+        const double u1 = b1 * f11, u2 = b2 * f11;
+        f[4] += u1 * b1;
+        f[7] += u1 * b2;
+        f[5] += u2 * b1;
+        f[8] += u2 * b2;
+        return;
+    }
+    for (int a = 0; a < order; a++) {
+        const double ea = wL * (vs[a] + dvs[a]);
+        for (int c = 0; c < NB; c++)
+            vr[c] += brow[a][c] * ea;
+        for (int b = 0; b < order; b++) {
+            const double fab = wL * fs[a + order * b];
+            if (fab == 0.0)
+                continue;
+            for (int c = 0; c < NB; c++) {
+                const double t = brow[a][c] * fab;
+                if (t == 0.0)
+                    continue;
+                for (int d = 0; d < NB; d++)
+                    f[c + NB * d] += t * brow[b][d];
+            }
+        }
+    }
+}
+
+template <class Beam>
+std::uint64_t ForceBeamStateDetermination<Beam>::gatherStandIns(const SectionForceDeformation &sec, int i, int order,
+                                                                double wL, const double *fs, StandIn *standIns,
+                                                                int &numStandIns) {
+    std::uint64_t apart = 0;
+    const std::uint64_t mask = sec.getLastStandIns();
+    for (int a = 0; a < order && a < 64; a++)
+        if (((mask >> a) & 1) != 0 && numStandIns < maxStandIns) {
+            standIns[numStandIns++] = StandIn{i, a, wL, fs[a + order * a], 0.0};
+            apart |= std::uint64_t(1) << a;
+        }
+    return apart;
+}
+
+template <class Beam>
+template <int NB>
+void ForceBeamStateDetermination<Beam>::addWithStandIns(int order, double wL, const double *bRows, const double *fs,
+                                                        const double *vs, const double *dvs, std::uint64_t apart,
+                                                        StandIn *sectionStandIns, int numIn, double *f, double *vr) {
+    const double(*brow)[NB] = reinterpret_cast<const double(*)[NB]>(bRows);
+    for (int a = 0; a < order; a++) {
+        const bool standIn = a < 64 && ((apart >> a) & 1) != 0;
+        if (standIn) {
+            for (int k = 0; k < numIn; k++)
+                if (sectionStandIns[k].component == a)
+                    sectionStandIns[k].e = vs[a] + dvs[a];
+        } else {
+            const double ea = wL * (vs[a] + dvs[a]);
+            for (int c = 0; c < NB; c++)
+                vr[c] += brow[a][c] * ea;
+        }
+        for (int b = 0; b < order; b++) {
+            const double fab = wL * fs[a + order * b];
+            if (fab == 0.0 || (standIn && b == a))
+                continue;
+            for (int c = 0; c < NB; c++) {
+                const double t = brow[a][c] * fab;
+                if (t == 0.0)
+                    continue;
+                for (int d = 0; d < NB; d++)
+                    f[c + NB * d] += t * brow[b][d];
+            }
+        }
+    }
 }
 
 template <class Beam>
@@ -668,6 +831,7 @@ void ForceBeamStateDetermination<Beam>::initializeSectionHistory(Beam &e) {
         nf += n * n;
     }
     e.historyBlock = 2 * nv + nf;
+    e.trialIsCurrent = false;
     delete[] e.sectionHistory;
     e.sectionHistory = new double[2 * e.historyBlock + nv]();
     for (int copy = 0; copy < 2; copy++) {
@@ -715,6 +879,7 @@ template <class Beam>
 int ForceBeamStateDetermination<Beam>::revertToLastCommit(Beam &e) {
     if (!e.ready)
         return 0;
+    e.trialIsCurrent = false;
     for (int i = 0; i < e.numSections; i++) {
         e.vs[i] = e.vscommit[i];
         const int err = e.sections[i]->revertToLastCommit();
@@ -737,6 +902,7 @@ template <class Beam>
 int ForceBeamStateDetermination<Beam>::revertToStart(Beam &e) {
     if (!e.ready)
         return 0;
+    e.trialIsCurrent = false;
     for (int i = 0; i < e.numSections; i++) {
         e.fs[i].Zero();
         e.vs[i].Zero();

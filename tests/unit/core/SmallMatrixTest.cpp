@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "core/Matrix.h"
 #include "core/SmallMatrix.h"
@@ -78,6 +80,76 @@ TEST(SmallMatrix, KernelsOfOrdersOneToSixAgreeWithLapack) {
     checkOrder<4>();
     checkOrder<5>();
     checkOrder<6>();
+}
+
+// The inverse is the solution of A X = I column by column: each column of inverse<N> is, to the bit,
+// what luSolve gives on that column of the identity from the same factors (results are compared bit
+// for bit across versions of the program, so the kernel may not reorder a single operation). Matrices
+// of many exact zeros (the substitutions skip them), negative zeros, subnormal entries, entries
+// spread over forty binary orders and rows that need interchanges; a singular one gives -2 and leaves
+// the result as it was. Matrices whose inverse would overflow (a pivot below 2^-40) are passed over,
+// so that no infinity or NaN is formed; at least a quarter of the cases of each order are compared.
+template <int N>
+void checkInverseColumns(std::uint64_t &seed) {
+    auto next = [&seed]() {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return seed >> 11;
+    };
+    int compared = 0, singular = 0;
+    for (int t = 0; t < 2000; t++) {
+        double A[N * N];
+        for (int i = 0; i < N * N; i++) {
+            const std::uint64_t r = next();
+            const double x = static_cast<double>(r >> 12) / 4503599627370496.0 - 0.5;  // (-1/2, 1/2)
+            switch (r % 8) {
+            case 0:
+            case 1: A[i] = 0.0; break;
+            case 2: A[i] = -0.0; break;
+            case 3: A[i] = 1.0; break;
+            case 4: A[i] = std::ldexp(x, -1060); break;  // subnormal
+            default: A[i] = std::ldexp(x, static_cast<int>(r % 41) - 20);
+            }
+        }
+        double lu[N * N];
+        int piv[N];
+        std::memcpy(lu, A, sizeof lu);
+        const int info = SmallMatrix::luFactor<N>(lu, piv);
+        bool small = false;
+        for (int k = 0; k < N; k++)
+            small = small || std::fabs(lu[k + k * N]) < std::ldexp(1.0, -40);
+        if (info == 0 && small)
+            continue;
+        double inv[N * N];
+        for (double &v : inv)
+            v = 42.0;
+        ASSERT_EQ(SmallMatrix::inverse<N>(A, inv), info) << "order " << N << " case " << t;
+        if (info != 0) {
+            singular++;
+            for (double v : inv)
+                ASSERT_EQ(v, 42.0) << "order " << N << " case " << t;
+            continue;
+        }
+        compared++;
+        for (int c = 0; c < N; c++) {
+            double x[N];
+            for (int i = 0; i < N; i++)
+                x[i] = i == c ? 1.0 : 0.0;
+            ASSERT_EQ(SmallMatrix::luSolve<N>(lu, piv, x), 0);
+            ASSERT_EQ(std::memcmp(x, inv + c * N, sizeof x), 0) << "order " << N << " case " << t << " column " << c;
+        }
+    }
+    EXPECT_GE(compared, 500) << "order " << N;
+    EXPECT_GE(singular, 1) << "order " << N;
+}
+
+TEST(SmallMatrix, InverseIsTheSolveOfEachColumnOfTheIdentityToTheBit) {
+    std::uint64_t seed = 20240611;
+    checkInverseColumns<2>(seed);
+    checkInverseColumns<3>(seed);
+    checkInverseColumns<4>(seed);
+    checkInverseColumns<5>(seed);
+    checkInverseColumns<6>(seed);
+    checkInverseColumns<8>(seed);
 }
 
 // A singular matrix gives -2 and leaves the result untouched, with no substitution through the zero
