@@ -71,46 +71,38 @@ int TclModelBuilder_setElementRayleighFactors(ClientData, Tcl_Interp *interp, in
     return TCL_OK;
 }
 
-// The soil-spring generators write model files from soil-profile files: the refusal of a
-// wrong word count.
-static int springGenerator(const char *name, int) {
-    errorStream << "WARNING " << name << " file1? file2? file3? file4? file5? <file6?>"
-                << " - Must have either 5 or 6 arguments." << "\n";
-    return TCL_ERROR;
+// The soil-spring generators write model files from soil-profile files: the soil, nodes, springs
+// and piles files they read, the material file they write and, a sixth word, the pattern file.
+// Every word is a file name, handed to the system in its encoding.
+template <class Generator>
+static int springGenerator(const char *name,
+                           bool (Generator::*write)(const char *, const char *, const char *, const char *,
+                                                    const char *, const char *, std::string &),
+                           int argc, const char **argv) {
+    if (argc != 6 && argc != 7) {
+        errorStream << "WARNING " << name << " file1? file2? file3? file4? file5? <file6?>"
+                    << " - Must have either 5 or 6 arguments." << "\n";
+        return TCL_ERROR;
+    }
+    std::string files[6];
+    for (int k = 0; k + 1 < argc; k++)
+        files[k] = nativeFileName(argv[k + 1]);
+    Generator generator;
+    std::string error;
+    if (!(generator.*write)(files[0].c_str(), files[1].c_str(), files[2].c_str(), files[3].c_str(), files[4].c_str(),
+                            argc == 7 ? files[5].c_str() : nullptr, error)) {
+        errorStream << "WARNING " << name << ": " << error.c_str() << "\n";
+        return TCL_ERROR;
+    }
+    return TCL_OK;
 }
 
 int TclModelBuilder_PySimple1Gen(ClientData, Tcl_Interp *, int argc, const char **argv) {
-    if (argc != 6 && argc != 7)
-        return springGenerator("PySimple1Gen", argc);
-    PySimple1Gen generator;
-    std::string error;
-    // every word is a file
-    std::string files[6];
-    for (int k = 0; k + 1 < argc; k++)
-        files[k] = nativeFileName(argv[k + 1]);
-    if (!generator.WritePySimple1(files[0].c_str(), files[1].c_str(), files[2].c_str(), files[3].c_str(), files[4].c_str(),
-                                  argc == 7 ? files[5].c_str() : nullptr, error)) {
-        errorStream << "WARNING PySimple1Gen: " << error.c_str() << "\n";
-        return TCL_ERROR;
-    }
-    return TCL_OK;
+    return springGenerator("PySimple1Gen", &PySimple1Gen::WritePySimple1, argc, argv);
 }
 
 int TclModelBuilder_TzSimple1Gen(ClientData, Tcl_Interp *, int argc, const char **argv) {
-    if (argc != 6 && argc != 7)
-        return springGenerator("TzSimple1Gen", argc);
-    TzSimple1Gen generator;
-    std::string error;
-    // every word is a file
-    std::string files[6];
-    for (int k = 0; k + 1 < argc; k++)
-        files[k] = nativeFileName(argv[k + 1]);
-    if (!generator.WriteTzSimple1(files[0].c_str(), files[1].c_str(), files[2].c_str(), files[3].c_str(), files[4].c_str(),
-                                  argc == 7 ? files[5].c_str() : nullptr, error)) {
-        errorStream << "WARNING TzSimple1Gen: " << error.c_str() << "\n";
-        return TCL_ERROR;
-    }
-    return TCL_OK;
+    return springGenerator("TzSimple1Gen", &TzSimple1Gen::WriteTzSimple1, argc, argv);
 }
 
 int TclModelBuilder_ShallowFoundationGen(ClientData, Tcl_Interp *interp, int argc, const char **argv) {

@@ -12,8 +12,6 @@
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "domain/ElementIter.h"
-#include "domain/ElementalLoad.h"
-#include "domain/ElementalLoadIter.h"
 #include "domain/LoadPatternIter.h"
 #include "domain/MP_Constraint.h"
 #include "domain/MP_ConstraintIter.h"
@@ -408,20 +406,9 @@ void RemoveRecorder::elimElem(int tag, double time) {
     Element *theElement = domain->removeElement(tag);
     if (theElement == nullptr)
         return;
-    std::vector<std::pair<int, int>> loads;  // (pattern, load tag)
-    LoadPattern *pattern;
-    LoadPatternIter &patterns = domain->getLoadPatterns();
-    while ((pattern = patterns()) != nullptr) {
-        ElementalLoadIter &it = pattern->getElementalLoads();
-        ElementalLoad *load;
-        while ((load = it()) != nullptr)
-            if (load->getElementTag() == tag)
-                loads.push_back({pattern->getTag(), load->getTag()});
-    }
-    for (const auto &pl : loads) {
+    // the element's loads go with it, one line for each
+    for (int n = domain->removeElementalLoadsOf(tag, nullptr); n > 0; n--)
         errorStream << "RemoveRecorder::elimElem() -3 removing  eleLoad\n";
-        delete domain->removeElementalLoad(pl.second, pl.first);
-    }
     theElement->revertToStart();
     RemovedStore &st = store();
     st.elementTags.push_back(tag);

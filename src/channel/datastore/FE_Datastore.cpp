@@ -75,9 +75,7 @@ int FE_Datastore::restoreState(int commitTag) {
         rc = theDomain->recvSelf(commitTag, *this, *theBroker);
         if (rc < 0)
             errorStream << "FE_Datastore::restoreState - domain failed to recvSelf\n";
-        // the counter never moves back, so tags handed out since stay unique
-        if (last(0) > lastDbTag)
-            lastDbTag = last(0);
+        raiseLastDbTag(last(0));  // the counter never moves back, so tags handed out since stay unique
         return rc;
     }
     std::unique_ptr<Domain> held(theDomain->newScratchDomain());
@@ -94,8 +92,7 @@ int FE_Datastore::restoreState(int commitTag) {
         theDomain->swapModel(*held);
         return rc;
     }
-    if (last(0) > lastDbTag)
-        lastDbTag = last(0);
+    raiseLastDbTag(last(0));
     return rc;  // the held model goes with its holder
 }
 

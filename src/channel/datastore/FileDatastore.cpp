@@ -97,7 +97,7 @@ void FileDatastore::claimTags(int upTo, bool only) const {
 FileDatastore::FileDatastore(const char *name, Domain &theDomain, FEM_ObjectBroker &theBroker)
     : FE_Datastore(theDomain, theBroker), storeLastTag(0), manifestRead(false), namesSettled(false),
       inRestore(false), lockFd(-1),
-      dataBase(name != nullptr ? name : ""), currentCommitTag(-1), inSave(false), saveLastTag(0), saveOwnTags(0),
+      dataBase(name != nullptr ? name : ""), currentCommitTag(-1), inSave(false), saveOwnTags(0),
       bufferBytes(0) {
     growBuffer(4 + 8 * static_cast<int64_t>(initialDoubles));
 }
@@ -636,7 +636,8 @@ int FileDatastore::sendRecord(Family family, int n, int dbTag, int commitTag, co
                               const char *writeError, Fill fill) {
     size_t recordSize = recordBytes(family, n);
     if (inSave) {
-        if (dbTag > saveOwnTags && dbTag <= saveLastTag) {
+        // storeLastTag is still the store's largest tag as the save began: finishSave raises it
+        if (dbTag > saveOwnTags && dbTag <= storeLastTag) {
             refuseForeignTag(family, n, dbTag, commitTag);
             return -1;
         }
@@ -996,7 +997,6 @@ int FileDatastore::commitState(int commitTag) {
     if (storeId.empty())
         storeId = newStoreId();  // a new store
     // every tag this save hands out is above those of the store's other saves
-    saveLastTag = storeLastTag;
     auto own = ownTagsOfStores().find(storeId);
     saveOwnTags = own != ownTagsOfStores().end() ? own->second : 0;
     raiseLastDbTag(storeLastTag);

@@ -246,7 +246,6 @@ class FileDatastore : public FE_Datastore {
     std::map<EntryKey, FileEntry> theFiles[3];
     int currentCommitTag;
     bool inSave;
-    int saveLastTag;  // the store's largest tag as the save under way began
     int saveOwnTags;  // the tag up to which the model's records are the store's own, in a save
     // Records the model's records up to upTo as the store's own; only: as no other store's.
     void claimTags(int upTo, bool only) const;

@@ -85,4 +85,24 @@ cantilever {element forceBeamColumn 1 1 2 1 Lobatto 1 3}
 foreach sec {0 4} {
     checkError {recorder Collapse -ele 1 -sec $sec -crit maxStrain 0.01} "section $sec refused"
 }
+
+# the removed element's loads go with it: a member load w = 1 along the cantilever adds w L^2 / 2 = 2
+# to the base moment, M = 2 (P + 1), so maxStrain 0.05 is reached at step 4 (M = 10: eps 0.0545).
+# The removal takes the load out of its pattern with one line, and a column made again under tag 1
+# carries the tip load alone: M = P L = 10 at step 5.
+cantilever {element forceBeamColumn 1 1 2 1 Lobatto 1 3}
+timeSeries Constant 2
+pattern Plain 2 2 { eleLoad -ele 1 -type -beamUniform -1.0 }
+set rec [recorder Collapse -ele 1 -sec 1 -crit maxStrain 0.05]
+logFile removal3.log
+set step [stepsToRemoval 20]
+logFile rest.log
+checkEqual $step 4 "a loaded column: removed at step 4"
+set f [open removal3.log]; set said [read $f]; close $f
+checkEqual [regexp -all {removing  eleLoad} $said] 1 "the removal takes the column's load: $said"
+remove recorder $rec
+element forceBeamColumn 1 1 2 1 Lobatto 1 3
+checkEqual [analyze 1] 0 "step 5 with the column made again"
+# the base section's moment from equilibrium with the tip load (hogging: negative), to rounding
+checkClose [lindex [eleResponse 1 section 1 force] 1] -10.0 1e-9 "the column made again takes no load of the one removed"
 wipe
