@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 class Domain;
 class ReliabilityDomain;
@@ -67,20 +66,20 @@ class ReliabilityCommandSet {
     // The command set of the process, or null before `reliability`.
     static ReliabilityCommandSet *current();
 
-    // The analysis commands running now, the innermost last. A script that an analysis runs (the
-    // model script of its evaluator, a limit-state expression, the script of each sample) may call
-    // any command: what would change or delete what the running analysis uses is refused while it
-    // runs. The name of the running analysis command, or null.
-    const char *runningAnalysis() const { return running.empty() ? nullptr : running.back().c_str(); }
+    // The analysis command running now. A script that an analysis runs (the model script of its
+    // evaluator, a limit-state expression, the script of each sample) may call any command: what
+    // would change or delete what the running analysis uses is refused while it runs, another
+    // analysis command among them, so at most one runs at a time. Its name, or null.
+    const char *runningAnalysis() const { return running.empty() ? nullptr : running.c_str(); }
     // True, after "WARNING <command> - refused while <analysis> runs: ...", when an analysis runs.
     bool refuseWhileRunning(const char *command) const;
     // The same for the commands outside the set (wipe, remove, parameter); false without a set.
     static bool refusedWhileAnalysisRuns(const char *command);
-    // Marks the analysis command `name` as running for the life of the object.
+    // Marks the analysis command `name` as running for the life of the object (when none runs).
     class Running {
       public:
-        Running(ReliabilityCommandSet &set, const char *name) : set(set) { set.running.emplace_back(name); }
-        ~Running() { set.running.pop_back(); }
+        Running(ReliabilityCommandSet &set, const char *name) : set(set) { set.running = name; }
+        ~Running() { set.running.clear(); }
         Running(const Running &) = delete;
         Running &operator=(const Running &) = delete;
 
@@ -132,7 +131,7 @@ class ReliabilityCommandSet {
     ReliabilityDomain *theReliabilityDomain;
     RandomNumberGenerator *theRandomNumberGenerator = nullptr;
     std::unique_ptr<ScriptHost> theScriptHost;
-    std::vector<std::string> running;
+    std::string running;  // the name of the analysis command running, empty when none runs
 };
 
 int TclCommand_reliability(ClientData, Tcl_Interp *interp, int argc, const char **argv);

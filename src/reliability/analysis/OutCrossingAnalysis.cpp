@@ -84,14 +84,12 @@ int OutCrossingAnalysis::analyze() {
             << "        #" << "\n";
         out << ReportFormat::boxLine() << "\n";
         theReliabilityDomain->setTagOfActiveLimitStateFunction(tag);
-        bool failed = false;
+        // the times of the points whose search failed, " t1 t2 ...": empty when every search succeeded
         std::string failedTimes;
-        // the time of a point whose search failed joins the list of its function
         auto markFailed = [&](double time) {
             char at[32];
             std::snprintf(at, sizeof at, " %g", time);
             failedTimes += at;
-            failed = true;
         };
         for (int j = 0; j < points; j++) {
             int step = j * sampleFreq + stepsToStart;
@@ -181,7 +179,7 @@ int OutCrossingAnalysis::analyze() {
                           beta2, nu[j], traceRho);
             errorStream << text << "\n";
         }
-        if (failed) {
+        if (!failedTimes.empty()) {
             failures += (failures.empty() ? "" : "; ") + std::to_string(tag) + " at" + failedTimes;
             continue;
         }

@@ -1,7 +1,6 @@
 #include "reliability/analysis/SafeGuardedZeroFindingAlgorithm.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "core/StandardStream.h"
 #include "reliability/analysis/SamplingAnalysis.h"

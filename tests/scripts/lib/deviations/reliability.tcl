@@ -1,22 +1,30 @@
 # Reliability and sensitivity.
 
+deviationHelpers {
+    # g = x1 x2 - 1000, x1 ~ N(40, 5), x2 ~ N(50, 2.5), and an HLRF search of fixed steps; the
+    # transformation and the search's limit are left to the case
+    proc productLimitState {} {
+        model basic -ndm 1 -ndf 1
+        reliability
+        randomVariable 1 normal -mean 40 -stdv 5
+        randomVariable 2 normal -mean 50 -stdv 2.5
+        parameter 1 randomVariable 1
+        parameter 2 randomVariable 2
+        performanceFunction 1 {$par(1) * $par(2) - 1000.0}
+        functionEvaluator Tcl
+        gradientEvaluator FiniteDifference
+        searchDirection iHLRF
+        stepSizeRule Fixed
+        reliabilityConvergenceCheck Standard -print 0
+    }
+}
+
 # g = x1 x2 - 1000, x1 ~ N(40, 5), x2 ~ N(50, 2.5): HLRF needs 4 steps at the default tolerances.
 # With -maxNumIter 2 the search stops unconverged: the report says "No convergence!" and
 # runFORMAnalysis fails. The reference search reports the second point as the design point ("Design
 # point found!") and FORM returns success. With -maxNumIter 1 the start point is the result, as there.
 deviation form-iteration-limit {
-    model basic -ndm 1 -ndf 1
-    reliability
-    randomVariable 1 normal -mean 40 -stdv 5
-    randomVariable 2 normal -mean 50 -stdv 2.5
-    parameter 1 randomVariable 1
-    parameter 2 randomVariable 2
-    performanceFunction 1 {$par(1) * $par(2) - 1000.0}
-    functionEvaluator Tcl
-    gradientEvaluator FiniteDifference
-    searchDirection iHLRF
-    stepSizeRule Fixed
-    reliabilityConvergenceCheck Standard -print 0
+    productLimitState
     findDesignPoint StepSearch -maxNumIter 2
     checkError {runFORMAnalysis form.out} "a search stopped at its iteration limit"
     set f [open form.out]; set text [read $f]; close $f
@@ -293,18 +301,7 @@ deviation out-crossing-no-design-point {
 # -maxNumIter 2. The second leaves no index (the reference keeps that of its last iterate, 3.68), and
 # the system analysis that would read it is refused.
 deviation failed-form-no-result {
-    model basic -ndm 1 -ndf 1
-    reliability
-    randomVariable 1 normal -mean 40 -stdv 5
-    randomVariable 2 normal -mean 50 -stdv 2.5
-    parameter 1 randomVariable 1
-    parameter 2 randomVariable 2
-    performanceFunction 1 {$par(1) * $par(2) - 1000.0}
-    functionEvaluator Tcl
-    gradientEvaluator FiniteDifference
-    searchDirection iHLRF
-    stepSizeRule Fixed
-    reliabilityConvergenceCheck Standard -print 0
+    productLimitState
     probabilityTransformation AllIndependent
     findDesignPoint StepSearch -maxNumIter 50
     runFORMAnalysis form.out
