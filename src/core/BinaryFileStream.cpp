@@ -13,6 +13,7 @@
 #include <iterator>
 #include <vector>
 
+#include "core/LostOutput.h"
 #include "core/StandardStream.h"
 
 #include "core/Vector.h"
@@ -309,7 +310,7 @@ static int closeConverted(std::ofstream &out, const char *who, const char *outpu
         return 0;
     const int error = errno;
     std::cerr << "WARNING - BinaryFileStream - " << who << "() - could not write to file " << outputFile << ": "
-              << (error != 0 ? std::strerror(error) : "the write failed") << "\n";
+              << LostOutput::writeFailure(error) << "\n";
     return -1;
 }
 

@@ -21,6 +21,15 @@ void LostOutput::add(const std::string &fileName) {
         files.push_back(fileName);
 }
 
+void LostOutput::writeFailed(TVL_Stream &out, const char *who, const std::string &fileName, int error,
+                             const char *consequence) {
+    out << "WARNING - " << who << " - could not write to file " << fileName.c_str() << ": " << writeFailure(error)
+        << consequence << "\n";
+    add(fileName);
+}
+
+const char *LostOutput::writeFailure(int error) { return error != 0 ? std::strerror(error) : "the write failed"; }
+
 const std::vector<std::string> &LostOutput::files() { return lostFiles(); }
 
 int LostOutput::exitStatus(int status) {

@@ -1,7 +1,6 @@
 #include "core/OutputFile.h"
 
 #include <cerrno>
-#include <cstring>
 #include <iostream>
 
 #include "core/LostOutput.h"
@@ -68,10 +67,8 @@ void OutputFile::writeFailed(int error) {
     if (lost)
         return;
     lost = true;
-    errorStream << "WARNING - " << streamName << " - could not write to file " << fileName.c_str() << ": "
-                << (error != 0 ? std::strerror(error) : "the write failed")
-                << "; what the file should hold from here on is lost\n";
-    LostOutput::add(fileName);
+    LostOutput::writeFailed(errorStream, streamName, fileName, error,
+                            "; what the file should hold from here on is lost");
 }
 
 void OutputFile::flush() {

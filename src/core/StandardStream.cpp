@@ -138,10 +138,7 @@ void StandardStream::checkEcho() {
     const int error = errno;
     fileOpen = 0;
     echoFile.close();
-    *this << "WARNING - logFile - could not write to file " << echoName.c_str() << ": "
-          << (error != 0 ? std::strerror(error) : "the write failed")
-          << "; the diagnostics from here on are not copied to it\n";
-    LostOutput::add(echoName);
+    LostOutput::writeFailed(*this, "logFile", echoName, error, "; the diagnostics from here on are not copied to it");
 }
 
 int StandardStream::setPrecision(int precision) {

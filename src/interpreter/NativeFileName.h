@@ -13,7 +13,7 @@
 std::string nativeFileName(const char *scriptName);
 inline std::string nativeFileName(const std::string &scriptName) { return nativeFileName(scriptName.c_str()); }
 
-// A name in the system's encoding as a script's word.
+// A name (or other text: the command line's words) in the system's encoding as a script's word.
 std::string scriptFileName(const std::string &nativeName);
 
 #endif

@@ -14,6 +14,7 @@
 #include "interpreter/CommandLineOptions.h"
 #include "interpreter/SecretWords.h"
 #include "interpreter/GlobalCommands.h"
+#include "interpreter/NativeFileName.h"
 #include "interpreter/ReasonedCommand.h"
 
 static int theSweepCombination = 0;  // combinations reached so far, across the whole sweep
@@ -38,14 +39,6 @@ static void writeErrorInfo(Tcl_Interp *interp) {
         Tcl_WriteChars(errChannel, ReasonedCommand::withoutShownMessage(maskSecretWords(info)).c_str(), -1);
     Tcl_WriteChars(errChannel, "\n", 1);
     Tcl_Flush(errChannel);
-}
-
-static std::string toUtf8(const char *text) {
-    Tcl_DString ds;
-    Tcl_ExternalToUtfDString(nullptr, text, -1, &ds);
-    std::string out(Tcl_DStringValue(&ds), static_cast<size_t>(Tcl_DStringLength(&ds)));
-    Tcl_DStringFree(&ds);
-    return out;
 }
 
 int initInterpreter(Tcl_Interp *interp) {
@@ -231,14 +224,14 @@ int interpreterMain(int argc, char **argv, Tcl_AppInitProc *appInit) {
     if (passwordWord >= 0 && passwordWord < nArgs)
         scriptArgs[static_cast<size_t>(passwordWord)] = mask;
     char *merged = Tcl_Merge(nArgs, scriptArgs.data());
-    Tcl_SetVar(interp, "argv", toUtf8(merged).c_str(), TCL_GLOBAL_ONLY);
+    Tcl_SetVar(interp, "argv", scriptFileName(merged).c_str(), TCL_GLOBAL_ONLY);
     Tcl_Free(merged);
     char countText[32];
     snprintf(countText, sizeof countText, "%ld", static_cast<long>(nArgs));
     Tcl_SetVar(interp, "argc", countText, TCL_GLOBAL_ONLY);
     if (!theScriptFile.empty())
-        theScriptFile = toUtf8(theScriptFile.c_str());
-    Tcl_SetVar(interp, "argv0", theScriptFile.empty() ? toUtf8(programPath).c_str() : theScriptFile.c_str(),
+        theScriptFile = scriptFileName(theScriptFile);
+    Tcl_SetVar(interp, "argv0", theScriptFile.empty() ? scriptFileName(programPath).c_str() : theScriptFile.c_str(),
                TCL_GLOBAL_ONLY);
 
     bool tty = isatty(0) != 0;

@@ -1,7 +1,6 @@
 #include "recorder/AlgorithmIncrements.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include "core/LostOutput.h"
 
@@ -56,10 +55,7 @@ int AlgorithmIncrements::record(int iteration, double) {
             incrementsFile.flush();
             if (incrementsFile.fail()) {
                 // reported once: the file is given up until the next step opens it again
-                const int error = errno;
-                errorStream << "WARNING - AlgorithmIncrements - could not write to file " << fileName.c_str() << ": "
-                            << (error != 0 ? std::strerror(error) : "the write failed") << "\n";
-                LostOutput::add(fileName);
+                LostOutput::writeFailed(errorStream, "AlgorithmIncrements", fileName, errno);
                 incrementsFile.close();
                 haveFile = false;
             }

@@ -1,7 +1,6 @@
 #include "recorder/PatternRecorder.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include "core/LostOutput.h"
 
@@ -20,12 +19,8 @@ PatternRecorder::PatternRecorder(int tag, Domain &theDomain, const char *name, d
 
 PatternRecorder::~PatternRecorder() {
     errno = 0;
-    if (outputFile != nullptr && std::fclose(outputFile) != 0) {
-        outputFile = nullptr;
-        errorStream << "WARNING - PatternRecorder - could not write to file " << fileName.c_str() << ": "
-                    << (errno != 0 ? std::strerror(errno) : "the write failed") << "\n";
-        LostOutput::add(fileName);
-    }
+    if (outputFile != nullptr && std::fclose(outputFile) != 0)
+        LostOutput::writeFailed(errorStream, "PatternRecorder", fileName, errno);
 }
 
 int PatternRecorder::record(int, double timeStamp) {
@@ -50,10 +45,8 @@ int PatternRecorder::record(int, double timeStamp) {
 
 // Reported once; the file is given up (what it should hold from here on is lost).
 void PatternRecorder::writeFailed(int error) {
-    errorStream << "WARNING - PatternRecorder - could not write to file " << fileName.c_str() << ": "
-                << (error != 0 ? std::strerror(error) : "the write failed")
-                << "; what the file should hold from here on is lost\n";
-    LostOutput::add(fileName);
+    LostOutput::writeFailed(errorStream, "PatternRecorder", fileName, error,
+                            "; what the file should hold from here on is lost");
     std::fclose(outputFile);
     outputFile = nullptr;
 }

@@ -287,11 +287,12 @@ double UmfpackGenLinSolver::measureBackwardError(const double *x)
 
 extern "C" void dlacn2_(int *n, double *v, double *x, int *isgn, double *est, int *kase, int *isave);
 
-// The bound of the forward error of x, whose residual and |A| |x| + |b| measureBackwardError left:
-// the infinity norm of A^-1 diag(w), w = |r| + (nz + 1) eps (|A| |x| + |b|), by dlacn2's reverse
-// communication (it asks for products with diag(w) A^-T and A^-1 diag(w)), over max |x_i|.
+// The bound of the forward error of x: the infinity norm of A^-1 diag(w), w = |r| + (nz + 1) eps
+// (|A| |x| + |b|) with r = b - A x, by dlacn2's reverse communication (it asks for products with
+// diag(w) A^-T and A^-1 diag(w)), over max |x_i|.
 double UmfpackGenLinSolver::estimateErrorBound(const double *x)
 {
+    measureBackwardError(x);
     int n = theSOE->size;
     const int *rowStart = theSOE->rowStartA;
     weights.resize(n);
@@ -400,10 +401,8 @@ int UmfpackGenLinSolver::solve()
                     if (refined <= 0.5 * backwardError) {
                         refine = true;
                         backwardError = refined;
-                    } else {
+                    } else
                         std::copy(previous.begin(), previous.end(), X);
-                        measureBackwardError(X);
-                    }
                 }
             }
             // A penalty-tied system is ill-conditioned by its penalty numbers alone, and solved
