@@ -744,11 +744,9 @@ UniaxialMaterial *TVL_Cast() {
     // the yield displacement Py/K0 must be a normal number (a subnormal Fy makes it 0, then divides
     // by it); the curvature R0 (1 - cR1 xi/(cR2 + xi)) is positive from xi = 0 on; the isotropic
     // shifts divide by a2 and a4 yield displacements
-    const double h = v[2], L = v[5];
-    const double K0 = (h / L) * (h / L) * (h / L) * v[0] * v[1] * v[4] / 6.0;
-    const double Py = h * h * v[0] * v[1] * v[3] / (4.0 * L);
     if (const char *bad = firstUnmet(
-            {{std::isnormal(Py / K0), "WARNING invalid Fy - the yield displacement Py/K0 is no normal number\n"},
+            {{std::isnormal(CastFuse::yieldDeformation(v[0], v[1], v[2], v[3], v[4], v[5])),
+              "WARNING invalid Fy - the yield displacement Py/K0 is no normal number\n"},
              {v[7] > 0.0, "WARNING invalid R0 - the transition curvature must be positive\n"},
              {v[9] > 0.0, "WARNING invalid cR2 - the curvature's strain constant must be positive\n"},
              {v[11] > 0.0, "WARNING invalid a2 - the range of the compressive shift must be positive\n"},
