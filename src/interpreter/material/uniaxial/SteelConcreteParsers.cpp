@@ -370,14 +370,10 @@ UniaxialMaterial *TclCommand_Concrete04(ClientData, Tcl_Interp *interp, int argc
         refuseLabelled("WARNING invalid Ec0\n", label, tag);
         return nullptr;
     }
-    // Popovics' exponent n = Ec0/(Ec0 - fpc/epsc0) must exceed 1 as a double: at n = 1 the curve
-    // n r/(n - 1 + r^n) is 0/0 at r = 0 (a modulus far above the secant modulus rounds it so)
-    {
-        const double Esec = fpc / epsc0;
-        if (Esec < Ec0 && !(Ec0 / (Ec0 - Esec) > 1.0)) {
-            refuseLabelled("WARNING invalid Ec0 - the exponent n = Ec0/(Ec0 - fpc/epsc0) rounds to 1\n", label, tag);
-            return nullptr;
-        }
+    // Popovics' exponent n = Ec0/(Ec0 - fpc/epsc0) must exceed 1 as a double
+    if (Concrete04::exponentRoundsToOne(fpc, epsc0, Ec0)) {
+        refuseLabelled("WARNING invalid Ec0 - the exponent n = Ec0/(Ec0 - fpc/epsc0) rounds to 1\n", label, tag);
+        return nullptr;
     }
     if (argc >= 9 && ft > 0.0 && !(etu > ft / Ec0)) {
         refuseLabelled("WARNING invalid etu\n", label, tag);
@@ -1263,11 +1259,10 @@ UniaxialMaterial *TclCommand_Concrete07(ClientData, Tcl_Interp *interp, int argc
         bad = messages[6];
     else if (!(v[7] > 0.0))
         bad = messages[7];
-    // Tsai's curves of n = Ec eps0/f: past 1/eps the constants of their denominators
-    // 1 + (n - r/(r - 1)) x + x^r/(r - 1) are lost to rounding and the branches meet in 0/0
-    else if (!(v[2] * v[1] / v[0] < 1.0 / 2.220446049250313e-16))
+    // Tsai's curves of n = Ec eps0/f below 1/eps
+    else if (!Concrete07::ratioResolved(v[2], v[1], v[0]))
         bad = "WARNING invalid Ec - the compressive ratio n = Ec epsc0/fpc must be below 1/eps (4.5e15)\n";
-    else if (!(v[2] * v[4] / v[3] < 1.0 / 2.220446049250313e-16))
+    else if (!Concrete07::ratioResolved(v[2], v[4], v[3]))
         bad = "WARNING invalid Ec - the tensile ratio n = Ec epst0/fpt must be below 1/eps (4.5e15)\n";
     if (bad != nullptr) {
         refuseLabelled(bad, label, tag);
