@@ -53,18 +53,19 @@ SimpleContact3D::SimpleContact3D()
 
 SimpleContact3D::~SimpleContact3D() { delete contactMaterial; }
 
-void SimpleContact3D::readPositions(bool trial) {
+bool SimpleContact3D::readPositions(bool trial) {
+    bool moved = false;
     for (int k = 0; k < 5; k++) {
         const Vector &c = theNodes[k]->getCoordinates();
+        const Vector *u = trial ? &theNodes[k]->getTrialDisp() : nullptr;
         double *p = k < 4 ? x[k] : xs;
-        for (int i = 0; i < 3; i++)
-            p[i] = c(i);
-        if (trial) {
-            const Vector &u = theNodes[k]->getTrialDisp();
-            for (int i = 0; i < 3; i++)
-                p[i] += u(i);
+        for (int i = 0; i < 3; i++) {
+            const double now = u != nullptr ? c(i) + (*u)(i) : c(i);
+            moved = moved || now != p[i];
+            p[i] = now;
         }
     }
+    return moved;
 }
 
 void SimpleContact3D::surfacePoint(const double xi[2], double out[3]) const {
@@ -265,23 +266,9 @@ int SimpleContact3D::update() {
         return -1;
     // at the displacements of the last measure (after a commit, which moves the contact point on,
     // or at a restored record) the state stays as it is: measuring there anew would change it
-    double held[15];
-    for (int k = 0; k < 4; k++)
-        for (int i = 0; i < 3; i++)
-            held[3 * k + i] = x[k][i];
-    for (int i = 0; i < 3; i++)
-        held[12 + i] = xs[i];
-    readPositions(true);
-    if (measured) {
-        bool same = theNodes[5]->getTrialDisp()(0) == lambda;
-        for (int k = 0; k < 4; k++)
-            for (int i = 0; i < 3; i++)
-                same = same && x[k][i] == held[3 * k + i];
-        for (int i = 0; i < 3; i++)
-            same = same && xs[i] == held[12 + i];
-        if (same)
-            return 0;
-    }
+    const bool moved = readPositions(true);
+    if (measured && !moved && theNodes[5]->getTrialDisp()(0) == lambda)
+        return 0;
     measured = true;
     double xc[3];
     surfacePoint(xiCommitted, xc);
