@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "channel/Channel.h"
 #include "core/IntegerConversion.h"
@@ -197,33 +198,29 @@ int SimpleContact3D::checkSetDomain(Domain *theDomain) {
         }
     }
     // the surface must have a regular metric where the slave projects; the projection works on the
-    // element's members, which are kept for it and put back (the check changes nothing)
-    Node *held[6];
-    double heldX[4][3], heldXs[3], heldD[3], heldG1[3], heldG2[3], heldN[3];
-    const double heldGap = gap;
-    std::memcpy(held, theNodes, sizeof held);
-    std::memcpy(heldX, x, sizeof heldX);
-    std::memcpy(heldXs, xs, sizeof heldXs);
-    std::memcpy(heldD, d, sizeof heldD);
-    std::memcpy(heldG1, g1, sizeof heldG1);
-    std::memcpy(heldG2, g2, sizeof heldG2);
-    std::memcpy(heldN, n, sizeof heldN);
-    for (int k = 0; k < 6; k++)
-        theNodes[k] = nodes[k];
+    // element's nodes, positions, base vectors, normal and gap, so for the check they change places
+    // with a scratch set (the model's nodes, the normal as it is) and then change back: the check
+    // changes nothing
+    double checkX[4][3] = {}, checkXs[3] = {}, checkD[3] = {}, checkG1[3] = {}, checkG2[3] = {};
+    double checkN[3] = {n[0], n[1], n[2]}, checkGap = gap;
+    const auto exchange = [&] {
+        std::swap(theNodes, nodes);
+        std::swap(x, checkX);
+        std::swap(xs, checkXs);
+        std::swap(d, checkD);
+        std::swap(g1, checkG1);
+        std::swap(g2, checkG2);
+        std::swap(n, checkN);
+        std::swap(gap, checkGap);
+    };
+    exchange();
     readPositions(false);
     double xi[2];
     const double start[2] = {0.0, 0.0};
     updateBase(start);
     project(0.0, 0.0, xi);
     const double g11 = dot3(g1, g1), g12 = dot3(g1, g2), g22 = dot3(g2, g2);
-    std::memcpy(theNodes, held, sizeof held);
-    std::memcpy(x, heldX, sizeof heldX);
-    std::memcpy(xs, heldXs, sizeof heldXs);
-    std::memcpy(d, heldD, sizeof heldD);
-    std::memcpy(g1, heldG1, sizeof heldG1);
-    std::memcpy(g2, heldG2, sizeof heldG2);
-    std::memcpy(n, heldN, sizeof heldN);
-    gap = heldGap;
+    exchange();
     if (!(g11 * g22 - g12 * g12 > 0.0)) {
         errorStream << "SimpleContact3D::setDomain() - element " << getTag()
                     << ": the surface metric is singular at the contact point\n";
