@@ -114,15 +114,20 @@ void SimpleContact2D::setDomain(Domain *theDomain) {
     DomainComponent::setDomain(theDomain);
 }
 
-void SimpleContact2D::currentPositions() {
+bool SimpleContact2D::currentPositions() {
     Node *nodes[3] = {theNodes[0], theNodes[1], theNodes[2]};
     double *x[3] = {xi_, xj_, xs_};
+    bool moved = false;
     for (int k = 0; k < 3; k++) {
         const Vector &c = nodes[k]->getCoordinates();
         const Vector &u = nodes[k]->getTrialDisp();
-        x[k][0] = c(0) + u(0);
-        x[k][1] = c(1) + u(1);
+        for (int i = 0; i < 2; i++) {
+            const double p = c(i) + u(i);
+            moved = moved || p != x[k][i];
+            x[k][i] = p;
+        }
     }
+    return moved;
 }
 
 int SimpleContact2D::update() {
@@ -130,18 +135,10 @@ int SimpleContact2D::update() {
         return -1;
     // at the displacements of the last measure (after a commit, which moves the contact point on,
     // or at a restored record) the state stays as it is: measuring there anew would change it
-    if (measured) {
-        const double held[6] = {xi_[0], xi_[1], xj_[0], xj_[1], xs_[0], xs_[1]};
-        currentPositions();
-        bool same = theNodes[3]->getTrialDisp()(0) == lambda;
-        const double now[6] = {xi_[0], xi_[1], xj_[0], xj_[1], xs_[0], xs_[1]};
-        for (int i = 0; i < 6; i++)
-            same = same && now[i] == held[i];
-        if (same)
-            return 0;
-    }
+    const bool moved = currentPositions();
+    if (measured && !moved && theNodes[3]->getTrialDisp()(0) == lambda)
+        return 0;
     measured = true;
-    currentPositions();
     const double N1 = 0.5 * (1.0 - xiCommitted), N2 = 0.5 * (1.0 + xiCommitted);
     gap = n[0] * (xs_[0] - N1 * xi_[0] - N2 * xj_[0]) + n[1] * (xs_[1] - N1 * xi_[1] - N2 * xj_[1]);
     xiTrial = ((2.0 * xs_[0] - xi_[0] - xj_[0]) * e[0] + (2.0 * xs_[1] - xi_[1] - xj_[1]) * e[1]) / L;

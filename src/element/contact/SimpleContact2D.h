@@ -77,7 +77,9 @@ class SimpleContact2D : public Element {
     const ContactFlags &getFlags() const { return flags; }
 
   private:
-    void currentPositions();
+    // The positions of the segment's ends and the slave from the trial displacements; true when
+    // any of them differs from the one held.
+    bool currentPositions();
 
     ID nodeTags;
     Node *theNodes[4];

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "channel/Channel.h"
 #include "core/IntegerConversion.h"
@@ -53,18 +54,19 @@ SimpleContact3D::SimpleContact3D()
 
 SimpleContact3D::~SimpleContact3D() { delete contactMaterial; }
 
-void SimpleContact3D::readPositions(bool trial) {
+bool SimpleContact3D::readPositions(bool trial) {
+    bool moved = false;
     for (int k = 0; k < 5; k++) {
         const Vector &c = theNodes[k]->getCoordinates();
+        const Vector *u = trial ? &theNodes[k]->getTrialDisp() : nullptr;
         double *p = k < 4 ? x[k] : xs;
-        for (int i = 0; i < 3; i++)
-            p[i] = c(i);
-        if (trial) {
-            const Vector &u = theNodes[k]->getTrialDisp();
-            for (int i = 0; i < 3; i++)
-                p[i] += u(i);
+        for (int i = 0; i < 3; i++) {
+            const double now = u != nullptr ? c(i) + (*u)(i) : c(i);
+            moved = moved || now != p[i];
+            p[i] = now;
         }
     }
+    return moved;
 }
 
 void SimpleContact3D::surfacePoint(const double xi[2], double out[3]) const {
@@ -196,33 +198,29 @@ int SimpleContact3D::checkSetDomain(Domain *theDomain) {
         }
     }
     // the surface must have a regular metric where the slave projects; the projection works on the
-    // element's members, which are kept for it and put back (the check changes nothing)
-    Node *held[6];
-    double heldX[4][3], heldXs[3], heldD[3], heldG1[3], heldG2[3], heldN[3];
-    const double heldGap = gap;
-    std::memcpy(held, theNodes, sizeof held);
-    std::memcpy(heldX, x, sizeof heldX);
-    std::memcpy(heldXs, xs, sizeof heldXs);
-    std::memcpy(heldD, d, sizeof heldD);
-    std::memcpy(heldG1, g1, sizeof heldG1);
-    std::memcpy(heldG2, g2, sizeof heldG2);
-    std::memcpy(heldN, n, sizeof heldN);
-    for (int k = 0; k < 6; k++)
-        theNodes[k] = nodes[k];
+    // element's nodes, positions, base vectors, normal and gap, so for the check they change places
+    // with a scratch set (the model's nodes, the normal as it is) and then change back: the check
+    // changes nothing
+    double checkX[4][3] = {}, checkXs[3] = {}, checkD[3] = {}, checkG1[3] = {}, checkG2[3] = {};
+    double checkN[3] = {n[0], n[1], n[2]}, checkGap = gap;
+    const auto exchange = [&] {
+        std::swap(theNodes, nodes);
+        std::swap(x, checkX);
+        std::swap(xs, checkXs);
+        std::swap(d, checkD);
+        std::swap(g1, checkG1);
+        std::swap(g2, checkG2);
+        std::swap(n, checkN);
+        std::swap(gap, checkGap);
+    };
+    exchange();
     readPositions(false);
     double xi[2];
     const double start[2] = {0.0, 0.0};
     updateBase(start);
     project(0.0, 0.0, xi);
     const double g11 = dot3(g1, g1), g12 = dot3(g1, g2), g22 = dot3(g2, g2);
-    std::memcpy(theNodes, held, sizeof held);
-    std::memcpy(x, heldX, sizeof heldX);
-    std::memcpy(xs, heldXs, sizeof heldXs);
-    std::memcpy(d, heldD, sizeof heldD);
-    std::memcpy(g1, heldG1, sizeof heldG1);
-    std::memcpy(g2, heldG2, sizeof heldG2);
-    std::memcpy(n, heldN, sizeof heldN);
-    gap = heldGap;
+    exchange();
     if (!(g11 * g22 - g12 * g12 > 0.0)) {
         errorStream << "SimpleContact3D::setDomain() - element " << getTag()
                     << ": the surface metric is singular at the contact point\n";
@@ -265,23 +263,9 @@ int SimpleContact3D::update() {
         return -1;
     // at the displacements of the last measure (after a commit, which moves the contact point on,
     // or at a restored record) the state stays as it is: measuring there anew would change it
-    double held[15];
-    for (int k = 0; k < 4; k++)
-        for (int i = 0; i < 3; i++)
-            held[3 * k + i] = x[k][i];
-    for (int i = 0; i < 3; i++)
-        held[12 + i] = xs[i];
-    readPositions(true);
-    if (measured) {
-        bool same = theNodes[5]->getTrialDisp()(0) == lambda;
-        for (int k = 0; k < 4; k++)
-            for (int i = 0; i < 3; i++)
-                same = same && x[k][i] == held[3 * k + i];
-        for (int i = 0; i < 3; i++)
-            same = same && xs[i] == held[12 + i];
-        if (same)
-            return 0;
-    }
+    const bool moved = readPositions(true);
+    if (measured && !moved && theNodes[5]->getTrialDisp()(0) == lambda)
+        return 0;
     measured = true;
     double xc[3];
     surfacePoint(xiCommitted, xc);

@@ -78,7 +78,9 @@ class SimpleContact3D : public Element {
     const ContactFlags &getFlags() const { return flags; }
 
   private:
-    void readPositions(bool trial);
+    // The positions of the surface nodes and the slave, the trial displacements added when trial;
+    // true when any of them differs from the one held.
+    bool readPositions(bool trial);
     void surfacePoint(const double xi[2], double out[3]) const;
     void updateBase(const double xi[2]);
     bool refreshMetric();

@@ -87,9 +87,20 @@ int CastFuse::revertToLastCommit() {
     return 0;
 }
 
+namespace {
+double initialStiffness(double NLegs, double bo, double h, double E, double L) {
+    return (h / L) * (h / L) * (h / L) * NLegs * bo * E / 6.0;
+}
+double yieldForce(double NLegs, double bo, double h, double Fy, double L) { return h * h * NLegs * bo * Fy / (4.0 * L); }
+}  // namespace
+
+double CastFuse::yieldDeformation(double NLegs, double bo, double h, double Fy, double E, double L) {
+    return yieldForce(NLegs, bo, h, Fy, L) / initialStiffness(NLegs, bo, h, E, L);
+}
+
 void CastFuse::deriveStiffnessAndStrength() {
-    K0 = (h / L) * (h / L) * (h / L) * NLegs * bo * E / 6.0;
-    Py = h * h * NLegs * bo * Fy / (4.0 * L);
+    K0 = initialStiffness(NLegs, bo, h, E, L);
+    Py = yieldForce(NLegs, bo, h, Fy, L);
 }
 
 int CastFuse::revertToStart() {
@@ -164,15 +175,10 @@ int CastFuse::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &the
                                        {25, "e"}, {26, "Py"}, {27, "K0"}}))
         return -1;
     // the yield displacement Py/K0 a normal number, as the command takes it
-    {
-        const double h = data(3), L = data(6);
-        const double k0 = (h / L) * (h / L) * (h / L) * data(1) * data(2) * data(5) / 6.0;
-        const double py = h * h * data(1) * data(2) * data(4) / (4.0 * L);
-        if (!std::isnormal(py / k0)) {
-            errorStream << "WARNING CastFuse::recvSelf() - " << stored0 << ": stored Fy " << data(4)
-                        << " gives no normal yield displacement; record refused\n";
-            return -1;
-        }
+    if (!std::isnormal(yieldDeformation(data(1), data(2), data(3), data(4), data(5), data(6)))) {
+        errorStream << "WARNING CastFuse::recvSelf() - " << stored0 << ": stored Fy " << data(4)
+                    << " gives no normal yield displacement; record refused\n";
+        return -1;
     }
     setTag(stored0);
     NLegs = data(1), bo = data(2), h = data(3), Fy = data(4), E = data(5), L = data(6), b = data(7);

@@ -32,6 +32,8 @@ class CastFuse : public UniaxialMaterial {
     void Print(TVL_Stream &s, int flag = 0) override;
 
     double getYieldForce() const { return Py; }
+    // The yield deformation Py/K0 of the fingers' geometry, E and Fy.
+    static double yieldDeformation(double NLegs, double bo, double h, double Fy, double E, double L);
 
   private:
     void deriveStiffnessAndStrength();  // K0 and Py from the fingers' geometry, E and Fy

@@ -224,6 +224,11 @@ int Concrete04::sendSelf(int commitTag, Channel &theChannel) {
     return res;
 }
 
+bool Concrete04::exponentRoundsToOne(double fpc, double epsc0, double Ec0) {
+    const double Esec = fpc / epsc0;
+    return Esec < Ec0 && !(Ec0 / (Ec0 - Esec) > 1.0);
+}
+
 int Concrete04::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     static Vector data(16);
     int res = theChannel.recvVector(getDbTag(), commitTag, data);
@@ -249,7 +254,7 @@ int Concrete04::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
                                        {15, "beta", RecordChecks::ValueRange{0.0, 1.0, true, false}}}))
         return -1;
     // Popovics' exponent Ec0/(Ec0 - fpc/epsc0) above 1, as the command takes it
-    if (data(1) / data(2) < data(4) && !(data(4) / (data(4) - data(1) / data(2)) > 1.0)) {
+    if (exponentRoundsToOne(data(1), data(2), data(4))) {
         errorStream << "WARNING Concrete04::recvSelf() - " << stored0 << ": stored Ec0 " << data(4)
                     << " rounds the exponent n to 1; record refused\n";
         return -1;

@@ -15,6 +15,10 @@ class Concrete04 : public UniaxialMaterial {
     Concrete04(int tag, double fpc, double epsc0, double epscu, double Ec0);
     Concrete04();
 
+    // Whether Popovics' exponent n = Ec0/(Ec0 - fpc/epsc0) of a modulus above the secant modulus
+    // rounds to 1 (a modulus far above it): the curve n r/(n - 1 + r^n) is then 0/0 at r = 0.
+    static bool exponentRoundsToOne(double fpc, double epsc0, double Ec0);
+
     const char *classTypeName() const override { return "Concrete04"; }
 
     int setTrialStrain(double strain, double strainRate = 0.0) override;

@@ -530,6 +530,8 @@ int Concrete07::sendSelf(int commitTag, Channel &theChannel) {
     return res;
 }
 
+bool Concrete07::ratioResolved(double Ec, double eps0, double f) { return Ec * eps0 / f < 1.0 / machineEps; }
+
 int Concrete07::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) {
     static Vector data(32);
     int res = theChannel.recvVector(getDbTag(), commitTag, data);
@@ -560,8 +562,7 @@ int Concrete07::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
         !RecordChecks::finiteEntries(data, "Concrete07", stored0, "H", 13, 23))
         return -1;
     // Tsai's ratios below 1/eps, as the command takes them
-    if (!(data(3) * data(2) / data(1) < 1.0 / 2.220446049250313e-16) ||
-        !(data(3) * data(5) / data(4) < 1.0 / 2.220446049250313e-16)) {
+    if (!ratioResolved(data(3), data(2), data(1)) || !ratioResolved(data(3), data(5), data(4))) {
         errorStream << "WARNING Concrete07::recvSelf() - " << stored0 << ": stored Ec " << data(3)
                     << " carries a ratio n = Ec eps0/f beyond 1/eps; record refused\n";
         return -1;

@@ -13,6 +13,11 @@ class Concrete07 : public UniaxialMaterial {
                double r);
     Concrete07();  // the empty form the object broker fills with recvSelf
 
+    // Whether a curve's ratio n = Ec eps0/f lies below 1/eps: past it the constants of the
+    // denominator 1 + (n - r/(r - 1)) x + x^r/(r - 1) are lost to rounding and the branches meet
+    // in 0/0.
+    static bool ratioResolved(double Ec, double eps0, double f);
+
     int setTrialStrain(double strain, double strainRate = 0.0) override;
     int setTrial(double strain, double &stress, double &tangent, double strainRate = 0.0) override;
     double getStrain() override { return T.strain; }

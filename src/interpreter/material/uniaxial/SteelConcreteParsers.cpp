@@ -370,14 +370,10 @@ UniaxialMaterial *TclCommand_Concrete04(ClientData, Tcl_Interp *interp, int argc
         refuseLabelled("WARNING invalid Ec0\n", label, tag);
         return nullptr;
     }
-    // Popovics' exponent n = Ec0/(Ec0 - fpc/epsc0) must exceed 1 as a double: at n = 1 the curve
-    // n r/(n - 1 + r^n) is 0/0 at r = 0 (a modulus far above the secant modulus rounds it so)
-    {
-        const double Esec = fpc / epsc0;
-        if (Esec < Ec0 && !(Ec0 / (Ec0 - Esec) > 1.0)) {
-            refuseLabelled("WARNING invalid Ec0 - the exponent n = Ec0/(Ec0 - fpc/epsc0) rounds to 1\n", label, tag);
-            return nullptr;
-        }
+    // Popovics' exponent n = Ec0/(Ec0 - fpc/epsc0) must exceed 1 as a double
+    if (Concrete04::exponentRoundsToOne(fpc, epsc0, Ec0)) {
+        refuseLabelled("WARNING invalid Ec0 - the exponent n = Ec0/(Ec0 - fpc/epsc0) rounds to 1\n", label, tag);
+        return nullptr;
     }
     if (argc >= 9 && ft > 0.0 && !(etu > ft / Ec0)) {
         refuseLabelled("WARNING invalid etu\n", label, tag);
@@ -744,11 +740,9 @@ UniaxialMaterial *TVL_Cast() {
     // the yield displacement Py/K0 must be a normal number (a subnormal Fy makes it 0, then divides
     // by it); the curvature R0 (1 - cR1 xi/(cR2 + xi)) is positive from xi = 0 on; the isotropic
     // shifts divide by a2 and a4 yield displacements
-    const double h = v[2], L = v[5];
-    const double K0 = (h / L) * (h / L) * (h / L) * v[0] * v[1] * v[4] / 6.0;
-    const double Py = h * h * v[0] * v[1] * v[3] / (4.0 * L);
     if (const char *bad = firstUnmet(
-            {{std::isnormal(Py / K0), "WARNING invalid Fy - the yield displacement Py/K0 is no normal number\n"},
+            {{std::isnormal(CastFuse::yieldDeformation(v[0], v[1], v[2], v[3], v[4], v[5])),
+              "WARNING invalid Fy - the yield displacement Py/K0 is no normal number\n"},
              {v[7] > 0.0, "WARNING invalid R0 - the transition curvature must be positive\n"},
              {v[9] > 0.0, "WARNING invalid cR2 - the curvature's strain constant must be positive\n"},
              {v[11] > 0.0, "WARNING invalid a2 - the range of the compressive shift must be positive\n"},
@@ -1265,11 +1259,10 @@ UniaxialMaterial *TclCommand_Concrete07(ClientData, Tcl_Interp *interp, int argc
         bad = messages[6];
     else if (!(v[7] > 0.0))
         bad = messages[7];
-    // Tsai's curves of n = Ec eps0/f: past 1/eps the constants of their denominators
-    // 1 + (n - r/(r - 1)) x + x^r/(r - 1) are lost to rounding and the branches meet in 0/0
-    else if (!(v[2] * v[1] / v[0] < 1.0 / 2.220446049250313e-16))
+    // Tsai's curves of n = Ec eps0/f below 1/eps
+    else if (!Concrete07::ratioResolved(v[2], v[1], v[0]))
         bad = "WARNING invalid Ec - the compressive ratio n = Ec epsc0/fpc must be below 1/eps (4.5e15)\n";
-    else if (!(v[2] * v[4] / v[3] < 1.0 / 2.220446049250313e-16))
+    else if (!Concrete07::ratioResolved(v[2], v[4], v[3]))
         bad = "WARNING invalid Ec - the tensile ratio n = Ec epst0/fpt must be below 1/eps (4.5e15)\n";
     if (bad != nullptr) {
         refuseLabelled(bad, label, tag);

@@ -1,5 +1,7 @@
 #include "material/uniaxial/hysteretic/TrilinearEnvelope.h"
 
+#include <cmath>
+
 #include "core/TVL_Stream.h"
 
 void TrilinearEnvelope::set(const double v[12]) {
@@ -41,6 +43,12 @@ bool TrilinearEnvelope::strainsOrdered() const {
 double TrilinearEnvelope::area() const {
     return 0.5 * (mom1p * rot1p + (mom1p + mom2p) * (rot2p - rot1p) + (mom2p + mom3p) * (rot3p - rot2p) +
                   mom1n * rot1n + (mom1n + mom2n) * (rot2n - rot1n) + (mom2n + mom3n) * (rot3n - rot2n));
+}
+
+const char *TrilinearEnvelope::invalidUnloadingFactor(double beta) const {
+    if (beta > 0.0 && !std::isnormal(std::pow(std::fmax(rot3p / rot1p, rot3n / rot1n), -beta)))
+        return "beta - the unloading factor (rot3/rot1)^-beta at the backbone's last points is no normal number";
+    return nullptr;
 }
 
 double TrilinearEnvelope::posEnvStress(double x) const {

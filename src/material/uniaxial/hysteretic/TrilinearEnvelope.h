@@ -27,6 +27,10 @@ struct TrilinearEnvelope {
     bool strainsOrdered() const;
     // The area under both backbones up to their third points.
     double area() const;
+    // Why the unloading factor (peak/rot1)^-beta of the pinching laws leaves them no unloading
+    // stiffness by the backbones' last points (it is no normal number there, and their branches
+    // would meet in 0/0), as "beta - <reason>"; null when it does not (beta 0 among them).
+    const char *invalidUnloadingFactor(double beta) const;
 
     double posEnvStress(double x) const;
     double posEnvTangent(double x) const;

@@ -47,11 +47,8 @@ const char *LimitStateMaterial::invalidInput(const TrilinearEnvelope &backbone, 
         return "energyA";
     if (!(beta >= 0.0))
         return "beta";
-    // the unloading stiffness falls by (peak/rot1)^-beta: a factor that is no normal number by the
-    // backbone's last points leaves the law no unloading stiffness there (its branches 0/0)
-    if (beta > 0.0 && !std::isnormal(std::pow(std::fmax(b.rot3p / b.rot1p, b.rot3n / b.rot1n), -beta)))
-        return "beta - the unloading factor (rot3/rot1)^-beta at the backbone's last points is no normal number";
-    return nullptr;
+    // the unloading stiffness falls by (peak/rot1)^-beta
+    return b.invalidUnloadingFactor(beta);
 }
 
 void LimitStateMaterial::restoreBackbone() {

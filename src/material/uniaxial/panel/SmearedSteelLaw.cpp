@@ -600,7 +600,7 @@ bool SmearedSteelLaw::storedValuesAccepted(const Vector &data, int tag) const {
                                                {4, "rou", RecordChecks::atLeast(0.0025)}, {5, "ac", positive},
                                                {6, "rc", positive}});
     // the yield strain at least the precision of a double, as the commands take it
-    if (parameters && !(data(1) / data(2) >= 2.220446049250313e-16)) {
+    if (parameters && !yieldStrainResolved(data(1), data(2))) {
         errorStream << "WARNING " << name() << "::recvSelf() - " << tag << ": stored " << (tendon ? "Eps " : "E0 ")
                     << data(2) << " leaves a yield strain below the precision of a double; record refused\n";
         return false;

@@ -19,6 +19,11 @@ class SmearedSteelLaw : public UniaxialMaterial {
   public:
     static constexpr int loopSize = 30;
 
+    // Whether the yield strain fy/E0 is at least the precision of a double: the reversal rules
+    // subtract stresses over E0 from strains, and a smaller one is lost in them (a reversal then
+    // divides by the difference, 0/0).
+    static bool yieldStrainResolved(double fy, double E0) { return fy / E0 >= 2.220446049250313e-16; }
+
     int setTrialStrain(double strain, double strainRate = 0.0) override;
     int setTrial(double strain, double &stress, double &tangent, double strainRate = 0.0) override;
     double getStrain() override { return Tstrain; }

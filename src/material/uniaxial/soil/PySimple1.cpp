@@ -1,5 +1,6 @@
 #include "material/uniaxial/soil/PySimple1.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -255,7 +256,7 @@ double PySimple1::trialShare() const {
     if (T.strain == C.strain)
         return restingShare();
     const double ratio = (T.farY - C.farY) / (T.strain - C.strain);
-    return ratio > 1.0 ? 1.0 : (ratio < 0.0 ? 0.0 : ratio);
+    return std::clamp(ratio, 0.0, 1.0);
 }
 
 double PySimple1::getStress() {
@@ -394,8 +395,8 @@ int PySimple1::sendSelf(int commitTag, Channel &theChannel) {
 int PySimple1::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     double *values[] = {PY_SIMPLE_VALUES};
     const auto accepts = [](int type, const Vector &data) {
-        const double share = data(pySimpleRecordSize - 1);
-        return checkParameters(type, data(2), data(3)).empty() && share >= 0.0 && share <= 1.0;
+        return checkParameters(type, data(2), data(3)).empty() &&
+               RecordChecks::unitClosed.contains(data(pySimpleRecordSize - 1));
     };
     const int res = SoilSpringRecords::receive(*this, commitTag, theChannel, "soil type", accepts, soilType, values,
                                                pySimpleRecordSize - 2, {"pult", "y50", "drag", "dashpot"});

@@ -1,5 +1,6 @@
 #include "material/uniaxial/soil/QzSimple1.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -237,7 +238,7 @@ double QzSimple1::trialShare() const {
     if (T.strain == C.strain)
         return restingShare();
     const double ratio = (T.farZ - C.farZ) / (T.strain - C.strain);
-    return ratio > 1.0 ? 1.0 : (ratio < 0.0 ? 0.0 : ratio);
+    return std::clamp(ratio, 0.0, 1.0);
 }
 
 double QzSimple1::getStress() {
@@ -376,8 +377,8 @@ int QzSimple1::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) 
     double *values[] = {QZ_SIMPLE_VALUES};
     const char *className = classTypeName();
     const auto accepts = [className](int type, const Vector &data) {
-        const double share = data(qzSimpleRecordSize - 1);
-        return checkParameters(type, data(2), data(3), className).empty() && share >= 0.0 && share <= 1.0;
+        return checkParameters(type, data(2), data(3), className).empty() &&
+               RecordChecks::unitClosed.contains(data(qzSimpleRecordSize - 1));
     };
     const int res = SoilSpringRecords::receive(*this, commitTag, theChannel, "type", accepts, QzType, values,
                                                qzSimpleRecordSize - 2, {"Qult", "z50", "suction", "dashpot"});

@@ -1,5 +1,6 @@
 #include "material/uniaxial/soil/TzSimple1.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -134,7 +135,7 @@ double TzSimple1::trialShare() const {
     if (T.strain == C.strain)
         return restingShare();
     const double ratio = (T.farZ - C.farZ) / (T.strain - C.strain);
-    return ratio > 1.0 ? 1.0 : (ratio < 0.0 ? 0.0 : ratio);
+    return std::clamp(ratio, 0.0, 1.0);
 }
 
 double TzSimple1::getStress() {
@@ -237,8 +238,8 @@ int TzSimple1::sendSelf(int commitTag, Channel &theChannel) {
 int TzSimple1::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &) {
     double *values[] = {TZ_SIMPLE_VALUES};
     const auto accepts = [](int type, const Vector &data) {
-        const double share = data(tzSimpleRecordSize - 1);
-        return checkParameters(type, data(2), data(3)).empty() && share >= 0.0 && share <= 1.0;
+        return checkParameters(type, data(2), data(3)).empty() &&
+               RecordChecks::unitClosed.contains(data(tzSimpleRecordSize - 1));
     };
     const int res = SoilSpringRecords::receive(*this, commitTag, theChannel, "type", accepts, tzType, values,
                                                tzSimpleRecordSize - 2, {"tult", "z50", "dashpot"});

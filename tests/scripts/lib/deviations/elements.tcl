@@ -493,9 +493,8 @@ deviation contact-parsers-no-banner {
     node 10 0 0 0; node 11 1 0 0; node 12 1 1 0; node 13 0 1 0; node 14 0.5 0.5 0.1; node 15 0 0 0
     model basic -ndm 3 -ndf 6
     node 1 0 0 0; node 2 2 0 0
-    # the law's own notice is not the elements'
-    nDMaterial ContactMaterial3D 1 0.3 1000.0 0.0 0.0
     append said [written {
+        nDMaterial ContactMaterial3D 1 0.3 1000.0 0.0 0.0
         geomTransf Linear 1 0 0 1
         element BeamContact3D 1 1 2 3 4 0.5 1 1 1e-6 1e-8
         element BeamContact3Dp 2 1 2 5 0.5 1 1 1e5

@@ -71,9 +71,7 @@ UniaxialMaterial *TVL_SteelZ01() {
         errorStream << usage << "\n";
         return nullptr;
     }
-    // the reversal rules subtract stresses over E0 from strains: a yield strain fy/E0 below the
-    // precision of a double is lost in them (and a reversal divides by the difference, 0/0)
-    if (!(data[0] / data[1] >= 2.220446049250313e-16)) {
+    if (!SmearedSteelLaw::yieldStrainResolved(data[0], data[1])) {
         errorStream << "WARNING invalid E0 - the yield strain fy/E0 must be at least the precision of a double "
                        "(2.2e-16)\nuniaxialMaterial SteelZ01: " << tag << "\n";
         return nullptr;
@@ -103,14 +101,13 @@ UniaxialMaterial *TVL_TendonL01() {
         errorStream << usage << "\n";
         return nullptr;
     }
-    // the reversal rules subtract stresses over Eps from strains (the yield strain fpy/Eps must be
-    // at least the precision of a double); the envelope (1 + g^5)^0.2 of the strain from the
-    // prestrain on holds for a prestrain that is not negative
-    if (!(data[0] / data[1] >= 2.220446049250313e-16)) {
+    if (!SmearedSteelLaw::yieldStrainResolved(data[0], data[1])) {
         errorStream << "WARNING invalid Eps - the yield strain fpy/Eps must be at least the precision of a double "
                        "(2.2e-16)\nuniaxialMaterial TendonL01: " << tag << "\n";
         return nullptr;
     }
+    // the envelope (1 + g^5)^0.2 of the strain from the prestrain on holds for a prestrain that is
+    // not negative
     if (!(data[4] >= 0.0)) {
         errorStream << "WARNING invalid epsp - the prestrain must not be negative\nuniaxialMaterial TendonL01: " << tag
                     << "\n";

@@ -375,6 +375,24 @@ std::vector<SpringRow> springRows(Domain &domain, const std::shared_ptr<TimeSeri
 // The strain rate of step k of a path taken in steps of 0.1.
 double pathRate(const std::vector<double> &path, size_t k) { return (path[k] - (k > 0 ? path[k - 1] : 0.0)) / 0.1; }
 
+// The liquefaction springs loaded in stage 1 with p' falling from 100 at time 0 to 30 at time
+// 40. The stage is one value for each class: at the end of the test, however it ends, a new
+// spring of each class puts its class back in stage 0 for the tests that follow.
+struct FallingPressure {
+    Domain domain;
+    std::shared_ptr<TimeSeries> series;
+    Information stage;
+    FallingPressure() {
+        double t[] = {0.0, 40.0}, p[] = {100.0, 30.0};
+        series = std::make_shared<PathTimeSeries>(5, Vector(p, 2), Vector(t, 2));
+        stage.setInt(1);
+    }
+    ~FallingPressure() {
+        PyLiq1(1, 1, 1.0, 1.0, 0.0, 0.0, 0.1, &domain, series, 5);
+        TzLiq1(1, 1, 1.0, 1.0, 0.0, &domain, series, 5);
+    }
+};
+
 // Everything the spring reports, to the bit.
 void expectSameSpring(UniaxialMaterial &got, UniaxialMaterial &want, const std::string &where) {
     EXPECT_EQ(got.getStrain(), want.getStrain()) << where;
@@ -390,18 +408,14 @@ void expectSameSpring(UniaxialMaterial &got, UniaxialMaterial &want, const std::
 // the committed displacements) goes on to the bit as the one given it once; the liquefaction
 // springs in stage 1, with p' falling as the steps go.
 TEST(SoilSpring, ATrialAtTheCurrentStrainChangesNothing) {
-    Domain domain;
-    double t[] = {0.0, 40.0}, p[] = {100.0, 30.0};
-    auto series = std::make_shared<PathTimeSeries>(5, Vector(p, 2), Vector(t, 2));
-    Information stage;
-    stage.setInt(1);
-    for (const SpringRow &row : springRows(domain, series, 0.2)) {
+    FallingPressure loading;
+    for (const SpringRow &row : springRows(loading.domain, loading.series, 0.2)) {
         for (double a : {0.05, 0.6, 1.5}) {
             std::unique_ptr<UniaxialMaterial> once(row.make()), thrice(row.make());
-            once->updateParameter(1, stage);
+            once->updateParameter(1, loading.stage);
             const std::vector<double> path = cyclicPath(a, row.sign);
             for (size_t k = 0; k < path.size(); k++) {
-                domain.setCurrentTime(k + 1.0);
+                loading.domain.setCurrentTime(k + 1.0);
                 ASSERT_EQ(once->setTrialStrain(path[k], pathRate(path, k)), 0);
                 for (int repeat = 0; repeat < 3; repeat++)
                     ASSERT_EQ(thrice->setTrialStrain(path[k], pathRate(path, k)), 0);
@@ -412,9 +426,6 @@ TEST(SoilSpring, ATrialAtTheCurrentStrainChangesNothing) {
             }
         }
     }
-    // a new liquefaction spring puts its class back in stage 0 for the tests that follow
-    PyLiq1(1, 1, 1.0, 1.0, 0.0, 0.0, 0.1, &domain, series, 5);
-    TzLiq1(1, 1, 1.0, 1.0, 0.0, &domain, series, 5);
 }
 
 // A spring with a dashpot whose record is taken after a step and received, into a new spring or
@@ -473,20 +484,16 @@ TEST(SoilSpring, AReceivedSpringGoesOnAsTheSender) {
 // step is its part of the step's strain increment, not its flexibility over the chain's, which a
 // rule by the trial strain alone would take once the committed strain equals it.)
 TEST(SoilSpring, TheForceReportedAfterAStepIsTheForceOfTheStep) {
-    Domain domain;
-    double t[] = {0.0, 40.0}, p[] = {100.0, 30.0};
-    auto series = std::make_shared<PathTimeSeries>(5, Vector(p, 2), Vector(t, 2));
-    Information stage;
-    stage.setInt(1);
-    for (const SpringRow &row : springRows(domain, series, 0.2)) {
+    FallingPressure loading;
+    for (const SpringRow &row : springRows(loading.domain, loading.series, 0.2)) {
         for (double a : {0.05, 0.6, 1.5}) {
             std::unique_ptr<UniaxialMaterial> spring(row.make());
-            spring->updateParameter(1, stage);
+            spring->updateParameter(1, loading.stage);
             const std::vector<double> path = cyclicPath(a, row.sign);
             for (size_t k = 0; k < path.size(); k++) {
                 const std::string where =
                     std::string(row.name) + " a " + std::to_string(a) + " step " + std::to_string(k + 1);
-                domain.setCurrentTime(k + 1.0);
+                loading.domain.setCurrentTime(k + 1.0);
                 ASSERT_EQ(spring->setTrialStrain(path[k], pathRate(path, k)), 0);
                 const double force = spring->getStress(), damping = spring->getDampingTangent();
                 spring->commitState();
@@ -499,7 +506,4 @@ TEST(SoilSpring, TheForceReportedAfterAStepIsTheForceOfTheStep) {
             }
         }
     }
-    // a new liquefaction spring puts its class back in stage 0 for the tests that follow
-    PyLiq1(1, 1, 1.0, 1.0, 0.0, 0.0, 0.1, &domain, series, 5);
-    TzLiq1(1, 1, 1.0, 1.0, 0.0, &domain, series, 5);
 }
