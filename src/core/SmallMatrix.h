@@ -71,22 +71,11 @@ inline int luFactor(double *a, int *piv) {
     return info;
 }
 
-// Solves A x = b in place on b from the factors of luFactor: the row interchanges, the unit lower
-// forward substitution, then the upper back substitution (dgetrs with dtrsm's column order).
-// Factors with a zero pivot (A singular) have no solution: -2, with b untouched.
+// The substitutions of luSolve on b whose rows are already interchanged: the unit lower forward one,
+// then the upper back one (dtrsm's column order), each passing over the zero entries of b. The
+// factors have no zero on the diagonal.
 template <int N>
-inline int luSolve(const double *lu, const int *piv, double *b) {
-#pragma GCC unroll 8
-    for (int k = 0; k < N; k++)
-        if (lu[k + k * N] == 0.0)
-            return -2;
-#pragma GCC unroll 8
-    for (int j = 0; j < N; j++)
-        if (piv[j] != j) {
-            const double t = b[j];
-            b[j] = b[piv[j]];
-            b[piv[j]] = t;
-        }
+inline void luSubstitute(const double *lu, double *b) {
 #pragma GCC unroll 8
     for (int k = 0; k < N; k++)
         if (b[k] != 0.0)
@@ -101,6 +90,25 @@ inline int luSolve(const double *lu, const int *piv, double *b) {
             for (int i = 0; i < k; i++)
                 b[i] -= b[k] * lu[i + k * N];
         }
+}
+
+// Solves A x = b in place on b from the factors of luFactor: the row interchanges, then the
+// substitutions (dgetrs). Factors with a zero pivot (A singular) have no solution: -2, with b
+// untouched.
+template <int N>
+inline int luSolve(const double *lu, const int *piv, double *b) {
+#pragma GCC unroll 8
+    for (int k = 0; k < N; k++)
+        if (lu[k + k * N] == 0.0)
+            return -2;
+#pragma GCC unroll 8
+    for (int j = 0; j < N; j++)
+        if (piv[j] != j) {
+            const double t = b[j];
+            b[j] = b[piv[j]];
+            b[piv[j]] = t;
+        }
+    luSubstitute<N>(lu, b);
     return 0;
 }
 
@@ -151,20 +159,7 @@ inline int inverse(const double *A, double *Ainv) {
 #pragma GCC unroll 8
         for (int i = 0; i < N; i++)
             x[i] = (order[i] == c) ? 1.0 : 0.0;
-#pragma GCC unroll 8
-        for (int k = 0; k < N; k++)
-            if (x[k] != 0.0)
-#pragma GCC unroll 8
-                for (int i = k + 1; i < N; i++)
-                    x[i] -= x[k] * lu[i + k * N];
-#pragma GCC unroll 8
-        for (int k = N - 1; k >= 0; k--)
-            if (x[k] != 0.0) {
-                x[k] /= lu[k + k * N];
-#pragma GCC unroll 8
-                for (int i = 0; i < k; i++)
-                    x[i] -= x[k] * lu[i + k * N];
-            }
+        luSubstitute<N>(lu, x);
         for (int i = 0; i < N; i++)
             Ainv[i + c * N] = x[i];
     }

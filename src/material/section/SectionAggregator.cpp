@@ -132,12 +132,14 @@ const Matrix &SectionAggregator::getInitialTangent() {
     return ks;
 }
 
-const Matrix &SectionAggregator::getSectionFlexibility() {
+// The flexibility of the current tangent, or of the initial one: the section's own, then 1/k of each
+// addition, the stand-in 1e14 where k is zero.
+const Matrix &SectionAggregator::formFlexibility(bool initial) {
     fs.Zero();
     int status = 0;
     std::uint64_t standIns = 0;  // the order is at most 10
     if (theSection != nullptr) {
-        const Matrix &f = theSection->getSectionFlexibility();
+        const Matrix &f = initial ? theSection->getInitialFlexibility() : theSection->getSectionFlexibility();
         status = theSection->getLastFlexibilityStatus();
         standIns = theSection->getLastStandIns();
         for (int i = 0; i < ns; i++)
@@ -145,7 +147,7 @@ const Matrix &SectionAggregator::getSectionFlexibility() {
                 fs(i, j) = f(i, j);
     }
     for (int j = 0; j < numMats; j++) {
-        double k = theAdditions[j]->getTangent();
+        double k = initial ? theAdditions[j]->getInitialTangent() : theAdditions[j]->getTangent();
         if (k == 0.0) {
             fs(ns + j, ns + j) = 1.0e14;
             if (status == 0)
@@ -158,31 +160,9 @@ const Matrix &SectionAggregator::getSectionFlexibility() {
     return fs;
 }
 
-const Matrix &SectionAggregator::getInitialFlexibility() {
-    fs.Zero();
-    int status = 0;
-    std::uint64_t standIns = 0;  // the order is at most 10
-    if (theSection != nullptr) {
-        const Matrix &f = theSection->getInitialFlexibility();
-        status = theSection->getLastFlexibilityStatus();
-        standIns = theSection->getLastStandIns();
-        for (int i = 0; i < ns; i++)
-            for (int j = 0; j < ns; j++)
-                fs(i, j) = f(i, j);
-    }
-    for (int j = 0; j < numMats; j++) {
-        double k = theAdditions[j]->getInitialTangent();
-        if (k == 0.0) {
-            fs(ns + j, ns + j) = 1.0e14;
-            if (status == 0)
-                status = 1;
-            standIns |= std::uint64_t(1) << (ns + j);
-        } else
-            fs(ns + j, ns + j) = 1.0 / k;
-    }
-    setLastFlexibilityStatus(status, status > 0 ? standIns : 0);
-    return fs;
-}
+const Matrix &SectionAggregator::getSectionFlexibility() { return formFlexibility(false); }
+
+const Matrix &SectionAggregator::getInitialFlexibility() { return formFlexibility(true); }
 
 int SectionAggregator::commitState() {
     int res = theSection != nullptr ? theSection->commitState() : 0;

@@ -56,6 +56,8 @@ class SectionAggregator : public SectionForceDeformation {
 
   private:
     void init(int numAdditions, UniaxialMaterial **mats, const ID &codes);
+    // getSectionFlexibility (initial false) and getInitialFlexibility (true)
+    const Matrix &formFlexibility(bool initial);
     SectionForceDeformation *theSection;
     UniaxialMaterial **theAdditions;
     ID matCodes;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -308,6 +309,56 @@ TEST(SectionAggregatorTest, AddsUncoupledSpringsAndOwnsItsResults) {
     EXPECT_NEAR(ra(2), 1.0, 1e-12);
     EXPECT_NEAR(ra(3), 3.0, 1e-12);
     EXPECT_EQ(outer.getOrder(), 5);
+}
+
+// A component on a plateau (zero tangent) takes the stand-in flexibility 1e14, status 1 and its bit in
+// the stand-in mask, in the tangent flexibility only (the initial one is formed); a nested aggregator's
+// marks keep their places. A section whose own flexibility cannot be formed keeps its negative status
+// and no marks, with or without a plateau beside it.
+TEST(SectionAggregatorTest, PlateauComponentsTakeTheStandInAndAreMarked) {
+    ElasticMaterial elastic(1, 1000.0), torsion(8, 30.0);
+    ElasticPPMaterial plateau(2, 100.0, 0.01);
+    Rectangle rect(elastic, 1.0, 1.0, 10, 1, false);
+    FiberSection2d fs(1, 10, rect.fibers.data());
+    UniaxialMaterial *mats[2] = {&plateau, &torsion};
+    ID codes(2);
+    codes(0) = 3, codes(1) = 6;
+    SectionAggregator a(5, fs, 2, mats, codes);
+    a.setTrialSectionDeformation(vec({0.0, 0.0, 0.02, 0.1}));  // the shear past its yield strain 0.01
+    const Matrix &f = a.getSectionFlexibility();
+    EXPECT_EQ(a.getLastFlexibilityStatus(), 1);
+    EXPECT_EQ(a.getLastStandIns(), std::uint64_t(1) << 2);
+    EXPECT_EQ(f(2, 2), 1.0e14);
+    EXPECT_EQ(f(3, 3), 1.0 / 30.0);
+    const Matrix &f0 = a.getInitialFlexibility();
+    EXPECT_EQ(a.getLastFlexibilityStatus(), 0);
+    EXPECT_EQ(a.getLastStandIns(), 0u);
+    EXPECT_EQ(f0(2, 2), 1.0 / 100.0);
+    // nested: the inner shear at 2, the outer plateau at 4
+    UniaxialMaterial *outerMats[1] = {&plateau};
+    ID outerCodes(1);
+    outerCodes(0) = 4;
+    SectionAggregator outer(6, a, 1, outerMats, outerCodes);
+    outer.setTrialSectionDeformation(vec({0.0, 0.0, 0.02, 0.1, 0.05}));
+    outer.getSectionFlexibility();
+    EXPECT_EQ(outer.getLastFlexibilityStatus(), 1);
+    EXPECT_EQ(outer.getLastStandIns(), (std::uint64_t(1) << 2) | (std::uint64_t(1) << 4));
+    outer.getInitialFlexibility();
+    EXPECT_EQ(outer.getLastFlexibilityStatus(), 0);
+    EXPECT_EQ(outer.getLastStandIns(), 0u);
+    // every fiber yielded: the fiber section has no tangent at all
+    Rectangle yielded(plateau, 1.0, 1.0, 10, 1, false);
+    FiberSection2d fy(3, 10, yielded.fibers.data());
+    for (UniaxialMaterial *addition : {static_cast<UniaxialMaterial *>(&torsion), static_cast<UniaxialMaterial *>(&plateau)}) {
+        UniaxialMaterial *m[1] = {addition};
+        ID c(1);
+        c(0) = 3;
+        SectionAggregator b(7, fy, 1, m, c);
+        b.setTrialSectionDeformation(vec({0.05, 0.0, 0.02}));
+        b.getSectionFlexibility();
+        EXPECT_LT(b.getLastFlexibilityStatus(), 0) << "addition " << addition->getTag();
+        EXPECT_EQ(b.getLastStandIns(), 0u) << "addition " << addition->getTag();
+    }
 }
 
 }  // namespace
