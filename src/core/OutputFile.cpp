@@ -67,8 +67,11 @@ void OutputFile::writeFailed(int error) {
     if (lost)
         return;
     lost = true;
-    LostOutput::writeFailed(errorStream, streamName, fileName, error,
-                            "; what the file should hold from here on is lost");
+    if (ownerReports)
+        LostOutput::add(fileName);
+    else
+        LostOutput::writeFailed(errorStream, streamName, fileName, error,
+                                "; what the file should hold from here on is lost");
 }
 
 void OutputFile::flush() {

@@ -328,6 +328,7 @@ int TclCommand_print(ClientData, Tcl_Interp *interp, int argc, const char **argv
         return TCL_OK;
     }
     FileStream outputFile;
+    outputFile.leaveWriteFailureToOwner();  // printedToFile reports it, once
     const char *printFile = nullptr;  // the file named, when there is one
     TVL_Stream *output = &errorStream;
     for (int i = 1; i < argc; i++) {
