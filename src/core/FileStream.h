@@ -18,11 +18,8 @@ class FileStream : public TVL_Stream {
     int setFile(const char *fileName, int appendMode = 0) override;
     int open();
     int close();
-    // True once a write to the file failed (it was reported then, unless left to the owner); why
-    // the last opening failed.
+    // True once a write to the file failed (it was reported then); why the last opening failed.
     bool failed() const { return file.failed(); }
-    // The owner reports a failed write itself (the file is still kept as lost).
-    void leaveWriteFailureToOwner() { file.leaveWriteFailureToOwner(); }
     const std::string &openFailure() const { return file.openFailure(); }
     int setPrecision(int precision) override;
     int setFloatField(int format) override;

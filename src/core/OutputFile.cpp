@@ -67,11 +67,8 @@ void OutputFile::writeFailed(int error) {
     if (lost)
         return;
     lost = true;
-    if (ownerReports)
-        LostOutput::add(fileName);
-    else
-        LostOutput::writeFailed(errorStream, streamName, fileName, error,
-                                "; what the file should hold from here on is lost");
+    LostOutput::writeFailed(errorStream, streamName, fileName, error,
+                            "; what the file should hold from here on is lost");
 }
 
 void OutputFile::flush() {

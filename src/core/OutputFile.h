@@ -35,9 +35,6 @@ class OutputFile {
     void close();
     // True once a write to the file failed, or the opening for a write did.
     bool failed() const { return lost; }
-    // A failed write is then reported by the owner, who asks failed(): the file is kept as lost
-    // without a warning of its own.
-    void leaveWriteFailureToOwner() { ownerReports = true; }
     const std::string &openFailure() const { return openReason; }
     bool isOpen() const { return fileOpen; }
     bool hasName() const { return haveName; }
@@ -58,7 +55,6 @@ class OutputFile {
     bool appendMode = false;
     bool haveName = false;
     bool lost = false;
-    bool ownerReports = false;
     std::string openReason;
     void writeFailed(int error);
 };
