@@ -315,11 +315,8 @@ static int printedToFile(FileStream &file, const char *name, int code) {
     if (name == nullptr)
         return code;
     file.close();
-    if (file.failed()) {
-        errorStream << "WARNING print - could not write to file " << name << ": the print is incomplete\n";
-        return TCL_ERROR;
-    }
-    return code;
+    // a failed write was reported by the stream, naming the file and the reason, once
+    return file.failed() ? TCL_ERROR : code;
 }
 
 int TclCommand_print(ClientData, Tcl_Interp *interp, int argc, const char **argv) {

@@ -170,7 +170,8 @@ TVL_Stream *makeStream(Tcl_Interp *interp, const char *type, const StreamOptions
         break;
     }
     case DatabaseKind:
-        theStream = new DatabaseStream(currentDatastore(), opt.name.c_str());
+        // a table is a file beside the store's own
+        theStream = new DatabaseStream(currentDatastore(), nativeName.c_str());
         break;
     default:
         theStream = new StandardStream(2);

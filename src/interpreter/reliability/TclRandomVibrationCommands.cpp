@@ -12,6 +12,7 @@
 
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
+#include "interpreter/NativeFileName.h"
 #include "interpreter/ShellState.h"
 #include "interpreter/reliability/OptionWords.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
@@ -463,7 +464,7 @@ int randomVibrationAnalysisCommand(ClientData cd, Tcl_Interp *interp, int argc, 
         set.theInitialPointBuilder, set.theCrossingRateAnalyzer, set.theFirstPassageAnalyzer, set.theGFunEvaluator,
         set.theGradientEvaluator, set.theReliabilityConvergenceCheck, win.startTime, win.endTime, win.interval,
         startAnalysis, win.fragMin, win.fragInc, win.nFrag, designPoint, true, false, initialPointFlag != 0,
-        firstPassageFlag != 0, fileName, binary != nullptr ? binary : "", set.getScriptHost(), print);
+        firstPassageFlag != 0, nativeFileName(fileName), nativeFileName(binary), set.getScriptHost(), print);
     if (analysis->getStatus() < 0)
         return refuse("ERROR: could not create theRandomVibrationAnalysis\n");
     set.theRandomVibrationAnalysis = analysis;
@@ -607,14 +608,15 @@ int randomVibrationSimulationCommand(ClientData cd, Tcl_Interp *interp, int argc
         simulation = std::make_shared<StatRandomVibrationSimulation>(
             set.getReliabilityDomain(), set.getStructuralDomain(), set.theGFunEvaluator,
             set.theProbabilityTransformation, win.startTime, win.endTime, win.interval, win.fragMin, win.fragInc,
-            win.nFrag, stationaryTime, twoSide, system, maxSim, simInterval, eps, instantaneous, firstpassage, fileName,
-            binary != nullptr ? binary : "", set.getScriptHost(), print, sampleAmp, sampleTime, useSeed);
+            win.nFrag, stationaryTime, twoSide, system, maxSim, simInterval, eps, instantaneous, firstpassage,
+            nativeFileName(fileName), nativeFileName(binary), set.getScriptHost(), print, sampleAmp, sampleTime,
+            useSeed);
     else
         simulation = std::make_shared<NonStatRandomVibrationSimulation>(
             set.getReliabilityDomain(), set.getStructuralDomain(), set.theGFunEvaluator,
             set.theProbabilityTransformation, win.startTime, win.endTime, win.interval, win.fragMin, win.fragInc,
-            win.nFrag, twoSide, system, maxSim, simInterval, eps, instantaneous, firstpassage, fileName,
-            binary != nullptr ? binary : "", set.getScriptHost(), print, useSeed);
+            win.nFrag, twoSide, system, maxSim, simInterval, eps, instantaneous, firstpassage,
+            nativeFileName(fileName), nativeFileName(binary), set.getScriptHost(), print, useSeed);
     if (simulation->getStatus() < 0)
         return refuse("ERROR: could not create theRandomVibrationSimulation\n");
     set.theRandomVibrationSimulation = simulation;

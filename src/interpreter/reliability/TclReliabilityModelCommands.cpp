@@ -15,6 +15,7 @@
 #include "core/StandardStream.h"
 #include "core/TaggedObjectIter.h"
 #include "core/Vector.h"
+#include "interpreter/NativeFileName.h"
 #include "interpreter/reliability/OptionWords.h"
 #include "interpreter/SkippedWords.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
@@ -123,9 +124,10 @@ RandomVariable *makeFromMoments(const std::string &w, int tag, double mean, doub
     return nullptr;
 }
 
-// Reads every whitespace-separated number of a file; false when it cannot be opened.
+// Reads every whitespace-separated number of the file the script names; false when it cannot be
+// opened.
 bool readNumbers(const char *fileName, std::vector<double> &values, bool &clean) {
-    std::ifstream in(fileName);
+    std::ifstream in(nativeFileName(fileName));
     if (!in)
         return false;
     values.clear();
@@ -619,7 +621,7 @@ int transformCommand(ClientData cd, int argc, const char **argv, bool xToU) {
     int n = rd->getNumberOfRandomVariables();
     const std::string &input = xToU ? fileX : fileU;
     const std::string &output = xToU ? fileU : fileX;
-    std::ifstream in(input);
+    std::ifstream in(nativeFileName(input));
     if (!in) {
         errorStream << "warning: no data in file: " << input.c_str() << "\n";
         return TCL_ERROR;
@@ -649,7 +651,7 @@ int transformCommand(ClientData cd, int argc, const char **argv, bool xToU) {
         errorStream << "ERROR: the transformation failed\n";
         return TCL_ERROR;
     }
-    std::ofstream out(output, std::ios::out | std::ios::trunc);
+    std::ofstream out(nativeFileName(output), std::ios::out | std::ios::trunc);
     if (!out) {
         errorStream << "ERROR: could not open file " << output.c_str() << "\n";
         return TCL_ERROR;

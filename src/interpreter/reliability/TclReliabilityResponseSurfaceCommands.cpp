@@ -14,6 +14,7 @@
 #include "core/StandardStream.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
+#include "interpreter/NativeFileName.h"
 #include "interpreter/reliability/OptionWords.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 #include "interpreter/reliability/ReliabilityCommands.h"
@@ -47,10 +48,10 @@ const char *valueOf(int argc, const char **argv, int i) {
     return argv[i + 1];
 }
 
-// The n numbers of a design-point file. A file that cannot be opened, or that holds fewer
-// than n numbers, is refused.
+// The n numbers of the design-point file the script names. A file that cannot be opened, or that
+// holds fewer than n numbers, is refused.
 bool readDesignPoint(const char *name, int n, Vector &point) {
-    std::ifstream in(name);
+    std::ifstream in(nativeFileName(name));
     if (!in) {
         errorStream << "ERROR: designpoint can not read from file " << name << "\n";
         return false;
@@ -98,7 +99,7 @@ bool readGridInfo(Tcl_Interp *interp, const char *list, Vector &grid) {
 // fewer than n * n numbers is refused.
 bool readSavedHessian(const char *name, int n, bool byRows, Matrix &H, bool &found) {
     found = false;
-    std::ifstream in(name);
+    std::ifstream in(nativeFileName(name));
     if (!in) {
         errorStream << "warning: no data in hessianfrom file: " << name << "\n";
         return true;
@@ -124,7 +125,7 @@ bool readSavedHessian(const char *name, int n, bool byRows, Matrix &H, bool &fou
 // The numbers of a direction or point file, up to its end or its first word that is not a
 // number; false after the message when it cannot be opened or holds none.
 bool readNumberFile(const char *name, bool direction, std::vector<double> &numbers) {
-    std::ifstream in(name);
+    std::ifstream in(nativeFileName(name));
     if (!in) {
         errorStream << "File " << name << " could not be opened. \n";
         return false;
@@ -204,7 +205,8 @@ int computeHessianCommand(ClientData cd, Tcl_Interp *interp, int argc, const cha
     Vector designPoint;
     if (!readDesignPoint(designPointFile.c_str(), n, designPoint))
         return TCL_ERROR;
-    std::ofstream out(outputFile, std::ios::trunc);
+    const std::string nativeOutput = nativeFileName(outputFile);
+    std::ofstream out(nativeOutput, std::ios::trunc);
     if (!out) {
         errorStream << "File " << outputFile.c_str() << " could not be opened. \n";
         return TCL_ERROR;
@@ -221,7 +223,7 @@ int computeHessianCommand(ClientData cd, Tcl_Interp *interp, int argc, const cha
     }
     if (result < 0) {
         out.close();
-        std::remove(outputFile.c_str());
+        std::remove(nativeOutput.c_str());
         Tcl_SetResult(interp, const_cast<char *>("computeHessian - the Hessian could not be computed"), TCL_STATIC);
         return TCL_ERROR;
     }
@@ -334,10 +336,11 @@ int runMultiDimVisualPrinPlaneCommand(ClientData cd, Tcl_Interp *interp, int arg
         return TCL_ERROR;
 
     ShellSensitivitySwitch sensitivities;
+    const std::string nativeOutput = nativeFileName(outputFile), nativeHessian = nativeFileName(hessianFile);
     MultiDimVisPrincPlane analysis(rd, set.theGFunEvaluator.get(), set.theProbabilityTransformation.get(),
-                                   outputFile.c_str(), set.theGradientEvaluator.get(), &designPoint, numPPlane,
+                                   nativeOutput.c_str(), set.theGradientEvaluator.get(), &designPoint, numPPlane,
                                    funSurf, hasGrid ? &grid : nullptr, haveSaved ? &saved : nullptr,
-                                   hessianFile.empty() ? nullptr : hessianFile.c_str(), timeVariant, littleDt);
+                                   hessianFile.empty() ? nullptr : nativeHessian.c_str(), timeVariant, littleDt);
     analysis.setSensitivitySwitch(&sensitivities);
     int result = -1;
     try {
@@ -544,9 +547,10 @@ int runGFunVizAnalysisCommand(ClientData cd, Tcl_Interp *interp, int argc, const
         errorStream << "Need theRootFindingAlgorithm before this GFunVisualizationAnalysis can be created\n";
         return TCL_ERROR;
     }
+    const std::string nativeOutput = nativeFileName(argv[1]), nativeConv = nativeFileName(convFile);
     auto analysis = std::make_shared<GFunVisualizationAnalysis>(
-        rd, set.theGFunEvaluator.get(), set.theProbabilityTransformation.get(), argv[1], convFile.c_str(), convFlag,
-        space, funSurf, axes, dir);
+        rd, set.theGFunEvaluator.get(), set.theProbabilityTransformation.get(), nativeOutput.c_str(),
+        nativeConv.c_str(), convFlag, space, funSurf, axes, dir);
     if (dir == 1)
         analysis->setDirectionRV(rvDir);
     else if (dir == 2)

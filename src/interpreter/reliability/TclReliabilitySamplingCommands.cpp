@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/StandardStream.h"
+#include "interpreter/NativeFileName.h"
 #include "interpreter/reliability/OptionWords.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 #include "interpreter/reliability/ReliabilityCommands.h"
@@ -112,7 +113,7 @@ int runImportanceSamplingAnalysisCommand(ClientData cd, Tcl_Interp *interp, int 
     auto transformation = set.defaultTransformation();
     set.theImportanceSamplingAnalysis = std::make_shared<ImportanceSamplingAnalysis>(
         set.getReliabilityDomain(), set.getStructuralDomain(), transformation, set.theGFunEvaluator,
-        set.getRandomNumberGenerator(), maxNum, targetCOV, variance, print, argv[1], type);
+        set.getRandomNumberGenerator(), maxNum, targetCOV, variance, print, nativeFileName(argv[1]), type);
     if (set.theImportanceSamplingAnalysis->analyze() < 0)
         return runFailed(interp, "importance sampling analysis");
     return TCL_OK;
@@ -159,7 +160,7 @@ int runOrthogonalPlaneSamplingAnalysisCommand(ClientData cd, Tcl_Interp *interp,
         if (!std::strcmp(opt, "-fileName") || !std::strcmp(opt, "-filename")) {
             if (!nameFits(val, 49))
                 return TCL_ERROR;
-            fileName = val;
+            fileName = nativeFileName(val);
         } else if (!std::strcmp(opt, "-maxNum") || !std::strcmp(opt, "-maxnum")) {
             if (!readInt(interp, val, maxNum))
                 return refuse("ERROR: invalid input: numberOfSimulations \n");
@@ -241,14 +242,14 @@ int runMonteCarloResponseAnalysisCommand(ClientData cd, Tcl_Interp *interp, int 
         } else if (!std::strcmp(opt, "-outPutFile") || !std::strcmp(opt, "-outputfile")) {
             if (!nameFits(val, MonteCarloResponseAnalysis::maxFileName))
                 return TCL_ERROR;
-            output = val;
+            output = nativeFileName(val);
         } else if (!std::strcmp(opt, "-seed")) {
             if (!readInt(interp, val, seed))
                 return refuse("ERROR: invalid input: seed \n");
         } else {
             if (!nameFits(val, MonteCarloResponseAnalysis::maxFileName))
                 return TCL_ERROR;
-            script = val;
+            script = val;  // run by Tcl, which takes the script's name
         }
     }
     if (output.empty())
@@ -323,7 +324,8 @@ int runOutCrossingAnalysisCommand(ClientData cd, Tcl_Interp *interp, int argc, c
         return TCL_ERROR;
     set.theOutCrossingAnalysis = std::make_shared<OutCrossingAnalysis>(
         set.getReliabilityDomain(), set.theGFunEvaluator, set.theGradientEvaluator, set.theFindDesignPointAlgorithm,
-        type, start, end, sample, impulse > 0 ? impulse : sample, littleDt, argv[1], tolerance, useFirst);
+        type, start, end, sample, impulse > 0 ? impulse : sample, littleDt, nativeFileName(argv[1]), tolerance,
+        useFirst);
     if (set.theOutCrossingAnalysis->analyze() < 0) {
         const std::string &failures = set.theOutCrossingAnalysis->getFailures();
         if (failures.empty())

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/StandardStream.h"
+#include "interpreter/NativeFileName.h"
 #include "interpreter/reliability/OptionWords.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 #include "interpreter/reliability/ReliabilityCommands.h"
@@ -491,7 +492,8 @@ int functionEvaluatorCommand(ClientData cd, Tcl_Interp *, int argc, const char *
         errorStream << "ERROR: Tcl function evaluator only takes -file and -command arguments." << "\n";
         return TCL_ERROR;
     }
-    if (file && !std::ifstream(argv[3])) {
+    // Tcl runs the file by the script's name; the check here opens it by the system's
+    if (file && !std::ifstream(nativeFileName(argv[3]))) {
         errorStream << "ERROR: the analysis file " << argv[3] << " cannot be read\n";
         return TCL_ERROR;
     }
@@ -611,7 +613,7 @@ int findDesignPointCommand(ClientData cd, Tcl_Interp *interp, int argc, const ch
             if (!fileNameFits(argv[i + 1]))
                 return TCL_ERROR;
             printCode = code;
-            printFile = argv[i + 1];
+            printFile = nativeFileName(argv[i + 1]);
         }
     }
     if (!stepSearch) {
@@ -671,7 +673,8 @@ int runFORMAnalysisCommand(ClientData cd, Tcl_Interp *interp, int argc, const ch
         return TCL_ERROR;
     set.theFORMAnalysis =
         std::make_shared<FORMAnalysis>(set.getReliabilityDomain(), set.theFindDesignPointAlgorithm,
-                                       set.theGFunEvaluator, transformation, set.getScriptHost(), argv[1], relSens);
+                                       set.theGFunEvaluator, transformation, set.getScriptHost(),
+                                       nativeFileName(argv[1]), relSens);
     if (set.theFORMAnalysis->analyze() < 0) {
         if (set.theFORMAnalysis->getFailedLimitStates().empty()) {
             Tcl_SetResult(interp, const_cast<char *>("FORM analysis failed"), TCL_STATIC);
@@ -702,7 +705,8 @@ int runFOSMAnalysisCommand(ClientData cd, Tcl_Interp *interp, int argc, const ch
     if (!fileNameFits(argv[1]))
         return TCL_ERROR;
     set.theFOSMAnalysis = std::make_shared<FOSMAnalysis>(set.getReliabilityDomain(), set.getStructuralDomain(),
-                                                         set.theGFunEvaluator, set.theGradientEvaluator, argv[1]);
+                                                         set.theGFunEvaluator, set.theGradientEvaluator,
+                                                         nativeFileName(argv[1]));
     if (set.theFOSMAnalysis->analyze() < 0) {
         Tcl_SetResult(interp, const_cast<char *>("FOSM analysis failed"), TCL_STATIC);
         return TCL_ERROR;
@@ -735,7 +739,7 @@ int runSORMAnalysisCommand(ClientData cd, Tcl_Interp *interp, int argc, const ch
     if (!fileNameFits(argv[1]))
         return TCL_ERROR;
     set.theSORMAnalysis = std::make_shared<SORMAnalysis>(set.getReliabilityDomain(), set.theFindCurvatures,
-                                                         set.theGFunEvaluator, argv[1]);
+                                                         set.theGFunEvaluator, nativeFileName(argv[1]));
     if (set.theSORMAnalysis->analyze() < 0) {
         if (set.theSORMAnalysis->getFailedLimitStates().empty()) {
             Tcl_SetResult(interp, const_cast<char *>("SORM analysis failed"), TCL_STATIC);
@@ -798,17 +802,20 @@ int runSystemAnalysisCommand(ClientData cd, Tcl_Interp *interp, int argc, const 
     if (!fileNameFits(argv[1]) || !fileNameFits(betaFile.c_str()) || !fileNameFits(rhoFile.c_str()))
         return TCL_ERROR;
     const char *method = argv[2];
+    const std::string output = nativeFileName(argv[1]);
+    betaFile = nativeFileName(betaFile);
+    rhoFile = nativeFileName(rhoFile);
     std::shared_ptr<SystemAnalysis> analysis;
     ReliabilityDomain *rd = set.getReliabilityDomain();
     if (!std::strcmp(method, "PCM"))
-        analysis = std::make_shared<PCM>(rd, set.theGFunEvaluator, argv[1], analysisType, betaFile, rhoFile);
+        analysis = std::make_shared<PCM>(rd, set.theGFunEvaluator, output, analysisType, betaFile, rhoFile);
     else if (!std::strcmp(method, "IPCM"))
-        analysis = std::make_shared<IPCM>(rd, set.theGFunEvaluator, argv[1], analysisType, betaFile, rhoFile);
+        analysis = std::make_shared<IPCM>(rd, set.theGFunEvaluator, output, analysisType, betaFile, rhoFile);
     else if (!std::strcmp(method, "MVN"))
-        analysis = std::make_shared<MVNcdf>(rd, set.theGFunEvaluator, argv[1], analysisType, betaFile, rhoFile,
+        analysis = std::make_shared<MVNcdf>(rd, set.theGFunEvaluator, output, analysisType, betaFile, rhoFile,
                                             Nmax, tol);
     else if (!std::strcmp(method, "SCIS"))
-        analysis = std::make_shared<SCIS>(rd, set.theGFunEvaluator, argv[1], analysisType, betaFile, rhoFile, Nmax,
+        analysis = std::make_shared<SCIS>(rd, set.theGFunEvaluator, output, analysisType, betaFile, rhoFile, Nmax,
                                           tol);
     else {
         errorStream << "ERROR: Invalid system reliability analysis type input:" << method << "\n";

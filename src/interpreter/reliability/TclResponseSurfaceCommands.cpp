@@ -16,6 +16,7 @@
 #include "core/Vector.h"
 #include "domain/Domain.h"
 #include "domain/Parameter.h"
+#include "interpreter/NativeFileName.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 #include "interpreter/reliability/ReliabilityCommands.h"
 #include "interpreter/sensitivity/SensitivityShell.h"
@@ -45,10 +46,10 @@ bool nameFits(const char *name, int limit) {
     return true;
 }
 
-// Reads exactly `count` whitespace-separated numbers from `name` into `out`; 0, -1 when the
-// file cannot be opened, -2 when it holds fewer numbers (or a word that is not one).
+// Reads exactly `count` whitespace-separated numbers from the file the script names into `out`;
+// 0, -1 when the file cannot be opened, -2 when it holds fewer numbers (or a word that is not one).
 int readNumbers(const char *name, int count, std::vector<double> &out) {
-    std::ifstream in(name);
+    std::ifstream in(nativeFileName(name));
     if (!in)
         return -1;
     out.clear();
@@ -106,6 +107,7 @@ int runResponseSurfaceSimulation(ClientData cd, Tcl_Interp *interp, int argc, co
     ReliabilityDomain *rd = set.getReliabilityDomain();
     const int nrv = rd->getNumberOfRandomVariables();
 
+    // the names of the files written (the last two) in the system's encoding
     std::string designPointFile, outputFile, hessianFile;
     std::string surfaceDesign = "UnivariateDecomposition", rule = "Uniform", simulation = "ImportanceSampling";
     int numPPlane = 1, numSimulation = 1000000;
@@ -191,7 +193,7 @@ int runResponseSurfaceSimulation(ClientData cd, Tcl_Interp *interp, int argc, co
         } else if (!std::strcmp(word, "-output")) {
             if (!nameFits(value, 23))
                 return refuse(interp, std::string("output file name too long: ") + value);
-            outputFile = value;
+            outputFile = nativeFileName(value);
         } else if (!std::strcmp(word, "-gridInfo")) {
             int count = 0;
             const char **elements = nullptr;
@@ -215,7 +217,7 @@ int runResponseSurfaceSimulation(ClientData cd, Tcl_Interp *interp, int argc, co
         } else if (!std::strcmp(word, "-saveHessian")) {
             if (!nameFits(value, 29))
                 return refuse(interp, std::string("Hessian file name too long: ") + value);
-            hessianFile = value;
+            hessianFile = nativeFileName(value);
             std::vector<double> numbers;
             int rc = readNumbers(value, nrv * nrv, numbers);
             if (rc == -1) {

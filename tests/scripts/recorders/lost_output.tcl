@@ -51,20 +51,26 @@ checkEqual [dict get $r status] 0 "a run that loses nothing"
 check {![string match "*lost*" [dict get $r err]]} "no summary: [dict get $r err]"
 
 # print: a folder that does not exist fails the command with one warning that names the folder,
-# and a write that fails fails it too (the run goes on).
+# and a write that fails fails it too, with one warning that names the file and the reason (the
+# run goes on, and the file is lost).
 writeFile child.tcl "$model
 puts \[catch {print -file nodir/p.txt} why\]
 puts \[catch {print -file /dev/full -node 2} why\]
+puts \$why
+puts \[lostOutputFiles\]
 puts \[catch {recorder Node -file nodir/n.out -node 2 -dof 1 disp} why\]
 puts \$why
 "
 set r [runProgram child.tcl]
 set err [dict get $r err]
-checkEqual [dict get $r out] "1\n1\n1\nWARNING recorder Node - could not open file nodir/n.out: the folder nodir does not exist" \
+set fullLine "WARNING - FileStream - could not write to file /dev/full: No space left on device; what the file should hold from here on is lost"
+checkEqual [dict get $r out] [join [list 1 1 "print: $fullLine" /dev/full 1 \
+    {WARNING recorder Node - could not open file nodir/n.out: the folder nodir does not exist}] \n] \
     "print and recorder refused"
 checkEqual [regexp -all {could not open file nodir/p.txt: the folder nodir does not exist} $err] 1 \
     "one line for the print: $err"
-check {[string match "*WARNING print - could not write to file /dev/full*" $err]} "print names the full file: $err"
+checkEqual [regexp -all {could not write to file /dev/full} $err] 1 "one line for the failed print: $err"
+check {[string match "*output was lost*incomplete: /dev/full\n" $err]} "the end names the print's file: $err"
 checkEqual [dict get $r status] 1 "the print that lost output decides the status"
 
 # The file commands fail when their output cannot be written.

@@ -32,6 +32,8 @@ logFile "log$s.txt"
 print -node 2
 foreach f [glob -nocomplain "db$s.*"] { file delete $f }  ;# a store left by an earlier run
 database File "db$s"
+# a table of the store is a file beside it
+recorder Node -database "table$s" -time -node 2 -dof 1 disp
 system BandGeneral; numberer Plain; constraints Plain
 integrator LoadControl 1.0; test NormUnbalance 1e-10 10; algorithm Newton; analysis Static
 analyze 2
@@ -52,6 +54,7 @@ foreach name {xml binary} { check {[file size "$name$s.out"] > 0} "$name: writte
 check {[string match "*Node*2*" [readFile "print$s.txt"]]} "print -file"
 check {[file size "log$s.txt"] > 0} "logFile"
 check {[file exists "db$s.MANIFEST"]} "database File"
+check {[file size "db$s.table$s"] > 0} "recorder -database: the table the script names"
 # glob lists the files by the names the script gave, where the system's encoding holds the
 # character (in another, Tcl's own commands and the program's replace it alike)
 if {[encoding system] eq "utf-8"} {
