@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -45,7 +44,7 @@ void checkLog(RemovedStore &st) {
         return;
     const int error = errno;
     errorStream << "WARNING RemoveRecorder - could not write to the removal log " << st.logFileName.c_str() << ": "
-                << (error != 0 ? std::strerror(error) : "the write failed") << "; the removals from here on are not logged\n";
+                << LostOutput::writeFailure(error) << "; the removals from here on are not logged\n";
     LostOutput::add(st.logFileName);
     st.log.close();
     st.log.clear();
