@@ -409,6 +409,40 @@ deviation chained-constraints {
     check {[string first "close a loop through nodes" $said] >= 0} "the reason: $said"
 }
 
+# The Plain handler removes an SP-constrained DOF from the equations, so it can only fix it at
+# zero. A support pushed 0.05 through a spring (k 100) to a free node, or moved by a ground motion,
+# is refused under it, with the reason and the handlers that impose the value (here Transformation:
+# the spring carries the support's motion to nothing else, u = 0.05). The reference warns
+# "non-homogeneos constraint ... homo assumed" and solves with the support at zero.
+deviation plain-nonzero-sp {
+    foreach {handler motion} {Plain sp  Plain ground  Transformation sp} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        node 1 0.0; node 2 1.0
+        uniaxialMaterial Elastic 1 100.0
+        element truss 1 1 2 1.0 1
+        fix 2 1
+        timeSeries Linear 1
+        if {$motion eq "sp"} {
+            pattern Plain 1 1 { sp 1 1 0.05 }
+        } else {
+            pattern MultipleSupport 1 { groundMotion 1 Plain -disp {Linear -factor 0.05}; imposedMotion 1 1 1 }
+        }
+        constraints $handler; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+        integrator LoadControl 1.0; analysis Static
+        set said [written { set r [analyze 1] }]
+        if {$handler eq "Plain"} {
+            check {$r < 0} "Plain, $motion: refused"
+            check {[string first "the sp constraint on node 1 DOF 1 prescribes a value that is not zero" $said] >= 0} "the reason: $said"
+            check {[string first "use the Transformation, Penalty or Lagrange handler" $said] >= 0} "the handlers: $said"
+            checkNumbers [nodeDisp 1 1] 0.0 "Plain, $motion: nothing moved"
+        } else {
+            checkEqual $r 0 "$handler: the support moves"
+            checkClose [nodeDisp 1 1] 0.05 1e-12 "$handler: u1"
+        }
+    }
+}
+
 # The schemes that solve at another time than t + dt update the elements at t + dt when they
 # commit, so a rate-dependent law integrates over the step. A Maxwell spring (K 100, C 10) held at
 # a fixed stretch relaxes by h = exp(-dt K / C) per step under every one of them. The reference
