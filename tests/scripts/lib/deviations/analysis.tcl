@@ -191,6 +191,22 @@ deviation ground-motion-disp-only {
     checkEqual [getTime] 0.0 "no step was taken"
 }
 
+# An imposedMotion of a ground motion its pattern does not hold is refused at the command, with
+# the reason, and its pattern with it; the reference takes it, and the support stands still through
+# a transient analysis that reports success.
+deviation imposed-motion-undefined {
+    wipe
+    model basic -ndm 1 -ndf 1
+    node 1 0.0
+    node 2 0.0 -mass 1.0
+    set said [written {
+        set r [catch {pattern MultipleSupport 1 { groundMotion 1 Plain -accel {Sine 0.0 1.0 0.5}; imposedMotion 1 1 7 }}]
+    }]
+    check {$r} "imposedMotion 1 1 7 is refused"
+    check {[string first "no groundMotion 7 in MultipleSupport pattern 1" $said] >= 0} "the reason: $said"
+    pattern MultipleSupport 1 { groundMotion 7 Plain -accel {Sine 0.0 1.0 0.5}; imposedMotion 1 1 7 }
+}
+
 # node -vel (and -disp) are the node's initial state: the query reads them at once, and a mass of 1 on
 # a spring of 100 given a velocity of 1 swings as u = 0.1 sin(10 t). The reference sets them as a
 # trial that the first step overwrites, so the query reads 0 and the mass stays at rest.
