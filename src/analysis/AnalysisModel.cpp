@@ -140,6 +140,22 @@ Graph &AnalysisModel::getDOFGraph() {
         }
     }
 
+    // A node whose motion follows other nodes through a transformation (u = T u_reduced) couples
+    // every equation of its reduced set through its own mass and load, T^T M T, whether or not an
+    // element couples them too (a mass hung on a chain of ties).
+    for (DOF_Group *dofPtr : theDOFs) {
+        if (dofPtr == nullptr || dofPtr->getTransformation() == nullptr)
+            continue;
+        const ID &id = dofPtr->getID();
+        for (int i = 0; i < id.Size(); i++) {
+            if (id(i) < 0)
+                continue;
+            for (int j = i + 1; j < id.Size(); j++)
+                if (id(j) >= 0 && id(j) != id(i))
+                    myDOFGraph->addEdge(id(i), id(j));
+        }
+    }
+
     // An edge between every two equations an FE element couples.
     for (FE_Element *elePtr : theFEs) {
         if (elePtr == nullptr)

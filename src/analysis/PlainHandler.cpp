@@ -15,6 +15,7 @@
 #include "domain/Node.h"
 #include "domain/NodeIter.h"
 #include "domain/SP_Constraint.h"
+#include "domain/SP_ConstraintIter.h"
 
 PlainHandler::PlainHandler() : ConstraintHandler(1) {}
 
@@ -52,6 +53,23 @@ int PlainHandler::handle(const ID *nodesLast) {
         }
     }
 
+    // The Plain handler removes an SP-constrained DOF from the equations, which fixes it at zero:
+    // a prescribed value that is not zero (a displacement, an imposed ground motion) would be
+    // lost, so the analysis is refused and the handlers that impose it are named.
+    {
+        SP_ConstraintIter &theSPs = theDomain->getAllSPs();
+        SP_Constraint *sp;
+        while ((sp = theSPs()) != nullptr) {
+            if (!sp->hasZeroValue()) {
+                errorStream << "WARNING PlainHandler::handle() - the sp constraint on node " << sp->getNodeTag()
+                            << " DOF " << sp->getDof() + 1
+                            << " prescribes a value that is not zero, which the Plain handler cannot impose"
+                            << " (it fixes the DOF at zero); use the Transformation, Penalty or Lagrange handler\n";
+                return -2;
+            }
+        }
+    }
+
     int numDofGrp = 0;
     int countDOF = 0;
     NodeIter &theNodes = theDomain->getNodes();
@@ -67,11 +85,6 @@ int PlainHandler::handle(const ID *nodesLast) {
         }
 
         for (SP_Constraint *spPtr : constraints.spsOf(nodeTag)) {
-            if (!spPtr->hasZeroValue()) {
-                errorStream << "WARNING PlainHandler::handle() - "
-                            << " non-homogeneos constraint"
-                            << " for node " << spPtr->getNodeTag() << " homo assumed\n";
-            }
             int dof = spPtr->getDof();
             if (dof < 0 || dof >= numNodalDOF) {
                 errorStream << "WARNING PlainHandler::handle() - constraint at dof " << dof

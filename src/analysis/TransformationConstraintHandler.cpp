@@ -1,6 +1,6 @@
 #include "analysis/TransformationConstraintHandler.h"
 
-#include <functional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "analysis/AnalysisModel.h"
@@ -15,6 +15,7 @@
 #include "domain/Element.h"
 #include "domain/ElementIter.h"
 #include "domain/MP_Constraint.h"
+#include "domain/MP_ConstraintIter.h"
 #include "domain/Node.h"
 #include "domain/NodeIter.h"
 #include "domain/SP_Constraint.h"
@@ -22,6 +23,41 @@
 TransformationConstraintHandler::TransformationConstraintHandler() : ConstraintHandler(4) {}
 
 TransformationConstraintHandler::~TransformationConstraintHandler() = default;
+
+// Each constrained node follows the retained node of its (first) MP constraint; a walk that comes
+// back to a node of its own walk is a closed loop of ties, which no reduced set can express (every
+// node of the loop would be given by another of them and none by an equation).
+int TransformationConstraintHandler::refuseClosedChains(Domain &theDomain, const ConstraintIndex &constraints) {
+    // 0 unvisited, 1 on the walk in progress, 2 known to end on an unconstrained node
+    std::unordered_map<int, int> state;
+    std::vector<int> walk;
+    MP_ConstraintIter &theMPs = theDomain.getMPs();
+    MP_Constraint *mp;
+    while ((mp = theMPs()) != nullptr) {
+        int tag = mp->getConstrainedNode();
+        walk.clear();
+        while (constraints.isConstrainedByMP(tag) && state[tag] == 0) {
+            state[tag] = 1;
+            walk.push_back(tag);
+            tag = constraints.mpsOf(tag).front()->getRetainedNode();
+        }
+        if (constraints.isConstrainedByMP(tag) && state[tag] == 1) {
+            errorStream << "WARNING TransformationConstraintHandler::handle() - the multi-point constraints"
+                        << " close a loop through nodes";
+            bool inLoop = false;
+            for (int n : walk) {
+                inLoop = inLoop || n == tag;
+                if (inLoop)
+                    errorStream << " " << n;
+            }
+            errorStream << ": a node of a chain of ties cannot be retained by a node it retains\n";
+            return -1;
+        }
+        for (int n : walk)
+            state[n] = 2;
+    }
+    return 0;
+}
 
 int TransformationConstraintHandler::handle(const ID *nodesLast) {
     if (!linksSet("TransformationConstraintHandler"))
@@ -34,6 +70,9 @@ int TransformationConstraintHandler::handle(const ID *nodesLast) {
     ConstraintIndex constraints(*theDomain);
     int numMPs = constraints.numMPs();
     int numSPs = constraints.numSPs();
+
+    if (numMPs > 0 && refuseClosedChains(*theDomain, constraints) != 0)
+        return -7;
 
     int numDofGrp = 0;
     int countDOF = 0;
@@ -113,34 +152,33 @@ int TransformationConstraintHandler::applyLoad() {
 }
 
 // Reduced IDs are completed only once every group is numbered; chained constraints (a retained
-// node that is itself constrained) are completed in order of the chain, so each group takes the
-// finished reduced numbers of the group it follows.
+// node that is itself constrained) are completed from the end of the chain back, so each group
+// takes the finished reduced set and transformation of the group it follows.
 int TransformationConstraintHandler::doneNumberingDOF() {
     AnalysisModel *theModel = getAnalysisModelPtr();
     Domain *theDomain = getDomainPtr();
 
-    std::unordered_set<TransformationDOF_Group *> done;
-    std::function<void(DOF_Group *, int)> complete = [&](DOF_Group *group, int depth) {
-        TransformationDOF_Group *t = dynamic_cast<TransformationDOF_Group *>(group);
-        if (t == nullptr || done.count(t) != 0)
-            return;
-        done.insert(t);
-        MP_Constraint *mp = t->getMP();
-        if (mp != nullptr && depth < 64) {
-            Node *retained = theDomain->getNode(mp->getRetainedNode());
-            if (retained != nullptr && retained->getDofGroup() != nullptr)
-                complete(retained->getDofGroup(), depth + 1);
-        }
-        t->doneID();
-    };
-
+    std::vector<TransformationDOF_Group *> chain;
     DOF_GrpIter &theDOFIter = theModel->getDOFs();
     DOF_Group *dofPtr;
     while ((dofPtr = theDOFIter()) != nullptr) {
-        if (dynamic_cast<TransformationDOF_Group *>(dofPtr) != nullptr)
-            complete(dofPtr, 0);
-        else
+        TransformationDOF_Group *t = dynamic_cast<TransformationDOF_Group *>(dofPtr);
+        if (t == nullptr) {
             dofPtr->doneID();
+            continue;
+        }
+        // follow the retained nodes up to a group that is complete or not constrained by an MP
+        // (handle has refused closed loops, and the length bound keeps a broken domain finite)
+        chain.clear();
+        while (t != nullptr && !t->isCompleted() && chain.size() <= theDOFs.size()) {
+            chain.push_back(t);
+            MP_Constraint *mp = t->getMP();
+            Node *retained = mp != nullptr ? theDomain->getNode(mp->getRetainedNode()) : nullptr;
+            t = retained != nullptr ? dynamic_cast<TransformationDOF_Group *>(retained->getDofGroup()) : nullptr;
+        }
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            if (!(*it)->isCompleted())
+                (*it)->doneID();
     }
     FE_EleIter &theEle = theModel->getFEs();
     FE_Element *elePtr;

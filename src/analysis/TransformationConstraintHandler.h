@@ -6,6 +6,8 @@
 #include "analysis/ConstraintHandler.h"
 
 class TransformationFE;
+class ConstraintIndex;
+class Domain;
 class TransformationDOF_Group;
 
 // Transformation method: an SP-fixed DOF gets no equation and its value is written into the node;
@@ -25,6 +27,8 @@ class TransformationConstraintHandler : public ConstraintHandler {
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 
   private:
+    int refuseClosedChains(Domain &theDomain, const ConstraintIndex &constraints);
+
     std::vector<TransformationFE *> theFEs;
     std::vector<TransformationDOF_Group *> theDOFs;
 };

@@ -40,6 +40,13 @@ TransformationDOF_Group::TransformationDOF_Group(int tag, Node *node, MP_Constra
     theTransformation = new Matrix(numNodeDOF, numReducedDOF > 0 ? numReducedDOF : 1);
     for (int i = 0; i < numReducedDOF; i++)
         (*reducedID)(i) = i < numFreeNodeDOF ? DOF_FREE_UNNUMBERED : DOF_FIXED;
+    sourceNodes.assign(numReducedDOF, nullptr);
+    sourceDOFs.assign(numReducedDOF, -1);
+    for (int i = 0, pos = 0; i < numNodeDOF; i++)
+        if (constrainedDOF.getLocation(i) < 0 && pos < numFreeNodeDOF) {
+            sourceNodes[pos] = node;
+            sourceDOFs[pos++] = i;
+        }
     expanded = new Vector(numNodeDOF);
     if (numTransDOFs == 0)
         createShared(sharedMatrices, sharedVectors);
@@ -76,15 +83,43 @@ void TransformationDOF_Group::takeReducedWork() {
     }
 }
 
-TransformationDOF_Group::~TransformationDOF_Group() {
-    numTransDOFs--;
+// The group's own reduced work objects (above the shared sizes) go; the shared ones stay pooled.
+void TransformationDOF_Group::releaseReducedWork() {
     int n = numReducedDOF > 0 ? numReducedDOF : 1;
-    if (theMP != nullptr && n > MAX_SHARED) {
+    if (reducedVector != nullptr && n > MAX_SHARED) {
         delete reducedVector;
         delete reducedTangent;
     }
+    reducedVector = nullptr;
+    reducedTangent = nullptr;
+}
+
+// A chained group's reduced set grows to its own free DOFs plus the retained group's reduced
+// set: the numbered entries of its own DOFs are kept, the rest is filled by doneID.
+void TransformationDOF_Group::resizeReduced(int numReduced) {
+    if (numReduced == numReducedDOF)
+        return;
+    releaseReducedWork();
+    ID *newID = new ID(numReduced > 0 ? numReduced : 1);
+    for (int i = 0; i < numReduced; i++)
+        (*newID)(i) = i < numFreeNodeDOF ? (*reducedID)(i) : DOF_FIXED;
+    delete reducedID;
+    reducedID = newID;
+    delete theTransformation;
+    theTransformation = new Matrix(numNodeDOF, numReduced > 0 ? numReduced : 1);
+    sourceNodes.resize(numReduced, nullptr);
+    sourceDOFs.resize(numReduced, -1);
+    numReducedDOF = numReduced;
+    takeReducedWork();
+}
+
+TransformationDOF_Group::~TransformationDOF_Group() {
+    numTransDOFs--;
+    if (theMP != nullptr)
+        releaseReducedWork();
     delete reducedID;
     delete theTransformation;
+    delete constraintTransformation;
     delete expanded;
     if (numTransDOFs == 0) {
         for (int i = 0; i <= MAX_SHARED; i++) {
@@ -145,20 +180,47 @@ int TransformationDOF_Group::reducedPosition(int dof) const {
 }
 
 // T(i, c) = 1 for the c-th unconstrained DOF i; T(i, free + j) = Ccr(r, j) for the r-th constrained.
-void TransformationDOF_Group::buildTransformation() {
+void TransformationDOF_Group::buildConstraintTransformation(Matrix &L) {
     const Matrix &Ccr = theMP->getConstraint();
     const ID &constrainedDOF = theMP->getConstrainedDOF();
     int numRetained = theMP->getRetainedDOFs().Size();
-    Matrix &T = *theTransformation;
-    T.Zero();
+    L.Zero();
     int c = 0;
     for (int i = 0; i < numNodeDOF; i++) {
         int r = constrainedDOF.getLocation(i);
         if (r < 0) {
-            T(i, c++) = 1.0;
+            L(i, c++) = 1.0;
         } else {
             for (int j = 0; j < numRetained && r < Ccr.noRows() && j < Ccr.noCols(); j++)
-                T(i, numFreeNodeDOF + j) = Ccr(r, j);
+                L(i, numFreeNodeDOF + j) = Ccr(r, j);
+        }
+    }
+}
+
+// Unchained, T is the constraint's own; chained, T = [L_free | L_ret T_r(retained DOFs, :)].
+void TransformationDOF_Group::buildTransformation() {
+    if (chainedTo == nullptr) {
+        buildConstraintTransformation(*theTransformation);
+        return;
+    }
+    Matrix &L = *constraintTransformation;
+    buildConstraintTransformation(L);
+    const Matrix *Tr = chainedTo->getTransformation();
+    const ID &retainedDOF = theMP->getRetainedDOFs();
+    int numRetained = retainedDOF.Size();
+    int numChained = numReducedDOF - numFreeNodeDOF;
+    Matrix &T = *theTransformation;
+    T.Zero();
+    for (int i = 0; i < numNodeDOF; i++) {
+        for (int c = 0; c < numFreeNodeDOF; c++)
+            T(i, c) = L(i, c);
+        for (int j = 0; j < numRetained; j++) {
+            double lij = L(i, numFreeNodeDOF + j);
+            int dof = retainedDOF(j);
+            if (lij == 0.0 || Tr == nullptr || dof < 0 || dof >= Tr->noRows())
+                continue;
+            for (int k = 0; k < numChained && k < Tr->noCols(); k++)
+                T(i, numFreeNodeDOF + k) += lij * (*Tr)(dof, k);
         }
     }
 }
@@ -171,31 +233,61 @@ int TransformationDOF_Group::doneID() {
     Node *retainedNode = theDomain != nullptr ? theDomain->getNode(theMP->getRetainedNode()) : nullptr;
     DOF_Group *retainedGroup = retainedNode != nullptr ? retainedNode->getDofGroup() : nullptr;
     const ID &retainedDOF = theMP->getRetainedDOFs();
-    if (retainedGroup == nullptr) {
+    chainedTo = dynamic_cast<TransformationDOF_Group *>(retainedGroup);
+    if (chainedTo != nullptr && chainedTo->theMP == nullptr)
+        chainedTo = nullptr;  // SP constraints only: the retained group is numbered by node DOF
+    if (chainedTo != nullptr && !chainedTo->completed) {
+        errorStream << "WARNING TransformationDOF_Group::doneID() - retained node " << theMP->getRetainedNode()
+                    << " of the constraint on node " << getNodeTag()
+                    << " is not complete; its own constraint must be completed first\n";
+        chainedTo = nullptr;
+        retainedGroup = nullptr;
+        retainedNode = nullptr;
+    } else if (retainedGroup == nullptr) {
         errorStream << "WARNING TransformationDOF_Group::doneID() - retained node " << theMP->getRetainedNode()
                     << " of the constraint on node " << getNodeTag() << " has no DOF_Group\n";
-        for (int j = 0; j < retainedDOF.Size(); j++)
-            (*reducedID)(numFreeNodeDOF + j) = DOF_FIXED;
+    }
+    if (chainedTo != nullptr) {
+        int numChained = chainedTo->numReducedDOF;
+        resizeReduced(numFreeNodeDOF + numChained);
+        if (constraintTransformation == nullptr)
+            constraintTransformation = new Matrix(numNodeDOF, numFreeNodeDOF + retainedDOF.Size());
+        const ID &otherID = *chainedTo->reducedID;
+        for (int k = 0; k < numChained; k++) {
+            (*reducedID)(numFreeNodeDOF + k) = otherID(k);
+            sourceNodes[numFreeNodeDOF + k] = chainedTo->sourceNodes[k];
+            sourceDOFs[numFreeNodeDOF + k] = chainedTo->sourceDOFs[k];
+        }
+        transformationVaries = theMP->isTimeDependent() || chainedTo->transformationVaries;
     } else {
-        const ID &otherID = retainedGroup->getID();
+        resizeReduced(numFreeNodeDOF + retainedDOF.Size());
+        delete constraintTransformation;
+        constraintTransformation = nullptr;
+        const ID *otherID = retainedGroup != nullptr ? &retainedGroup->getID() : nullptr;
         for (int j = 0; j < retainedDOF.Size(); j++) {
             int dof = retainedDOF(j);
-            (*reducedID)(numFreeNodeDOF + j) = (dof >= 0 && dof < otherID.Size()) ? otherID(dof) : DOF_FIXED;
+            (*reducedID)(numFreeNodeDOF + j) =
+                (otherID != nullptr && dof >= 0 && dof < otherID->Size()) ? (*otherID)(dof) : DOF_FIXED;
+            sourceNodes[numFreeNodeDOF + j] = retainedNode;
+            sourceDOFs[numFreeNodeDOF + j] = dof;
         }
+        transformationVaries = theMP->isTimeDependent();
     }
-    if (!theMP->isTimeDependent())
+    if (!transformationVaries)
         buildTransformation();
     takeReducedWork();
-    for (int j = 0; j < retainedDOF.Size(); j++)
-        if ((*reducedID)(numFreeNodeDOF + j) == DOF_FIXED)
+    retainedValuesNeeded = -1;
+    for (int k = numFreeNodeDOF; k < numReducedDOF; k++)
+        if ((*reducedID)(k) == DOF_FIXED)
             retainedValuesNeeded = 0;
+    completed = true;
     return 0;
 }
 
 Matrix *TransformationDOF_Group::getTransformation() {
     if (theMP == nullptr)
         return nullptr;
-    if (theMP->isTimeDependent())
+    if (transformationVaries)
         buildTransformation();
     return theTransformation;
 }
@@ -231,6 +323,17 @@ const Vector &TransformationDOF_Group::expand() {
     return *expanded;
 }
 
+namespace {
+// The committed or trial value of one kind at one DOF of a node; 0 where there is none.
+double nodeValue(Node *node, int dof, int kind, bool trial) {
+    if (node == nullptr)
+        return 0.0;
+    const Vector &v = trial ? (kind == 0 ? node->getTrialDisp() : kind == 1 ? node->getTrialVel() : node->getTrialAccel())
+                            : (kind == 0 ? node->getDisp() : kind == 1 ? node->getVel() : node->getAccel());
+    return (dof >= 0 && dof < v.Size()) ? v(dof) : 0.0;
+}
+}  // namespace
+
 const Vector &TransformationDOF_Group::committedResponse(Kind kind) {
     Node *node = getNode();
     const Vector &own = kind == DISP ? node->getDisp() : kind == VEL ? node->getVel() : node->getAccel();
@@ -241,20 +344,8 @@ const Vector &TransformationDOF_Group::committedResponse(Kind kind) {
     for (int i = 0; i < numNodeDOF; i++)
         if (constrainedDOF.getLocation(i) < 0)
             (*reducedVector)(pos++) = own(i);
-    Domain *theDomain = node->getDomain();
-    Node *retainedNode = theDomain != nullptr ? theDomain->getNode(theMP->getRetainedNode()) : nullptr;
-    const ID &retainedDOF = theMP->getRetainedDOFs();
-    for (int j = 0; j < retainedDOF.Size(); j++) {
-        double value = 0.0;
-        if (retainedNode != nullptr) {
-            const Vector &other =
-                kind == DISP ? retainedNode->getDisp() : kind == VEL ? retainedNode->getVel() : retainedNode->getAccel();
-            int dof = retainedDOF(j);
-            if (dof >= 0 && dof < other.Size())
-                value = other(dof);
-        }
-        (*reducedVector)(numFreeNodeDOF + j) = value;
-    }
+    for (int k = numFreeNodeDOF; k < numReducedDOF; k++)
+        (*reducedVector)(k) = nodeValue(sourceNodes[k], sourceDOFs[k], kind, false);
     return *reducedVector;
 }
 
@@ -268,20 +359,9 @@ void TransformationDOF_Group::writeNodeResponse(const Vector &x, Kind kind) {
     Node *node = getNode();
     gatherReduced(x);
     if (retainedValuesNeeded == 0) {
-        Domain *theDomain = node->getDomain();
-        Node *retainedNode = theDomain != nullptr ? theDomain->getNode(theMP->getRetainedNode()) : nullptr;
-        if (retainedNode != nullptr) {
-            const Vector &other = kind == DISP  ? retainedNode->getTrialDisp()
-                                  : kind == VEL ? retainedNode->getTrialVel()
-                                                : retainedNode->getTrialAccel();
-            const ID &retainedDOF = theMP->getRetainedDOFs();
-            for (int j = 0; j < retainedDOF.Size(); j++) {
-                if ((*reducedID)(numFreeNodeDOF + j) < 0) {
-                    int dof = retainedDOF(j);
-                    (*reducedVector)(numFreeNodeDOF + j) = (dof >= 0 && dof < other.Size()) ? other(dof) : 0.0;
-                }
-            }
-        }
+        for (int k = numFreeNodeDOF; k < numReducedDOF; k++)
+            if ((*reducedID)(k) < 0)
+                (*reducedVector)(k) = nodeValue(sourceNodes[k], sourceDOFs[k], kind, true);
     }
     Matrix *T = getTransformation();
     unbalance->addMatrixVector(0.0, *T, *reducedVector, 1.0);
@@ -418,19 +498,12 @@ int TransformationDOF_Group::setConstrainedDisp(int pass) {
     if (theMP == nullptr || retainedValuesNeeded != 0)
         return 0;
     reducedVector->Zero();
-    Domain *theDomain = node->getDomain();
-    Node *retainedNode = theDomain != nullptr ? theDomain->getNode(theMP->getRetainedNode()) : nullptr;
-    if (retainedNode == nullptr)
-        return 0;
-    // u_c = C u_r over every retained DOF: the ones with an equation stand in the retained node's
+    // u_c = T u_r over every retained unknown: the ones with an equation stand in their nodes'
     // trial state as well, and leaving them out would drop the motion they reached before the SP
-    // constraint arrived (the increments that follow carry only changes)
-    const Vector &other = retainedNode->getTrialDisp();
-    const ID &retainedDOF = theMP->getRetainedDOFs();
-    for (int j = 0; j < retainedDOF.Size(); j++) {
-        int dof = retainedDOF(j);
-        (*reducedVector)(numFreeNodeDOF + j) = (dof >= 0 && dof < other.Size()) ? other(dof) : 0.0;
-    }
+    // constraint arrived (the increments that follow carry only changes). The unknowns' nodes are
+    // never MP-constrained at those DOFs, so the order in which the groups do this is free.
+    for (int k = numFreeNodeDOF; k < numReducedDOF; k++)
+        (*reducedVector)(k) = nodeValue(sourceNodes[k], sourceDOFs[k], DISP, true);
     Matrix *T = getTransformation();
     if (T != nullptr) {
         unbalance->addMatrixVector(0.0, *T, *reducedVector, 1.0);

@@ -15,6 +15,10 @@ class ID;
 // Reduced unknowns: the node's DOFs not named by the constraint (increasing order), then the
 // retained node's retained DOFs; u(node) = T u(reduced), T(i, c) = 1 for a free DOF,
 // T(i, free + j) = Ccr(r, j) for the r-th constrained DOF.
+// In a chain (the retained node is itself the constrained node of an MP constraint, with
+// u(retained) = T_r u(reduced_r)), the retained part is the retained group's whole reduced set:
+// u(node) = [L_free | L_ret T_r(retained DOFs, :)] [u_free; u(reduced_r)], L the constraint's
+// own T above, so every link of the chain ends on unknowns that have equations or imposed values.
 class TransformationDOF_Group : public DOF_Group {
   public:
     TransformationDOF_Group(int tag, Node *theNode, MP_Constraint *mp);
@@ -72,11 +76,17 @@ class TransformationDOF_Group : public DOF_Group {
     int setConstrainedDisp(int pass);
 
     MP_Constraint *getMP() const { return theMP; }
+    // true once doneID has completed the reduced layout (a chained group needs its retained
+    // group's completed first)
+    bool isCompleted() const { return completed; }
 
   private:
     enum Kind { DISP, VEL, ACCEL };
     void buildTransformation();
+    void buildConstraintTransformation(Matrix &L);
     void takeReducedWork();
+    void releaseReducedWork();
+    void resizeReduced(int numReduced);
     void gatherReduced(const Vector &x);
     void writeNodeResponse(const Vector &x, Kind kind);
     void incrNodeResponse(const Vector &x, Kind kind);
@@ -95,6 +105,19 @@ class TransformationDOF_Group : public DOF_Group {
     int numFreeNodeDOF = 0;
     int retainedValuesNeeded = -1;
     std::vector<SP_Constraint *> theSPs;
+
+    // Chains: the retained group when it is itself MP-constrained, the constraint's own T
+    // (node x (free + retained DOFs)) that the chain's T is composed from, and whether T changes
+    // with the state (this constraint or one up the chain is time-dependent).
+    TransformationDOF_Group *chainedTo = nullptr;
+    Matrix *constraintTransformation = nullptr;
+    bool transformationVaries = false;
+    bool completed = false;
+    // Where each reduced unknown lives: a node and one of its DOFs that no MP constraint names
+    // (an own free DOF, or a DOF of the node that ends the chain). A reduced unknown without an
+    // equation takes its value from there.
+    std::vector<Node *> sourceNodes;
+    std::vector<int> sourceDOFs;
 
     static int numTransDOFs;
     static Matrix **sharedMatrices;

@@ -292,18 +292,7 @@ Response *FiberSection3d::setResponse(const char **argv, int argc, TVL_Stream &o
     output.attr("secTag", getTag());
     Response *r = nullptr;
     if (argc > 0 && strcmp(argv[0], "fiberData") == 0) {
-        for (int i = 0; i < getNumFibers(); i++) {
-            output.tag("FiberOutput");
-            output.attr("yLoc", yLoc[i]);
-            output.attr("zLoc", zLoc[i]);
-            output.attr("area", area[i]);
-            output.tag("ResponseType", "yCoord");
-            output.tag("ResponseType", "zCoord");
-            output.tag("ResponseType", "area");
-            output.tag("ResponseType", "stress");
-            output.tag("ResponseType", "strain");
-            output.endTag();
-        }
+        tagFiberData(output);
         r = new MaterialResponse(this, 5, Vector(5 * getNumFibers()));
     } else if (argc > 1 && (argc > 2 || strcmp(argv[0], "fiber") == 0)) {
         int k, first;
@@ -330,19 +319,43 @@ Response *FiberSection3d::setResponse(const char **argv, int argc, TVL_Stream &o
     return r;
 }
 
-int FiberSection3d::getResponse(int responseID, Information &info) {
-    if (responseID == 5) {
-        int n = getNumFibers();
-        Vector data(5 * n);
-        for (int i = 0; i < n; i++) {
-            data(5 * i) = yLoc[i];
-            data(5 * i + 1) = zLoc[i];
-            data(5 * i + 2) = area[i];
-            data(5 * i + 3) = theMaterials[i]->getStress();
-            data(5 * i + 4) = theMaterials[i]->getStrain();
-        }
-        return info.setVector(data);
+void FiberSection3d::tagFiberData(TVL_Stream &output) const {
+    for (int i = 0; i < getNumFibers(); i++) {
+        output.tag("FiberOutput");
+        output.attr("yLoc", yLoc[i]);
+        output.attr("zLoc", zLoc[i]);
+        output.attr("area", area[i]);
+        output.tag("ResponseType", "yCoord");
+        output.tag("ResponseType", "zCoord");
+        output.tag("ResponseType", "area");
+        output.tag("ResponseType", "stress");
+        output.tag("ResponseType", "strain");
+        output.endTag();
     }
+}
+
+// Written straight into the response's vector when it has the size (a recorder's every step);
+// a vector of another size is replaced through setVector.
+int FiberSection3d::getFiberData(Information &info) {
+    int n = getNumFibers();
+    Vector own;
+    bool direct = info.theVector != nullptr && info.theVector->Size() == 5 * n;
+    Vector &data = direct ? *info.theVector : own;
+    if (!direct)
+        data.resize(5 * n);
+    for (int i = 0; i < n; i++) {
+        data(5 * i) = yLoc[i];
+        data(5 * i + 1) = zLoc[i];
+        data(5 * i + 2) = area[i];
+        data(5 * i + 3) = theMaterials[i]->getStress();
+        data(5 * i + 4) = theMaterials[i]->getStrain();
+    }
+    return direct ? 0 : info.setVector(data);
+}
+
+int FiberSection3d::getResponse(int responseID, Information &info) {
+    if (responseID == 5)
+        return getFiberData(info);
     return SectionForceDeformation::getResponse(responseID, info);
 }
 

@@ -70,6 +70,10 @@ class FiberSection3d : public SectionForceDeformation {
     void getCentroid(double &y, double &z) const { y = yBar, z = zBar; }
     void getFiber(int i, double &y, double &z, double &A) const { y = yLoc[i], z = zLoc[i], A = area[i]; }
     UniaxialMaterial *getFiberMaterial(int i) { return theMaterials[i]; }
+    // The "fiberData" response: the tags of one FiberOutput element per fiber, and the values,
+    // per fiber y, z, A, stress and strain (5 n), into the information's vector.
+    void tagFiberData(TVL_Stream &output) const;
+    int getFiberData(Information &info);
 
   private:
     void computeCentroid();

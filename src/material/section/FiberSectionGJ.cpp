@@ -11,6 +11,8 @@
 #include "core/StandardStream.h"
 #include "core/TVL_Stream.h"
 #include "material/section/FiberSection3d.h"
+#include "recorder/MaterialResponse.h"
+#include "domain/Information.h"
 #include "material/uniaxial/UniaxialMaterial.h"
 
 static const ID &gjCode() {
@@ -132,7 +134,17 @@ bool FiberSectionGJ::getFiberStrainRange(double &minStrain, double &maxStrain) {
     return bending->getFiberStrainRange(minStrain, maxStrain);
 }
 
+// The section's own responses, the fibers' data (their y, z, A, stress and strain, those of the
+// bending part) and the query of one fiber's law.
 Response *FiberSectionGJ::setResponse(const char **argv, int argc, TVL_Stream &output) {
+    if (argc > 0 && strcmp(argv[0], "fiberData") == 0) {
+        output.tag("SectionOutput");
+        output.attr("secType", classTypeName());
+        output.attr("secTag", getTag());
+        bending->tagFiberData(output);
+        output.endTag();
+        return new MaterialResponse(this, 5, Vector(5 * getNumFibers()));
+    }
     Response *r = SectionForceDeformation::setResponse(argv, argc, output);
     if (r != nullptr)
         return r;
@@ -171,6 +183,12 @@ Response *FiberSectionGJ::setResponse(const char **argv, int argc, TVL_Stream &o
     r = bending->getFiberMaterial(k)->setResponse(argv + first, argc - first, output);
     output.endTag();
     return r;
+}
+
+int FiberSectionGJ::getResponse(int responseID, Information &info) {
+    if (responseID == 5)
+        return bending->getFiberData(info);
+    return SectionForceDeformation::getResponse(responseID, info);
 }
 
 int FiberSectionGJ::setParameter(const char **argv, int argc, Parameter &param) {

@@ -19,6 +19,7 @@ class FiberSectionGJ : public SectionForceDeformation {
 
     void Print(TVL_Stream &s, int flag = 0) override;
     Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
+    int getResponse(int responseID, Information &info) override;
     bool getFiberStrainRange(double &minStrain, double &maxStrain) override;
 
     int setTrialSectionDeformation(const Vector &deformation) override;

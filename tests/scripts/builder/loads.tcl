@@ -106,6 +106,14 @@ check {[string match "*ImposedMotionSP: * Node: 1 DOF: 0*" $text]} "plain form"
 check {[string match "*ImposedMotionSP1: * Node: 2 DOF: 1*" $text]} "-other gives the alternative form"
 check {[string match "*ImposedMotionSP: * Node: 2 DOF: 0*" $text]} "-other with a further word gives the plain form"
 checkError {imposedMotion 1 1 1} "outside the pattern body"
+# A motion the pattern does not hold (7; only 1 is defined) would leave the support standing still
+# through the analysis: refused at the command, and its pattern with it.
+logFile [file join [pwd] loads.log]
+set said [checkError {pattern MultipleSupport 6 { groundMotion 1 Plain -disp Linear; imposedMotion 1 1 7 }} "motion 7"]
+logFile [file join [pwd] loads_rest.log]
+set f [open loads.log]; set said "$said [read $f]"; close $f
+check {[string first "no groundMotion 7 in MultipleSupport pattern 6" $said] >= 0} "the reason: $said"
+check {[string first "MultiSupportPattern  tag: 6" [printed]] < 0} "pattern 6 refused"
 
 # Nodal load tags restart at 0 under a new builder; a pattern made under the previous builder still
 # takes further loads, numbered after the ones it holds, and keeps those.

@@ -161,8 +161,8 @@ TEST(StaticAnalysisHandlers, LeverConstraintAgreesWithClosedForm) {
 }
 
 // Imposed displacement: fix 1, two springs of 100, node 3 held at 0.05 (factor 2 of a linear
-// series, load control 0.5, three steps): u3 = 2 * 1.5 * 0.05 = 0.15, u2 = 0.075. Plain assumes
-// the constraint homogeneous and keeps both at zero.
+// series, load control 0.5, three steps): u3 = 2 * 1.5 * 0.05 = 0.15, u2 = 0.075. Plain, which can
+// only fix a DOF at zero, refuses the analysis, and nothing moves.
 TEST(StaticAnalysisHandlers, ImposedDisplacement) {
     for (const char *handler : allHandlers) {
         Model1D m;
@@ -182,8 +182,12 @@ TEST(StaticAnalysisHandlers, ImposedDisplacement) {
         // and the last increment is below 1e-12: 1e-10 holds on any processor.
         buildStatic(run, m, makeHandler(handler), makeNumberer("RCM"), new NewtonRaphson(),
                     new CTestNormDispIncr(1.0e-12, 25, 0, 2), 0.5);
-        ASSERT_EQ(run.analysis->analyze(3), 0) << handler;
-        double expect3 = std::string(handler) == "Plain" ? 0.0 : 0.15;
+        bool plain = std::string(handler) == "Plain";
+        if (plain)
+            ASSERT_LT(run.analysis->analyze(3), 0) << handler;
+        else
+            ASSERT_EQ(run.analysis->analyze(3), 0) << handler;
+        double expect3 = plain ? 0.0 : 0.15;
         EXPECT_NEAR(m.u(3), expect3, 1e-10) << handler;
         EXPECT_NEAR(m.u(2), expect3 / 2, 1e-10) << handler;
     }

@@ -191,6 +191,22 @@ deviation ground-motion-disp-only {
     checkEqual [getTime] 0.0 "no step was taken"
 }
 
+# An imposedMotion of a ground motion its pattern does not hold is refused at the command, with
+# the reason, and its pattern with it; the reference takes it, and the support stands still through
+# a transient analysis that reports success.
+deviation imposed-motion-undefined {
+    wipe
+    model basic -ndm 1 -ndf 1
+    node 1 0.0
+    node 2 0.0 -mass 1.0
+    set said [written {
+        set r [catch {pattern MultipleSupport 1 { groundMotion 1 Plain -accel {Sine 0.0 1.0 0.5}; imposedMotion 1 1 7 }}]
+    }]
+    check {$r} "imposedMotion 1 1 7 is refused"
+    check {[string first "no groundMotion 7 in MultipleSupport pattern 1" $said] >= 0} "the reason: $said"
+    pattern MultipleSupport 1 { groundMotion 7 Plain -accel {Sine 0.0 1.0 0.5}; imposedMotion 1 1 7 }
+}
+
 # node -vel (and -disp) are the node's initial state: the query reads them at once, and a mass of 1 on
 # a spring of 100 given a velocity of 1 swings as u = 0.1 sin(10 t). The reference sets them as a
 # trial that the first step overwrites, so the query reads 0 and the mass stays at rest.
@@ -355,31 +371,90 @@ deviation drm-pattern-refuses-loads {
 }
 
 # A tie whose retained node is itself tied (2 -> 3 -> 4) is refused by the Plain handler, with the
-# reason, and completed in chain order by the Transformation handler: a bar (k 100) to node 2, the
-# load of 10 on node 4 at the end of the chain, u = 0.1 at every node of the chain. The reference's
-# Plain handler takes the chain in silence and leaves an equation of it undefined.
+# reason, and composed by the Transformation handler: a cantilever 1-2 (L 2, EA 10, EI 2000), node 3
+# on a rigid arm from its tip, node 4 at node 3 following its translations. Both ties reach node 2,
+# so its tip carries the arm's loads and moments: the Lagrange handler's state, which the reference's
+# Transformation handler misses (node 4 on node 2's translations, node 2's rotation -0.01125 for
+# -0.011). A loop of ties (5 on 6, 6 on 5) is refused with its nodes.
 deviation chained-constraints {
-    foreach handler {Plain Transformation} {
+    foreach handler {Plain Lagrange Transformation} {
         wipe
-        model basic -ndm 1 -ndf 1
-        node 1 0.0; node 2 1.0; node 3 1.0; node 4 1.0
-        fix 1 1
-        uniaxialMaterial Elastic 1 100.0
-        element truss 1 1 2 1.0 1
-        equalDOF 2 3 1
-        equalDOF 3 4 1
+        model basic -ndm 2 -ndf 3
+        node 1 0.0 0.0; node 2 0.0 2.0; node 3 1.5 2.5; node 4 1.5 2.5
+        fix 1 1 1 1; fix 4 0 0 1
+        geomTransf Linear 1
+        element elasticBeamColumn 1 1 2 10.0 1000.0 2.0 1
+        rigidLink beam 2 3
+        rigidLink bar 3 4
         timeSeries Linear 1
-        pattern Plain 1 1 { load 4 10.0 }
-        constraints $handler; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+        pattern Plain 1 1 { load 3 5.7 -2.0 1.3; load 4 1.0 0.5 0.0 }
+        constraints $handler; numberer Plain; system FullGeneral; test NormDispIncr 1e-12 10; algorithm Linear
         integrator LoadControl 1.0; analysis Static
         set said [written { set r [analyze 1] }]
         if {$handler eq "Plain"} {
             check {$r < 0} "Plain: the chain is refused"
             check {[string first "chained constraints need the Transformation handler" $said] >= 0} "the reason: $said"
+            continue
+        }
+        checkEqual $r 0 "$handler: the chain"
+        foreach n {2 3 4} { set u($handler,$n) [nodeDisp $n] }
+    }
+    # Tip of the cantilever under H = 6.7, V = -1.5 and M = 1.3 + 1.5 V - 0.5 H = -4.3 (the loads on
+    # the arm's lever, counter-clockwise): u = H L^3 / 3EI - M L^2 / 2EI, v = V L / EA,
+    # theta = -H L^2 / 2EI + M L / EI; node 3 = node 2 + theta x (1.5, 0.5), node 4 = node 3.
+    set EI 2000.0; set EA 10000.0; set L 2.0; set H 6.7; set V -1.5; set M -4.3
+    set th [expr {-$H * $L**2 / (2 * $EI) + $M * $L / $EI}]
+    set tip [list [expr {$H * $L**3 / (3 * $EI) - $M * $L**2 / (2 * $EI)}] [expr {$V * $L / $EA}] $th]
+    set arm [list [expr {[lindex $tip 0] - 0.5 * $th}] [expr {[lindex $tip 1] + 1.5 * $th}]]
+    foreach handler {Lagrange Transformation} {
+        # one linear solve of a well-scaled system: rounding only
+        foreach got $u($handler,2) want $tip { checkClose $got $want 1e-12 "$handler: node 2" }
+        foreach n {3 4} {
+            foreach got [lrange $u($handler,$n) 0 1] want $arm { checkClose $got $want 1e-12 "$handler: node $n" }
+        }
+    }
+    wipe
+    model basic -ndm 1 -ndf 1
+    node 5 0.0; node 6 0.0; node 7 1.0
+    fix 7 1
+    equalDOF 6 5 1
+    equalDOF 5 6 1
+    constraints Transformation; integrator LoadControl 1.0; analysis Static
+    set said [written { set r [analyze 1] }]
+    check {$r < 0} "a loop of ties is refused"
+    check {[string first "close a loop through nodes" $said] >= 0} "the reason: $said"
+}
+
+# The Plain handler removes an SP-constrained DOF from the equations, so it can only fix it at
+# zero. A support pushed 0.05 through a spring (k 100) to a free node, or moved by a ground motion,
+# is refused under it, with the reason and the handlers that impose the value (here Transformation:
+# the spring carries the support's motion to nothing else, u = 0.05). The reference warns
+# "non-homogeneos constraint ... homo assumed" and solves with the support at zero.
+deviation plain-nonzero-sp {
+    foreach {handler motion} {Plain sp  Plain ground  Transformation sp} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        node 1 0.0; node 2 1.0
+        uniaxialMaterial Elastic 1 100.0
+        element truss 1 1 2 1.0 1
+        fix 2 1
+        timeSeries Linear 1
+        if {$motion eq "sp"} {
+            pattern Plain 1 1 { sp 1 1 0.05 }
         } else {
-            checkEqual $r 0 "Transformation: the chain"
-            # a linear solve of one equation: rounding only
-            foreach n {2 3 4} { checkClose [nodeDisp $n 1] 0.1 1e-12 "u of node $n" }
+            pattern MultipleSupport 1 { groundMotion 1 Plain -disp {Linear -factor 0.05}; imposedMotion 1 1 1 }
+        }
+        constraints $handler; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+        integrator LoadControl 1.0; analysis Static
+        set said [written { set r [analyze 1] }]
+        if {$handler eq "Plain"} {
+            check {$r < 0} "Plain, $motion: refused"
+            check {[string first "the sp constraint on node 1 DOF 1 prescribes a value that is not zero" $said] >= 0} "the reason: $said"
+            check {[string first "use the Transformation, Penalty or Lagrange handler" $said] >= 0} "the handlers: $said"
+            checkNumbers [nodeDisp 1 1] 0.0 "Plain, $motion: nothing moved"
+        } else {
+            checkEqual $r 0 "$handler: the support moves"
+            checkClose [nodeDisp 1 1] 0.05 1e-12 "$handler: u1"
         }
     }
 }
