@@ -32,7 +32,16 @@ class ConstraintHandler : public MovableObject {
     AnalysisModel *getAnalysisModelPtr() const { return theAnalysisModel; }
     Integrator *getIntegratorPtr() const { return theIntegrator; }
 
+    // An eigen analysis reads no prescribed values, so a rebuild for modes alone takes what a
+    // load or time step would refuse; the handler then says the next step must rebuild (and
+    // refuse) before it runs.
+    void setModesOnly(bool yes) { modesOnly = yes; }
+    bool stepMustRebuild() const { return stepRefusalPending; }
+
   protected:
+    bool modesOnly = false;
+    bool stepRefusalPending = false;
+
     // Pieces every handler's handle() and clearAll() are made of. handlerName heads the warnings
     // ("WARNING <handlerName>::handle() ...").
     // False, with a warning, while setLinks() has not been called.

@@ -153,12 +153,18 @@ int DirectIntegrationAnalysis::eigen(int numMode, bool generalized) {
         return -1;
     }
     theAnalysisModel->eigenAnalysis(numMode, generalized);
-    if (rebuildIfDomainChanged(*this, domainStamp) < 0) {
+    theConstraintHandler->setModesOnly(true);
+    const int changed = rebuildIfDomainChanged(*this, domainStamp);
+    theConstraintHandler->setModesOnly(false);
+    if (changed < 0) {
         errorStream << "DirectIntegrationAnalysis::eigen() - domainChanged failed";
         return -1;
     }
-    return solveEigenproblem("DirectIntegrationAnalysis::eigen() -", *theAnalysisModel, *theEigenSOE, numMode,
-                             generalized);
+    const int result = solveEigenproblem("DirectIntegrationAnalysis::eigen() -", *theAnalysisModel, *theEigenSOE,
+                                         numMode, generalized);
+    if (theConstraintHandler->stepMustRebuild())
+        domainStamp = 0;
+    return result;
 }
 
 int DirectIntegrationAnalysis::domainChanged() {

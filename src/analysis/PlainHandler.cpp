@@ -55,12 +55,18 @@ int PlainHandler::handle(const ID *nodesLast) {
 
     // The Plain handler removes an SP-constrained DOF from the equations, which fixes it at zero:
     // a prescribed value that is not zero (a displacement, an imposed ground motion) would be
-    // lost, so the analysis is refused and the handlers that impose it are named.
+    // lost, so a step is refused and the handlers that impose it are named. Modes do not depend
+    // on the value, so an eigen analysis goes on.
+    stepRefusalPending = false;
     {
         SP_ConstraintIter &theSPs = theDomain->getAllSPs();
         SP_Constraint *sp;
         while ((sp = theSPs()) != nullptr) {
             if (!sp->hasZeroValue()) {
+                if (modesOnly) {
+                    stepRefusalPending = true;
+                    break;
+                }
                 errorStream << "WARNING PlainHandler::handle() - the sp constraint on node " << sp->getNodeTag()
                             << " DOF " << sp->getDof() + 1
                             << " prescribes a value that is not zero, which the Plain handler cannot impose"

@@ -145,9 +145,16 @@ int StaticAnalysis::eigen(int numMode, bool generalized) {
         return -1;
     }
     theAnalysisModel->eigenAnalysis(numMode, generalized);
-    if (checkDomainChange("StaticAnalysis::eigen()", -1, 0) < 0)
+    theConstraintHandler->setModesOnly(true);
+    const int changed = checkDomainChange("StaticAnalysis::eigen()", -1, 0);
+    theConstraintHandler->setModesOnly(false);
+    if (changed < 0)
         return -1;
-    return solveEigenproblem("StaticAnalysis::eigen() -", *theAnalysisModel, *theEigenSOE, numMode, generalized);
+    const int result =
+        solveEigenproblem("StaticAnalysis::eigen() -", *theAnalysisModel, *theEigenSOE, numMode, generalized);
+    if (theConstraintHandler->stepMustRebuild())
+        domainStamp = 0;
+    return result;
 }
 
 int StaticAnalysis::domainChanged() {

@@ -457,6 +457,23 @@ deviation plain-nonzero-sp {
             checkClose [nodeDisp 1 1] 0.05 1e-12 "$handler: u1"
         }
     }
+    # Modes do not depend on a prescribed value: eigen under Plain answers omega^2 = k / m = 100 / 4,
+    # and the static step after it is still refused.
+    wipe
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 1.0
+    mass 2 4.0
+    uniaxialMaterial Elastic 1 100.0
+    element truss 1 1 2 1.0 1
+    # node 1 is held by its sp alone
+    timeSeries Linear 1
+    pattern Plain 1 1 { sp 1 1 0.05 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+    integrator LoadControl 1.0; analysis Static
+    checkClose [lindex [eigen -fullGenLapack 1] 0] 25.0 1e-12 "Plain, sp: eigen answers k / m"
+    set said [written { set r [analyze 1] }]
+    check {$r < 0} "Plain, sp: the step after eigen is refused"
+    check {[string first "prescribes a value that is not zero" $said] >= 0} "the reason after eigen: $said"
 }
 
 # The schemes that solve at another time than t + dt update the elements at t + dt when they
