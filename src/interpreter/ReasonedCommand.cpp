@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/StandardStream.h"
+#include "interpreter/RunningCommand.h"
 #include "interpreter/SecretWords.h"
 
 namespace {
@@ -61,6 +62,7 @@ int ReasonedCommand::call(ClientData self, Proc ReasonedCommand::*which, Tcl_Int
     Proc proc = command.*which;
     ClientData clientData = command.clientData;
     ErrorStreamCapture capture(keptBytes);
+    RunningCommand running(words, word);
     const int code = proc(clientData, interp, nWords, words);
     if (code == TCL_ERROR)
         giveReason(interp, capture, nWords, word, words);

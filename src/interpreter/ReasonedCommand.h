@@ -23,7 +23,8 @@ class ErrorStreamCapture;
 class ReasonedCommand {
   public:
     // Registers `proc` (a string or an object command) under `name` with its own client data;
-    // the trampoline's record goes with the command when Tcl deletes it.
+    // the trampoline's record goes with the command when Tcl deletes it. While the procedure runs
+    // the command is one of the running commands (RunningCommand).
     static void create(Tcl_Interp *interp, const char *name, Tcl_CmdProc *proc, ClientData clientData = nullptr);
     static void create(Tcl_Interp *interp, const char *name, Tcl_ObjCmdProc *proc, ClientData clientData = nullptr);
 

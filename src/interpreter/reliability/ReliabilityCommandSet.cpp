@@ -56,6 +56,7 @@
 #include "reliability/domain/RVParameter.h"
 #include "reliability/transformation/AllIndependentTransformation.h"
 #include "interpreter/ReasonedCommand.h"
+#include "interpreter/RunningCommand.h"
 
 namespace {
 
@@ -310,12 +311,15 @@ int guarded(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
 
 // A command that runs an analysis: one started from the script of another is refused (it would
 // delete the running one from its role, or drive the evaluator the running one is in the middle of
-// using); otherwise the command is marked as running until it returns.
+// using), and so is one started inside any other running command (it analyses the model that command
+// holds); otherwise the command is marked as running until it returns. What its scripts may not do
+// is the set's to refuse, so they pass through the running command.
 template <Tcl_CmdProc *Command>
 int runningCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
     auto *set = static_cast<ReliabilityCommandSet *>(cd);
-    if (set->refuseWhileRunning(argv[0]))
+    if (set->refuseWhileRunning(argv[0]) || RunningCommand::refuse(argv[0]))
         return TCL_ERROR;
+    RunningCommand::letScriptsThrough();
     ReliabilityCommandSet::Running mark(*set, argv[0]);
     return Command(cd, interp, argc, argv);
 }
