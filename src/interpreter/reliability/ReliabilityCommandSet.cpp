@@ -55,7 +55,6 @@
 #include "reliability/analysis/StepSizeRule.h"
 #include "reliability/domain/RVParameter.h"
 #include "reliability/transformation/AllIndependentTransformation.h"
-#include "interpreter/ReasonedCommand.h"
 #include "interpreter/RunningCommand.h"
 
 namespace {
@@ -409,11 +408,11 @@ std::vector<std::string> reliabilityCommandNames() {
 }
 
 ReliabilityCommandSet::ReliabilityCommandSet(Domain &structuralDomain, Tcl_Interp *theInterp)
-    : interp(theInterp), theStructuralDomain(&structuralDomain),
+    : interp(theInterp), commands(theInterp), theStructuralDomain(&structuralDomain),
       theReliabilityDomain(new ReliabilityDomain(&structuralDomain)),
       theScriptHost(new TclScriptHost(theInterp)) {
     for (const CommandEntry &entry : commandTable)
-        ReasonedCommand::create(interp, entry.name, entry.proc, this);
+        commands.create(entry.name, entry.proc, this);
 }
 
 // The parameters that stand for random variables leave the model before the variables go.
@@ -430,8 +429,7 @@ void ReliabilityCommandSet::removeRandomVariableParameters() {
 }
 
 ReliabilityCommandSet::~ReliabilityCommandSet() {
-    for (const CommandEntry &entry : commandTable)
-        Tcl_DeleteCommand(interp, entry.name);
+    commands.deleteAll();
     releaseRandomVibration();
     theFOSeriesSimulation.reset();
     theImportanceSamplingAnalysis.reset();
