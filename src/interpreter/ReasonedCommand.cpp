@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/StandardStream.h"
+#include "interpreter/RunningCommand.h"
 #include "interpreter/SecretWords.h"
 
 namespace {
@@ -36,15 +37,26 @@ const char *const ReasonedCommand::noMessage = "WARNING the command failed witho
 std::string ReasonedCommand::lastResult;
 std::string ReasonedCommand::lastUnshown;
 
-void ReasonedCommand::create(Tcl_Interp *interp, const char *name, Tcl_CmdProc *proc, ClientData clientData) {
-    Tcl_CreateCommand(interp, name, stringTrampoline, new ReasonedCommand(proc, nullptr, clientData), release);
+void ReasonedCommand::create(Tcl_Interp *interp, const char *name, Tcl_CmdProc *proc, ClientData clientData,
+                             Tcl_Command *token) {
+    auto *record = new ReasonedCommand(proc, nullptr, clientData);
+    Tcl_Command made = Tcl_CreateCommand(interp, name, stringTrampoline, record, release);
+    if (token != nullptr) {
+        *token = made;
+        record->token = token;
+    }
 }
 
 void ReasonedCommand::create(Tcl_Interp *interp, const char *name, Tcl_ObjCmdProc *proc, ClientData clientData) {
     Tcl_CreateObjCommand(interp, name, objTrampoline, new ReasonedCommand(nullptr, proc, clientData), release);
 }
 
-void ReasonedCommand::release(ClientData self) { delete static_cast<ReasonedCommand *>(self); }
+void ReasonedCommand::release(ClientData self) {
+    auto *record = static_cast<ReasonedCommand *>(self);
+    if (record->token != nullptr)
+        *record->token = nullptr;
+    delete record;
+}
 
 // Word i of a string command's and of an object command's words.
 const char *ReasonedCommand::stringWord(const void *words, int i) { return static_cast<const char *const *>(words)[i]; }
@@ -61,6 +73,7 @@ int ReasonedCommand::call(ClientData self, Proc ReasonedCommand::*which, Tcl_Int
     Proc proc = command.*which;
     ClientData clientData = command.clientData;
     ErrorStreamCapture capture(keptBytes);
+    RunningCommand running(words, word);
     const int code = proc(clientData, interp, nWords, words);
     if (code == TCL_ERROR)
         giveReason(interp, capture, nWords, word, words);

@@ -23,8 +23,11 @@ class ErrorStreamCapture;
 class ReasonedCommand {
   public:
     // Registers `proc` (a string or an object command) under `name` with its own client data;
-    // the trampoline's record goes with the command when Tcl deletes it.
-    static void create(Tcl_Interp *interp, const char *name, Tcl_CmdProc *proc, ClientData clientData = nullptr);
+    // the trampoline's record goes with the command when Tcl deletes it. While the procedure runs
+    // the command is one of the running commands (RunningCommand). With `token`, the command's
+    // token is kept there until Tcl deletes the command, which sets it to null.
+    static void create(Tcl_Interp *interp, const char *name, Tcl_CmdProc *proc, ClientData clientData = nullptr,
+                       Tcl_Command *token = nullptr);
     static void create(Tcl_Interp *interp, const char *name, Tcl_ObjCmdProc *proc, ClientData clientData = nullptr);
 
     // The text the failed command `name` leaves as its result, from the result it set and what it
@@ -69,6 +72,7 @@ class ReasonedCommand {
     Tcl_CmdProc *proc;
     Tcl_ObjCmdProc *objProc;
     ClientData clientData;
+    Tcl_Command *token = nullptr;  // where the owner keeps the command's token, if it does
 
     // The result the last refusal left and the part of it the console did not show.
     static std::string lastResult, lastUnshown;

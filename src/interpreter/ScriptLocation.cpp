@@ -1,5 +1,7 @@
 #include "interpreter/ScriptLocation.h"
 
+#include "interpreter/InfoProcedures.h"
+
 namespace {
 Tcl_Interp *theInterp = nullptr;
 }
@@ -12,14 +14,17 @@ static void forgetInterp(ClientData, Tcl_Interp *interp) {
 
 void setScriptLocationInterp(Tcl_Interp *interp) {
     theInterp = interp;
-    if (interp != nullptr)
+    if (interp != nullptr) {
         Tcl_CallWhenDeleted(interp, forgetInterp, nullptr);
+        InfoProcedures::take(interp);
+    }
 }
 
 std::string scriptLocation() { return scriptLocation(theInterp); }
 
 // The frames from the command outwards: the first that stands in a file gives the place (a
-// command of a script body that another command evaluates is placed at that command).
+// command of a script body that another command evaluates is placed at that command). The frames
+// are read through `info frame`'s own procedure, so no script runs while the command does.
 std::string scriptLocation(Tcl_Interp *interp) {
     if (interp == nullptr)
         return std::string();
@@ -28,10 +33,9 @@ std::string scriptLocation(Tcl_Interp *interp) {
     Tcl_Obj *fileKey = Tcl_NewStringObj("file", -1), *lineKey = Tcl_NewStringObj("line", -1);
     Tcl_IncrRefCount(fileKey);
     Tcl_IncrRefCount(lineKey);
-    // level -k seen from the command "info frame" itself: -1 is the command that called it
-    for (int k = 1; k <= 64 && where.empty(); k++) {
-        const std::string ask = "info frame -" + std::to_string(k);
-        if (Tcl_Eval(interp, ask.c_str()) != TCL_OK)
+    // level 0 is the command running now, -1 the one that called it, ...
+    for (int k = 0; k < 64 && where.empty(); k++) {
+        if (!InfoProcedures::frame(interp, -k))
             break;
         Tcl_Obj *frame = Tcl_GetObjResult(interp);
         Tcl_Obj *file = nullptr, *line = nullptr;

@@ -29,6 +29,7 @@
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/analysis/AnalysisTeardown.h"
 #include "interpreter/ParserCursor.h"
+#include "interpreter/RunningCommand.h"
 #include "interpreter/WordRanges.h"
 
 #include "core/FileStream.h"
@@ -404,6 +405,8 @@ int TclCommand_source(ClientData, Tcl_Interp *interp, int objc, Tcl_Obj *const o
         theSimulationInfoPtr->addInputFile(Tcl_GetString(fileName), dir != nullptr ? dir : ".");
         Tcl_DStringFree(&cwd);
     }
+    // the file's commands are the script's own, not commands run inside this one
+    RunningCommand::letScriptsThrough();
     const int code = Tcl_FSEvalFileEx(interp, fileName, encoding);
     // a file that cannot be read is this command's refusal (an error inside the script is the script's)
     if (code == TCL_ERROR && Tcl_FSAccess(fileName, R_OK) != 0)

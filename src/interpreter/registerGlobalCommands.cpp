@@ -11,6 +11,7 @@
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 #include "interpreter/KeywordTables.h"
 #include "interpreter/ReasonedCommand.h"
+#include "interpreter/RunningCommand.h"
 #include "interpreter/ScriptLocation.h"
 #include "core/InputPosition.h"
 
@@ -22,34 +23,35 @@ struct GlobalCommandEntry {
 };
 
 // The global commands in their registration order, after `pset` and `source` (object commands); the
-// sensitivity commands follow them, then these, and `model` comes last.
+// sensitivity commands follow them, then these, and `model` comes last. Those that delete or replace
+// the model, the analysis or its pieces are refused inside another running command.
 const GlobalCommandEntry globalCommandTable[] = {
-    {"wipe", TclCommand_wipe},
+    {"wipe", notInsideAnother<TclCommand_wipe>},
     {"video", TclCommand_video},
-    {"wipeAnalysis", TclCommand_wipeAnalysis},
+    {"wipeAnalysis", notInsideAnother<TclCommand_wipeAnalysis>},
     {"reset", TclCommand_reset},
-    {"initialize", TclCommand_initialize},
+    {"initialize", notInsideAnother<TclCommand_initialize>},
     {"loadConst", TclCommand_loadConst},
     {"setTime", TclCommand_setTime},
     {"getTime", TclCommand_getTime},
     {"getLoadFactor", TclCommand_getLoadFactor},
     {"build", TclCommand_build},
-    {"analyze", TclCommand_analyze},
+    {"analyze", notInsideAnother<TclCommand_analyze>},
     {"print", TclCommand_print},
-    {"analysis", TclCommand_analysis},
-    {"system", TclCommand_system},
-    {"numberer", TclCommand_numberer},
-    {"constraints", TclCommand_constraints},
-    {"algorithm", TclCommand_algorithm},
-    {"test", TclCommand_test},
+    {"analysis", notInsideAnother<TclCommand_analysis>},
+    {"system", notInsideAnother<TclCommand_system>},
+    {"numberer", notInsideAnother<TclCommand_numberer>},
+    {"constraints", notInsideAnother<TclCommand_constraints>},
+    {"algorithm", notInsideAnother<TclCommand_algorithm>},
+    {"test", notInsideAnother<TclCommand_test>},
     {"testNorms", TclCommand_testNorms},
     {"testIter", TclCommand_testIter},
-    {"integrator", withinRange<TclCommand_integrator>},
+    {"integrator", notInsideAnother<withinRange<TclCommand_integrator>>},
     {"recorder", TclCommand_recorder},
     {"algorithmRecorder", TclCommand_algorithmRecorder},
     {"database", TclCommand_database},
-    {"eigen", TclCommand_eigen},
-    {"remove", TclCommand_remove},
+    {"eigen", notInsideAnother<TclCommand_eigen>},
+    {"remove", notInsideAnother<TclCommand_remove>},
     {"eleForce", TclCommand_eleForce},
     {"eleResponse", TclCommand_eleResponse},
     {"nodeDisp", TclCommand_nodeDisp},
@@ -107,10 +109,10 @@ const GlobalCommandEntry globalCommandTable[] = {
 };
 
 const GlobalCommandEntry laterCommandTable[] = {
-    {"wipeReliability", TclCommand_wipeReliability},
+    {"wipeReliability", notInsideAnother<TclCommand_wipeReliability>},
     {"reliability", TclCommand_reliability},
     {"optimization", TclCommand_optimization},
-    {"model", TclCommand_model},
+    {"model", notInsideAnother<TclCommand_model>},
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "interpreter/KeywordTables.h"
 #include "interpreter/ShellState.h"
 #include "interpreter/ReasonedCommand.h"
+#include "interpreter/RunningCommand.h"
 
 namespace {
 FE_Datastore *theDatastore = nullptr;
@@ -69,7 +70,7 @@ struct StoreCommand {
     Tcl_CmdProc *proc;
 };
 // The commands the first `database` adds.
-const StoreCommand storeCommands[] = {{"save", TclSaveCommand}, {"restore", TclRestoreCommand}};
+const StoreCommand storeCommands[] = {{"save", TclSaveCommand}, {"restore", notInsideAnother<TclRestoreCommand>}};
 }  // namespace
 
 std::vector<std::string> databaseCommandNames() {

@@ -55,7 +55,7 @@
 #include "reliability/analysis/StepSizeRule.h"
 #include "reliability/domain/RVParameter.h"
 #include "reliability/transformation/AllIndependentTransformation.h"
-#include "interpreter/ReasonedCommand.h"
+#include "interpreter/RunningCommand.h"
 
 namespace {
 
@@ -310,12 +310,15 @@ int guarded(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
 
 // A command that runs an analysis: one started from the script of another is refused (it would
 // delete the running one from its role, or drive the evaluator the running one is in the middle of
-// using); otherwise the command is marked as running until it returns.
+// using), and so is one started inside any other running command (it analyses the model that command
+// holds); otherwise the command is marked as running until it returns. What its scripts may not do
+// is the set's to refuse, so they pass through the running command.
 template <Tcl_CmdProc *Command>
 int runningCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
     auto *set = static_cast<ReliabilityCommandSet *>(cd);
-    if (set->refuseWhileRunning(argv[0]))
+    if (set->refuseWhileRunning(argv[0]) || RunningCommand::refuse(argv[0]))
         return TCL_ERROR;
+    RunningCommand::letScriptsThrough();
     ReliabilityCommandSet::Running mark(*set, argv[0]);
     return Command(cd, interp, argc, argv);
 }
@@ -405,11 +408,11 @@ std::vector<std::string> reliabilityCommandNames() {
 }
 
 ReliabilityCommandSet::ReliabilityCommandSet(Domain &structuralDomain, Tcl_Interp *theInterp)
-    : interp(theInterp), theStructuralDomain(&structuralDomain),
+    : interp(theInterp), commands(theInterp), theStructuralDomain(&structuralDomain),
       theReliabilityDomain(new ReliabilityDomain(&structuralDomain)),
       theScriptHost(new TclScriptHost(theInterp)) {
     for (const CommandEntry &entry : commandTable)
-        ReasonedCommand::create(interp, entry.name, entry.proc, this);
+        commands.create(entry.name, entry.proc, this);
 }
 
 // The parameters that stand for random variables leave the model before the variables go.
@@ -426,8 +429,7 @@ void ReliabilityCommandSet::removeRandomVariableParameters() {
 }
 
 ReliabilityCommandSet::~ReliabilityCommandSet() {
-    for (const CommandEntry &entry : commandTable)
-        Tcl_DeleteCommand(interp, entry.name);
+    commands.deleteAll();
     releaseRandomVibration();
     theFOSeriesSimulation.reset();
     theImportanceSamplingAnalysis.reset();

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "interpreter/CommandGroup.h"
+
 class Domain;
 class ReliabilityDomain;
 class RandomNumberGenerator;
@@ -127,6 +129,7 @@ class ReliabilityCommandSet {
     void removeRandomVariableParameters();
 
     Tcl_Interp *interp;
+    CommandGroup commands;  // the set's commands, which go with it whatever names the script gave them
     Domain *theStructuralDomain;
     ReliabilityDomain *theReliabilityDomain;
     RandomNumberGenerator *theRandomNumberGenerator = nullptr;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "interpreter/InfoProcedures.h"
+
 TclScriptHost::TclScriptHost(Tcl_Interp *theInterp) : interp(theInterp) {}
 
 TclScriptHost::~TclScriptHost() {
@@ -76,22 +78,15 @@ int TclScriptHost::setScalar(const char *name, const std::string &value) {
                : -1;
 }
 
-// True for a scalar or an array of that name in the global scope.
+// True for a scalar or an array of that name in the global scope, asked of `info exists`'s own
+// procedure (a script's `info` does not run).
 bool TclScriptHost::exists(const char *name) {
-    Tcl_Obj *cmd = Tcl_NewListObj(0, nullptr);
-    Tcl_IncrRefCount(cmd);
-    Tcl_ListObjAppendElement(nullptr, cmd, Tcl_NewStringObj("info", -1));
-    Tcl_ListObjAppendElement(nullptr, cmd, Tcl_NewStringObj("exists", -1));
-    Tcl_ListObjAppendElement(nullptr, cmd, Tcl_NewStringObj(name, -1));
-    int found = 0;
     Tcl_Obj *saved = Tcl_GetObjResult(interp);
     Tcl_IncrRefCount(saved);
-    if (Tcl_EvalObjEx(interp, cmd, TCL_EVAL_GLOBAL) == TCL_OK)
-        Tcl_GetBooleanFromObj(nullptr, Tcl_GetObjResult(interp), &found);
+    const bool found = InfoProcedures::exists(interp, name);
     Tcl_SetObjResult(interp, saved);
     Tcl_DecrRefCount(saved);
-    Tcl_DecrRefCount(cmd);
-    return found != 0;
+    return found;
 }
 
 std::string TclScriptHost::lastResult() { return Tcl_GetStringResult(interp); }

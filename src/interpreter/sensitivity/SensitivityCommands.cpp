@@ -30,6 +30,7 @@
 #include "interpreter/sensitivity/SensitivityShell.h"
 #include "recorder/Response.h"
 #include "interpreter/ReasonedCommand.h"
+#include "interpreter/RunningCommand.h"
 
 SensitivityAlgorithm *theSensitivityAlgorithm = nullptr;
 SensitivityIntegrator *theSensitivityIntegrator = nullptr;
@@ -426,9 +427,9 @@ struct SensitivityCommandEntry {
 };
 const SensitivityCommandEntry sensitivityCommandTable[] = {
     {"sensEleForce", TclCommand_sensEleForce},
-    {"computeGradients", TclCommand_computeGradients},
-    {"sensitivityAlgorithm", TclCommand_sensitivityAlgorithm},
-    {"sensitivityIntegrator", TclCommand_sensitivityIntegrator},
+    {"computeGradients", notInsideAnother<TclCommand_computeGradients>},
+    {"sensitivityAlgorithm", notInsideAnother<TclCommand_sensitivityAlgorithm>},
+    {"sensitivityIntegrator", notInsideAnother<TclCommand_sensitivityIntegrator>},
     {"sensNodeDisp", TclCommand_sensNodeDisp},
     {"sensNodeVel", TclCommand_sensNodeVel},
     {"sensNodeAccel", TclCommand_sensNodeAccel},

@@ -52,7 +52,8 @@ checkError {nDMaterial ElasticIsotropic 1 200 0.25} "duplicate tag"
 nDMaterial PlaneStress 3 1
 checkError {nDMaterial PlaneStress 4 3} "a plane-stress law has no three-dimensional form"
 
-# A body that replaces the model builder cannot leave a section in the old one.
-checkError {section Fiber 12 { model basic -ndm 2 -ndf 3 }} "body replacing the model builder"
-uniaxialMaterial Elastic 1 1000
+# A body cannot replace the model builder: its model command is refused, the section fails and
+# leaves nothing, and the builder keeps its materials, from which section 12 is then built.
+set message [checkError {section Fiber 12 { model basic -ndm 2 -ndf 3 }} "body replacing the model builder"]
+check {[string match "*WARNING model - refused while section runs*" $message]} "the body's model refused: $message"
 section Fiber 12 { patch rect 1 2 2 -1 -1 1 1 }

@@ -536,3 +536,17 @@ deviation lost-output-reported {
     checkEqual [regexp -all {the folder nodir does not exist} $text] 1 "the print names the folder once: $text"
     check {[string match "*output was lost*: /dev/full" $text]} "named at the end: $text"
 }
+
+deviation commands-inside-commands {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 1.0
+    timeSeries Linear 1
+    # the pattern's body wipes the model that holds the pattern it is filling
+    pattern Plain 1 1 {
+        check {[catch wipe why]} "wipe in the body is refused"
+        check {[string match "WARNING wipe - refused while pattern runs: *" $why]} "the reason: $why"
+        load 2 1.0
+    }
+    checkNumbers [getNodeTags] {1 2} "the model stays"
+    checkClose [getLoadFactor 1] 0.0 1e-15 "the pattern was made"
+}

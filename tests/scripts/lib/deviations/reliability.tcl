@@ -817,3 +817,14 @@ deviation confined-concrete-sensitivity {
         checkEqual [sensNodeDisp 2 1 1] 0.0 "du/d($name) on the envelope"
     }
 }
+
+deviation reliability-commands-by-token {
+    model basic -ndm 1 -ndf 1
+    reliability
+    randomVariable 1 normal -mean 200 -stdv 20
+    rename getMean gm
+    proc getStdv {args} { return "the script's own" }
+    wipeReliability
+    checkEqual [info commands gm] "" "the renamed command went with the set"
+    checkEqual [getStdv 1] "the script's own" "the script's procedure stayed"
+}
