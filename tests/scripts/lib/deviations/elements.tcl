@@ -299,10 +299,10 @@ deviation constant-hinge-refused {
     checkClose [nodeDisp 2 3] [expr {90.0 / 5.0e4 + 10.0 / 2.5e4}] 1e-10 "the tip rotation"
 }
 
-# The curvature derivatives of a plane displacement-based beam follow the gradient of its basic
-# deformations (dvdh, that of the second parameter given): a cantilever (L 100, E I 29000 x 1000, tip
-# load 10) with the parameters E and I answers d kappa / d I = -kappa / I at its root section, where
-# kappa = -P L / (E I). The reference answers a zero for every section.
+# The curvature derivatives of a plane displacement-based beam, for every parameter in the order of
+# their tags: a cantilever (L 100, E I 29000 x 1000, tip load 10) with the parameter I alone answers
+# d kappa / d I = -kappa / I at its root section, where kappa = -P L / (E I), and with E added as
+# parameter 2 those of I (tag 1), then those of E. The reference answers a zero for every section.
 deviation disp-beam-dcurvdh {
     reliability
     model basic -ndm 2 -ndf 3
@@ -313,8 +313,7 @@ deviation disp-beam-dcurvdh {
     element dispBeamColumn 1 1 2 3 1 1 -integration Lobatto
     timeSeries Linear 1
     pattern Plain 1 1 { load 2 0 -10.0 0 }
-    parameter 1 element 1 E
-    parameter 2 element 1 I
+    parameter 1 element 1 I
     system BandGeneral; numberer Plain; constraints Plain; test NormDispIncr 1e-12 20; algorithm Newton
     integrator LoadControl 1.0; analysis Static
     sensitivityIntegrator -static; sensitivityAlgorithm -computeAtEachStep
@@ -323,6 +322,13 @@ deviation disp-beam-dcurvdh {
     # the element is exact for the linear moment; the derivative scaled to order 1: rounding only
     checkClose [expr {[lindex [eleResponse 1 dcurvdh] 0] * 1.0e8}] [expr {-$kappa / 1000.0 * 1.0e8}] 1e-9 \
         "d kappa / d I at the root"
+    parameter 2 element 1 E
+    checkEqual [analyze 1] 0 "the tip load, now with E too"
+    set dcurv [eleResponse 1 dcurvdh]
+    checkEqual [llength $dcurv] 6 "three sections, two parameters"
+    set kappa [expr {2.0 * $kappa}]
+    checkClose [expr {[lindex $dcurv 0] * 1.0e8}] [expr {-$kappa / 1000.0 * 1.0e8}] 1e-9 "d kappa / d I at the root, first"
+    checkClose [expr {[lindex $dcurv 3] * 1.0e8}] [expr {-$kappa / 29000.0 * 1.0e8}] 1e-9 "d kappa / d E at the root"
 }
 
 # A force-based element converges only when its sections' unbalance energy is below the tolerance
