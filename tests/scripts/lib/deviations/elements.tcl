@@ -331,6 +331,51 @@ deviation disp-beam-dcurvdh {
     checkClose [expr {[lindex $dcurv 3] * 1.0e8}] [expr {-$kappa / 29000.0 * 1.0e8}] 1e-9 "d kappa / d E at the root"
 }
 
+# The derivatives of a plane beam load are not its values: a force-based cantilever (L 3, E 200, A 10,
+# I 5, Lobatto 5) under a uniform load (-1.2, 0.4) with the tip coordinate as parameter answers the
+# closed forms dux/dL = wx L / (EA) = 0.0006 and duy/dL = wy L^3 / (2 EI) = -0.0162. The reference
+# reads the derivatives (zero by a coordinate) for the load's values and answers 0.0003 and -0.0135.
+deviation beam-load-sensitivity-data {
+    reliability
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 3.0 0
+    fix 1 1 1 1
+    section Elastic 1 200.0 10.0 5.0
+    geomTransf Linear 1
+    element forceBeamColumn 1 1 2 1 Lobatto 1 5
+    timeSeries Linear 1
+    pattern Plain 1 1 { eleLoad -ele 1 -type -beamUniform -1.2 0.4 }
+    parameter 1 node 2 coord 1
+    system BandGeneral; numberer Plain; constraints Plain; test NormUnbalance 1e-12 20; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    sensitivityIntegrator -static; sensitivityAlgorithm -computeAtEachStep
+    checkEqual [analyze 1] 0 "the member load"
+    # the element is exact for a uniform load on an elastic section: rounding only
+    checkClose [sensNodeDisp 2 1 1] 0.0006 1e-14 "dux/dL = wx L / (EA)"
+    checkClose [sensNodeDisp 2 2 1] -0.0162 1e-14 "duy/dL = wy L^3 / (2 EI)"
+}
+
+# A member load reaches the first unbalance of its step whole: a force-based cantilever (L 3, EA
+# 2000) under an axial member load wx = 0.4 alone, with a displacement test, ends at the closed form
+# ux = wx L^2 / (2 EA) = 0.0009. The reference forms the first unbalance before the element takes
+# the load up, with no axial share at the tip: the first increment is zero, the test passes and the
+# tip stays at 0.
+deviation force-beam-new-member-loads {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 3.0 0
+    fix 1 1 1 1
+    section Elastic 1 200.0 10.0 5.0
+    geomTransf Linear 1
+    element forceBeamColumn 1 1 2 1 Lobatto 1 5
+    timeSeries Linear 1
+    pattern Plain 1 1 { eleLoad -ele 1 -type -beamUniform 0.0 0.4 }
+    system BandGeneral; numberer Plain; constraints Plain; test NormDispIncr 1e-12 20; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the axial member load"
+    # the element is exact for a uniform axial load: rounding only
+    checkClose [nodeDisp 2 1] 0.0009 1e-14 "ux = wx L^2 / (2 EA)"
+}
+
 # A force-based element converges only when its sections' unbalance energy is below the tolerance
 # too: a rectangle of elastic-plastic fibers (Mp / L = 500) pushed in two steps of 5.0, which
 # overwhelm the element's iterations. The step may fail, but it never ends with the sections out
