@@ -10,6 +10,7 @@
 #include "domain/Parameter.h"
 
 Vector Beam2dPointLoad::data(3);
+Vector Beam2dPointLoad::sensitivityData(3);
 
 Beam2dPointLoad::Beam2dPointLoad(int tag, double Pt, double dist, int theElementTag, double Pa)
     : ElementalLoad(tag, 4, theElementTag), Ptrans(Pt), Paxial(Pa), x(dist), parameterID(0) {}
@@ -102,7 +103,7 @@ int Beam2dPointLoad::activateParameter(int code) {
 }
 
 const Vector &Beam2dPointLoad::getSensitivityData(int) {
-    data.Zero();
-    if (parameterID >= 1 && parameterID <= 3) data(parameterID - 1) = 1.0;
-    return data;
+    sensitivityData.Zero();
+    if (parameterID >= 1 && parameterID <= 3) sensitivityData(parameterID - 1) = 1.0;
+    return sensitivityData;
 }

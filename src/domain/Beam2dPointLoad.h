@@ -24,6 +24,8 @@ class Beam2dPointLoad : public ElementalLoad {
     double Ptrans, Paxial, x;
     int parameterID;
     static Vector data;
+    // the derivatives of data by the active parameter, apart from data so that an element may hold both
+    static Vector sensitivityData;
 };
 
 #endif

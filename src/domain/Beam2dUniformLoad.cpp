@@ -10,6 +10,7 @@
 #include "domain/Parameter.h"
 
 Vector Beam2dUniformLoad::data(2);
+Vector Beam2dUniformLoad::sensitivityData(2);
 
 Beam2dUniformLoad::Beam2dUniformLoad(int tag, double wt, double wa, int theElementTag)
     : ElementalLoad(tag, 3, theElementTag), wTrans(wt), wAxial(wa), parameterID(0) {}
@@ -95,8 +96,8 @@ int Beam2dUniformLoad::activateParameter(int code) {
 }
 
 const Vector &Beam2dUniformLoad::getSensitivityData(int) {
-    data.Zero();
-    if (parameterID == 1) data(0) = 1.0;
-    if (parameterID == 2) data(1) = 1.0;
-    return data;
+    sensitivityData.Zero();
+    if (parameterID == 1) sensitivityData(0) = 1.0;
+    if (parameterID == 2) sensitivityData(1) = 1.0;
+    return sensitivityData;
 }

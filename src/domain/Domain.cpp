@@ -1353,7 +1353,8 @@ int Domain::sendSelf(int commitTag, Channel &theChannel) {
 // records: an element made from its record holds none, one received in place those of a later step.
 // They are cleared before the elements' update, which so runs as on an element that holds none, and
 // applied again at the restored time after it, so that the model answers the forces it answered when
-// it was saved; the next step applies its own as always.
+// it was saved (the elements take them as the loads their restored state holds); the next step applies
+// its own as always.
 void Domain::afterReceive() {
     for (Element *ele : loadKeepingElements()) ele->clearLoads();
     FOR_EACH(Element, element, theElements) {
@@ -1367,6 +1368,7 @@ void Domain::afterReceive() {
         for (SP_Constraint *sp = patternSPs(); sp != nullptr; sp = patternSPs()) SP_Constraint::passTag(sp->getTag());
     }
     applyLoad(committedTime);
+    for (Element *ele : loadKeepingElements()) ele->acceptHeldLoads();
     domainChange();
 }
 

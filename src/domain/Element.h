@@ -71,6 +71,10 @@ class Element : public DomainComponent {
     // domain's load pass leaves it out.
     bool keepsLoads() const { return loadsKept; }
     virtual int addLoad(ElementalLoad *theLoad, double loadFactor);
+    // The loads the element holds now are those its present state was determined with: a received
+    // state, whose loads are applied again after it. An element that takes up new loads in its next
+    // forces leaves these as they are.
+    virtual void acceptHeldLoads() {}
     virtual int addInertiaLoadToUnbalance(const Vector &accel);
     virtual int setRayleighDampingFactors(double alphaM, double betaK, double betaK0, double betaKc);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SensitivityAudit.h"
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "domain/Element.h"
@@ -173,8 +174,21 @@ int TclCommand_getParamValue(ClientData, Tcl_Interp *interp, int argc, const cha
     return TCL_OK;
 }
 
+// The parameter words of setParameter as the messages quote them.
+static std::string quotedWords(const char **words, int numWords) {
+    std::string text = "\"";
+    for (int i = 0; i < numWords; i++) {
+        if (i > 0)
+            text += " ";
+        text += words[i];
+    }
+    return text + "\"";
+}
+
 // setParameter -val value (-ele [tags...] | -eleRange start end) words...: offers the words to each
-// chosen element; every element that recognises them takes the value at once.
+// chosen element; every element that recognises them takes the value at once. A command that sets
+// nothing (no element chosen, or none of those chosen knowing the words) is refused, naming the words:
+// a misspelt word would otherwise pass for a change made.
 int TclCommand_setParameter(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     if (argc < 4) {
         errorStream << "WARNING setParameter -val value -ele tags... words... - not enough arguments\n";
@@ -247,23 +261,41 @@ int TclCommand_setParameter(ClientData, Tcl_Interp *interp, int argc, const char
                 chosen.push_back(e);
         words = argv + 6;
         numWords = argc - 6;
+        if (chosen.empty()) {
+            errorStream << "WARNING setParameter -- no element has a tag from " << start << " to " << end << ", so "
+                        << quotedWords(words, numWords).c_str() << " reaches nothing; nothing is set\n";
+            return TCL_ERROR;
+        }
     } else {
-        // no element is chosen: the command sets nothing
-        SkippedWords::warn("setParameter", "", select,
-                           "is not an option of setParameter (-ele, -eles, -element or -eleRange choose the elements), "
-                           "and no element is set");
+        errorStream << "WARNING setParameter -- " << select
+                    << " is not an option of setParameter (-ele, -eles, -element or -eleRange choose the elements), so "
+                    << quotedWords(argv + 4, argc - 4).c_str() << " reaches nothing; nothing is set\n";
+        return TCL_ERROR;
+    }
+    if (chosen.empty()) {
+        errorStream << "WARNING setParameter -- the model has no element, so " << quotedWords(words, numWords).c_str()
+                    << " reaches nothing; nothing is set\n";
+        return TCL_ERROR;
     }
 
+    // an element takes the value when it registered something under the words
     int count = 0;
-    if (!chosen.empty()) {
-        Parameter scratch(0, nullptr, nullptr, 0);
-        for (Element *e : chosen) {
-            if (e->setParameter(words, numWords, scratch) != -1) {
-                scratch.update(value);
-                scratch.clear();
-                count++;
-            }
+    Parameter scratch(0, nullptr, nullptr, 0);
+    for (Element *e : chosen) {
+        if (e->setParameter(words, numWords, scratch) != -1 && scratch.getNumTargets() > 0) {
+            scratch.update(value);
+            count++;
         }
+        scratch.clear();
+    }
+    if (count == 0) {
+        errorStream << "WARNING setParameter -- ";
+        if (chosen.size() == 1)
+            errorStream << SensitivityAudit::name(chosen[0]).c_str() << " has nothing";
+        else
+            errorStream << "none of the " << static_cast<int>(chosen.size()) << " elements chosen has anything";
+        errorStream << " that answers to " << quotedWords(words, numWords).c_str() << "; nothing is set\n";
+        return TCL_ERROR;
     }
     std::string text;
     appendFormatted(text, "%d", count);

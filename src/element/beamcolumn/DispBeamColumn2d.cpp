@@ -21,6 +21,7 @@
 #include "domain/Information.h"
 #include "domain/Node.h"
 #include "domain/Parameter.h"
+#include "domain/ParameterIter.h"
 #include "element/beamintegration/BeamIntegration.h"
 #include "element/beamcolumn/BeamSectionLimits.h"
 #include "element/crdtransf/CrdTransf.h"
@@ -401,7 +402,9 @@ Response *DispBeamColumn2d::setResponse(const char **argv, int argc, TVL_Stream 
     } else if (is("RayleighForces") || is("rayleighForces")) {
         theResponse = new ElementResponse(this, 12, Vector(6));
     } else if (is("dcurvdh")) {
-        theResponse = new ElementResponse(this, 5, Vector(numSections));
+        Domain *theDomain = getDomain();
+        const int numParams = theDomain != nullptr ? theDomain->getNumParameters() : 0;
+        theResponse = new ElementResponse(this, 5, Vector(numSections * numParams));
     } else if (is("dvdh")) {
         theResponse = new ElementResponse(this, 6, Vector(3));
     } else if (is("integrationPoints")) {
@@ -470,22 +473,21 @@ int DispBeamColumn2d::getResponse(int responseID, Information &info) {
         return info.setVector(r);
     }
     case 5: {
-        // The curvature of each section, kappa_i = (a_i v1 + b_i v2) / L, differentiated along the
-        // gradient dvdh answers: (a_i dv1 + b_i dv2) / L + d(1/L)/dh (a_i v1 + b_i v2).
-        double v[3], dv[3];
-        const Vector &vTrial = crdTransf->getBasicTrialDisp();
-        for (int k = 0; k < 3; k++)
-            v[k] = vTrial(k);
-        const Vector &dvTrial = crdTransf->getBasicDisplGradient(1);
-        for (int k = 0; k < 3; k++)
-            dv[k] = dvTrial(k);
-        const double dInverseL = crdTransf->getInverseLengthGradient();
-        double xi[maxBeamSections + 8];
-        beamInt->getLocations(numSections, L, xi);
-        Vector r(numSections);
-        for (int i = 0; i < numSections; i++) {
-            const double a = 6.0 * xi[i] - 4.0, b = 6.0 * xi[i] - 2.0;
-            r(i) = (a * dv[1] + b * dv[2]) / L + dInverseL * (a * v[1] + b * v[2]);
+        // The curvature derivatives of every parameter (in the order of their tags), numSections
+        // each, as the gradient commit formed them: 0 for a gradient not yet computed.
+        Domain *theDomain = getDomain();
+        const int numParams = theDomain != nullptr ? theDomain->getNumParameters() : 0;
+        Vector r(numSections * numParams);
+        if (numParams > 0) {
+            ParameterIter &params = theDomain->getParameters();
+            Parameter *theParam;
+            for (int p = 0; (theParam = params()) != nullptr && p < numParams; p++) {
+                const std::size_t start = static_cast<std::size_t>(theParam->getGradIndex()) * numSections;
+                if (theParam->getGradIndex() < 0 || start + numSections > curvatureGradients.size())
+                    continue;
+                for (int i = 0; i < numSections; i++)
+                    r(p * numSections + i) = curvatureGradients[start + i];
+            }
         }
         return info.setVector(r);
     }
@@ -579,11 +581,17 @@ int DispBeamColumn2d::commitGradient(int gradNumber, int numGrads) {
             orders[i] = sections[i]->getOrder();
         sectionGradients.setOrders(orders, numSections < maxBeamSections ? numSections : maxBeamSections);
     }
+    if (gradNumber >= 0 && curvatureGradients.size() < static_cast<std::size_t>(gradNumber + 1) * numSections)
+        curvatureGradients.resize(static_cast<std::size_t>(gradNumber + 1) * numSections, 0.0);
     for (int i = 0; i < numSections; i++) {
         const ID &code = sections[i]->getType();
         const int order = code.Size();
         Vector e(order);
         const double a = 6.0 * xi[i] - 4.0, b = 6.0 * xi[i] - 2.0;
+        // the curvature of the element's cubic field, kappa_i = (a v1 + b v2) / L, differentiated
+        if (gradNumber >= 0)
+            curvatureGradients[static_cast<std::size_t>(gradNumber) * numSections + i] =
+                (a * dv(1) + b * dv(2)) / L + d * (a * vCopy(1) + b * vCopy(2));
         for (int j = 0; j < order; j++) {
             if (code(j) == SECTION_RESPONSE_MZ)
                 e(j) = (a * dv(1) + b * dv(2)) / L + d * (a * vCopy(1) + b * vCopy(2));

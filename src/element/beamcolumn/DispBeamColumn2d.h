@@ -1,6 +1,8 @@
 #ifndef DispBeamColumn2d_h
 #define DispBeamColumn2d_h
 
+#include <vector>
+
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
@@ -105,6 +107,9 @@ class DispBeamColumn2d : public Element {
 
   private:
     SectionForceGradients sectionGradients;
+    // d kappa_i/dh of every section, numSections entries per gradient, as the last gradient commit
+    // formed them with its parameter active (answered by "dcurvdh")
+    std::vector<double> curvatureGradients;
 };
 
 #endif

@@ -285,7 +285,18 @@ void ForceBeamColumn2d::memberLoadSectionForces(int, double x, double L, const I
     }
 }
 
-int ForceBeamColumn2d::update() {
+int ForceBeamColumn2d::update() { return determineState(true); }
+
+// Member loads added since the last determination have not yet reached the basic forces: the state
+// is determined again at the present deformations before the forces or the tangent are given, so that
+// the first unbalance of a step holds every share of the new loads (the axial share reaches end J only
+// through the axial force).
+void ForceBeamColumn2d::takeUpLoads() {
+    if (!loadsTaken && loadCount > 0)
+        determineState(false);
+}
+
+int ForceBeamColumn2d::determineState(bool takeIncrement) {
     // a rule with an elastic interior adds its flexibility and the deformations of the interior forces
     auto interior = [this](double L, Matrix &f, Vector &vr, const Vector &q) {
         if (beamIntegr->addInteriorFlexibility(L, f) < 0) {
@@ -295,7 +306,7 @@ int ForceBeamColumn2d::update() {
         }
     };
     return ForceBeamStateDetermination<ForceBeamColumn2d>::update<3>(*this, work(), "ForceBeamColumn2d", 4, bRow,
-                                                                     interior);
+                                                                     interior, takeIncrement);
 }
 
 const Matrix &ForceBeamColumn2d::getTangentStiff() {
@@ -303,6 +314,7 @@ const Matrix &ForceBeamColumn2d::getTangentStiff() {
         work().resultMatrix.Zero();
         return work().resultMatrix;
     }
+    takeUpLoads();
     crdTransf->update();
     return crdTransf->getGlobalStiffMatrix(basicStiff, basicForce);
 }
@@ -368,6 +380,7 @@ void ForceBeamColumn2d::clearLoads() {
 
 int ForceBeamColumn2d::addLoad(ElementalLoad *theLoad, double loadFactor) {
     appendElementLoad(elementLoads, loadFactors, loadCount, loadCapacity, 1, theLoad, loadFactor);
+    loadsTaken = false;
     return 0;
 }
 
@@ -386,6 +399,7 @@ const Vector &ForceBeamColumn2d::getResistingForce() {
         P.Zero();
         return P;
     }
+    takeUpLoads();
     crdTransf->update();
     double p0[3] = {0.0, 0.0, 0.0};
     if (loadCount > 0)

@@ -269,7 +269,18 @@ void ForceBeamColumn3d::memberLoadSectionForces(int, double x, double L, const I
     addSpanLoadSectionForces3d(elementLoads, loadFactors, loadCount, x, L, code, s);
 }
 
-int ForceBeamColumn3d::update() {
+int ForceBeamColumn3d::update() { return determineState(true); }
+
+// Member loads added since the last determination have not yet reached the basic forces: the state
+// is determined again at the present deformations before the forces or the tangent are given, so that
+// the first unbalance of a step holds every share of the new loads (the axial share reaches end J only
+// through the axial force).
+void ForceBeamColumn3d::takeUpLoads() {
+    if (!loadsTaken && loadCount > 0)
+        determineState(false);
+}
+
+int ForceBeamColumn3d::determineState(bool takeIncrement) {
     // sections without torsion: the member's elastic torsional flexibility carries T
     auto interior = [this](double, Matrix &f, Vector &vr, const Vector &q) {
         if (!hasTorsion) {
@@ -278,7 +289,7 @@ int ForceBeamColumn3d::update() {
         }
     };
     return ForceBeamStateDetermination<ForceBeamColumn3d>::update<6>(*this, work(), "ForceBeamColumn3d", 10, bRow,
-                                                                     interior);
+                                                                     interior, takeIncrement);
 }
 
 const Matrix &ForceBeamColumn3d::getTangentStiff() {
@@ -286,6 +297,7 @@ const Matrix &ForceBeamColumn3d::getTangentStiff() {
         work().resultMatrix.Zero();
         return work().resultMatrix;
     }
+    takeUpLoads();
     crdTransf->update();
     return crdTransf->getGlobalStiffMatrix(basicStiff, basicForce);
 }
@@ -361,6 +373,7 @@ int ForceBeamColumn3d::addLoad(ElementalLoad *theLoad, double loadFactor) {
         return -1;
     }
     appendElementLoad(elementLoads, loadFactors, loadCount, loadCapacity, 1, theLoad, loadFactor);
+    loadsTaken = false;
     return 0;
 }
 
@@ -378,6 +391,7 @@ const Vector &ForceBeamColumn3d::getResistingForce() {
         P.Zero();
         return P;
     }
+    takeUpLoads();
     crdTransf->update();
     double p0[5];
     memberLoadReactions(p0);

@@ -55,6 +55,7 @@ class ForceBeamColumn3d : public Element {
 
     void clearLoads() override;
     int addLoad(ElementalLoad *theLoad, double loadFactor) override;
+    void acceptHeldLoads() override { loadsTaken = true; }
     int addInertiaLoadToUnbalance(const Vector &accel) override;
 
     const Vector &getResistingForce() override;
@@ -81,6 +82,9 @@ class ForceBeamColumn3d : public Element {
 
   private:
     friend struct ForceBeamStateDetermination<ForceBeamColumn3d>;
+    // the state determination; without takeIncrement at the present deformations, for new element loads
+    int determineState(bool takeIncrement);
+    void takeUpLoads();
     void setSectionPointers(int numSections, SectionForceDeformation **secPtrs);
     void initializeSectionHistory();
     // fe = sum L w b^T fs0 b (with what no section carries); returns 0, or the number (from 1) of the
@@ -123,6 +127,7 @@ class ForceBeamColumn3d : public Element {
     int loadCount;
     int loadCapacity;
     ElementalLoad **elementLoads;
+    bool loadsTaken = true;  // the last determination took up the element loads held now
     double *loadFactors;
     Vector appliedLoad;  // inertia loads of the element's own mass under support excitation
     Matrix *initialStiff;

@@ -35,10 +35,12 @@ struct ForceBeamStateDetermination {
     // state with the initial section flexibilities (more iterations), then with one initial iteration,
     // then subdivides the remaining dv by ten, at most subdivisionStart times in a row. Returns 0, or -1
     // after the message. bRow(code, xi, L, b) fills a row of the force interpolation; addInterior(L, f,
-    // vr, q) adds what no section carries to the flexibility and to vr.
+    // vr, q) adds what no section carries to the flexibility and to vr. Without takeIncrement the
+    // state is determined again at the present deformations, dv taken as zero: for element loads added
+    // since the last determination.
     template <int NB, class Work, class BRow, class Interior>
     static int update(Beam &e, Work &W, const char *className, int subdivisionStart, BRow bRow,
-                      Interior addInterior);
+                      Interior addInterior, bool takeIncrement = true);
     // Sizes the section history to the sections' orders, all zero.
     static void initializeSectionHistory(Beam &e);
     static int commitState(Beam &e, const char *className);
@@ -114,9 +116,11 @@ struct ForceBeamStateDetermination {
 template <class Beam>
 template <int NB, class Work, class BRow, class Interior>
 int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *className, int subdivisionStart,
-                                              BRow bRow, Interior addInterior) {
+                                              BRow bRow, Interior addInterior, bool takeIncrement) {
     if (!e.ready)
         return -1;
+    // the loads this determination takes up are those the element holds now
+    e.loadsTaken = true;
     if (e.stateFlag == 2) {
         // first update after a receive: the section state follows the received committed
         // deformations, and the element goes on as the sender would have (state flag 1)
@@ -130,8 +134,11 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
         return -1;
     }
     const Vector &v = e.crdTransf->getBasicTrialDisp();
-    const Vector &dv = e.crdTransf->getBasicIncrDeltaDisp();
-    if (e.stateFlag != 0 && dv.Norm() <= forceBeamTiny && e.loadCount == 0)
+    const Vector &dvLast = e.crdTransf->getBasicIncrDeltaDisp();
+    double dv[NB];
+    for (int k = 0; k < NB; k++)
+        dv[k] = takeIncrement ? dvLast(k) : 0.0;
+    if (e.stateFlag != 0 && (!takeIncrement || dvLast.Norm() <= forceBeamTiny) && e.loadCount == 0)
         return 0;
 
     const int numSections = e.numSections;
@@ -152,9 +159,9 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
 
     double vin[NB], dvToDo[NB], dvTrial[NB];
     for (int k = 0; k < NB; k++) {
-        vin[k] = v(k) - dv(k);
-        dvToDo[k] = dv(k);
-        dvTrial[k] = dv(k);
+        vin[k] = v(k) - dv[k];
+        dvToDo[k] = dv[k];
+        dvTrial[k] = dv[k];
     }
     e.subdivisionLimit = subdivisionStart;
     int numSubdivide = 1;

@@ -52,4 +52,32 @@ foreach element {
     restore 1
     checkNumbers [eleForce 1] $saved "$name: the end forces of the model restored after wipe"
 }
+
+# A free cantilever of a force-based element with fiber sections, under a member load and a tip load:
+# its state holds the member load's share of the basic forces. The rollback answers the forces saved,
+# and the step from it those of the step taken before it, bit for bit.
+wipe
+model basic -ndm 2 -ndf 3
+node 1 0 0; node 2 3.0 0
+fix 1 1 1 1
+uniaxialMaterial Steel01 1 300.0 2.0e4 0.02
+section Fiber 1 { patch rect 1 4 8 -0.3 -0.2 0.3 0.2 }
+geomTransf Linear 1
+element forceBeamColumn 1 1 2 1 Lobatto 1 5
+timeSeries Linear 1
+pattern Plain 1 1 { eleLoad -ele 1 -type -beamUniform -2.0 5.0; load 2 3.0 -0.4 0.0 }
+constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 30; algorithm Newton
+integrator LoadControl 0.5; analysis Static
+checkEqual [analyze 2] 0 "the cantilever to factor 1"
+set saved [eleForce 1]
+file delete -force {*}[glob -nocomplain db.*]
+database File db
+save 1
+restore 1
+checkNumbers [eleForce 1] $saved "the cantilever's end forces after a rollback"
+checkEqual [analyze 1] 0 "the cantilever to factor 1.5"
+set stepped [list [eleForce 1] [nodeDisp 2]]
+restore 1
+checkEqual [analyze 1] 0 "the cantilever to factor 1.5 again"
+checkNumbers [concat {*}[list [eleForce 1] [nodeDisp 2]]] [concat {*}$stepped] "the cantilever's step from the rollback"
 puts "restored element loads: done"

@@ -69,6 +69,7 @@ set cases {
     {{setParameter -val 3 -eleRange 1 E}     "needs start, end and parameter words"}
     {{setParameter -val 3 -eleRange a 2 E}   "invalid range start a"}
     {{setParameter -val 3}                   "not enough arguments"}
+    {{setParameter -val 3 -ele E}            "the model has no element, so \"E\" reaches nothing; nothing is set"}
     {{InitialStateAnalysis}                  "WARNING: Incorrect number of arguments for InitialStateAnalysis command"}
     {{InitialStateAnalysis yes}              "WARNING: Incorrect arguments - want InitialStateAnalysis on, or InitialStateAnalysis off"}
     {{remove}                                "WARNING want - remove objectType?"}

@@ -53,10 +53,11 @@ checkError {setElementRayleighFactors 99 0.1 0.0 0.0 0.0} "missing element"
 setElementRayleighDampingFactors 4 0.1 0.0 0.0 0.0
 checkError {setElementRayleighDampingFactors 99 0.1 0.0 0.0 0.0} "missing element"
 rayleigh 0.1 0.0 0.0 0.0
-checkEqual [setParameter -val 3 -node 1 E] "0" "no element chosen"
-checkEqual [setParameter -val 3 -ele 1 4 E] "0" "the spring has no parameter E"
+checkError {setParameter -val 3 -node 1 E} "no element chosen: nothing is set"
+checkError {setParameter -val 3 -ele 1 4 E} "the spring has no parameter E: nothing is set"
 checkError {setParameter -val 3 -ele 1 99 E} "a missing element is refused"
-checkEqual [setParameter -val 3 -eleRange 1 2000000000 E] "0" "a wide range walks the model's elements"
+set why [checkError {setParameter -val 3 -eleRange 1 2000000000 E} "a wide range walks the model's elements, none of which answers E"]
+check {[string match "*none of the 2 elements chosen*" $why]} "the range reached the model's two elements: $why"
 
 # Removing an element, then a node nothing uses any more.
 remove element 1

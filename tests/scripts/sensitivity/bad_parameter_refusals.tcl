@@ -51,6 +51,14 @@ refusals {
     {parameter 5 1.0e}               "WARNING parameter 5 -- invalid parameter value 1.0e"
     {updateParameter 9 1.5}          "WARNING updateParameter -- parameter with tag 9 not found in domain"
 }
+# setParameter that would set nothing: the later derivative by E, a closed form of the E given, shows
+# that none of them changed the bar
+refusals {
+    {setParameter -val 58000 -ele 1 e}        "WARNING setParameter -- the Truss 1 has nothing that answers to \"e\"; nothing is set"
+    {setParameter -val 58000 -ele 1 2 e}      "none of the 2 elements chosen has anything that answers to \"e\""
+    {setParameter -val 58000 -eleRange 5 9 E} "no element has a tag from 5 to 9, so \"E\" reaches nothing"
+    {setParameter -val 58000 -elem 1 E}       "-elem is not an option of setParameter"
+}
 # a parameter removed once is gone: the second removal is refused
 parameter 6
 remove parameter 6

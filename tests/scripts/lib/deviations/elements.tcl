@@ -299,10 +299,10 @@ deviation constant-hinge-refused {
     checkClose [nodeDisp 2 3] [expr {90.0 / 5.0e4 + 10.0 / 2.5e4}] 1e-10 "the tip rotation"
 }
 
-# The curvature derivatives of a plane displacement-based beam follow the gradient of its basic
-# deformations (dvdh, that of the second parameter given): a cantilever (L 100, E I 29000 x 1000, tip
-# load 10) with the parameters E and I answers d kappa / d I = -kappa / I at its root section, where
-# kappa = -P L / (E I). The reference answers a zero for every section.
+# The curvature derivatives of a plane displacement-based beam, for every parameter in the order of
+# their tags: a cantilever (L 100, E I 29000 x 1000, tip load 10) with the parameter I alone answers
+# d kappa / d I = -kappa / I at its root section, where kappa = -P L / (E I), and with E added as
+# parameter 2 those of I (tag 1), then those of E. The reference answers a zero for every section.
 deviation disp-beam-dcurvdh {
     reliability
     model basic -ndm 2 -ndf 3
@@ -313,8 +313,7 @@ deviation disp-beam-dcurvdh {
     element dispBeamColumn 1 1 2 3 1 1 -integration Lobatto
     timeSeries Linear 1
     pattern Plain 1 1 { load 2 0 -10.0 0 }
-    parameter 1 element 1 E
-    parameter 2 element 1 I
+    parameter 1 element 1 I
     system BandGeneral; numberer Plain; constraints Plain; test NormDispIncr 1e-12 20; algorithm Newton
     integrator LoadControl 1.0; analysis Static
     sensitivityIntegrator -static; sensitivityAlgorithm -computeAtEachStep
@@ -323,6 +322,58 @@ deviation disp-beam-dcurvdh {
     # the element is exact for the linear moment; the derivative scaled to order 1: rounding only
     checkClose [expr {[lindex [eleResponse 1 dcurvdh] 0] * 1.0e8}] [expr {-$kappa / 1000.0 * 1.0e8}] 1e-9 \
         "d kappa / d I at the root"
+    parameter 2 element 1 E
+    checkEqual [analyze 1] 0 "the tip load, now with E too"
+    set dcurv [eleResponse 1 dcurvdh]
+    checkEqual [llength $dcurv] 6 "three sections, two parameters"
+    set kappa [expr {2.0 * $kappa}]
+    checkClose [expr {[lindex $dcurv 0] * 1.0e8}] [expr {-$kappa / 1000.0 * 1.0e8}] 1e-9 "d kappa / d I at the root, first"
+    checkClose [expr {[lindex $dcurv 3] * 1.0e8}] [expr {-$kappa / 29000.0 * 1.0e8}] 1e-9 "d kappa / d E at the root"
+}
+
+# The derivatives of a plane beam load are not its values: a force-based cantilever (L 3, E 200, A 10,
+# I 5, Lobatto 5) under a uniform load (-1.2, 0.4) with the tip coordinate as parameter answers the
+# closed forms dux/dL = wx L / (EA) = 0.0006 and duy/dL = wy L^3 / (2 EI) = -0.0162. The reference
+# reads the derivatives (zero by a coordinate) for the load's values and answers 0.0003 and -0.0135.
+deviation beam-load-sensitivity-data {
+    reliability
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 3.0 0
+    fix 1 1 1 1
+    section Elastic 1 200.0 10.0 5.0
+    geomTransf Linear 1
+    element forceBeamColumn 1 1 2 1 Lobatto 1 5
+    timeSeries Linear 1
+    pattern Plain 1 1 { eleLoad -ele 1 -type -beamUniform -1.2 0.4 }
+    parameter 1 node 2 coord 1
+    system BandGeneral; numberer Plain; constraints Plain; test NormUnbalance 1e-12 20; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    sensitivityIntegrator -static; sensitivityAlgorithm -computeAtEachStep
+    checkEqual [analyze 1] 0 "the member load"
+    # the element is exact for a uniform load on an elastic section: rounding only
+    checkClose [sensNodeDisp 2 1 1] 0.0006 1e-14 "dux/dL = wx L / (EA)"
+    checkClose [sensNodeDisp 2 2 1] -0.0162 1e-14 "duy/dL = wy L^3 / (2 EI)"
+}
+
+# A member load reaches the first unbalance of its step whole: a force-based cantilever (L 3, EA
+# 2000) under an axial member load wx = 0.4 alone, with a displacement test, ends at the closed form
+# ux = wx L^2 / (2 EA) = 0.0009. The reference forms the first unbalance before the element takes
+# the load up, with no axial share at the tip: the first increment is zero, the test passes and the
+# tip stays at 0.
+deviation force-beam-new-member-loads {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 3.0 0
+    fix 1 1 1 1
+    section Elastic 1 200.0 10.0 5.0
+    geomTransf Linear 1
+    element forceBeamColumn 1 1 2 1 Lobatto 1 5
+    timeSeries Linear 1
+    pattern Plain 1 1 { eleLoad -ele 1 -type -beamUniform 0.0 0.4 }
+    system BandGeneral; numberer Plain; constraints Plain; test NormDispIncr 1e-12 20; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the axial member load"
+    # the element is exact for a uniform axial load: rounding only
+    checkClose [nodeDisp 2 1] 0.0009 1e-14 "ux = wx L^2 / (2 EA)"
 }
 
 # A force-based element converges only when its sections' unbalance energy is below the tolerance

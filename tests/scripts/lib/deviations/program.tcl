@@ -145,6 +145,25 @@ deviation parameter-reaches-nothing {
     updateParameter 7 150.0
 }
 
+# A setParameter that sets nothing is refused, naming the words: a word no chosen element answers, a
+# range without elements and an option that chooses none (the reference answers the count 0). A
+# word some element answers still sets it and answers the count.
+deviation set-parameter-reaches-nothing {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 1 0; node 3 2 0
+    uniaxialMaterial Elastic 1 100.0
+    element truss 1 1 2 1.0 1
+    element truss 2 2 3 1.0 1
+    set why [checkError {setParameter -val 58000 -ele 1 e} "a misspelt E"]
+    check {[string match "*Truss 1 has nothing that answers to \"e\"*nothing is set*" $why]} "the reason: $why"
+    set why [checkError {setParameter -val 58000 -ele 1 2 e} "a word neither bar answers"]
+    check {[string match "*none of the 2 elements chosen*\"e\"*" $why]} "the reason: $why"
+    set why [checkError {setParameter -val 58000 -eleRange 5 9 E} "a range without elements"]
+    check {[string match "*no element has a tag from 5 to 9*\"E\"*" $why]} "the reason: $why"
+    checkError {setParameter -val 58000 -elem 1 E} "an option that chooses no element"
+    checkEqual [setParameter -val 58000 -ele 1 2 E] 2 "the word both bars answer"
+}
+
 # A node still used by an element is not removed (the reference removes it and leaves the element
 # on a node that is gone).
 deviation remove-node-in-use {
