@@ -65,14 +65,15 @@ int BeamContact3D::update() {
         slip(1) = s[1];
     } else if (flags.toBeReleased) {
         slip.Zero();
-    } else {
-        return 0;
     }
-    strainWork(0) = gap;
-    strainWork(1) = s[0];
-    strainWork(2) = s[1];
-    strainWork(3) = lambda;
-    contactMaterial->setTrialStrain(strainWork);
+    if (flags.inContact || flags.toBeReleased) {
+        strainWork(0) = gap;
+        strainWork(1) = s[0];
+        strainWork(2) = s[1];
+        strainWork(3) = lambda;
+        contactMaterial->setTrialStrain(strainWork);
+    }
+    keepStepForce();
     return 0;
 }
 

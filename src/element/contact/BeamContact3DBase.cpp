@@ -23,7 +23,7 @@ BeamContact3DBase::BeamContact3DBase(int tag, int classTag, const char *name, in
       transf(nullptr), contactMaterial(nullptr), stiff(3 * nNodes + 6, 3 * nNodes + 6),
       zeroMatrix(3 * nNodes + 6, 3 * nNodes + 6), metric(2, 2), resid(3 * nNodes + 6), cSwitch(cSw),
       surface(radius), Q0{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, gap(0.0), lambda(0.0), strainWork(4), response3(3),
-      response6(6), response12(12) {
+      response6(6), response12(12), stepForceView(stepForce, 15) {
     NDMaterial *copy = material.getCopy("ContactMaterial3D");
     contactMaterial = dynamic_cast<ContactMaterial3D *>(copy);
     if (contactMaterial == nullptr) {
@@ -42,7 +42,7 @@ BeamContact3DBase::BeamContact3DBase(int classTag, int nNodes, double projTol)
     : Element(0, classTag), numNodes(nNodes), projectionTol(projTol), nodeTags(nNodes), theNodes{}, transf(nullptr),
       contactMaterial(nullptr), stiff(3 * nNodes + 6, 3 * nNodes + 6), zeroMatrix(3 * nNodes + 6, 3 * nNodes + 6),
       metric(2, 2), resid(3 * nNodes + 6), cSwitch(0), surface(0.0), Q0{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, gap(0.0),
-      lambda(0.0), strainWork(4), response3(3), response6(6), response12(12) {}
+      lambda(0.0), strainWork(4), response3(3), response6(6), response12(12), stepForceView(stepForce, 15) {}
 
 BeamContact3DBase::~BeamContact3DBase() {
     delete contactMaterial;
@@ -70,6 +70,8 @@ void BeamContact3DBase::startGeometry() {
     startFlags();
     gap = lambda = 0.0;
     slip.Zero();
+    for (double &f : stepForce)
+        f = 0.0;
     measured = false;
 }
 
@@ -90,6 +92,12 @@ void BeamContact3DBase::setDomain(Domain *theDomain) {
     }
     startGeometry();
     DomainComponent::setDomain(theDomain);
+}
+
+void BeamContact3DBase::keepStepForce() {
+    const Vector &F = getResistingForce();
+    for (int i = 0; i < 15; i++)
+        stepForce[i] = F(i);
 }
 
 bool BeamContact3DBase::atLastMeasure() const {
@@ -133,14 +141,12 @@ Response *BeamContact3DBase::setResponse(const char **argv, int argc, TVL_Stream
     return BeamContact3DOutput::setResponse(this, classTypeName(), argv, argc);
 }
 
-// The force responses read the resisting force of the state the last update formed (not the one
-// the last force request left: algorithm Linear updates after it).
+// The force responses read the force of the state the last update measured (not the one the last
+// force request left, which algorithm Linear updates after, nor one formed anew after the commit).
 int BeamContact3DBase::getResponse(int responseID, Information &eleInfo) {
     Vector *work[3] = {&response3, &response6, &response12};
-    if (responseID == 1 || responseID == 4 || responseID == 5 || responseID == 6)
-        getResistingForce();
-    return BeamContact3DOutput::getResponse(classTypeName(), responseID, *contactMaterial, surface, resid, slip,
-                                            work, eleInfo);
+    return BeamContact3DOutput::getResponse(classTypeName(), responseID, *contactMaterial, surface, stepForceView,
+                                            slip, work, eleInfo);
 }
 
 int BeamContact3DBase::setParameter(const char **argv, int argc, Parameter &param) {
@@ -154,8 +160,8 @@ int BeamContact3DBase::updateParameter(int parameterID, Information &info) {
 namespace {
 bool isContact3D(NDMaterial *m) { return dynamic_cast<ContactMaterial3D *>(m) != nullptr; }
 // cSwitch, the slip's size and 2 slip entries, gap, multiplier, the start frame Q0 (9), the surface,
-// whether update measured it
-const int sharedStateSize = 6 + 9 + BeamSurface3D::stateSize + 1;
+// whether update measured it, the force of that measure (15)
+const int sharedStateSize = 6 + 9 + BeamSurface3D::stateSize + 1 + 15;
 
 // The record buffers, one of each size the two forms use (a Vector that changes size reallocates):
 // data vectors of 5 and 6 entries, states with 6 and 3 entries of the class's own.
@@ -178,6 +184,7 @@ template <class Cursor> void BeamContact3DBase::sharedState(Cursor &c) {
     c.item(&Q0[0][0], 9);
     surface.stateItems(c);
     c.flag(measured);
+    c.item(stepForce, 15);
 }
 
 // Record: the class's data vector (its entries, the material's class and database tags among them),

@@ -106,12 +106,19 @@ class BeamContact3DBase : public Element {
     BeamSurface3D surface;
     double Q0[3][3];
     double gap, lambda;
-    Vector slip, strainWork, response3, response6, response12;
+    Vector slip, strainWork, response3, response6, response12, stepForceView;
     // update has measured the state it holds at the displacements it holds: an update at the same
     // displacements (after a commit, which moves the contact point on, or at a restored record)
     // changes nothing, since measuring there anew would change it
     bool measured = false;
     bool atLastMeasure() const;
+    // The first fifteen entries (beam ends, slave) of the resisting force of the state the last
+    // update measured, in the contact state it measured it in: the force the step balanced. The
+    // force responses report it, since the commit after that update may release or close the
+    // contact and moves the contact point on, which changes the resisting force of the same
+    // displacements; the subclass's update keeps it whenever it measures.
+    double stepForce[15] = {};
+    void keepStepForce();
 
   private:
     // The undeformed beam with the transformation's local axes as end frames, the projection of the

@@ -9,7 +9,8 @@ class Vector;
 class BeamSurface3D;
 
 // The recorder responses shared by the 3-D beam contact elements, whose first fifteen DOFs are the
-// beam ends (three translations, three rotations each) and the slave: with F the last resisting force,
+// beam ends (three translations, three rotations each) and the slave: with F the resisting force
+// the element reports (its first fifteen entries),
 //   1 the contact force on the slave -F(12..14), 2 the friction force s1 g1 + s2 g2, 3 the stress
 //   (s0, s1, s2), 4 the beam-end forces, 5 the beam-end moments, 6 both -F(0..11), 7 the slip.
 class BeamContact3DOutput {

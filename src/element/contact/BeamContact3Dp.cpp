@@ -94,6 +94,7 @@ int BeamContact3Dp::update() {
     strainWork(2) = s[1];
     strainWork(3) = -lambda;
     contactMaterial->setTrialStrain(strainWork);
+    keepStepForce();
     return 0;
 }
 

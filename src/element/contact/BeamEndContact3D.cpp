@@ -19,7 +19,7 @@ BeamEndContact3D::BeamEndContact3D(int tag, int iNode, int jNode, int slaveNode,
                                    double gapTol, double forceTol, int cFlag)
     : Element(tag, 16), nodeTags(3), theNodes{}, farNode(nullptr), jNode(jNode), gapTol(gapTol), forceTol(forceTol),
       cFlag(cFlag), face(radius), gap(0.0), lambda(0.0), stiff(12, 12), zeroMatrix(12, 12), resid(12),
-      response3(3), response6(6) {
+      response3(3), response6(6), stepForceView(stepForce, 9) {
     nodeTags(0) = iNode;
     nodeTags(1) = slaveNode;
     nodeTags(2) = lambdaNode;
@@ -29,7 +29,8 @@ BeamEndContact3D::BeamEndContact3D(int tag, int iNode, int jNode, int slaveNode,
 
 BeamEndContact3D::BeamEndContact3D()
     : Element(0, 16), nodeTags(3), theNodes{}, farNode(nullptr), jNode(0), gapTol(0.0), forceTol(0.0), cFlag(0),
-      face(0.0), gap(0.0), lambda(0.0), stiff(12, 12), zeroMatrix(12, 12), resid(12), response3(3), response6(6) {
+      face(0.0), gap(0.0), lambda(0.0), stiff(12, 12), zeroMatrix(12, 12), resid(12), response3(3), response6(6),
+      stepForceView(stepForce, 9) {
     flags.start(true);
 }
 
@@ -44,6 +45,8 @@ void BeamEndContact3D::startGeometry() {
     flags.inBounds = face.inBounds();
     flags.inContact = flags.wasInContact && flags.inBounds;
     gap = lambda = 0.0;
+    for (double &f : stepForce)
+        f = 0.0;
 }
 
 void BeamEndContact3D::setDomain(Domain *theDomain) {
@@ -69,14 +72,25 @@ void BeamEndContact3D::setDomain(Domain *theDomain) {
 int BeamEndContact3D::update() {
     if (theNodes[0] == nullptr)
         return -1;
+    const double trialLambda = theNodes[2]->getTrialDisp()(0);
     if (!replayReceived || !face.sameAsLast(theNodes[0]->getTrialDisp(), theNodes[1]->getTrialDisp())) {
         replayReceived = false;
         gap = face.measure(theNodes[0]->getTrialDisp(), theNodes[1]->getTrialDisp());
         face.project(gap);
+    } else if (trialLambda == lambda) {
+        // the recorded state, its force included
+        return 0;
     }
-    lambda = theNodes[2]->getTrialDisp()(0);
+    lambda = trialLambda;
     flags.shouldBeReleased = lambda <= -forceTol;
+    keepStepForce();
     return 0;
+}
+
+void BeamEndContact3D::keepStepForce() {
+    const Vector &F = getResistingForce();
+    for (int i = 0; i < 9; i++)
+        stepForce[i] = F(i);
 }
 
 int BeamEndContact3D::commitState() {
@@ -136,19 +150,19 @@ Response *BeamEndContact3D::setResponse(const char **argv, int argc, TVL_Stream 
 }
 
 int BeamEndContact3D::getResponse(int responseID, Information &eleInfo) {
-    // the forces of the element's state now (a restored element has formed none yet)
-    return BeamEndContactOutput::getResponse("BeamEndContact3D", responseID, getResistingForce(), response3, response6,
+    return BeamEndContactOutput::getResponse("BeamEndContact3D", responseID, stepForceView, response3, response6,
                                              eleInfo);
 }
 
 namespace {
 const int dataSize = 6;
-const int stateSize = 9 + BeamEndFace::stateSize;
+const int stateSize = 9 + BeamEndFace::stateSize + 9;
 const int intMin = std::numeric_limits<int>::min(), intMax = std::numeric_limits<int>::max();
 }  // namespace
 
 // The beam's far node, cFlag as given (the record's entry says only whether it is 0), gap,
-// multiplier, the five contact flags and the end face (normal, projected point, positions).
+// multiplier, the five contact flags, the end face (normal, projected point, positions) and the
+// force of the last measure (9).
 template <class Cursor> void BeamEndContact3D::stateItems(Cursor &c) {
     c.integer(jNode, intMin, intMax);
     c.integer(cFlag, intMin, intMax);
@@ -156,6 +170,7 @@ template <class Cursor> void BeamEndContact3D::stateItems(Cursor &c) {
     c.item(lambda);
     c.item(flags);
     face.stateItems(c);
+    c.item(stepForce, 9);
 }
 
 // Record: a Vector of 6 (tag, the DOF count 12, radius, gapTol, forceTol, 1 when cFlag is not 0 and

@@ -73,6 +73,13 @@ class BeamEndContact3D : public Element {
     double gap, lambda;
     Matrix stiff, zeroMatrix;
     Vector resid, response3, response6;
+    // The first nine entries (beam end, slave) of the resisting force of the state the last update
+    // measured, in the contact state it measured it in: the force the step balanced, which the
+    // force responses report (the commit after that update may release or close the contact, which
+    // changes the resisting force of the same displacements).
+    double stepForce[9] = {};
+    Vector stepForceView;
+    void keepStepForce();
     // a received state that the next setDomain attaches to the nodes instead of starting anew
     bool keepReceivedState = false;
     // The face turns from the normal of the previous update, so an update repeated at the same

@@ -18,8 +18,29 @@ bool FrictionReturn::trial(int n, double Kt, double limit, const double *xi, con
     return true;
 }
 
+// The stick point lies limit / Kt behind xi along m. Formed in doubles, Kt (xi - xi_s) may come out
+// a rounding beyond the limit, and the next trial at the same xi would slide: the step after a slide
+// would then start on the sliding tangent, without the tangential spring, and an unloading step
+// would cycle between sliding one way and the other. The distance is shortened by ulps until the
+// committed force lies on or within the limit.
 void FrictionReturn::slidingStickPoint(int n, double Kt, double limit, const double *xi, const double *m,
                                        double *xiS) {
-    for (int i = 0; i < n; i++)
-        xiS[i] = Kt > 0.0 ? xi[i] - (limit / Kt) * m[i] : xi[i];
+    if (!(Kt > 0.0)) {
+        for (int i = 0; i < n; i++)
+            xiS[i] = xi[i];
+        return;
+    }
+    // m is a unit vector to rounding, so a few ulps suffice; the count only bounds the loop
+    double d = limit / Kt;
+    for (int k = 0; k < 64; k++) {
+        double sum = 0.0;
+        for (int i = 0; i < n; i++) {
+            xiS[i] = xi[i] - d * m[i];
+            const double t = Kt * (xi[i] - xiS[i]);
+            sum += t * t;
+        }
+        if (std::sqrt(sum) <= limit || !(d > 0.0))
+            return;
+        d = std::nextafter(d, 0.0);
+    }
 }

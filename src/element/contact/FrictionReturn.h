@@ -7,7 +7,8 @@
 //   stick         |t| <= limit              (force t, stiffness Kt)
 //   slide         force limit m, m = t / |t|
 // limit = fs p (+ c in 3-D) for the normal force p. A spring that slides at the commit moves its stick
-// point so that it stays at the limit: xi_s = xi - (limit / Kt) m, the committed force being limit m.
+// point so that it stays at the limit: xi_s = xi - (limit / Kt) m, the committed force being limit m
+// (to rounding, and never beyond the limit: the next trial at the same xi sticks).
 class FrictionReturn {
   public:
     // Returns true for sliding; t receives the trial force, m the slip direction (when sliding), tNorm |t|.

@@ -25,6 +25,10 @@ checkCases {
     {{element zeroLengthContact2D 1 21 21 1000 500 0.4 -normal 0 -1} "ZeroLengthContact2D::setDomain cannot handle 3"}
     {{element zeroLengthContact2D 100 1 2 1000 500 0.4 -normal 0 -1} "already exists"}
     {{element zeroLengthContactNTS2D 1 -sNdNum 1 -mNdNum 2 -Nodes 1 11 12 1000 500}   "ZeroLengthContactNTS2D::WARNING too few arguments "}
+    {{element zeroLengthContactNTS2D 1 -sNdNum 2147483647 -mNdNum 2 -Nodes 1 11 12 1000 500 20}
+        "ZeroLengthContactNTS2D::WARNING too few arguments "}
+    {{element zeroLengthContactNTS2D 1 -sNdNum 1 -mNdNum 2147483647 -Nodes 1 11 12 1000 500 20}
+        "ZeroLengthContactNTS2D::WARNING too few arguments "}
     {{element zeroLengthContactNTS2D 1 -sNode 1 -mNdNum 2 -Nodes 1 11 12 1000 500 20} "ZeroLengthContactNTS2D:: expecting "}
     {{element zeroLengthContactNTS2D 1 -sNdNum 1 -mNdNum 2 -Nodes 1 11 x 1000 500 20} "ZeroLengthContactNTS2D:: invalid Nodes number value"}
     {{element zeroLengthContactNTS2D 1 -sNdNum 1 -mNdNum 2 -Nodes 1 11 12 1000 Kt 20} "ZeroLengthContactNTS2D::WARNING invalid Kn,Kt or phi"}
@@ -33,6 +37,8 @@ checkCases {
     {{element zeroLengthInterface2D 1 -sNdNum 1 -mNdNum 2 -dof 2 3 -Nodes 1 11 12 1000 500 20} "ZeroLengthInterface2D::setDomain"}
     {{element zeroLengthInterface2D 1 -sNdNum 1 -mNdNum 2 -dof 2 3 -Nodes 1 22 23 1000}      "ZeroLengthInterface2D::WARNING too few arguments "}
     {{element zeroLengthInterface2D 1 -sNdNum 1 -mNdNum 2 -Nodes 1 22 23 1000 500 20}        "ZeroLengthInterface2D:: expecting -sdof"}
+    {{element zeroLengthInterface2D 1 -sNdNum 2147483647 -mNdNum 2 -dof 2 3 -Nodes 1 22 23 1000 500 20}
+        "ZeroLengthInterface2D::WARNING too few arguments "}
 }
 
 # --- spatial contact

@@ -672,7 +672,8 @@ const Add contactCases[] = {
              return new BeamContact3D(45, 1, 2, 3, 4, 0.5, t, m, 0.08, 1.0e-3, 0);
          },
          element,
-         {vec(5, 2, "tolGap"), vec(189, 2, "state(2)"), vec(189, 4, "state(4)"), vec(189, 100, "state(100)")}}},
+         {vec(5, 2, "tolGap"), vec(204, 2, "state(2)"), vec(204, 4, "state(4)"), vec(204, 100, "state(100)"),
+          vec(204, 190, "state(190)")}}},
     Add{{"BeamContact3Dp",
          [] {
              ContactMaterial3D m(1, 0.3, 1.0e3, 0.5, 0.2);
@@ -681,12 +682,13 @@ const Add contactCases[] = {
              return new BeamContact3Dp(46, 1, 2, 3, 0.5, t, m, 1.0e4, 0);
          },
          element,
-         {vec(6, 1, "radius"), vec(6, 2, "penalty"), vec(186, 5, "state(5)"), vec(186, 170, "state(170)")}}},
+         {vec(6, 1, "radius"), vec(6, 2, "penalty"), vec(201, 5, "state(5)"), vec(201, 170, "state(170)"),
+          vec(201, 190, "state(190)")}}},
     Add{{"BeamEndContact3D",
          [] { return new BeamEndContact3D(47, 1, 2, 3, 4, 0.5, 0.02, 1.0e-3, 0); },
          element,
-         {vec(6, 2, "radius"), vec(6, 3, "gapTol"), vec(6, 4, "forceTol"), vec(40, 2, "state(2)"),
-          vec(40, 3, "state(3)"), vec(40, 30, "state(30)")}}},
+         {vec(6, 2, "radius"), vec(6, 3, "gapTol"), vec(6, 4, "forceTol"), vec(49, 2, "state(2)"),
+          vec(49, 3, "state(3)"), vec(49, 30, "state(30)"), vec(49, 45, "state(45)")}}},
     Add{{"BeamEndContact3Dp",
          [] { return new BeamEndContact3Dp(48, 1, 2, 3, 0.5, 1.0e4, 1); },
          element,

@@ -190,7 +190,8 @@ Element *TVL_ZeroLengthContactNTS2D() {
                   "ZeroLengthContactNTS2D:: expecting ", usage) ||
         !readCount(M, "ZeroLengthContactNTS2D::WARNING invalied sNdNum \n"))
         return nullptr;
-    if (TVL_GetRemainingInputCount() < S + M + 4) {
+    // the sum in a wider type: counts near the int range would overflow it and pass
+    if (TVL_GetRemainingInputCount() < static_cast<long long>(S) + M + 4) {
         errorStream << "ZeroLengthContactNTS2D::WARNING too few arguments "
                     << "want - element zeroLengthContactNTS2D tag? -sNdNum sNdNum? -mNdNum mNdNum? -Nodes Nodes? Kn? "
                        "Kt? phi?\n";
@@ -237,7 +238,8 @@ Element *TVL_ZeroLengthInterface2D() {
         !readCount(sdof, "ZeroLengthInterface2D::WARNING invalied sDOF\n") ||
         !readCount(mdof, "ZeroLengthInterface2D::WARNING invalied mDOF\n"))
         return nullptr;
-    if (TVL_GetRemainingInputCount() < S + M + 4) {
+    // the sum in a wider type: counts near the int range would overflow it and pass
+    if (TVL_GetRemainingInputCount() < static_cast<long long>(S) + M + 4) {
         errorStream << "ZeroLengthInterface2D::WARNING too few arguments " << usage;
         return nullptr;
     }

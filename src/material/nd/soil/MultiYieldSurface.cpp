@@ -26,8 +26,11 @@ int MultiYieldSurface::setCenter(const Vector &newCenter) {
 }
 
 // The root of larger magnitude is taken in the form that avoids cancellation, the other one from
-// the product of the roots, x1 x2 = C / A.
-double second_order_eqn(double A, double B, double C, int context) {
+// the product of the roots, x1 x2 = C / A. The discriminant's rounding is that of B^2 and 4AC and,
+// through C, that of the terms C was formed from; within it a negative discriminant is the 0 of a
+// double root, x = -B / 2A (when the equation's roots touch, as when the stress lies on a yield
+// surface to rounding, the computed discriminant falls on either side of 0).
+double second_order_eqn(double A, double B, double C, int context, double cTerms) {
     const char *where = context != 0 ? " when moving active surface." : " when finding reference point on outer surface.";
     if (A == 0.0) {
         errorStream << "FATAL:second_order_eqn: A=0." << "\n" << where << "\n";
@@ -35,14 +38,19 @@ double second_order_eqn(double A, double B, double C, int context) {
     }
     if (C == 0.0)
         return 0.0;
+    const double rounding = T2_LOW_LIMIT * (B * B + 4.0 * std::fabs(A) * (std::fabs(C) + cTerms));
     if (B == 0.0) {
         if (C / A > 0.0) {
+            if (4.0 * std::fabs(A * C) <= rounding)
+                return 0.0;
             errorStream << "FATAL:second_order_eqn: Complex roots." << "\n";
             return -1.0;
         }
         return std::sqrt(-C / A);
     }
     double det = B * B - 4.0 * A * C;
+    if (det < 0.0 && -det <= rounding)
+        det = 0.0;
     if (det < 0.0) {
         errorStream << "FATAL:second_order_eqn: Complex roots." << "\n" << where << "\n"
                     << "B2=" << B * B << " 4AC=" << 4.0 * A * C << "\n";

@@ -29,6 +29,9 @@ class MultiYieldSurface {
 // The smaller non-negative root of A x^2 + B x + C = 0, or -1 (with a message) when there is none:
 // A = 0, complex roots, or two negative roots. `context` only picks the last line of the message:
 // non-zero for the motion of the active surface, zero for the reference point on the outer surface.
-double second_order_eqn(double A, double B, double C, int context);
+// A discriminant B^2 - 4AC below 0 by no more than the rounding of its terms is 0 (a double root):
+// cTerms is the size of the terms C is the difference of (C = P - Q: |P| + |Q|), whose rounding C
+// carries into 4AC; 0 for a C formed without cancellation.
+double second_order_eqn(double A, double B, double C, int context, double cTerms = 0.0);
 
 #endif

@@ -712,8 +712,9 @@ int PressureDependMultiYield::updateActiveSurface() {
     };
     const double t1t1 = dot(t1, t1);
     double rj = surface.getSize(), rn = next.getSize();
-    double A = t1t1, B = 2.0 * dot(t1, t2), C = dot(t2, t2) - 2.0 / 3.0 * rn * rn * p * p;
-    double x = second_order_eqn(A, B, C, 0);
+    const double t2t2 = dot(t2, t2), onNext = 2.0 / 3.0 * rn * rn * p * p;
+    double A = t1t1, B = 2.0 * dot(t1, t2), C = t2t2 - onNext;
+    double x = second_order_eqn(A, B, C, 0, t2t2 + onNext);
     if (x < 0.0)
         return -1;
     if (std::fabs(x - 1.0) < LOW)
@@ -736,7 +737,8 @@ int PressureDependMultiYield::updateActiveSurface() {
     B = 2.0 * p * dot(t1, md);
     if (std::fabs(B) < LOW)
         B = 0.0;
-    C = t1t1 - 2.0 / 3.0 * rj * rj * p * p;
+    const double onActive = 2.0 / 3.0 * rj * rj * p * p;
+    C = t1t1 - onActive;
     if (std::fabs(C) < LOW || std::fabs(C) / t1t1 < LOW)
         return 0;
     if (B > 0.0 || C < 0.0) {
@@ -744,7 +746,7 @@ int PressureDependMultiYield::updateActiveSurface() {
                     << "A= " << A << " B= " << B << " C= " << C << " (t1&&t1)= " << t1t1 << "\n";
         return -1;
     }
-    double l = second_order_eqn(A, B, C, 1);
+    double l = second_order_eqn(A, B, C, 1, t1t1 + onActive);
     if (l < 0.0)
         return -1;
     Vector &centre = w.v2;

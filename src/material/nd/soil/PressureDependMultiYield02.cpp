@@ -732,7 +732,8 @@ int PressureDependMultiYield02::updateActiveSurface() {
     }
     double Mm = sm.getSize(), Mn = sn.getSize();
     double AA = A && A;
-    double X = second_order_eqn(AA, 2.0 * (A && B), (B && B) - 2.0 / 3.0 * Mn * Mn * p * p, 0);
+    const double BB = B && B, onNext = 2.0 / 3.0 * Mn * Mn * p * p;
+    double X = second_order_eqn(AA, 2.0 * (A && B), BB - onNext, 0, BB + onNext);
     if (X < 0.0)
         return -1;
     if (std::fabs(X - 1.0) < LOW)
@@ -750,7 +751,8 @@ int PressureDependMultiYield02::updateActiveSurface() {
     double b = 2.0 * p * (A && u);
     if (std::fabs(b) < LOW)
         b = 0.0;
-    double c = AA - 2.0 / 3.0 * Mm * Mm * p * p;
+    const double onActive = 2.0 / 3.0 * Mm * Mm * p * p;
+    double c = AA - onActive;
     if (std::fabs(c) < LOW || std::fabs(c) / AA < LOW)
         return 0;
     if (b > 0.0 || c < 0.0) {
@@ -758,7 +760,7 @@ int PressureDependMultiYield02::updateActiveSurface() {
                     << "A= " << a << " B= " << b << " C= " << c << " (t1&&t1)= " << AA << "\n";
         return -1;
     }
-    double l = second_order_eqn(a, b, c, 1);
+    double l = second_order_eqn(a, b, c, 1, AA + onActive);
     if (l < 0.0)
         return -1;
     for (int i = 0; i < 6; i++)

@@ -599,6 +599,83 @@ deviation beam-contact-penalty-at-once {
     }
 }
 
+# A contact spring that slides at a commit keeps its stick point where its force stays at the
+# Coulomb limit (the node-to-segment elements: each node whose own pair slides). Kn 1000, Kt 500,
+# fs 0.4, the contact node on springs of 10 pressed by 10.1 (limit 4) and slid by a load of 8 to
+# u = 0.4: held at 8 for another step it stays there, in the plane and in space, node to node and
+# node to segment. The documented commit puts the stick point on the tangential displacement: the
+# friction falls to 0 and the node moves on by 4 / 510 at the same load. With two secondary nodes,
+# node 1 slid by 8 and node 2 sticking untouched, the first unloads from 8 to 2 back from the limit
+# to u = 0.4 - 6 / 510; the documented commit moves every stick point or none after the pair
+# evaluated last (node 2's, or the open pair of a primary node), none here, so node 1 unloads from
+# its start and sticks at u = 2 / 510.
+deviation contact-stick-point-at-limit {
+    proc pressedNode {ndm element} {
+        wipe
+        model basic -ndm $ndm -ndf $ndm
+        uniaxialMaterial Elastic 9 10.0
+        if {$ndm == 2} {
+            node 1 0.25 0; node 3 0.25 0; node 11 1 0; node 12 -1 0
+            fix 3 1 1; fix 11 1 1; fix 12 1 1
+            element zeroLength 2 3 1 -mat 9 9 -dir 1 2
+        } else {
+            node 1 0 0 0; node 3 0 0 0; node 11 0 0 0
+            fix 3 1 1 1; fix 11 1 1 1
+            element zeroLength 2 3 1 -mat 9 9 9 -dir 1 2 3
+        }
+        eval $element
+    }
+    proc slideAndHold {ndm normal tangential path} {
+        timeSeries Linear 1
+        pattern Plain 1 1 "load 1 $normal"
+        system UmfPack; numberer Plain; constraints Plain
+        test NormDispIncr 1e-12 50; algorithm Newton; integrator LoadControl 1.0; analysis Static
+        checkEqual [analyze 1] 0 "pressed"
+        loadConst -time 0.0
+        timeSeries Path 2 -time {0 1 2} -values $path
+        pattern Plain 2 2 "load 1 $tangential"
+        checkEqual [analyze 1] 0 "slid"
+        checkClose [nodeDisp 1 1] 0.4 1e-9 "slid to 0.4"
+        set u [nodeDisp 1 1]
+        checkEqual [analyze 1] 0 "the next step"
+        return $u
+    }
+    foreach {ndm element normal tangential} {
+        2 {element zeroLengthContactNTS2D 1 -sNdNum 1 -mNdNum 2 -Nodes 1 11 12 1000 500 21.80140949} {0 -10.1} {1 0}
+        2 {element zeroLengthInterface2D 1 -sNdNum 1 -mNdNum 2 -dof 2 2 -Nodes 1 11 12 1000 500 21.80140949}
+            {0 -10.1} {1 0}
+        2 {element zeroLengthContact2D 1 11 1 1000 500 0.4 -normal 0 1} {0 10.1} {1 0}
+        3 {element zeroLengthContact3D 1 11 1 1000 500 0.4 0 3} {0 0 10.1} {1 0 0}
+    } {
+        pressedNode $ndm $element
+        set u [slideAndHold $ndm $normal $tangential {0 8 8}]
+        checkClose [nodeDisp 1 1] $u 1e-12 "[lindex $element 1]: held at 8, the node stays"
+    }
+    # two secondary nodes: node 1 slides, node 2 (probed last) sticks untouched
+    wipe
+    model basic -ndm 2 -ndf 2
+    uniaxialMaterial Elastic 9 10.0
+    node 1 0.25 0; node 3 0.25 0; node 2 -0.25 0; node 4 -0.25 0; node 11 1 0; node 12 -1 0
+    fix 3 1 1; fix 4 1 1; fix 11 1 1; fix 12 1 1
+    element zeroLength 2 3 1 -mat 9 9 -dir 1 2
+    element zeroLength 3 4 2 -mat 9 9 -dir 1 2
+    element zeroLengthContactNTS2D 1 -sNdNum 2 -mNdNum 2 -Nodes 1 2 11 12 1000 500 21.80140949
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 1 0 -10.1; load 2 0 -10.1 }
+    system UmfPack; numberer Plain; constraints Plain
+    test NormDispIncr 1e-12 50; algorithm Newton; integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "two nodes pressed"
+    loadConst -time 0.0
+    timeSeries Path 2 -time {0 1 2} -values {0 8 2}
+    pattern Plain 2 2 { load 1 1 0 }
+    checkEqual [analyze 1] 0 "node 1 slid"
+    set u [nodeDisp 1 1]
+    checkClose $u 0.4 1e-9 "node 1 slid to 0.4"
+    checkEqual [analyze 1] 0 "node 1 unloaded to 2"
+    checkClose [nodeDisp 1 1] [expr {$u - 6.0 / 510.0}] 1e-12 "node 1 sticks back from the limit"
+    checkClose [nodeDisp 2 1] 0.0 1e-12 "node 2 untouched"
+}
+
 # Element input the documented parsers build is refused: zeroLengthND on nodes of three dofs in a
 # 3-D model (taken as a plane element of a spatial model), and Joint3D's -damage form (the element
 # carries no damage models).

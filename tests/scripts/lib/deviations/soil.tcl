@@ -234,6 +234,48 @@ deviation multi-yield-moduli-positive {
     check {[shear] < 0.75 * $before} "G 2e4 stiffens the quad: [shear] for $before"
 }
 
+# A discriminant of the sands' surface-motion quadratic below 0 by the rounding of its coefficients
+# is the 0 of a double root. A column of 20 quads at rest under gravity, switched to the plastic
+# stage and shaken at its base to shear strains of 3e-7: the stress lies on the surfaces the switch
+# placed, the shear moves it along them, and with a bulk modulus of 220000.0 the quadratic of the
+# first surface's motion computes a discriminant of -1e-22 (-3.7 % of B^2, C = 3.8e-13 the
+# difference of two terms of 55.19). The reference ends the second step with "Complex roots"; here
+# the ten steps run without a word from the law.
+deviation multi-yield-rounding-double-root {
+    foreach material {
+        {nDMaterial PressureDependMultiYield 1 2 2.0 9.0e4 220000.0 31.0 0.1 80.0 0.0 26.0 0.21 0.0 0.0 10.0 0.015 1.0}
+        {nDMaterial PressureDependMultiYield02 1 2 2.0 9.0e4 220000.0 31.0 0.1 80.0 0.0 26.0 0.067 0.23 0.06 0.27}
+    } {
+        wipe
+        model basic -ndm 2 -ndf 2
+        for {set i 0} {$i <= 20} {incr i} {
+            node [expr {2*$i + 1}] 0.0 $i
+            node [expr {2*$i + 2}] 1.0 $i
+            if {$i > 0} { equalDOF [expr {2*$i + 1}] [expr {2*$i + 2}] 1 2 }
+        }
+        fix 1 1 1; fix 2 1 1
+        eval $material
+        for {set i 1} {$i <= 20} {incr i} {
+            set a [expr {2*$i - 1}]
+            element quad $i $a [expr {$a + 1}] [expr {$a + 3}] [expr {$a + 2}] 1.0 PlaneStrain 1 0.0 0.0 0.0 -19.6
+        }
+        constraints Transformation; numberer RCM; system ProfileSPD
+        test NormDispIncr 1e-10 30; algorithm Newton; integrator LoadControl 1.0; analysis Static
+        analyze 1
+        updateMaterialStage -material 1 -stage 1
+        analyze 1
+        wipeAnalysis
+        setTime 0.0
+        timeSeries Sine 2 0.0 100.0 0.5 -factor 2e-4
+        pattern UniformExcitation 2 1 -accel 2
+        constraints Transformation; numberer RCM; system ProfileSPD
+        test NormDispIncr 1e-12 30; algorithm Newton; integrator Newmark 0.5 0.25; analysis Transient
+        set said [written { set code [analyze 10 0.01] }]
+        checkEqual $code 0 "[lindex $material 1]: the shaking runs"
+        check {[string first "second_order_eqn" $said] < 0} "[lindex $material 1]: no root failure: $said"
+    }
+}
+
 # The second-generation sand refuses an atmospheric pressure of 0 (its formulas divide by it) and a
 # stage it does not have; the reference builds the first and switches to any stage.
 deviation pdmy02-refusals {

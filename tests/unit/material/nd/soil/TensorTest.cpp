@@ -113,3 +113,24 @@ TEST(SecondOrderEquationTest, SmallerNonNegativeRootOrRefusal) {
     EXPECT_EQ(second_order_eqn(1, 3, 2, 0), -1.0);  // both roots negative
     EXPECT_EQ(second_order_eqn(0, 3, 2, 0), -1.0);  // not a quadratic
 }
+
+// A discriminant below 0 by the rounding of its terms is the 0 of a double root -B / 2A; one below it
+// by more is still refused. The terms of C count: C = P - Q carries the rounding of P and Q.
+TEST(SecondOrderEquationTest, DiscriminantNegativeByRoundingIsADoubleRoot) {
+    // a (x - r)^2 with the coefficients rounded: B^2 - 4AC = -1.1e-13, 2e-16 of B^2
+    const double A = 8.489593995678604, B = -24.283736824136327, C = 17.36537325707464;
+    ASSERT_LT(B * B - 4.0 * A * C, 0.0);
+    EXPECT_DOUBLE_EQ(second_order_eqn(A, B, C, 1), -B / (2.0 * A));
+    // the motion of a sand's first surface at rest on the stress: C = t1.t1 - 2/3 r^2 p^2 with both
+    // terms 55.19, so C = 3.8e-13 is rounding and the discriminant (-3.7 % of B^2) with it
+    const double a = 1.94428e-09, b = -5.31479e-11, c = 3.76588e-13;
+    ASSERT_LT(b * b - 4.0 * a * c, 0.0);
+    EXPECT_DOUBLE_EQ(second_order_eqn(a, b, c, 1, 2.0 * 55.1892), -b / (2.0 * a));
+    EXPECT_EQ(second_order_eqn(a, b, c, 1), -1.0);  // as exact coefficients: complex roots
+    // B = 0: a C of rounding size is a double root at 0; a real one still gives complex roots
+    EXPECT_EQ(second_order_eqn(1.0, 0.0, 5e-15, 1, 2.0), 0.0);
+    EXPECT_EQ(second_order_eqn(1.0, 0.0, 1e-6, 1, 2.0), -1.0);
+    // the roots of an equation with a real gap stay as they were: (x - 1)(x - 2), (x + 1)(x + 2)
+    EXPECT_DOUBLE_EQ(second_order_eqn(1.0, -3.0, 2.0, 0, 1e3), 1.0);
+    EXPECT_EQ(second_order_eqn(1.0, 3.0, 2.0, 0, 1e3), -1.0);
+}
