@@ -445,3 +445,20 @@ deviation tendon-envelope-odd {
     foreach e {-0.002 -0.02 0.01 0.02} { strainUniaxialTest $e }
     checkClose [stressUniaxialTest] $monotonic [expr {1e-12 * $monotonic}] "back on the tensile envelope"
 }
+
+# A patch given clockwise makes cells of negative area, which cut a void from the section (as the
+# documented rule keeps them); the reference writes "ERROR: " and the fiber's y and z for each such
+# fiber in 3-D (a line per fiber, read as a failure by a command that succeeds) and nothing in 2-D.
+# The patch is named once instead, with its material and negative area, in either dimension.
+deviation patch-clockwise-named {
+    foreach ndm {2 3} {
+        wipe
+        model basic -ndm $ndm
+        uniaxialMaterial Elastic 1 1000.0
+        set said [written { section Fiber 1 { patch quad 1 4 4 -1.0 -1.0 -1.0 1.0 1.0 1.0 1.0 -1.0 } }]
+        checkEqual [regexp -all {runs clockwise} $said] 1 "ndm $ndm: one warning: $said"
+        check {[string first "patch 1 (material 1) runs clockwise: its 16 cells have a negative area, -4 in all" $said] >= 0} \
+            "ndm $ndm: the patch, its material and its area: $said"
+        check {[string first "ERROR" $said] < 0} "ndm $ndm: no line per fiber: $said"
+    }
+}
