@@ -776,7 +776,7 @@ deviation force-beam-one-message {
 # points, and the reference builds it without a word: every point volume is negative, so its
 # stiffness, mass and body forces change sign (a clockwise unit square: dvol -0.25 where 0.25 is
 # right). Such an element is refused when it is created, naming the determinant, and nothing is
-# added; the same nodes counter-clockwise build.
+# added; the same nodes counter-clockwise build. A shell whose corners cross is refused too.
 deviation inverted-element-refused {
     model basic -ndm 2 -ndf 2
     node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
@@ -804,4 +804,11 @@ deviation inverted-element-refused {
     nDMaterial ElasticIsotropic 1 1000.0 0.25
     set said [checkError {element quadUP 1 1 4 3 2 1.0 1 2.2e6 1.0 1e-4 1e-4} "a clockwise quadUP"]
     check {[string first "Determinant<=0 in tag 1" $said] >= 0} "the quadUP: $said"
+    # a shell whose corners cross (a bow tie) spans no quadrilateral
+    wipe
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0; node 2 1 0 0; node 3 1 1 0; node 4 0 1 0
+    section ElasticMembranePlateSection 1 1000.0 0.25 0.1
+    set said [checkError {element ShellMITC4 1 1 3 2 4 1} "crossed shell corners"]
+    check {[string first "the corners span no quadrilateral" $said] >= 0} "the shell: $said"
 }
