@@ -510,7 +510,8 @@ deviation tester-refusals-and-numbers {
 # once, what they cannot find or use: a node or element that does not exist (no columns), a drift
 # pair without a column (a missing node, a dof the nodes lack, two nodes at one level), a dof no
 # recorded node has, a pattern that does not exist (its factor reads 0). The reference leaves them
-# out without a word, so the columns of the file no longer match the list the script gave.
+# out without a word, so the columns of the file no longer match the list the script gave. A dof or
+# a drift direction below 1, which no model has, is refused by the command.
 deviation recorder-missing-named {
     model basic -ndm 2 -ndf 2
     recorder Node -file n.out -node 1 9 -dof 1 disp
@@ -533,6 +534,9 @@ deviation recorder-missing-named {
     set f [open d.out]; set rows [read $f]; close $f
     checkEqual [llength [lindex [split $rows \n] 0]] 2 "the pairs (1, 2) twice: two columns"
     checkError {recorder Drift -file e.out -iNode 1 -jNode 2 -perpDirn 0} "a direction below 1"
+    checkError {recorder Drift -file e.out -iNode 1 -jNode 2 -dof 0} "a drift dof below 1"
+    checkError {recorder Node -file e.out -node 1 -dof 0 1 disp} "a node dof below 1"
+    checkEqual [file exists e.out] 0 "no file from the refused commands"
 }
 
 # A write that fails (a full disk) is reported once, naming the file and the reason, and the run
