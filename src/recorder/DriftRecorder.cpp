@@ -1,6 +1,7 @@
 #include "recorder/DriftRecorder.h"
 
 #include <cmath>
+#include <string>
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
@@ -28,15 +29,28 @@ DriftRecorder::~DriftRecorder() {
     delete[] nodePointers;
 }
 
-bool DriftRecorder::validPair(Domain &theDomain, int iTag, int jTag, int dirn, double &length) {
+bool DriftRecorder::validPair(Domain &theDomain, int iTag, int jTag, int dof, int dirn, double &length,
+                              std::string *why) {
+    auto invalid = [why](const std::string &reason) {
+        if (why != nullptr) *why = reason;
+        return false;
+    };
     Node *ni = theDomain.getNode(iTag);
     Node *nj = theDomain.getNode(jTag);
-    if (ni == nullptr || nj == nullptr || dirn < 0) return false;
+    for (int k = 0; k < 2; k++) {
+        Node *node = k == 0 ? ni : nj;
+        const std::string tag = std::to_string(k == 0 ? iTag : jTag);
+        if (node == nullptr) return invalid("node " + tag + " does not exist");
+        if (dof < 0 || dof >= node->getDofCount())
+            return invalid("dof " + std::to_string(dof + 1) + " is not a dof of node " + tag);
+    }
     const Vector &xi = ni->getCoordinates();
     const Vector &xj = nj->getCoordinates();
-    if (dirn >= xi.Size() || dirn >= xj.Size()) return false;
-    length = std::fabs(xj(dirn) - xi(dirn));
-    return length != 0.0;
+    length = dirn >= 0 && dirn < xi.Size() && dirn < xj.Size() ? std::fabs(xj(dirn) - xi(dirn)) : 0.0;
+    if (length == 0.0)
+        return invalid("nodes " + std::to_string(iTag) + " and " + std::to_string(jTag) +
+                       " are not apart along perpDirn " + std::to_string(dirn + 1));
+    return true;
 }
 
 // Unlike a one-time set-up, a failed initialisation is tried (and reported) again at the next
@@ -49,7 +63,9 @@ int DriftRecorder::initialize() {
     driftRow = nullptr;
     inverseLengths = nullptr;
     pairCount = 0;
-    int check = countValidPairs("DriftRecorder", *domain, iNodeTags, jNodeTags, perpDirn, pairCount);
+    int check = countValidPairs("DriftRecorder", *domain, iNodeTags, jNodeTags, dof, perpDirn, pairCount,
+                                pairsReported ? nullptr : this, "Drift");
+    pairsReported = true;
     if (check != 0)
         return check;
     double length;
@@ -68,7 +84,7 @@ int DriftRecorder::initialize() {
     int k = 0;
     for (int p = 0; p < iNodeTags->Size(); p++) {
         int iTag = (*iNodeTags)(p), jTag = (*jNodeTags)(p);
-        if (!validPair(*domain, iTag, jTag, perpDirn, length)) continue;
+        if (!validPair(*domain, iTag, jTag, dof, perpDirn, length)) continue;
         outputStream->tag("DriftOutput");
         outputStream->attr("node1", iTag);
         outputStream->attr("node2", jTag);
@@ -89,8 +105,9 @@ int DriftRecorder::initialize() {
     return 0;
 }
 
-int DriftRecorder::countValidPairs(const char *who, Domain &theDomain, const ID *iNodeTags,
-                                   const ID *jNodeTags, int perpDirn, int &pairCount) {
+int DriftRecorder::countValidPairs(const char *who, Domain &theDomain, const ID *iNodeTags, const ID *jNodeTags,
+                                   int dof, int perpDirn, int &pairCount, const Recorder *reporter,
+                                   const char *type) {
     pairCount = 0;
     if (iNodeTags == nullptr || jNodeTags == nullptr || iNodeTags->Size() == 0) {
         errorStream << who << "::initialize() - no nodal id's set\n";
@@ -101,8 +118,15 @@ int DriftRecorder::countValidPairs(const char *who, Domain &theDomain, const ID 
         return -2;
     }
     double length;
-    for (int k = 0; k < iNodeTags->Size(); k++)
-        if (validPair(theDomain, (*iNodeTags)(k), (*jNodeTags)(k), perpDirn, length)) pairCount++;
+    std::string why;
+    for (int k = 0; k < iNodeTags->Size(); k++) {
+        const int iTag = (*iNodeTags)(k), jTag = (*jNodeTags)(k);
+        if (validPair(theDomain, iTag, jTag, dof, perpDirn, length, &why))
+            pairCount++;
+        else if (reporter != nullptr)
+            reporter->warnAtFirstRecord(type, "the pair of nodes " + std::to_string(iTag) + " and " +
+                                                  std::to_string(jTag) + " has no column: " + why);
+    }
     if (pairCount == 0) {
         errorStream << who << "::initialize() - no valid nodes or perpendicular direction\n";
         return -4;

@@ -13,6 +13,7 @@
 #include "domain/Domain.h"
 #include "domain/Element.h"
 #include "domain/ElementIter.h"
+#include "recorder/ElementResponseHandle.h"
 #include "recorder/Response.h"
 
 static char **copyWords(const char **argv, int argc) {
@@ -98,6 +99,7 @@ int ElementRecorder::initialize() {
         }
         elementCount = static_cast<int>(responses.size());
     }
+    warnElementsAtFirstRecord(*this, "Element", eleID, *domain, responses, words, wordCount);
     data.resize(numColumns);
     data.Zero();
     outputStream->tag("Data");

@@ -1,8 +1,12 @@
 #include "recorder/ElementResponseHandle.h"
 
+#include <string>
+
+#include "core/ID.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
 #include "domain/Information.h"
+#include "recorder/Recorder.h"
 #include "recorder/Response.h"
 
 int readElementResponses(std::vector<ElementResponseHandle> &handles, Vector &row, int &pos) {
@@ -29,4 +33,26 @@ void dropDepartedElements(std::vector<ElementResponseHandle> &handles, Domain &t
             delete h.response;
             h.response = nullptr;
         }
+}
+
+void warnElementsAtFirstRecord(const Recorder &recorder, const char *type, const ID *eleTags, Domain &theDomain,
+                               const std::vector<ElementResponseHandle> &handles, const char *const *words,
+                               int wordCount) {
+    int found = 0;
+    if (eleTags != nullptr) {
+        for (int i = 0; i < eleTags->Size(); i++) {
+            if (theDomain.getElement((*eleTags)(i)) != nullptr)
+                found++;
+            else
+                recorder.warnAtFirstRecord(type, "element " + std::to_string((*eleTags)(i)) +
+                                                     " does not exist at its first record: it has no columns");
+        }
+    } else {
+        found = theDomain.getNumElements();
+    }
+    if (found > 0 && handles.empty()) {
+        std::string said = "no element answers the response";
+        for (int i = 0; i < wordCount; i++) said += std::string(" ") + words[i];
+        recorder.warnAtFirstRecord(type, said + ": no response is recorded");
+    }
 }

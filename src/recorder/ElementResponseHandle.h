@@ -5,6 +5,8 @@
 
 class Domain;
 class Element;
+class ID;
+class Recorder;
 class Response;
 class Vector;
 
@@ -24,5 +26,11 @@ int readElementResponses(std::vector<ElementResponseHandle> &handles, Vector &ro
 // Deletes the responses of the handles whose element left theDomain: their columns read 0 from
 // then on.
 void dropDepartedElements(std::vector<ElementResponseHandle> &handles, Domain &theDomain);
+
+// The first record's warnings of an element or envelope element recorder: each listed element that
+// does not exist, and the response words when elements were found but none of them answers them.
+void warnElementsAtFirstRecord(const Recorder &recorder, const char *type, const ID *eleTags, Domain &theDomain,
+                               const std::vector<ElementResponseHandle> &handles, const char *const *words,
+                               int wordCount);
 
 #endif

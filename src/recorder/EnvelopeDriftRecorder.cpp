@@ -45,8 +45,9 @@ int EnvelopeDriftRecorder::initialize() {
     envelopeRows = nullptr;
     inverseLengths = nullptr;
     pairCount = 0;
-    int check = DriftRecorder::countValidPairs("EnvelopeDriftRecorder", *domain, iNodeTags, jNodeTags, perpDirn,
-                                               pairCount);
+    int check = DriftRecorder::countValidPairs("EnvelopeDriftRecorder", *domain, iNodeTags, jNodeTags, dof, perpDirn,
+                                               pairCount, pairsReported ? nullptr : this, "EnvelopeDrift");
+    pairsReported = true;
     if (check != 0)
         return check;
     double length;
@@ -63,7 +64,7 @@ int EnvelopeDriftRecorder::initialize() {
     int k = 0;
     for (int p = 0; p < iNodeTags->Size(); p++) {
         int iTag = (*iNodeTags)(p), jTag = (*jNodeTags)(p);
-        if (!DriftRecorder::validPair(*domain, iTag, jTag, perpDirn, length)) continue;
+        if (!DriftRecorder::validPair(*domain, iTag, jTag, dof, perpDirn, length)) continue;
         outputStream->tag("DriftOutput");
         outputStream->attr("node1", iTag);
         outputStream->attr("node2", jTag);

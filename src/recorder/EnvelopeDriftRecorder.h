@@ -44,6 +44,7 @@ class EnvelopeDriftRecorder : public Recorder {
     int pairCount;
     bool withTime;
     bool rootOpen;
+    bool pairsReported = false;  // the first record named the pairs without a column
 };
 
 #endif

@@ -15,6 +15,7 @@
 #include "domain/Element.h"
 #include "domain/ElementIter.h"
 #include "recorder/EnvelopeRows.h"
+#include "recorder/ElementResponseHandle.h"
 #include "recorder/Response.h"
 
 EnvelopeElementRecorder::EnvelopeElementRecorder()
@@ -97,6 +98,7 @@ int EnvelopeElementRecorder::initialize() {
         }
         elementCount = static_cast<int>(responses.size());
     }
+    warnElementsAtFirstRecord(*this, "EnvelopeElement", elementTagList, *domain, responses, words, wordCount);
     int numColumns = withTime ? 2 * numValues : numValues;
     delete envelopeRows;
     delete sampleRow;

@@ -70,8 +70,12 @@ int EnvelopeNodeRecorder::initialize() {
         nodePointers = new Node *[n > 0 ? n : 1];
         for (int i = 0; i < n; i++) {
             Node *theNode = domain->getNode((*nodeTagList)(i));
-            if (theNode != nullptr) nodePointers[nodeCount++] = theNode;
+            if (theNode != nullptr)
+                nodePointers[nodeCount++] = theNode;
+            else
+                warnAtFirstRecord("EnvelopeNode", NodeRecorder::missingNode((*nodeTagList)(i)));
         }
+        NodeRecorder::warnDofsBeyondNodes(*this, "EnvelopeNode", *recordedDofs, nodePointers, nodeCount);
     } else {
         int n = domain->getNumNodes();
         nodePointers = new Node *[n > 0 ? n : 1];

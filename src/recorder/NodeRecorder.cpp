@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
@@ -121,6 +122,22 @@ double NodeRecorder::nodalValue(Node &node, int code, int d, int gradient, bool 
     return 0.0;
 }
 
+std::string NodeRecorder::missingNode(int tag) {
+    return "node " + std::to_string(tag) + " does not exist at its first record: it has no columns";
+}
+
+void NodeRecorder::warnDofsBeyondNodes(const Recorder &recorder, const char *type, const ID &dofs, Node *const *nodes,
+                                       int numNodes) {
+    int maxDof = 0;
+    for (int i = 0; i < numNodes; i++)
+        if (nodes[i]->getDofCount() > maxDof) maxDof = nodes[i]->getDofCount();
+    if (numNodes == 0) return;
+    for (int j = 0; j < dofs.Size(); j++)
+        if (dofs(j) >= maxDof)
+            recorder.warnAtFirstRecord(type, "dof " + std::to_string(dofs(j) + 1) +
+                                                 " is not a dof of any recorded node: its columns hold no response");
+}
+
 NodeRecorder::NodeRecorder()
     : Recorder(2), nodeTags(nullptr), nodePointers(nullptr), domain(nullptr), outputStream(nullptr),
       withTime(true), responseCode(0), sampleInterval(0.0), nextSampleTime(0.0), gradientNumber(0),
@@ -173,8 +190,12 @@ int NodeRecorder::initialize() {
         nodePointers = new Node *[n > 0 ? n : 1];
         for (int i = 0; i < n; i++) {
             Node *theNode = domain->getNode((*nodeTags)(i));
-            if (theNode != nullptr) nodePointers[validNodeCount++] = theNode;
+            if (theNode != nullptr)
+                nodePointers[validNodeCount++] = theNode;
+            else
+                warnAtFirstRecord("Node", missingNode((*nodeTags)(i)));
         }
+        warnDofsBeyondNodes(*this, "Node", recordedDofs, nodePointers, validNodeCount);
     } else {
         int n = domain->getNumNodes();
         nodePointers = new Node *[n > 0 ? n : 1];

@@ -11,8 +11,9 @@ class TimeSeries;
 
 // Writes, at every recorded commit, one row holding one response of chosen dofs at chosen nodes:
 //   row = [t], then for node i = 0..n-1 and dof position j = 0..m-1: value(node_i, dof_j)
-// The node list and the row length are fixed at the first record; a node removed from the
-// Domain later keeps its columns, which then read 0.
+// The node list and the row length are fixed at the first record, where a listed node that does
+// not exist is named and left out; a node removed from the Domain later keeps its columns, which
+// then read 0.
 class NodeRecorder : public Recorder {
   public:
     // Response codes of the node response words (see responseCodeOf).
@@ -57,6 +58,12 @@ class NodeRecorder : public Recorder {
     // 'keep' is set when the node holds no such eigenvector or sensitivity (the caller keeps the
     // previous value).
     static double nodalValue(Node &theNode, int code, int d, int gradientNumber, bool &keep);
+    // What the first record says of a listed node that does not exist.
+    static std::string missingNode(int tag);
+    // Names, at the first record of a node or envelope node recorder, each dof that none of the
+    // nodes found has.
+    static void warnDofsBeyondNodes(const Recorder &recorder, const char *type, const ID &dofs, Node *const *nodes,
+                                    int numNodes);
 
   private:
     int initialize();

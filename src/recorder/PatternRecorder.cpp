@@ -1,6 +1,7 @@
 #include "recorder/PatternRecorder.h"
 
 #include <cerrno>
+#include <string>
 
 #include "core/LostOutput.h"
 
@@ -29,7 +30,12 @@ int PatternRecorder::record(int, double timeStamp) {
         nextSampleTime = timeStamp + sampleInterval;
     }
     if (outputFile == nullptr) return 0;
+    // the pattern is looked up at every record: one defined after the recorder is found
     LoadPattern *pattern = domain->getLoadPattern(patternTag);
+    if (!recordedOnce && pattern == nullptr)
+        warnAtFirstRecord("Pattern", "load pattern " + std::to_string(patternTag) +
+                                         " does not exist at its first record: its factor reads 0");
+    recordedOnce = true;
     double value = pattern != nullptr ? pattern->getLoadFactor() : 0.0;
     bool written = true;
     errno = 0;

@@ -8,7 +8,8 @@
 
 // Writes the load factor of one load pattern to its own text file after each recorded commit:
 // "[time ]factor \n" in general notation with 6 significant digits, flushed line by line so the
-// file can be read while the analysis runs.
+// file can be read while the analysis runs. The pattern is looked up at every record; one that does
+// not exist reads 0 (the first record says so).
 class PatternRecorder : public Recorder {
   public:
     // flag 0: the factor only; 1 or 2: the time, then the factor.
@@ -32,6 +33,7 @@ class PatternRecorder : public Recorder {
     FILE *outputFile;
     double sampleInterval;
     double nextSampleTime;
+    bool recordedOnce = false;
 };
 
 #endif

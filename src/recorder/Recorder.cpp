@@ -25,3 +25,7 @@ int Recorder::recvSelf(int, Channel &, FEM_ObjectBroker &) {
 }
 
 void Recorder::Print(TVL_Stream &, int) {}
+
+void Recorder::warnAtFirstRecord(const char *type, const std::string &what) const {
+    errorStream << "WARNING recorder " << getTag() << " (" << type << ") - " << what.c_str() << "\n";
+}

@@ -1,6 +1,8 @@
 #ifndef Recorder_h
 #define Recorder_h
 
+#include <string>
+
 #include "core/MovableObject.h"
 #include "core/TaggedObject.h"
 
@@ -23,6 +25,10 @@ class Recorder : public MovableObject, public TaggedObject {
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
+
+    // A recorder finds the nodes, elements and patterns it names at its first record; what it
+    // cannot find or use there is named once in a warning, "WARNING recorder <tag> (<type>) - <what>".
+    void warnAtFirstRecord(const char *type, const std::string &what) const;
 
   private:
     static int lastRecorderTag;

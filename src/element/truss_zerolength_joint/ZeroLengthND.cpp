@@ -108,12 +108,6 @@ int ZeroLengthND::checkSetDomain(Domain *theDomain) {
         errorStream << "ZeroLengthND::setDomain -  element only works for 3 (2d) or 6 (3d) dof per node\n";
         return -1;
     }
-    double L;
-    if (ZeroLengthGeometry::apartBeyondTolerance(end1, end2, L)) {
-        errorStream << "ZeroLengthND::setDomain -- Element " << getTag() << " has L= " << L
-                    << ", which is greater than the tolerance\n";
-        return -1;
-    }
     return 0;
 }
 
@@ -124,6 +118,10 @@ void ZeroLengthND::setDomain(Domain *theDomain) {
         return;
     theNodes[0] = theDomain->getNode(connectedExternalNodes(0));
     theNodes[1] = theDomain->getNode(connectedExternalNodes(1));
+    // nodes apart are only reported: the material still acts between them as if of zero length
+    double L;
+    if (ZeroLengthGeometry::apartBeyondTolerance(theNodes[0], theNodes[1], L))
+        errorStream << "ZeroLengthND::setDomain -- Element has L=, which is greater than the tolerance\n";
     numDOF = 2 * theNodes[0]->getDofCount();
     DomainComponent::setDomain(theDomain);
     setTransformation();

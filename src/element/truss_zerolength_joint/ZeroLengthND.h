@@ -31,7 +31,7 @@ class ZeroLengthND : public Element {
     // degenerate (the constructor reported it).
     bool isValid() const { return valid; }
     // The checks of setDomain without changing the element (0, or -1 after the message); nodes apart
-    // beyond the tolerance are refused here.
+    // beyond the tolerance are not refused: setDomain reports them.
     int checkSetDomain(Domain *theDomain);
 
     int getNodeCount() const override { return 2; }

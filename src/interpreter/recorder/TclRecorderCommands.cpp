@@ -1,6 +1,8 @@
 // The `recorder` and `algorithmRecorder` commands: one parser reads the recorder type and its
-// options, checks every node, element, dof and pattern it names, opens the output stream, and
-// only then builds the recorder, so a refused command leaves nothing behind.
+// options, checks its words, opens the output stream, and only then builds the recorder, so a
+// refused command leaves nothing behind. The nodes, elements and patterns a recorder names are
+// looked up at its first record, so recorders may be defined before the model they record; the
+// recorder names there what it cannot find.
 
 #include "channel/datastore/FileDatastore.h"
 #include "interpreter/KeywordTables.h"
@@ -364,7 +366,6 @@ Recorder *parseNodeRecorder(ClientData clientData, Tcl_Interp *interp, int argc,
         return fail();
     }
 
-    // Every node named must exist and every dof must be a dof of some recorded node.
     if (dofs.empty()) {
         errorStream << "WARNING recorder " << type << " - no dofs specified (-dof dof1? ...)\n";
         return fail();
@@ -379,30 +380,6 @@ Recorder *parseNodeRecorder(ClientData clientData, Tcl_Interp *interp, int argc,
         errorStream << "WARNING recorder " << type << " - no node tags specified\n";
         return fail();
     }
-    int maxDof = 0;
-    if (haveNodeList) {
-        for (int tag : nodes) {
-            Node *theNode = theDomain.getNode(tag);
-            if (theNode == nullptr) {
-                errorStream << "WARNING recorder " << type << " - node " << tag << " does not exist\n";
-                return fail();
-            }
-            if (theNode->getDofCount() > maxDof) maxDof = theNode->getDofCount();
-        }
-    } else {
-        NodeIter &theNodes = theDomain.getNodes();
-        Node *theNode;
-        while ((theNode = theNodes()) != nullptr)
-            if (theNode->getDofCount() > maxDof) maxDof = theNode->getDofCount();
-        if (theDomain.getNumNodes() == 0) maxDof = -1;  // nothing to check against yet
-    }
-    if (maxDof >= 0)
-        for (int d : dofs)
-            if (d >= maxDof) {
-                errorStream << "WARNING recorder " << type << " - dof " << d + 1
-                            << " is not a dof of any recorded node\n";
-                return fail();
-            }
 
     TVL_Stream *theStream = makeStream(interp, type, stream, true, precision);
     if (theStream == nullptr) return fail();
@@ -493,41 +470,6 @@ Recorder *parseElementRecorder(Tcl_Interp *interp, int argc, const char **argv) 
         errorStream << "WARNING recorder " << type << " - no element tags specified\n";
         return nullptr;
     }
-    // Every element named must exist, and at least one of them must answer the response words.
-    std::vector<Element *> asked;
-    if (haveList) {
-        for (int tag : elements) {
-            Element *theEle = theDomain.getElement(tag);
-            if (theEle == nullptr) {
-                errorStream << "WARNING recorder " << type << " - element " << tag << " does not exist\n";
-                return nullptr;
-            }
-            asked.push_back(theEle);
-        }
-    } else {
-        ElementIter &theElements = theDomain.getElements();
-        Element *theEle;
-        while ((theEle = theElements()) != nullptr) asked.push_back(theEle);
-    }
-    if (!asked.empty()) {
-        bool answered = false;
-        DummyStream quiet;
-        for (Element *theEle : asked) {
-            Response *probe = theEle->setResponse(words, wordCount, quiet);
-            if (probe != nullptr) {
-                answered = true;
-                delete probe;
-                break;
-            }
-        }
-        if (!answered) {
-            errorStream << "WARNING recorder " << type << " - no element answers the response";
-            for (int i = 0; i < wordCount; i++) errorStream << " " << words[i];
-            errorStream << "\n";
-            return nullptr;
-        }
-    }
-
     TVL_Stream *theStream = makeStream(interp, type, stream, true, precision);
     if (theStream == nullptr) return nullptr;
     ID eleID = toID(elements);
@@ -569,7 +511,8 @@ Recorder *parseDriftRecorder(Tcl_Interp *interp, int argc, const char **argv) {
             pos = readInts(argc, argv, pos + 1, jNodes);
         } else if (std::strcmp(w, "-dof") == 0 || std::strcmp(w, "-perpDirn") == 0) {
             int value;
-            if (pos + 1 >= argc || Tcl_GetInt(nullptr, argv[pos + 1], &value) != TCL_OK) {
+            // dofs and directions count from 1: anything below is no dof or direction of any model
+            if (pos + 1 >= argc || Tcl_GetInt(nullptr, argv[pos + 1], &value) != TCL_OK || value < 1) {
                 errorStream << "WARNING recorder " << type << " " << w << " - invalid value "
                             << (pos + 1 < argc ? argv[pos + 1] : "") << "\n";
                 return nullptr;
@@ -594,28 +537,6 @@ Recorder *parseDriftRecorder(Tcl_Interp *interp, int argc, const char **argv) {
     if (iNodes.empty()) {
         errorStream << "WARNING recorder " << type << " - no node pairs specified (-iNode ... -jNode ...)\n";
         return nullptr;
-    }
-    // Every pair must give a column: both nodes exist, carry the dof, and are apart along perpDirn.
-    for (size_t k = 0; k < iNodes.size(); k++) {
-        for (int tag : {iNodes[k], jNodes[k]}) {
-            Node *theNode = theDomain.getNode(tag);
-            if (theNode == nullptr) {
-                errorStream << "WARNING recorder " << type << " - node " << tag << " does not exist\n";
-                return nullptr;
-            }
-            if (dof < 1 || dof > theNode->getDofCount()) {
-                errorStream << "WARNING recorder " << type << " - dof " << dof << " is not a dof of node " << tag
-                            << "\n";
-                return nullptr;
-            }
-        }
-        double length;
-        if (!DriftRecorder::validPair(theDomain, iNodes[k], jNodes[k], indexFromOneBased(perpDirn), length)) {
-            errorStream << "DriftRecorder::initialize() - no valid nodes or perpendicular direction\n";
-            errorStream << "WARNING recorder " << type << " - nodes " << iNodes[k] << " and " << jNodes[k]
-                        << " are not apart along perpDirn " << perpDirn << "\n";
-            return nullptr;
-        }
     }
     TVL_Stream *theStream = makeStream(interp, type, stream, false, 6);
     if (theStream == nullptr) return nullptr;
@@ -647,10 +568,6 @@ Recorder *parsePatternRecorder(int argc, const char **argv) {
     if (pos >= argc || Tcl_GetInt(nullptr, argv[pos], &tag) != TCL_OK) {
         errorStream << "WARNING recorder Pattern filename? <startFlag> patternTag? - invalid pattern tag "
                     << (pos < argc ? argv[pos] : "") << "\n";
-        return nullptr;
-    }
-    if (theDomain.getLoadPattern(tag) == nullptr) {
-        errorStream << "WARNING recorder Pattern - load pattern " << tag << " does not exist\n";
         return nullptr;
     }
     PatternRecorder *theRecorder = new PatternRecorder(tag, theDomain, nativeFileName(argv[2]).c_str(), 0.0, flag);

@@ -34,7 +34,7 @@ Concrete06::Concrete06(int tag, double FC, double EO, double R, double K, double
 
 Concrete06::Concrete06()
     : UniaxialMaterial(0, 34), fc(0.0), eo(0.0), r(0.0), k(0.0), alphaC(0.0), fcr(0.0), ecr(0.0), b(0.0),
-      alphaT(0.0), Ec(0.0), Et(0.0) {
+      alphaT(0.0), Ec(0.0) {
     for (int i = 0; i < 14; i++)
         C[i] = T[i] = 0.0;
 }
@@ -48,12 +48,14 @@ void Concrete06::compEnvelope(double x) {
     T[13] = (fc / eo) * (r / D - c * r * yc / (D * D));
 }
 
+// On the scale of the tensile state (see tensileScale in the header).
 void Concrete06::tensEnvelope(double x) {
+    const double ft = tensileUnit(), Eu = ft / ecr;
     if (x + machineEps < ecr) {
-        T[13] = Et;
-        T[12] = Et * x;
+        T[13] = Eu;
+        T[12] = Eu * x;
     } else {
-        T[12] = fcr * std::pow(ecr / x, b);
+        T[12] = ft * std::pow(ecr / x, b);
         T[13] = -T[12] * b / x;
     }
 }
@@ -102,30 +104,26 @@ int Concrete06::setTrialStrain(double x, double strainRate) {
         compPartial(s);
         return 0;
     }
-    // a concrete without tensile strength (fcr = 0) has no tension branch: beyond its zero-stress
-    // strain it carries nothing, and its tensile state stays where it is
-    if (fcr == 0.0) {
-        T[12] = 0.0;
-        T[13] = 0.0;
-        return 0;
-    }
     if (T[6] / T[8] >= x - T[1] + machineEps) {
-        T[13] = T[8];
-        T[12] = (x - T[1]) * T[8];
+        T[13] = tensile(T[8]);
+        T[12] = tensile((x - T[1]) * T[8]);
         return 0;
     }
     T[7] = x;
+    const double ft = tensileUnit(), Eu = ft / ecr;
     tensEnvelope(x - z + T[2]);
     const double sigma = T[12];
     T[6] = sigma;
-    const double q = std::min((1.0 - std::exp(-alphaT * x / ecr)) * x, x - sigma / Et);
+    const double q = std::min((1.0 - std::exp(-alphaT * x / ecr)) * x, x - sigma / Eu);
     T[5] = q;
-    const double g = std::min(sigma / (x - q), Et);
+    const double g = std::min(sigma / (x - q), Eu);
     const double w = afterTension ? T[1] : T[4];
     T[2] = T[2] + (q - w);
     T[1] = q;
     T[8] = g;
     T[10] = T[3] / (T[0] - q);
+    T[12] = tensile(T[12]);
+    T[13] = tensile(T[13]);
     return 0;
 }
 
@@ -145,15 +143,14 @@ int Concrete06::revertToLastCommit() {
 int Concrete06::revertToStart() {
     heldFromRecord = false;
     Ec = (fc / eo) * r / (r - 1.0);
-    Et = fcr / ecr;
     C[0] = -1.0e-8;
     C[1] = C[2] = 0.0;
     compEnvelope(-1.0e-8);
     C[3] = T[12];
     C[4] = C[5] = 0.0;
-    C[6] = fcr;
+    C[6] = tensileUnit();
     C[7] = ecr;
-    C[8] = Et;
+    C[8] = tensileUnit() / ecr;
     C[9] = C[10] = Ec;
     C[11] = C[12] = 0.0;
     C[13] = Ec;
@@ -231,7 +228,12 @@ int Concrete06::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &t
     for (int i = 0; i < 14; i++)
         C[i] = data(10 + i);
     Ec = (fc / eo) * r / (r - 1.0);
-    Et = fcr / ecr;
+    // a concrete of fcr = 0 recorded with its tensile peak and slope at 0 (they never are on the
+    // unit scale, where the slope is positive) stands at its virgin tensile state
+    if (fcr == 0.0 && C[8] == 0.0) {
+        C[6] = tensileUnit();
+        C[8] = tensileUnit() / ecr;
+    }
     for (int i = 11; i < 14; i++)
         T[i] = C[i];
     heldFromRecord = true;

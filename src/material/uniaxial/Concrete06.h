@@ -36,9 +36,18 @@ class Concrete06 : public UniaxialMaterial {
     void compEnvelope(double x);
     void tensEnvelope(double x);
     void compPartial(double s);
+    // The tensile state (peak stress 6 and unloading slope 8) is kept in units of tensileUnit, and
+    // tensile gives the stress or tangent of tension from the law's value on that scale. With
+    // fcr > 0 the unit is fcr and tensile the value itself: the law as it stands. Every tensile
+    // stress and slope is proportional to fcr while the strains of the tensile state (plastic
+    // strain, offset, peak strain, reloading slope in compression) do not depend on it, so a
+    // concrete of fcr = 0 is the limit fcr -> 0: its state moves as that of any small fcr, on a
+    // unit tensile strength, and it carries no tension.
+    double tensileUnit() const { return fcr != 0.0 ? fcr : 1.0; }
+    double tensile(double value) const { return fcr != 0.0 ? value : 0.0; }
 
     double fc, eo, r, k, alphaC, fcr, ecr, b, alphaT;
-    double Ec, Et;
+    double Ec;
     double C[14], T[14];
     bool heldFromRecord = false;  // received, not yet committed: the trial is the record's state
 };

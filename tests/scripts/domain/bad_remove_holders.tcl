@@ -81,17 +81,22 @@ check {[lindex $rows 0 1] != 0.0} "the beam's force before the removal"
 checkNumbers [lindex $rows 1] {0 0 0 0 0 0} "zeros once the beam left"
 file delete beam.out free.out
 
-# --- a region keeps tags: its elements are looked up when it is used
+# --- a region keeps tags: its elements are looked up when it is used, by a recorder at its first
+# record, which names the element the region lists and the model no longer holds
 element elasticBeamColumn 1 1 2 1.0 1.0e4 1.0 1
 element zeroLength 2 2 3 -mat 1 -dir 1
 region 4 -ele 1 2
 remove element 2
-set why [checkError {recorder Element -file region.out -region 4 localForce} "a region naming a removed element"]
-check {[string match "*element 2 does not exist*" $why]} "the recorder names the element the region lists ($why)"
-region 5 -ele 1
-recorder Element -file region.out -region 5 localForce
-checkEqual [analyze 1] 0 "a recorder over a region of what is left"
+set tag [recorder Element -file region.out -region 4 localForce]
+logFile first.log
+checkEqual [analyze 1] 0 "a recorder over a region naming a removed element"
+logFile rest.log
+set f [open first.log]; set said [read $f]; close $f
+check {[string match "*WARNING recorder $tag (Element) - element 2 does not exist at its first record*" $said]} \
+    "the recorder names the element the region lists ($said)"
 remove recorders
+set f [open region.out]; set rows [split [string trim [read $f]] "\n"]; close $f
+checkEqual [llength [lindex $rows 0]] 6 "the six local forces of element 1 alone"
 file delete region.out
 wipe
 

@@ -76,9 +76,7 @@ set typos {
     {pattern UniformExcitation 5 1 -accel 99}
     {pattern UniformExcitation 5 1 -acel 1}
     {pattern UniformExcitation 5 1}
-    {recorder Node -file x.out -node 9 -dof 7 disp}
     {recorder Node -file x.out -node 9 -dof 1 dsp}
-    {recorder Element -file y.out -ele 99 globalForce}
     {recorder EnvelopeNode -file z.out -node 9 -dof 1 dsp}
     {integrator DisplacementControl 99 1 0.1}
     {integrator DisplacementControl 9 7 0.1}
@@ -107,7 +105,20 @@ foreach typo $typos {
 }
 # the failed recorders made no files, and the failed patterns left nothing behind: the correct
 # commands with the same tags work
-check {![file exists x.out] && ![file exists y.out] && ![file exists z.out]} "no recorder files"
+check {![file exists x.out] && ![file exists z.out]} "no recorder files"
+# a recorder finds its nodes and elements at its first record, which names the slips there
+set dofSlip [recorder Node -file x7.out -node 9 -dof 7 disp]
+set eleSlip [recorder Element -file y99.out -ele 99 globalForce]
+logFile [file join [pwd] first.log]
+record
+logFile [file join [pwd] rest.log]
+set f [open first.log]; set firstRecord [read $f]; close $f
+foreach {tag said} [list $dofSlip "dof 7 is not a dof of any recorded node" \
+                         $eleSlip "element 99 does not exist at its first record"] {
+    check {[string first "WARNING recorder $tag (" $firstRecord] >= 0 && [string first $said $firstRecord] >= 0} \
+        "the first record of recorder $tag says '$said' (said '$firstRecord')"
+    remove recorder $tag
+}
 pattern UniformExcitation 5 1 -accel 1
 remove loadPattern 5
 remove timeSeries 1

@@ -82,13 +82,30 @@ loadConst -time 0.0
 
 # recorders and queries
 slip {recorder Node -file t.out -time -node 3 -dof 1 Disp} "unknown response Disp"
-slip {recorder Node -file t.out -time -node 9 -dof 1 disp} "node 9 does not exist"
-slip {recorder Node -file t.out -time -node 3 -dof 4 disp} "dof 4 is not a dof"
-slip {recorder node -file t.out -node 3 -dof 1 disp} "No recorder type exists for recorder of type:node"
-slip {recorder Element -file e.out -ele 1 Force} "no element answers the response Force"
-slip {recorder Element -file e.out -ele 9 force} "element 9 does not exist"
-slip {recorder Drift -file d.out -iNode 1 -jNode 3 -dof 1 -perpDirn 1} "not apart along perpDirn 1"
-check {![file exists t.out] && ![file exists e.out] && ![file exists d.out]} "refused recorders leave no files"
+slip {recorder node -file refused.out -node 3 -dof 1 disp} "No recorder type exists for recorder of type:node"
+check {![file exists refused.out]} "refused recorders leave no files"
+# a recorder finds what it names at its first record (it may be defined before the model), and
+# names there the tags, dofs and words it cannot use
+set slips {}
+foreach {words said} {
+    {Node -file t.out -time -node 9 -dof 1 disp}  "node 9 does not exist at its first record"
+    {Node -file t4.out -time -node 3 -dof 4 disp} "dof 4 is not a dof of any recorded node"
+    {Element -file e.out -ele 1 Force}            "no element answers the response Force"
+    {Element -file e9.out -ele 9 force}           "element 9 does not exist at its first record"
+    {Drift -file d.out -iNode 1 -jNode 3 -dof 1 -perpDirn 1} "are not apart along perpDirn 1"
+} {
+    set tag [recorder {*}$words]
+    lappend slips $tag $said
+}
+logFile [file join [pwd] first.log]
+record
+logFile [file join [pwd] rest.log]
+set f [open first.log]; set firstRecord [read $f]; close $f
+foreach {tag said} $slips {
+    check {[string first "WARNING recorder $tag (" $firstRecord] >= 0 && [string first $said $firstRecord] >= 0} \
+        "the first record of recorder $tag says '$said' (said '$firstRecord')"
+    remove recorder $tag
+}
 slip {integrator DisplacementControl 9 1 0.05} "Node does not exist"
 slip {integrator DisplacementControl 3 4 0.05} "invalid dof given"
 slip {integrator displacementControl 3 1 0.05} "No Integrator type exists"

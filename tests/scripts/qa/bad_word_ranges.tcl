@@ -46,7 +46,7 @@ set cases [list \
     [list "pattern UniformExcitation 3 $min -accel 1" "WARNING invalid direction $min - pattern UniformExcitation 3"] \
     [list "recorder Node -file r.out -node 2 -dof $min disp" "WARNING recorder Node - invalid dof"] \
     [list "recorder Drift -file d.out -iNode 1 -jNode 2 -dof 1 -perpDirn $min" \
-                                                   "are not apart along perpDirn $min"] \
+                                                   "WARNING recorder Drift -perpDirn - invalid value $min"] \
     [list "recorder Node -file r.out -nodeRange 0 $max -dof 1 disp" "WARNING recorder Node -nodeRange start? end?"] \
     [list "element zeroLength 9 2 3 -mat 1 -dir $min" "WARNING zeroLength element 9 not added to the model"] \
     [list "element forceBeamColumn 7 2 3 $max 1 1" "the integration rule takes 2 to 10 points, not $max"] \

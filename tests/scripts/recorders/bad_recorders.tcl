@@ -1,5 +1,6 @@
 # Refused recorder commands: each writes its message, fails with that message as its result, and
-# leaves no recorder and no output file behind; the run goes on.
+# leaves no recorder and no output file behind; the run goes on. (The nodes, elements and patterns a
+# recorder names are looked up at its first record: recorders_first.tcl.)
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 
 proc readFile {name} {
@@ -23,9 +24,6 @@ set cases {
     {Node -file n.out -node 2 -dof 1 sensitivity}       "dataToStore sensitivity"
     {EnvelopeNode -file n.out -node 2 -dof 1 eigen}     "dataToStore eigen"
     {EnvelopeNode -file n.out -node 2 -dof 1 Disp}      "dataToStore Disp"
-    {Node -file n.out -node 9 -dof 1 disp}              "node 9 does not exist"
-    {Node -file n.out -nodeRange 1 3 -dof 1 disp}       "node 3 does not exist"
-    {Node -file n.out -node 2 -dof 4 disp}              "dof 4 is not a dof of any recorded node"
     {Node -file n.out -node 2 -dof 0 disp}              "invalid dof  -1 will be ignored"
     {Node -file n.out -node 2 -time disp}               "no dofs specified"
     {Node -node 2 -dof 1}                               "-node <list nodes> -dof <doflist> -file <fileName> -dT <dT> reponse"
@@ -45,18 +43,11 @@ set cases {
     {Node -node 2 -dof 1 -time -tcp 127.0.0.1}          "no port given"
     {Element -ele 1 2}                                  "ERROR: No response type specified for element recorder. "
     {Element -file f.out -ele}                          "-ele tag1? .. - no ele tags specified"
-    {Element -file f.out -ele 5 force}                  "element 5 does not exist"
-    {Element -file f.out -ele 1 nonsense}               "no element answers the response nonsense"
     {Element -file f.out -eleRange 1}                   "-eleRange start? end?  .. - no ele tags specified"
     {Element -file f.out -eleRange x 2 force}           "-eleRange start? end? - invalid start x"
     {Element -file no/such/dir/f.out -ele 1 force}      "could not open file no/such/dir/f.out"
-    {EnvelopeElement -file f.out -ele 7 force}          "element 7 does not exist"
     {Drift -file d.out -iNode 1 2 -jNode 3}             "the number of iNodes and jNodes must be the same 1 2"
-    {Drift -file d.out -iNode 1 -jNode 9}               "node 9 does not exist"
-    {Drift -file d.out -iNode 1 -jNode 2 -dof 1 -perpDirn 1} "are not apart along perpDirn 1"
-    {Drift -file d.out -iNode 1 -jNode 2 -dof 2}        "dof 2 is not a dof of node 1"
     {Pattern p.out}                                     "WARNING recorder Pattern filename? <startFlag> patternTag?"
-    {Pattern p.out -time 9}                             "load pattern 9 does not exist"
     {Pattern no/such/dir/p.out 1}                       "could not open file no/such/dir/p.out"
     {Damage 1 -time -file d.out -section 1 -dof 1 -damage 1} "specified damage model not found"
     {Collapse -ele 1 -node 9}                           "WARNING recorder Collapse -node - invalid node 9"

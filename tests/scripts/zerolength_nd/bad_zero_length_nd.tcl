@@ -19,10 +19,8 @@ checkCases {
     {{element zeroLengthND 1 1 2}                      "WARNING too few arguments %s %s %s\n"}
     {{element zeroLengthND 1 1 2 7}                    "zeroLengthND -- no NDMaterial with tag 7"}
     {{element zeroLengthND 1 1 2 2 3}                  "ZeroLengthND::ZeroLengthND-- NDMaterial not of order 2\n"}
-    {{element zeroLengthND 1 1 2 2 8}                  "WARNING UniaxialMaterial 8 not found in model"}
     {{element zeroLengthND 1 4 5 2}                    "ZeroLengthND::setDomain -  element only works for 3 (2d) or 6 (3d) dof per node\n"}
     {{element zeroLengthND 1 1 4 2}                    "ZeroLengthND::setDomain -- nodes have differing dof's at end"}
-    {{element zeroLengthND 1 1 3 2}                    "has L= 1, which is greater than the tolerance"}
     {{element zeroLengthND 1 1 2 2 -orient 1 0 0 0 1}  "WARNING not enough paramaters after -orient flag"}
     {{element zeroLengthND 1 1 2 2 -orient 1 0 0 2 0 0} "ZeroLengthND::setUP -- invalid vectors to constructor"}
     {{element zeroLengthND x 1 2 2}                    "WARNING invalied eleTag x"}

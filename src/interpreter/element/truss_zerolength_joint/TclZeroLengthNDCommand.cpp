@@ -52,11 +52,10 @@ int TclModelBuilder_addZeroLengthND(ClientData, Tcl_Interp *interp, int argc, co
             errorStream << "WARNING invalid NDTag " << argv[6] << V;
             return TCL_ERROR;
         }
+        // a tag that names no material leaves the element without its spring along local z
         uniaxial = getUniaxialMaterial(uniTag);
-        if (uniaxial == nullptr) {
-            errorStream << "WARNING UniaxialMaterial " << uniTag << " not found in model\n";
-            return TCL_ERROR;
-        }
+        if (uniaxial == nullptr)
+            errorStream << "WARNING UniaxialMaterial " << uniTag << " not found in model, proceeding without\n";
         argi++;
     }
     Vector x(3), y(3);

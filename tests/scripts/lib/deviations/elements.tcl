@@ -898,3 +898,45 @@ deviation force-beam-one-message {
     checkEqual $::code 0 "two steps along the plateau"
     checkEqual $said "" "nothing written"
 }
+
+# A plane or solid element numbered against its node order (a clockwise quad or triangle, a brick
+# whose first face runs clockwise seen from the second) has a negative Jacobian determinant at its
+# points, and the reference builds it without a word: every point volume is negative, so its
+# stiffness, mass and body forces change sign (a clockwise unit square: dvol -0.25 where 0.25 is
+# right). Such an element is refused when it is created, naming the determinant, and nothing is
+# added; the same nodes counter-clockwise build. A shell whose corners cross is refused too.
+deviation inverted-element-refused {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
+    nDMaterial ElasticIsotropic 1 1000.0 0.25
+    foreach {cmd why} {
+        {element quad 1 1 4 3 2 1.0 PlaneStress 1} "non-positive Jacobian determinant -0.25"
+        {element Tri31 2 1 3 2 1.0 PlaneStress 1}  "non-positive Jacobian determinant -1"
+    } {
+        set said [checkError $cmd $cmd]
+        check {[string first $why $said] >= 0} "$cmd: $said"
+    }
+    checkEqual [getEleTags] "" "nothing added"
+    element quad 1 1 2 3 4 1.0 PlaneStress 1
+    checkEqual [string trim [getEleTags]] 1 "counter-clockwise: built"
+    wipe
+    model basic -ndm 3 -ndf 3
+    node 1 0 0 0; node 2 1 0 0; node 3 1 1 0; node 4 0 1 0
+    node 5 0 0 1; node 6 1 0 1; node 7 1 1 1; node 8 0 1 1
+    nDMaterial ElasticIsotropic 1 1000.0 0.25
+    set said [checkError {element stdBrick 1 1 4 3 2 5 8 7 6 1} "a left-handed brick"]
+    check {[string first "non-positive Jacobian determinant -0.125" $said] >= 0} "the brick: $said"
+    wipe
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
+    nDMaterial ElasticIsotropic 1 1000.0 0.25
+    set said [checkError {element quadUP 1 1 4 3 2 1.0 1 2.2e6 1.0 1e-4 1e-4} "a clockwise quadUP"]
+    check {[string first "Determinant<=0 in tag 1" $said] >= 0} "the quadUP: $said"
+    # a shell whose corners cross (a bow tie) spans no quadrilateral
+    wipe
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0; node 2 1 0 0; node 3 1 1 0; node 4 0 1 0
+    section ElasticMembranePlateSection 1 1000.0 0.25 0.1
+    set said [checkError {element ShellMITC4 1 1 3 2 4 1} "crossed shell corners"]
+    check {[string first "the corners span no quadrilateral" $said] >= 0} "the shell: $said"
+}

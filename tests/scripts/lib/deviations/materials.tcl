@@ -402,24 +402,31 @@ deviation dodd-restrepo-fracture-final {
 }
 
 # Concrete06 of fcr = 0, a concrete without tensile strength: the reference rule's tension branch
-# divides its peak stress fcr by its slope fcr/ecr (0/0) as the law joins the model; the law has no
-# tension branch instead: beyond its zero-stress strain it carries nothing, stiffness 0, and in
-# compression it follows the curve of the same concrete with a tensile strength.
+# divides its peak stress fcr by its slope fcr/ecr (0/0) as the law joins the model. The law is the
+# limit fcr -> 0 instead: it carries no tension, and its tensile state (plastic strain, offset,
+# reloading slope) moves as that of a small fcr. Unloaded from -0.003, stretched to 0.002 and
+# brought back to 0.001 it stands below its tensile plastic strain (1 - exp(-0.08 x 20)) 0.002 =
+# 0.0016 and carries -3.592, as the concretes of fcr = 1e-9 and 3 do (within 1e-6: their difference
+# is proportional to fcr), and it reloads in compression from there as they do.
 deviation concrete06-without-tension {
     model test 1
-    uniaxialMaterial Concrete06 1 -30.0 -0.002 2.0 1.0 0.32 0.0 0.0001 0.4 0.08
-    uniaxialMaterial Concrete06 2 -30.0 -0.002 2.0 1.0 0.32 3.0 0.0001 0.4 0.08
-    foreach tag {1 2} {
+    foreach {tag fcr} {1 0.0 2 1e-9 3 3.0} {
+        uniaxialMaterial Concrete06 $tag -30.0 -0.002 2.0 1.0 0.32 $fcr 0.0001 0.4 0.08
         uniaxialTest $tag
-        strainUniaxialTest -0.002
-        set peak($tag) [stressUniaxialTest]
+        set stress($tag) {}
+        foreach e {-0.003 0.0005 0.002 0.001 -0.002} {
+            strainUniaxialTest $e
+            lappend stress($tag) [stressUniaxialTest]
+        }
     }
-    checkEqual $peak(1) $peak(2) "the compressive peak of both"
-    uniaxialTest 1
-    foreach e {0.0001 0.001} {
-        strainUniaxialTest $e
-        checkEqual [stressUniaxialTest] 0.0 "no tensile stress at $e"
-        checkEqual [tangUniaxialTest] 0.0 "no tensile stiffness at $e"
+    lassign $stress(1) compressed stretched further back reloaded
+    checkEqual [list $stretched $further] {0.0 0.0} "no tension"
+    checkClose $back -3.59217 1e-5 "at 0.001, below the tensile plastic strain"
+    foreach tag {2 3} {
+        foreach a $stress(1) b $stress($tag) what {compressed stretched further back reloaded} {
+            if {$what in {stretched further}} continue
+            checkClose $a $b 1e-6 "$what: fcr 0 against the concrete $tag"
+        }
     }
 }
 
@@ -437,4 +444,21 @@ deviation tendon-envelope-odd {
     uniaxialTest 1
     foreach e {-0.002 -0.02 0.01 0.02} { strainUniaxialTest $e }
     checkClose [stressUniaxialTest] $monotonic [expr {1e-12 * $monotonic}] "back on the tensile envelope"
+}
+
+# A patch given clockwise makes cells of negative area, which cut a void from the section (as the
+# documented rule keeps them); the reference writes "ERROR: " and the fiber's y and z for each such
+# fiber in 3-D (a line per fiber, read as a failure by a command that succeeds) and nothing in 2-D.
+# The patch is named once instead, with its material and negative area, in either dimension.
+deviation patch-clockwise-named {
+    foreach ndm {2 3} {
+        wipe
+        model basic -ndm $ndm
+        uniaxialMaterial Elastic 1 1000.0
+        set said [written { section Fiber 1 { patch quad 1 4 4 -1.0 -1.0 -1.0 1.0 1.0 1.0 1.0 -1.0 } }]
+        checkEqual [regexp -all {runs clockwise} $said] 1 "ndm $ndm: one warning: $said"
+        check {[string first "patch 1 (material 1) runs clockwise: its 16 cells have a negative area, -4 in all" $said] >= 0} \
+            "ndm $ndm: the patch, its material and its area: $said"
+        check {[string first "ERROR" $said] < 0} "ndm $ndm: no line per fiber: $said"
+    }
 }

@@ -525,20 +525,37 @@ deviation tester-refusals-and-numbers {
     checkEqual [stressUniaxialTest] [expr {100.0 * (1.0 / 3.0)}] "every digit of 100 x (1 / 3)"
 }
 
-# A drift recorder whose pair gives no column is refused, naming the pair: a node that is missing, a
-# dof the nodes lack, two nodes at one level. The reference leaves such a pair out without a word,
-# so the columns of the file no longer match the pairs the script gave.
-deviation drift-pairs-refused {
+# Recorders look up what they name at their first record, as the reference does, and name there,
+# once, what they cannot find or use: a node or element that does not exist (no columns), a drift
+# pair without a column (a missing node, a dof the nodes lack, two nodes at one level), a dof no
+# recorded node has, a pattern that does not exist (its factor reads 0). The reference leaves them
+# out without a word, so the columns of the file no longer match the list the script gave. A dof or
+# a drift direction below 1, which no model has, is refused by the command.
+deviation recorder-missing-named {
     model basic -ndm 2 -ndf 2
+    recorder Node -file n.out -node 1 9 -dof 1 disp
+    recorder Drift -file d.out -iNode 1 1 2 1 -jNode 2 9 3 2 -dof 1 -perpDirn 2
+    recorder Drift -file d3.out -iNode 1 -jNode 2 -dof 3 -perpDirn 2
+    recorder Pattern p.out 7
     node 1 0.0 0.0; node 2 0.0 3.0; node 3 5.0 3.0
-    foreach {words reason} {
-        {-iNode 1 1 -jNode 2 9}  "node 9 does not exist"
-        {-iNode 1 2 -jNode 2 3}  "nodes 2 and 3 are not apart along perpDirn 2"
+    set said [written { record; record }]
+    foreach what {
+        "(Node) - node 9 does not exist at its first record: it has no columns"
+        "(Drift) - the pair of nodes 1 and 9 has no column: node 9 does not exist"
+        "(Drift) - the pair of nodes 2 and 3 has no column: nodes 2 and 3 are not apart along perpDirn 2"
+        "(Drift) - the pair of nodes 1 and 2 has no column: dof 3 is not a dof of node 1"
+        "(Pattern) - load pattern 7 does not exist at its first record: its factor reads 0"
     } {
-        set why [checkError "recorder Drift -file d.out $words -dof 1 -perpDirn 2" $words]
-        check {[string match "*$reason*" $why]} "$words: $why"
+        set at [string first $what $said]
+        check {$at >= 0 && [string first $what $said [expr {$at + 1}]] < 0} "once: $what ($said)"
     }
-    checkEqual [file exists d.out] 0 "no file is made"
+    remove recorders
+    set f [open d.out]; set rows [read $f]; close $f
+    checkEqual [llength [lindex [split $rows \n] 0]] 2 "the pairs (1, 2) twice: two columns"
+    checkError {recorder Drift -file e.out -iNode 1 -jNode 2 -perpDirn 0} "a direction below 1"
+    checkError {recorder Drift -file e.out -iNode 1 -jNode 2 -dof 0} "a drift dof below 1"
+    checkError {recorder Node -file e.out -node 1 -dof 0 1 disp} "a node dof below 1"
+    checkEqual [file exists e.out] 0 "no file from the refused commands"
 }
 
 # A write that fails (a full disk) is reported once, naming the file and the reason, and the run

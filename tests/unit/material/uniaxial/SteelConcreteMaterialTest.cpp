@@ -217,28 +217,37 @@ TEST(SteelConcreteState, EmptySteelMPFormsNoNaN) {
 // A concrete without tensile strength (fcr = 0) has no tension branch: it carries nothing beyond
 // its zero-stress strain, forms no 0/0 doing so, and follows in compression the curve of the same
 // concrete with a tensile strength up to its first tension.
-TEST(SteelConcreteState, Concrete06WithoutTensileStrengthHasNoTensionBranch) {
+// A concrete without tensile strength is the limit of the law as fcr -> 0: it carries no tension,
+// and its tensile state moves as that of a small fcr, so after a tensile excursion it reloads in
+// compression from its tensile plastic strain as any concrete of the law does. Along a cyclic path
+// it answers the stresses of fcr = 1e-9 within 1e-6 (their difference is proportional to fcr), with
+// no stress and no stiffness in tension and no invalid operation.
+TEST(SteelConcreteState, Concrete06WithoutTensileStrengthIsTheLimitOfASmallOne) {
     FloatingPointFlags flags;
     Concrete06 plain(1, -30.0, -0.002, 2.0, 1.0, 0.32, 0.0, 0.0001, 0.4, 0.08);
-    Concrete06 cracking(2, -30.0, -0.002, 2.0, 1.0, 0.32, 3.0, 0.0001, 0.4, 0.08);
-    for (double eps : {-0.001, -0.002, -0.003}) {
-        plain.setTrialStrain(eps);
-        cracking.setTrialStrain(eps);
-        EXPECT_EQ(plain.getStress(), cracking.getStress()) << eps;
-        plain.commitState();
-        cracking.commitState();
+    Concrete06 small(2, -30.0, -0.002, 2.0, 1.0, 0.32, 1.0e-9, 0.0001, 0.4, 0.08);
+    Concrete06 cracking(3, -30.0, -0.002, 2.0, 1.0, 0.32, 3.0, 0.0001, 0.4, 0.08);
+    const double path[] = {-0.001, -0.003, -0.0015, 0.0,    0.0005, 0.002, 0.001,
+                           -0.0005, -0.001, -0.002, -0.0035, 0.003,  -0.0036};
+    for (int i = 0; i < 13; i++) {
+        const double eps = path[i];
+        for (Concrete06 *m : {&plain, &small, &cracking}) {
+            m->setTrialStrain(eps);
+            m->commitState();
+        }
+        // back from 0.002 to 0.001 the zero-stress strain is the tensile plastic strain
+        // (1 - exp(-0.08 x 20)) 0.002 = 0.0016: compression at a positive strain, as with fcr = 3
+        if (i == 6) {
+            EXPECT_NEAR(plain.getStress(), -3.59217, 1.0e-5);
+            EXPECT_NEAR(plain.getStress(), cracking.getStress(), 1.0e-9);
+        }
+        EXPECT_NEAR(plain.getStress(), small.getStress(), 1.0e-6) << eps;
+        EXPECT_NEAR(plain.getTangent(), small.getTangent(), 1.0e-3) << eps;
+        if (plain.getStress() == 0.0)
+            EXPECT_EQ(plain.getTangent(), 0.0) << eps;
+        else
+            EXPECT_LT(plain.getStress(), 0.0) << eps;
     }
-    // unloaded from -0.003 past its plastic strain and stretched: no stress, no stiffness
-    for (double eps : {-0.0005, 0.0, 0.0002, 0.001}) {
-        plain.setTrialStrain(eps);
-        EXPECT_EQ(plain.getStress(), 0.0) << eps;
-        EXPECT_EQ(plain.getTangent(), 0.0) << eps;
-        plain.commitState();
-    }
-    // and loaded again in compression it carries compression
-    plain.setTrialStrain(-0.004);
-    EXPECT_LT(plain.getStress(), -1.0);
-    EXPECT_TRUE(std::isfinite(plain.getTangent()));
     EXPECT_EQ(flags.raised(FE_INVALID), "");
 }
 
