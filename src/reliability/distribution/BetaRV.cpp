@@ -35,11 +35,16 @@ const Vector &BetaRV::getParameters() {
     return v;
 }
 
+// f = (x - a)^(q-1) (b - x)^(r-1) / ((b - a)^(q+r-1) B(q, r)), in logarithms: at large q and r the
+// powers and B(q, r) leave the range of a double though f does not. An exponent of exactly 0 is a
+// factor of 1 at the end it belongs to (0^0), not 0 times ln 0.
 double BetaRV::getPDFvalue(double x) {
     if (x < a || x > b)
         return 0.0;
-    return std::pow(x - a, q - 1.0) * std::pow(b - x, r - 1.0) /
-           (betaFunction(q, r) * std::pow(b - a, q + r - 1.0));
+    double span = std::log(b - a);
+    double left = q == 1.0 ? 0.0 : (q - 1.0) * (std::log(x - a) - span);
+    double right = r == 1.0 ? 0.0 : (r - 1.0) * (std::log(b - x) - span);
+    return std::exp(left + right - logBetaFunction(q, r) - span);
 }
 
 // Composite Simpson over [a, x] with 200 intervals where the density is bounded (q, r >= 1);

@@ -40,10 +40,12 @@ int ChiSquareRV::setParameters(double mean, double) {
     return 0;
 }
 
+// f = (x/2)^(nu/2 - 1) e^(-x/2) / (2 Gamma(nu/2)), the gamma density of k = nu/2, lambda = 1/2, in
+// logarithms.
 double ChiSquareRV::getPDFvalue(double x) {
     if (!(x > 0.0))
         return 0.0;
-    return std::pow(0.5 * x, 0.5 * nu - 1.0) * std::exp(-0.5 * x) / (2.0 * gammaFunction(0.5 * nu));
+    return std::exp(logGammaKernel(0.5 * nu, 0.5 * x) - std::log(x));
 }
 
 double ChiSquareRV::getCDFvalue(double x) {

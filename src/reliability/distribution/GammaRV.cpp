@@ -44,10 +44,12 @@ int GammaRV::setParameters(double mean, double stdv) {
     return 0;
 }
 
+// f = lambda (lambda x)^(k-1) e^(-lambda x) / Gamma(k) = exp(ln[(lambda x)^k e^(-lambda x) / Gamma(k)] - ln x),
+// in logarithms: at a large shape each factor overflows (or underflows) though f does not.
 double GammaRV::getPDFvalue(double x) {
     if (!(x > 0.0))
         return 0.0;
-    return lambda * std::pow(lambda * x, k - 1.0) * std::exp(-lambda * x) / gammaFunction(k);
+    return std::exp(logGammaKernel(k, lambda * x) - std::log(x));
 }
 
 double GammaRV::getCDFvalue(double x) {

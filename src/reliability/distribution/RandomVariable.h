@@ -49,8 +49,13 @@ class RandomVariable : public ReliabilityDomainComponent {
     double getCDFStdvSensitivity();
 
     static double gammaFunction(double x);
+    // ln Gamma(x) for x > 0, finite where Gamma(x) overflows.
+    static double logGammaFunction(double x);
+    // ln(y^a e^-y / Gamma(a)) for a, y > 0, formed without the overflow of its factors.
+    static double logGammaKernel(double a, double y);
     static double incompleteGammaFunction(double a, double x);
     static double betaFunction(double a, double b);
+    static double logBetaFunction(double a, double b);
     // Regularised incomplete beta function I_x(a, b) (Lentz's continued fraction).
     static double incompleteBetaFunction(double a, double b, double x);
     static double errorFunction(double x);

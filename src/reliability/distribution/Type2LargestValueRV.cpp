@@ -57,7 +57,12 @@ int Type2LargestValueRV::setParameters(double mean, double stdv) {
 double Type2LargestValueRV::getPDFvalue(double x) {
     if (!(x > 0.0))
         return 0.0;
-    return (k / u) * std::pow(u / x, k + 1.0) * std::exp(-std::pow(u / x, k));
+    // f = (k/u) w^(k+1) exp(-w^k), w = u/x, with w^(k+1) in the exponent: far below u it overflows
+    // where exp(-w^k) underflows, and their product is 0
+    double w = u / x, t = std::pow(w, k);
+    if (!std::isfinite(t))
+        return 0.0;
+    return (k / u) * std::exp((k + 1.0) * std::log(w) - t);
 }
 
 double Type2LargestValueRV::getCDFvalue(double x) {

@@ -46,8 +46,11 @@ const Vector &Type3SmallestValueRV::getParameters() {
 double Type3SmallestValueRV::getPDFvalue(double x) {
     if (!(x > epsilon))
         return 0.0;
-    double z = (x - epsilon) / (u - epsilon);
-    return k / (u - epsilon) * std::pow(z, k - 1.0) * std::exp(-std::pow(z, k));
+    // z^(k-1) in the exponent, as for the Weibull law: it overflows where exp(-z^k) underflows
+    double z = (x - epsilon) / (u - epsilon), t = std::pow(z, k);
+    if (!std::isfinite(t))
+        return 0.0;
+    return k / (u - epsilon) * std::exp((k - 1.0) * std::log(z) - t);
 }
 
 double Type3SmallestValueRV::getCDFvalue(double x) {

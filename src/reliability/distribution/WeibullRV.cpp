@@ -51,10 +51,15 @@ int WeibullRV::setParameters(double mean, double stdv) {
     return solveShape(mean, stdv);
 }
 
+// f = (k/u) z^(k-1) exp(-z^k), z = x/u, with z^(k-1) taken into the exponent: at a large shape it
+// overflows where exp(-z^k) underflows, and their product is 0.
 double WeibullRV::getPDFvalue(double x) {
     if (!(x > 0.0))
         return 0.0;
-    return (k / u) * std::pow(x / u, k - 1.0) * std::exp(-std::pow(x / u, k));
+    double z = x / u, t = std::pow(z, k);
+    if (!std::isfinite(t))
+        return 0.0;
+    return (k / u) * std::exp((k - 1.0) * std::log(z) - t);
 }
 
 double WeibullRV::getCDFvalue(double x) {
