@@ -817,3 +817,32 @@ deviation confined-concrete-sensitivity {
         checkEqual [sensNodeDisp 2 1 1] 0.0 "du/d($name) on the envelope"
     }
 }
+
+# FOSM of g1 = x1 - x2 and of g2 = 7.5, which depends on no random variable: the second has standard
+# deviation 0, importance 0 for both variables (the reference divides by a norm of 0: 1e200) and a
+# correlation of 0 with the first (the reference forms 0/0, "nan"); the run ends with invalid
+# operations trapped.
+deviation fosm-constant-limit-state {
+    source [file join $::env(TREMVALE_TEST_LIB) trapped_run.tcl]
+    trappedRun fosm {
+        model basic -ndm 1 -ndf 1
+        reliability
+        randomVariable 1 normal -mean 10 -stdv 2
+        randomVariable 2 normal -mean 5 -stdv 1
+        parameter 1 randomVariable 1
+        parameter 2 randomVariable 2
+        performanceFunction 1 {$par(1) - $par(2)}
+        performanceFunction 2 {7.5}
+        functionEvaluator Tcl
+        gradientEvaluator FiniteDifference
+        runFOSMAnalysis fosm.out
+    }
+    set f [open fosm.out]; set report [read $f]; close $f
+    check {![regexp -nocase {nan|inf|e\+200} $report]} "no value beyond a number: $report"
+    set block [string range $report [string first "NUMBER   2" $report] end]
+    checkEqual [regexp -all -line {^#       [12]                 0\.000e\+00 } $block] 2 "importance 0 for both: $block"
+    check {[regexp -line {^#    1      2        0\.0000000 } $report]} "uncorrelated: $report"
+    # the first limit state keeps its own: sqrt(2^2 + 1^2), importance (2, -1)/sqrt(5)
+    check {[regexp {Estimated standard deviation: \.+ (\S+)} $report -> stdv1]} "the stdv of g1: $report"
+    checkClose $stdv1 2.2361 1e-4 "the stdv of g1"
+}
