@@ -20,9 +20,10 @@ deviationHelpers {
 }
 
 # g = x1 x2 - 1000, x1 ~ N(40, 5), x2 ~ N(50, 2.5): HLRF needs 4 steps at the default tolerances.
-# With -maxNumIter 2 the search stops unconverged: the report says "No convergence!" and
-# runFORMAnalysis fails. The reference search reports the second point as the design point ("Design
-# point found!") and FORM returns success. With -maxNumIter 1 the start point is the result, as there.
+# With -maxNumIter 2, and with -maxNumIter 1 (the start point alone, g = 1000 there), the search stops
+# unconverged: the report says "No convergence!" and runFORMAnalysis fails. The reference search
+# reports the last point as the design point ("Design point found!"; with a limit of 1, beta 0 and
+# pf1 0.5) and FORM returns success. A limit of 1 succeeds where the start point passes the check.
 deviation form-iteration-limit {
     productLimitState
     findDesignPoint StepSearch -maxNumIter 2
@@ -33,10 +34,31 @@ deviation form-iteration-limit {
     runFORMAnalysis form.out
     # the converged index against the golden-section design point of the curve
     checkClose [betaFORM 1] 3.915787 1e-3 "beta at the default tolerances"
-    # a limit of one asks for the start point alone: the means, u = 0
     findDesignPoint StepSearch -maxNumIter 1
-    runFORMAnalysis form.out
-    checkEqual [betaFORM 1] 0.0 "the start point is the result"
+    set said [written { set r [catch {runFORMAnalysis form.out}] }]
+    check {$r} "a limit of one stops at the start point, which is not on the surface"
+    check {[string first "Design point found!" $said] < 0} "no design point is announced: $said"
+    set f [open form.out]; set text [read $f]; close $f
+    check {[string first "No convergence!" $text] >= 0} "the report says so: $text"
+    check {[regexp {value at start point: \.+ 1000 } $text]} "g = 1000 at the start point: $text"
+    checkError {betaFORM 1} "no index is left"
+    # g = 8 - x, x ~ N(5, 1), from x = 8: on the surface at the start, so one iteration converges,
+    # beta = 3
+    wipeReliability
+    model basic -ndm 1 -ndf 1
+    reliability
+    randomVariable 1 normal -mean 5 -stdv 1 -startPoint 8
+    parameter 1 randomVariable 1
+    performanceFunction 1 {8.0 - $par(1)}
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    searchDirection iHLRF
+    stepSizeRule Fixed
+    reliabilityConvergenceCheck Standard -print 0
+    findDesignPoint StepSearch -maxNumIter 1
+    set said [written { runFORMAnalysis form.out }]
+    check {[string first "Design point found!" $said] >= 0} "the start point is the design point: $said"
+    checkClose [betaFORM 1] 3.0 1e-9 "beta of the start point"
 }
 
 # The random-vibration analyzer runs the reliability transient analysis once for every trial and
