@@ -670,7 +670,8 @@ deviation sens-ele-force {
 # the analysis model it would form from still holds them. Two bars of E 100 under 1 each, du/dE of
 # bar 1 = -P L / (E^2 A); after bar 2 and the pattern are removed the command fails with the reason,
 # and after a step on the changed model (a new pattern at pseudo-time 2) it gives -2 / 100^2. The
-# reference forms the gradients from the deleted elements.
+# reference forms the gradients from the deleted elements. A system of equations given after that
+# step holds no equations until the next one: refused too (the reference ends the program).
 deviation compute-gradients-after-change {
     reliability
     model basic -ndm 1 -ndf 1
@@ -697,6 +698,30 @@ deviation compute-gradients-after-change {
     checkEqual [analyze 1] 0 "a step on the changed model"
     computeGradients
     checkClose [sensNodeDisp 2 1 1] [expr {-2.0 / 100.0**2}] 1e-12 "du/dE after the step"
+    system UmfPack
+    set why [checkError computeGradients "computeGradients on a system not yet sized"]
+    check {[string match "*system of equations was replaced*" $why]} "the reason: $why"
+}
+
+# computeGradients without a sensitivity algorithm would compute nothing: after wipeAnalysis, which
+# removes the algorithm, it is refused with the reason (the reference succeeds).
+deviation compute-gradients-without-algorithm {
+    reliability
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 1.0; fix 1 1
+    uniaxialMaterial Elastic 1 100.0
+    element truss 1 1 2 1.0 1
+    timeSeries Linear 1; pattern Plain 1 1 { load 2 1.0 }
+    parameter 1 element 1 E
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 20 0
+    algorithm Linear; integrator LoadControl 1.0; analysis Static
+    sensitivityIntegrator -static
+    sensitivityAlgorithm -computeByCommand
+    checkEqual [analyze 1] 0 "a step"
+    computeGradients
+    wipeAnalysis
+    set why [checkError computeGradients "computeGradients after wipeAnalysis"]
+    check {[string match "*no sensitivity algorithm*" $why]} "the reason: $why"
 }
 
 deviationHelpers {
