@@ -893,3 +893,28 @@ deviation fosm-constant-limit-state {
     check {[regexp {Estimated standard deviation: \.+ (\S+)} $report -> stdv1]} "the stdv of g1: $report"
     checkClose $stdv1 2.2361 1e-4 "the stdv of g1"
 }
+
+# correlateGroup and correlationStructure over a range with tags that name no random variable are
+# refused at once, naming the first such tag, and add nothing; over the variables they correlate
+# every pair. The reference makes a coefficient for every pair of the range (18 million for 1 to
+# 6000, in 31 s; a range to 2147483647 does not end).
+deviation correlation-range-checked {
+    model basic -ndm 1 -ndf 1
+    reliability
+    foreach t {1 2 3} { randomVariable $t normal -mean 10 -stdv 1 }
+    foreach {body missing} {
+        {correlateGroup 1 6000 0.5}                                  4
+        {correlateGroup 1 2147483647 0.5}                            4
+        {correlationStructure homogeneous1 1 2147483647 2.0}         4
+        {correlationStructure homogeneous2 -2147483648 3 2.0}        -2147483648
+    } {
+        set why [checkError $body "$body"]
+        check {[string match "*no random variable $missing in the range*" $why]} "the reason: $why"
+    }
+    set said [written printReliability]
+    check {[string match "*0 correlation coefficients*" $said]} "nothing was added: $said"
+    correlateGroup 1 3 0.5
+    correlationStructure homogeneous1 1 3 2.0
+    set said [written printReliability]
+    check {[string match "*6 correlation coefficients*" $said]} "three pairs each: $said"
+}
