@@ -471,6 +471,27 @@ deviation occupancy-variance {
 # thousandth of the standard deviation, so FORM -relSens 1 on g = 0.7 - x gives finite delta and
 # eta (the reference steps a by a / 1000 = 0 and forms 0/0). A larger mean brings x nearer 0.7,
 # so beta falls: delta < 0.
+# Densities and distribution functions at large parameters, against values computed at 40 digits:
+# the reference overflows in Gamma(k) (lambda x)^(k-1) and B(q, r) and answers Inf or NaN. Gamma of
+# shape 150 (the density at 75 is 0.0651108189), of shape 400 (the distribution function at its mean
+# 0.5066491298 and the quantile of 0.3, 97.318815787), a beta of shapes 300 and 400 (f(0.43)
+# = 21.2413908287) and a Weibull of shape 200 (f(1.003) = 58.7881763858). The incomplete gamma
+# function stops its series at a relative term of 1e-12.
+deviation distributions-large-parameters {
+    model basic -ndm 1 -ndf 1
+    reliability
+    randomVariable 3 gamma -parameters 150.0 2.0
+    randomVariable 4 gamma -parameters 400.0 4.0
+    randomVariable 5 beta -parameters 0.0 1.0 300.0 400.0
+    randomVariable 6 weibull -parameters 1.0 200.0
+    checkClose [getPDF 3 75] 0.0651108189136731 1e-13 "gamma of shape 150"
+    checkClose [getCDF 4 100] 0.5066491298389055 1e-11 "gamma of shape 400"
+    checkClose [getInverseCDF 4 0.3] 97.31881578723631 1e-10 "its quantile"
+    checkClose [getPDF 5 0.43] 21.24139082865264 1e-10 "beta of shapes 300 and 400"
+    checkClose [getPDF 6 1.003] 58.78817638575640 1e-12 "Weibull of shape 200"
+    checkEqual [getPDF 6 50.0] 0.0 "far in its upper tail"
+}
+
 deviation rv-difference-step-at-zero {
     model basic -ndm 1 -ndf 1
     reliability
