@@ -23,8 +23,12 @@ void BetaRV::Print(TVL_Stream &s, int) {
 }
 
 const char *BetaRV::getType() { return "BETA"; }
-double BetaRV::getMean() { return (a * r + b * q) / (q + r); }
-double BetaRV::getStdv() { return ((b - a) / (q + r)) * std::sqrt(q * r / (q + r + 1.0)); }
+// Moments of a < b and shapes q, r > 0 (HUGE_VAL otherwise: no distribution, where the formulas
+// would divide 0 by 0).
+double BetaRV::getMean() { return b > a && q > 0.0 && r > 0.0 ? (a * r + b * q) / (q + r) : HUGE_VAL; }
+double BetaRV::getStdv() {
+    return b > a && q > 0.0 && r > 0.0 ? ((b - a) / (q + r)) * std::sqrt(q * r / (q + r + 1.0)) : HUGE_VAL;
+}
 
 const Vector &BetaRV::getParameters() {
     static Vector v(4);

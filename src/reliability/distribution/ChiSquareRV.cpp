@@ -24,7 +24,8 @@ void ChiSquareRV::Print(TVL_Stream &s, int) {
 
 const char *ChiSquareRV::getType() { return "CHISQUARE"; }
 double ChiSquareRV::getMean() { return nu; }
-double ChiSquareRV::getStdv() { return std::sqrt(2.0 * nu); }
+// nu <= 0 describes no distribution: HUGE_VAL, not the root of a negative number.
+double ChiSquareRV::getStdv() { return nu > 0.0 ? std::sqrt(2.0 * nu) : HUGE_VAL; }
 
 const Vector &ChiSquareRV::getParameters() {
     static Vector v(1);

@@ -179,6 +179,10 @@ double RandomVariable::logGammaKernel(double a, double y) {
 // continued fraction of Numerical Recipes (Press et al. 1992, 6.2) above it; their common factor
 // x^a e^-x / Gamma(a) formed in logarithms.
 double RandomVariable::incompleteGammaFunction(double a, double x) {
+    // P(a, 0) = 0; lambda x of a positive x can underflow to 0, where the continued fraction would
+    // start from 1/0
+    if (x <= 0.0)
+        return 0.0;
     if (a != 0.0 && x != 0.0 && x < a + 1.0) {
         double term = 1.0, sum = 1.0, ap = a;
         while (std::fabs(term) >= 1.0e-12 * std::fabs(sum)) {
@@ -439,6 +443,20 @@ double RandomVariable::powerExtremeShape(double b, double s, double kFloor, doub
         }
     }
     return kk;
+}
+
+double RandomVariable::powerLawSpread(double s, double a, double b) {
+    const double g1 = gammaFunction(a), g2 = gammaFunction(b), square = g1 * g1;
+    if (std::isfinite(g2) && std::isfinite(square)) {
+        const double d = g2 - square;
+        return d > 0.0 ? s * std::sqrt(d) : 0.0;
+    }
+    const double l2 = logGammaFunction(b);
+    const double root = std::exp(0.5 * l2);
+    if (!std::isfinite(root))
+        return HUGE_VAL;
+    const double r = std::fmin(0.0, 2.0 * logGammaFunction(a) - l2);
+    return s * (root * std::sqrt(-std::expm1(r)));
 }
 
 double RandomVariable::harmonicNumber(double x) {

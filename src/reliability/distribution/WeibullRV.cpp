@@ -24,11 +24,15 @@ void WeibullRV::Print(TVL_Stream &s, int) {
 }
 
 const char *WeibullRV::getType() { return "WEIBULL"; }
-double WeibullRV::getMean() { return u * gammaFunction(1.0 + 1.0 / k); }
+// Moments of scale u > 0 and shape k > 0; other parameters describe no distribution, and its
+// moments are HUGE_VAL (as an infinite moment is), not the 0 * Gamma(inf) or root of a negative
+// number the formulas would form.
+double WeibullRV::getMean() { return u > 0.0 && k > 0.0 ? u * gammaFunction(1.0 + 1.0 / k) : HUGE_VAL; }
 
 double WeibullRV::getStdv() {
-    double g1 = gammaFunction(1.0 + 1.0 / k);
-    return u * std::sqrt(gammaFunction(1.0 + 2.0 / k) - g1 * g1);
+    if (!(u > 0.0 && k > 0.0))
+        return HUGE_VAL;
+    return powerLawSpread(u, 1.0 + 1.0 / k, 1.0 + 2.0 / k);
 }
 
 const Vector &WeibullRV::getParameters() {

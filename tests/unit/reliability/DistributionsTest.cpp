@@ -423,6 +423,43 @@ TEST(DistributionLargeParameters, DensityAndDistributionInLogarithms) {
     }
 }
 
+// Parameters that describe no distribution (those a moment solution that failed leaves among them)
+// have moments of HUGE_VAL, formed without 0/0, 0 * Gamma(inf) or the root of a negative number, so
+// that the command refuses them without a NaN; a shape beyond the range of Gamma(1 + 2/k) still has
+// its standard deviation where that is a double (Weibull k = 0.01: 2.808305302785e187, mpmath at 40
+// digits, good to the rounding of ln Gamma(201) ~ 863), and HUGE_VAL where it is not (k = 0.005).
+TEST(DistributionLargeParameters, MomentsOutsideTheDomainAndBeyondGamma) {
+    struct Case { const char *name; RVPtr rv; bool meanInfinite; };
+    Case cases[] = {
+        {"gamma k = lambda = 0", RVPtr(new GammaRV(1, vec({0, 0}))), true},
+        {"gamma k < 0", RVPtr(new GammaRV(1, vec({-1, 2}))), true},
+        {"gamma of a negative mean", RVPtr(new GammaRV(1, -1.0, 1.0)), true},
+        {"beta q = r = 0", RVPtr(new BetaRV(1, vec({0, 1, 0, 0}))), true},
+        {"Weibull u = k = 0", RVPtr(new WeibullRV(1, vec({0, 0}))), true},
+        {"Weibull of a zero mean", RVPtr(new WeibullRV(1, 0.0, 1.0)), true},
+        {"type 2 k < 2", RVPtr(new Type2LargestValueRV(1, vec({1, 1.5}))), false},
+        {"type 2 u = k = 0", RVPtr(new Type2LargestValueRV(1, vec({0, 0}))), true},
+        {"type 3 u = epsilon", RVPtr(new Type3SmallestValueRV(1, vec({0, 0, 0}))), true},
+        {"chi-square nu < 0", RVPtr(new ChiSquareRV(1, vec({-1}))), false},
+        {"Weibull k = 0.005", RVPtr(new WeibullRV(1, vec({1, 0.005}))), true},
+    };
+    for (Case &c : cases) {
+        FloatingPointFlags flags;
+        double m = c.rv->getMean(), sd = c.rv->getStdv();
+        EXPECT_EQ(flags.raised(FE_INVALID), "") << c.name;
+        EXPECT_EQ(sd, HUGE_VAL) << c.name;
+        if (c.meanInfinite)
+            EXPECT_EQ(m, HUGE_VAL) << c.name;
+        else
+            EXPECT_TRUE(std::isfinite(m)) << c.name << ": mean " << m;
+    }
+    WeibullRV heavy(1, vec({1, 0.01}));
+    FloatingPointFlags flags;
+    EXPECT_NEAR(heavy.getStdv() / 2.808305302784565e187, 1.0, 1e-11);
+    EXPECT_NEAR(heavy.getMean() / 9.332621544394415e157, 1.0, 1e-12);
+    EXPECT_EQ(flags.raised(FE_INVALID), "");
+}
+
 }  // namespace
 
 namespace {
