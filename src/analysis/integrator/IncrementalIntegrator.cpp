@@ -27,6 +27,10 @@ bool IncrementalIntegrator::formsFromCurrentModel() const {
     return theDomain != nullptr && theAnalysisModel->getBuiltStamp() == theDomain->updateChangeStamp();
 }
 
+bool IncrementalIntegrator::systemSizedForModel() const {
+    return theSOE != nullptr && theAnalysisModel != nullptr && theSOE->getNumEqn() == theAnalysisModel->getNumEqn();
+}
+
 // A = sum over FE elements of their tangents, assembled at their equation numbers.
 int IncrementalIntegrator::formTangent(int statFlag) {
     tangentFlag = statFlag;

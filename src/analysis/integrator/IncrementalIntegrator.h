@@ -31,6 +31,9 @@ class IncrementalIntegrator : public Integrator {
     // Whether the FE elements and DOF groups it forms from were built from the model as it stands
     // (nothing added or removed since): false before the analysis has set itself up.
     bool formsFromCurrentModel() const;
+    // Whether its system of equations holds the equations of its model: false for a system given
+    // since the analysis last set itself up, which the next step sizes.
+    bool systemSizedForModel() const;
 
     virtual int formTangent(int statusFlag = CURRENT_TANGENT);
     virtual int formUnbalance();

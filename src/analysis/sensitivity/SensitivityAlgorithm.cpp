@@ -109,6 +109,14 @@ int SensitivityAlgorithm::computeSensitivities() {
                        "analysis last set itself up (a component was added or removed): analyze a step first\n";
         return -1;
     }
+    // a system of equations given since the last step (the `system` command) is sized for the model
+    // only when the next step sets the analysis up: it holds no equations to solve yet
+    if (!theIncInt->systemSizedForModel()) {
+        errorStream << "WARNING SensitivityAlgorithm::computeSensitivities() - the system of equations was replaced "
+                       "since the analysis last set itself up and holds no equations of the model: analyze a step "
+                       "first\n";
+        return -1;
+    }
     if (theIncInt->formTangent(CURRENT_TANGENT) < 0) {
         errorStream << "WARNING SensitivityAlgorithm::computeGradients() -"
                     << "the Integrator failed in formTangent()\n";

@@ -88,6 +88,21 @@ class ReliabilityCommandSet {
       private:
         ReliabilityCommandSet &set;
     };
+    // The pieces an analysis command builds its run from, held until the run returns: a script the
+    // run calls may replace any of them in the set (which lets the set's one go), and the run goes
+    // on with those it was built with.
+    struct RunPieces {
+        explicit RunPieces(const ReliabilityCommandSet &set)
+            : gfun(set.theGFunEvaluator), gradient(set.theGradientEvaluator),
+              transformation(set.theProbabilityTransformation), meritCheck(set.theMeritFunctionCheck),
+              convergenceCheck(set.theReliabilityConvergenceCheck), rootFinding(set.theRootFindingAlgorithm) {}
+        const std::shared_ptr<FunctionEvaluator> gfun;
+        const std::shared_ptr<GradientEvaluator> gradient;
+        const std::shared_ptr<ProbabilityTransformation> transformation;
+        const std::shared_ptr<MeritFunctionCheck> meritCheck;
+        const std::shared_ptr<ReliabilityConvergenceCheck> convergenceCheck;
+        const std::shared_ptr<RootFinding> rootFinding;
+    };
 
     std::shared_ptr<FunctionEvaluator> theGFunEvaluator;
     std::shared_ptr<GradientEvaluator> theGradientEvaluator;

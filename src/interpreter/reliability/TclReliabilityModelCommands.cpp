@@ -146,6 +146,20 @@ void evalCorrelate(Tcl_Interp *interp, int i, int j, double rho) {
     Tcl_ResetResult(interp);
 }
 
+// Whether every tag of first..last names a random variable; false after the message at the first that
+// does not. A coefficient of a variable the model does not have stops every analysis that reads the
+// correlations, and a range far beyond the variables would make one for each of its pairs; the check
+// stops at the first missing tag, so it costs no more lookups than there are random variables.
+bool rangeOfRandomVariables(ReliabilityDomain *rd, const char *command, int first, int last) {
+    for (long long tag = first; tag <= last; tag++)
+        if (rd->getRandomVariablePtr(static_cast<int>(tag)) == nullptr) {
+            errorStream << "ERROR: " << command << " - there is no random variable " << static_cast<int>(tag) << " in the range "
+                        << first << " to " << last << "\n";
+            return false;
+        }
+    return true;
+}
+
 }  // namespace
 
 // randomVariable tag type [-mean m] [-stdv s] [-startPoint x0] [-parameters p1 ...]
@@ -292,7 +306,7 @@ int correlateCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **a
     return TCL_OK;
 }
 
-int correlateGroupCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+int correlateGroupCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
     int first, last;
     double rho;
     if (argc < 2 || !readInt(interp, argv[1], first)) {
@@ -307,14 +321,16 @@ int correlateGroupCommand(ClientData, Tcl_Interp *interp, int argc, const char *
         errorStream << "ERROR: invalid input: correlationValue \n";
         return TCL_ERROR;
     }
+    if (!rangeOfRandomVariables(domainOf(cd), "correlateGroup", first, last))
+        return TCL_ERROR;
     SkippedWords::warnRest("correlateGroup", "", argc, argv, 4);
-    for (int i = first; i <= last; i++)
-        for (int j = i + 1; j <= last; j++)
-            evalCorrelate(interp, i, j, rho);
+    for (long long i = first; i <= last; i++)
+        for (long long j = i + 1; j <= last; j++)
+            evalCorrelate(interp, static_cast<int>(i), static_cast<int>(j), rho);
     return TCL_OK;
 }
 
-int correlationStructureCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
+int correlationStructureCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv) {
     int first, last;
     double theta;
     if (argc < 2) {
@@ -333,6 +349,8 @@ int correlationStructureCommand(ClientData, Tcl_Interp *interp, int argc, const 
         errorStream << "ERROR: invalid input: theta \n";
         return TCL_ERROR;
     }
+    if (!rangeOfRandomVariables(domainOf(cd), "correlationStructure", first, last))
+        return TCL_ERROR;
     std::string type = argv[1];
     std::vector<double> v;
     if (type == "vectorProduct") {
@@ -360,20 +378,20 @@ int correlationStructureCommand(ClientData, Tcl_Interp *interp, int argc, const 
         return TCL_ERROR;
     }
     SkippedWords::warnRest("correlationStructure", "", argc, argv, 5);
-    for (int i = first; i <= last; i++)
-        for (int j = i + 1; j <= last; j++) {
-            double d = j - i;
+    for (long long i = first; i <= last; i++)
+        for (long long j = i + 1; j <= last; j++) {
+            double d = static_cast<double>(j - i);
             if (type == "homogeneous1")
-                evalCorrelate(interp, i, j, std::exp(-d / theta));
+                evalCorrelate(interp, static_cast<int>(i), static_cast<int>(j), std::exp(-d / theta));
             else if (type == "homogeneous2")
-                evalCorrelate(interp, i, j, std::exp(-(d / theta) * (d / theta)));
+                evalCorrelate(interp, static_cast<int>(i), static_cast<int>(j), std::exp(-(d / theta) * (d / theta)));
             else if (type == "homogeneous3")
-                evalCorrelate(interp, i, j, 1.0 / (theta * d * d));
+                evalCorrelate(interp, static_cast<int>(i), static_cast<int>(j), 1.0 / (theta * d * d));
             else if (type == "homogeneous4") {
                 if (d < theta)
-                    evalCorrelate(interp, i, j, 1.0 - d / theta);
+                    evalCorrelate(interp, static_cast<int>(i), static_cast<int>(j), 1.0 - d / theta);
             } else
-                evalCorrelate(interp, i, j, theta * v[i - first] * v[j - first]);
+                evalCorrelate(interp, static_cast<int>(i), static_cast<int>(j), theta * v[i - first] * v[j - first]);
         }
     return TCL_OK;
 }

@@ -213,8 +213,8 @@ int computeHessianCommand(ClientData cd, Tcl_Interp *interp, int argc, const cha
     }
     if (!compute)
         return TCL_OK;
-    Hessian hessian(n, rd, set.theProbabilityTransformation.get(), set.theGFunEvaluator.get(),
-                    set.theGradientEvaluator.get(), perturbation);
+    const ReliabilityCommandSet::RunPieces pieces(set);
+    Hessian hessian(n, rd, pieces.transformation.get(), pieces.gfun.get(), pieces.gradient.get(), perturbation);
     int result = -1;
     try {
         result = hessian.formReducedHessian(designPoint);
@@ -337,8 +337,9 @@ int runMultiDimVisualPrinPlaneCommand(ClientData cd, Tcl_Interp *interp, int arg
 
     ShellSensitivitySwitch sensitivities;
     const std::string nativeOutput = nativeFileName(outputFile), nativeHessian = nativeFileName(hessianFile);
-    MultiDimVisPrincPlane analysis(rd, set.theGFunEvaluator.get(), set.theProbabilityTransformation.get(),
-                                   nativeOutput.c_str(), set.theGradientEvaluator.get(), &designPoint, numPPlane,
+    const ReliabilityCommandSet::RunPieces pieces(set);
+    MultiDimVisPrincPlane analysis(rd, pieces.gfun.get(), pieces.transformation.get(),
+                                   nativeOutput.c_str(), pieces.gradient.get(), &designPoint, numPPlane,
                                    funSurf, hasGrid ? &grid : nullptr, haveSaved ? &saved : nullptr,
                                    hessianFile.empty() ? nullptr : nativeHessian.c_str(), timeVariant, littleDt);
     analysis.setSensitivitySwitch(&sensitivities);
@@ -548,8 +549,9 @@ int runGFunVizAnalysisCommand(ClientData cd, Tcl_Interp *interp, int argc, const
         return TCL_ERROR;
     }
     const std::string nativeOutput = nativeFileName(argv[1]), nativeConv = nativeFileName(convFile);
+    const ReliabilityCommandSet::RunPieces pieces(set);
     auto analysis = std::make_shared<GFunVisualizationAnalysis>(
-        rd, set.theGFunEvaluator.get(), set.theProbabilityTransformation.get(), nativeOutput.c_str(),
+        rd, pieces.gfun.get(), pieces.transformation.get(), nativeOutput.c_str(),
         nativeConv.c_str(), convFlag, space, funSurf, axes, dir);
     if (dir == 1)
         analysis->setDirectionRV(rvDir);
@@ -562,12 +564,12 @@ int runGFunVizAnalysisCommand(ClientData cd, Tcl_Interp *interp, int argc, const
         analysis->setGridAxes(coords);
     }
     if (convFlag == 1) {
-        analysis->setGradientEvaluator(set.theGradientEvaluator.get());
-        analysis->setMeritFunctionCheck(set.theMeritFunctionCheck.get());
-        analysis->setReliabilityConvergenceCheck(set.theReliabilityConvergenceCheck.get());
+        analysis->setGradientEvaluator(pieces.gradient.get());
+        analysis->setMeritFunctionCheck(pieces.meritCheck.get());
+        analysis->setReliabilityConvergenceCheck(pieces.convergenceCheck.get());
     }
     if (funSurf == 2)
-        analysis->setRootFindingAlgorithm(set.theRootFindingAlgorithm.get());
+        analysis->setRootFindingAlgorithm(pieces.rootFinding.get());
     set.theGFunVisualizationAnalysis = analysis;
     if (analysis->analyze() < 0) {
         Tcl_SetResult(interp, const_cast<char *>("runGFunVizAnalysis - the visualization failed"), TCL_STATIC);

@@ -275,20 +275,21 @@ int runResponseSurfaceSimulation(ClientData cd, Tcl_Interp *interp, int argc, co
     set.theGFunEvaluator->setExpression(lsf->getExpression());
 
     SensitivitySuspension sensitivities;
+    const ReliabilityCommandSet::RunPieces pieces(set);
     try {
         std::unique_ptr<DP_RSM_Sim> analysis;
         const char *hessianName = hessianFile.empty() ? nullptr : hessianFile.c_str();
         if (timeVariant)
             analysis = std::make_unique<DP_RSM_Sim_TimeVariant>(
-                rd, set.theGFunEvaluator.get(), set.theProbabilityTransformation.get(), outputFile.c_str(),
-                set.theGradientEvaluator.get(), &designPoint, numPPlane, rule.c_str(),
+                rd, pieces.gfun.get(), pieces.transformation.get(), outputFile.c_str(),
+                pieces.gradient.get(), &designPoint, numPPlane, rule.c_str(),
                 [&sensitivities]() { sensitivities.suspend(); }, hessian.get(), hessianName, surfaceDesign.c_str(),
                 simulation.c_str(), gridInfo.get(), set.getRandomNumberGenerator(), tarCOV, numSimulation, littleDt,
                 impulseInterval);
         else
             analysis = std::make_unique<DP_RSM_Sim>(
-                rd, set.theGFunEvaluator.get(), set.theProbabilityTransformation.get(), outputFile.c_str(),
-                set.theGradientEvaluator.get(), &designPoint, numPPlane, rule.c_str(),
+                rd, pieces.gfun.get(), pieces.transformation.get(), outputFile.c_str(),
+                pieces.gradient.get(), &designPoint, numPPlane, rule.c_str(),
                 [&sensitivities]() { sensitivities.suspend(); }, hessian.get(), hessianName, surfaceDesign.c_str(),
                 simulation.c_str(), gridInfo.get(), set.getRandomNumberGenerator(), tarCOV, numSimulation);
         hessian.reset();

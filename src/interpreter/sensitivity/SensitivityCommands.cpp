@@ -216,11 +216,16 @@ static int TclCommand_sensitivityAlgorithm(ClientData, Tcl_Interp *, int argc, c
     return TCL_OK;
 }
 
-// A failed computation (its message already written) is a Tcl error; none defined is a success.
+// A failed computation (its message already written) is a Tcl error, and so is a call without a
+// sensitivity algorithm (none made, or removed by wipeAnalysis or wipe), which would compute nothing.
 static int TclCommand_computeGradients(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     SkippedWords::warnRest("computeGradients", "", argc, argv, 1);
-    if (theSensitivityAlgorithm == nullptr)
-        return TCL_OK;
+    if (theSensitivityAlgorithm == nullptr) {
+        errorStream << "WARNING computeGradients - there is no sensitivity algorithm (sensitivityAlgorithm makes one, "
+                       "wipeAnalysis and wipe remove it): no gradient is computed\n";
+        Tcl_SetResult(interp, const_cast<char *>("computeGradients - no sensitivity algorithm"), TCL_STATIC);
+        return TCL_ERROR;
+    }
     if (theSensitivityAlgorithm->computeSensitivities() < 0) {
         Tcl_SetResult(interp, const_cast<char *>("computeGradients - the sensitivity computation failed"),
                       TCL_STATIC);

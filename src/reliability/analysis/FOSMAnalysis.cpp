@@ -105,10 +105,14 @@ int FOSMAnalysis::analyze() {
             responseStdv(k) = std::sqrt(variance);
         else
             errorStream << "ERROR: Response variance of limit-state function number " << tag << " is zero! " << "\n";
+        // importance gamma_i = stdv_i dg/dx_i / |stdv dg/dx|; a limit state that depends on no random
+        // variable has no sensitivity to any, and each importance is 0
         Vector gamma(nrv);
         for (int i = 0; i < nrv; i++)
             gamma(i) = stdvVector(i) * dG(i);
-        gamma = gamma / gamma.Norm();
+        double gammaNorm = gamma.Norm();
+        if (gammaNorm > 0.0)
+            gamma = gamma / gammaNorm;
         for (int i = 0; i < nrv; i++)
             allGradients(i, k) = dG(i);
 
@@ -148,7 +152,11 @@ int FOSMAnalysis::analyze() {
                 for (int i = 0; i < nrv; i++)
                     for (int j = 0; j < nrv; j++)
                         cov += allGradients(i, k) * C(i, j) * allGradients(j, l);
-                double corr = cov / (responseStdv(l) * responseStdv(k));
+                // a response of zero variance is a constant to first order: its covariance with every
+                // other is 0 too (C dG = 0), and it is uncorrelated with them, not 0/0
+                double corr = 0.0;
+                if (responseStdv(l) > 0.0 && responseStdv(k) > 0.0)
+                    corr = cov / responseStdv(l) / responseStdv(k);
                 out << "#    " << std::setw(3) << theReliabilityDomain->getLimitStateFunctionPtrFromIndex(k)->getTag()
                     << "    " << std::setw(3) << theReliabilityDomain->getLimitStateFunctionPtrFromIndex(l)->getTag()
                     << "     ";

@@ -194,18 +194,19 @@ int SearchWithStepSizeAndStepDirection::findDesignPoint() {
             check1Init = check1Conv;
             check2Init = check2Conv;
         }
-        // A limit of one iteration asks for the start point alone (the linearisation there), which is
-        // then the result; a longer search that reaches its limit unconverged found no design point.
-        const bool startPointAsked = maxNumberOfIterations == 1;
+        // A search that reaches its limit before the check accepts the point found no design point,
+        // whatever the limit (a limit of one evaluates the start point alone, which is the design
+        // point only when it already lies on the limit-state surface and along the gradient); its
+        // last point is kept for the report.
         if (converged || steps == maxNumberOfIterations) {
-            if (converged || startPointAsked)
+            if (converged)
                 errorStream << "Design point found!" << "\n";
             if (theTransformation->getJacobian_u_to_x(u, Jux) < 0)
                 return fail(" could not transform from u to x.");
             theTransformation->transform_u_to_x(u, x);
             finishAtPoint(Jxu);
             Glast = g;
-            if (!converged && !startPointAsked) {
+            if (!converged) {
                 errorStream << "Maximum number of iterations was reached before convergence." << "\n";
                 return -1;
             }

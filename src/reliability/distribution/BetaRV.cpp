@@ -23,8 +23,12 @@ void BetaRV::Print(TVL_Stream &s, int) {
 }
 
 const char *BetaRV::getType() { return "BETA"; }
-double BetaRV::getMean() { return (a * r + b * q) / (q + r); }
-double BetaRV::getStdv() { return ((b - a) / (q + r)) * std::sqrt(q * r / (q + r + 1.0)); }
+// Moments of a < b and shapes q, r > 0 (HUGE_VAL otherwise: no distribution, where the formulas
+// would divide 0 by 0).
+double BetaRV::getMean() { return b > a && q > 0.0 && r > 0.0 ? (a * r + b * q) / (q + r) : HUGE_VAL; }
+double BetaRV::getStdv() {
+    return b > a && q > 0.0 && r > 0.0 ? ((b - a) / (q + r)) * std::sqrt(q * r / (q + r + 1.0)) : HUGE_VAL;
+}
 
 const Vector &BetaRV::getParameters() {
     static Vector v(4);
@@ -35,11 +39,16 @@ const Vector &BetaRV::getParameters() {
     return v;
 }
 
+// f = (x - a)^(q-1) (b - x)^(r-1) / ((b - a)^(q+r-1) B(q, r)), in logarithms: at large q and r the
+// powers and B(q, r) leave the range of a double though f does not. An exponent of exactly 0 is a
+// factor of 1 at the end it belongs to (0^0), not 0 times ln 0.
 double BetaRV::getPDFvalue(double x) {
     if (x < a || x > b)
         return 0.0;
-    return std::pow(x - a, q - 1.0) * std::pow(b - x, r - 1.0) /
-           (betaFunction(q, r) * std::pow(b - a, q + r - 1.0));
+    double span = std::log(b - a);
+    double left = q == 1.0 ? 0.0 : (q - 1.0) * (std::log(x - a) - span);
+    double right = r == 1.0 ? 0.0 : (r - 1.0) * (std::log(b - x) - span);
+    return std::exp(left + right - logBetaFunction(q, r) - span);
 }
 
 // Composite Simpson over [a, x] with 200 intervals where the density is bounded (q, r >= 1);

@@ -24,7 +24,8 @@ void ChiSquareRV::Print(TVL_Stream &s, int) {
 
 const char *ChiSquareRV::getType() { return "CHISQUARE"; }
 double ChiSquareRV::getMean() { return nu; }
-double ChiSquareRV::getStdv() { return std::sqrt(2.0 * nu); }
+// nu <= 0 describes no distribution: HUGE_VAL, not the root of a negative number.
+double ChiSquareRV::getStdv() { return nu > 0.0 ? std::sqrt(2.0 * nu) : HUGE_VAL; }
 
 const Vector &ChiSquareRV::getParameters() {
     static Vector v(1);
@@ -40,10 +41,12 @@ int ChiSquareRV::setParameters(double mean, double) {
     return 0;
 }
 
+// f = (x/2)^(nu/2 - 1) e^(-x/2) / (2 Gamma(nu/2)), the gamma density of k = nu/2, lambda = 1/2, in
+// logarithms.
 double ChiSquareRV::getPDFvalue(double x) {
     if (!(x > 0.0))
         return 0.0;
-    return std::pow(0.5 * x, 0.5 * nu - 1.0) * std::exp(-0.5 * x) / (2.0 * gammaFunction(0.5 * nu));
+    return std::exp(logGammaKernel(0.5 * nu, 0.5 * x) - std::log(x));
 }
 
 double ChiSquareRV::getCDFvalue(double x) {

@@ -25,8 +25,10 @@ void GammaRV::Print(TVL_Stream &s, int) {
 }
 
 const char *GammaRV::getType() { return "GAMMA"; }
-double GammaRV::getMean() { return k / lambda; }
-double GammaRV::getStdv() { return std::sqrt(k) / lambda; }
+// Moments of shape k > 0 and rate lambda > 0; other parameters (those of a moment solution that
+// failed among them) describe no distribution: HUGE_VAL, not 0/0 or the root of a negative k.
+double GammaRV::getMean() { return k > 0.0 && lambda > 0.0 ? k / lambda : HUGE_VAL; }
+double GammaRV::getStdv() { return k > 0.0 && lambda > 0.0 ? std::sqrt(k) / lambda : HUGE_VAL; }
 
 const Vector &GammaRV::getParameters() {
     static Vector v(2);
@@ -44,10 +46,12 @@ int GammaRV::setParameters(double mean, double stdv) {
     return 0;
 }
 
+// f = lambda (lambda x)^(k-1) e^(-lambda x) / Gamma(k) = exp(ln[(lambda x)^k e^(-lambda x) / Gamma(k)] - ln x),
+// in logarithms: at a large shape each factor overflows (or underflows) though f does not.
 double GammaRV::getPDFvalue(double x) {
     if (!(x > 0.0))
         return 0.0;
-    return lambda * std::pow(lambda * x, k - 1.0) * std::exp(-lambda * x) / gammaFunction(k);
+    return std::exp(logGammaKernel(k, lambda * x) - std::log(x));
 }
 
 double GammaRV::getCDFvalue(double x) {

@@ -69,6 +69,25 @@ double RandomVariable::differenceStep(double theta) {
     return (std::isfinite(s) && s != 0.0) ? s / 1000.0 : 1.0e-6;
 }
 
+namespace {
+
+// The correction term of Stirling's series, ln Gamma(y) - [(y - 1/2) ln y - y + ln sqrt(2 pi)], for
+// y >= 12: Cody's minimax polynomial in 1/y^2 (SPECFUN, GAMMA).
+double stirlingCorrection(double y) {
+    static const double C[7] = {-1.910444077728e-03,          8.4171387781295e-04,
+                                -5.952379913043012e-04,       7.93650793500350248e-04,
+                                -2.777777777777681622553e-03, 8.333333333333333331554247e-02,
+                                5.7083835261e-03};
+    double y2 = y * y, s = C[6];
+    for (int i = 0; i < 6; i++)
+        s = s / y2 + C[i];
+    return s / y;
+}
+
+const double logSqrtTwoPi = 0.9189385332046728;
+
+}  // namespace
+
 // Gamma function by W. J. Cody's rational Chebyshev approximation (SPECFUN, GAMMA):
 // a rational function on [1, 2] shifted by recurrence below 12, Stirling's series above,
 // reflection Gamma(x) Gamma(1 - x) = pi / sin(pi x) for negative arguments.
@@ -81,10 +100,6 @@ double RandomVariable::gammaFunction(double x) {
                                 -1.01515636749021914166146e+3, -3.10777167157231109440444e+3,
                                 2.25381184209801510330112e+4,  4.75584627752788110767815e+3,
                                 -1.34659959864969306392456e+5, -1.15132259675553483497211e+5};
-    static const double C[7] = {-1.910444077728e-03,          8.4171387781295e-04,
-                                -5.952379913043012e-04,       7.93650793500350248e-04,
-                                -2.777777777777681622553e-03, 8.333333333333333331554247e-02,
-                                5.7083835261e-03};
     if (std::isnan(x))
         return x;
     // Gamma grows without bound towards +infinity; towards -infinity it has no limit (poles at
@@ -127,10 +142,7 @@ double RandomVariable::gammaFunction(double x) {
                 y += 1.0;
             }
     } else {
-        double y2 = y * y, s = C[6];
-        for (int i = 0; i < 6; i++)
-            s = s / y2 + C[i];
-        s = s / y - y + 0.9189385332046728 + (y - 0.5) * std::log(y);
+        double s = stirlingCorrection(y) - y + 0.9189385332046728 + (y - 0.5) * std::log(y);
         res = std::exp(s);
     }
     if (negative)
@@ -138,9 +150,39 @@ double RandomVariable::gammaFunction(double x) {
     return res;
 }
 
+// ln Gamma(x), x > 0, formed without Gamma itself, which overflows above x = 171.6: Stirling's series
+// from 12 on, ln Gamma(x + 1) - ln x below 1 (where Gamma(x) ~ 1/x overflows near 0).
+double RandomVariable::logGammaFunction(double x) {
+    if (!(x > 0.0))
+        return std::isnan(x) ? x : std::log(std::fabs(gammaFunction(x)));
+    if (x == std::numeric_limits<double>::infinity())
+        return x;
+    if (x >= 12.0)
+        return stirlingCorrection(x) - x + logSqrtTwoPi + (x - 0.5) * std::log(x);
+    if (x < 1.0)
+        return std::log(gammaFunction(x + 1.0)) - std::log(x);
+    return std::log(gammaFunction(x));
+}
+
+// ln(y^a e^-y / Gamma(a)), a > 0, y > 0: the kernel of the gamma density and of the incomplete gamma
+// function. For a >= 12 Stirling's series takes the large terms a ln y and ln Gamma(a) apart
+// analytically: a [ln(1 + t) - t] + ln(a)/2 - ln sqrt(2 pi) - correction(a), t = (y - a)/a, which
+// keeps full precision where a ln y - y and ln Gamma(a) are both near a ln a and would cancel.
+double RandomVariable::logGammaKernel(double a, double y) {
+    if (a < 12.0)
+        return a * std::log(y) - y - logGammaFunction(a);
+    double t = (y - a) / a;
+    return a * (std::log1p(t) - t) + 0.5 * std::log(a) - logSqrtTwoPi - stirlingCorrection(a);
+}
+
 // Regularised lower incomplete gamma P(a, x): the power series below x = a + 1, the
-// continued fraction of Numerical Recipes (Press et al. 1992, 6.2) above it.
+// continued fraction of Numerical Recipes (Press et al. 1992, 6.2) above it; their common factor
+// x^a e^-x / Gamma(a) formed in logarithms.
 double RandomVariable::incompleteGammaFunction(double a, double x) {
+    // P(a, 0) = 0; lambda x of a positive x can underflow to 0, where the continued fraction would
+    // start from 1/0
+    if (x <= 0.0)
+        return 0.0;
     if (a != 0.0 && x != 0.0 && x < a + 1.0) {
         double term = 1.0, sum = 1.0, ap = a;
         while (std::fabs(term) >= 1.0e-12 * std::fabs(sum)) {
@@ -148,7 +190,7 @@ double RandomVariable::incompleteGammaFunction(double a, double x) {
             term *= x / ap;
             sum += term;
         }
-        double res = sum * std::exp(a * std::log(x) - x - std::log(gammaFunction(a + 1.0)));
+        double res = sum * std::exp(logGammaKernel(a, x) - std::log(a));
         if (x > 0.0 && res > 1.0)
             res = 1.0;
         return res;
@@ -164,12 +206,14 @@ double RandomVariable::incompleteGammaFunction(double a, double x) {
         fac = 1.0 / a1;
         g = b1 * fac;
     }
-    return 1.0 - g * std::exp(a * std::log(x) - x - std::log(gammaFunction(a)));
+    return 1.0 - g * std::exp(logGammaKernel(a, x));
 }
 
-double RandomVariable::betaFunction(double a, double b) {
-    return std::exp(std::log(gammaFunction(b)) + std::log(gammaFunction(a)) -
-                    std::log(gammaFunction(a + b)));
+double RandomVariable::betaFunction(double a, double b) { return std::exp(logBetaFunction(a, b)); }
+
+// ln B(a, b) = ln Gamma(a) + ln Gamma(b) - ln Gamma(a + b), finite where B itself underflows.
+double RandomVariable::logBetaFunction(double a, double b) {
+    return logGammaFunction(b) + logGammaFunction(a) - logGammaFunction(a + b);
 }
 
 // I_x(a, b) = x^a (1-x)^b / (a B(a, b)) * 1/(1+ d1/(1+ d2/(1+ ...))) for x below the mean
@@ -182,7 +226,7 @@ double RandomVariable::incompleteBetaFunction(double a, double b, double x) {
     if (x > (a + 1.0) / (a + b + 2.0))
         return 1.0 - incompleteBetaFunction(b, a, 1.0 - x);
     const double tiny = 1.0e-300;
-    double front = std::exp(a * std::log(x) + b * std::log(1.0 - x)) / (a * betaFunction(a, b));
+    double front = std::exp(a * std::log(x) + b * std::log1p(-x) - logBetaFunction(a, b) - std::log(a));
     double f = 1.0, c = 1.0, d = 0.0;
     for (int i = 0; i <= 400; i++) {
         int m = i / 2;
@@ -399,6 +443,20 @@ double RandomVariable::powerExtremeShape(double b, double s, double kFloor, doub
         }
     }
     return kk;
+}
+
+double RandomVariable::powerLawSpread(double s, double a, double b) {
+    const double g1 = gammaFunction(a), g2 = gammaFunction(b), square = g1 * g1;
+    if (std::isfinite(g2) && std::isfinite(square)) {
+        const double d = g2 - square;
+        return d > 0.0 ? s * std::sqrt(d) : 0.0;
+    }
+    const double l2 = logGammaFunction(b);
+    const double root = std::exp(0.5 * l2);
+    if (!std::isfinite(root))
+        return HUGE_VAL;
+    const double r = std::fmin(0.0, 2.0 * logGammaFunction(a) - l2);
+    return s * (root * std::sqrt(-std::expm1(r)));
 }
 
 double RandomVariable::harmonicNumber(double x) {

@@ -49,8 +49,13 @@ class RandomVariable : public ReliabilityDomainComponent {
     double getCDFStdvSensitivity();
 
     static double gammaFunction(double x);
+    // ln Gamma(x) for x > 0, finite where Gamma(x) overflows.
+    static double logGammaFunction(double x);
+    // ln(y^a e^-y / Gamma(a)) for a, y > 0, formed without the overflow of its factors.
+    static double logGammaKernel(double a, double y);
     static double incompleteGammaFunction(double a, double x);
     static double betaFunction(double a, double b);
+    static double logBetaFunction(double a, double b);
     // Regularised incomplete beta function I_x(a, b) (Lentz's continued fraction).
     static double incompleteBetaFunction(double a, double b, double x);
     static double errorFunction(double x);
@@ -59,6 +64,12 @@ class RandomVariable : public ReliabilityDomainComponent {
     static double standardNormalPhi(double z);
     static double standardNormalInversePhi(double p);
     static double harmonicNumber(double x);
+    // s sqrt(Gamma(b) - Gamma(a)^2) for s > 0: the standard deviation of the power-law extremes
+    // (Weibull a = 1 + 1/k, b = 1 + 2/k; type 2 largest a = 1 - 1/k, b = 1 - 2/k). Where the Gammas
+    // leave the range of a double it is formed as s Gamma(b)^(1/2) sqrt(1 - Gamma(a)^2 / Gamma(b)) in
+    // logarithms, and it is HUGE_VAL where the spread itself does; a difference that rounding leaves
+    // below 0 (Gamma(b) ~ Gamma(a)^2 at a large shape) is 0.
+    static double powerLawSpread(double s, double a, double b);
 
     static const double pi;
     static const double eulerGamma;

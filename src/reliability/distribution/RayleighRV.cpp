@@ -30,7 +30,9 @@ const Vector &RayleighRV::getParameters() {
 double RayleighRV::getPDFvalue(double x) {
     if (!(x > 0.0))
         return 0.0;
-    return 2.0 * x / (u * u) * std::exp(-(x / u) * (x / u));
+    // f = (2 z / u) exp(-z^2), z = x/u: u^2 leaves the range of a double at a scale of 1e+-155
+    double z = x / u;
+    return 2.0 * z / u * std::exp(-z * z);
 }
 
 double RayleighRV::getCDFvalue(double x) {

@@ -49,7 +49,7 @@ double ShiftedRayleighRV::getPDFvalue(double x) {
     if (!(x > x0))
         return 0.0;
     double z = (x - x0) / u;
-    return 2.0 * (x - x0) / (u * u) * std::exp(-z * z);
+    return 2.0 * z / u * std::exp(-z * z);
 }
 
 double ShiftedRayleighRV::getCDFvalue(double x) {

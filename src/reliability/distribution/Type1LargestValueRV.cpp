@@ -52,8 +52,11 @@ int Type1LargestValueRV::setParameters(double mean, double stdv) {
 }
 
 double Type1LargestValueRV::getPDFvalue(double x) {
-    double t = alpha * (x - u);
-    return alpha * std::exp(-t - std::exp(-t));
+    // far in the lower tail exp(-t) (or t itself) overflows, and -t - exp(-t) would be inf - inf: f is 0
+    double t = alpha * (x - u), e = std::exp(-t);
+    if (!std::isfinite(e))
+        return 0.0;
+    return alpha * std::exp(-t - e);
 }
 
 double Type1LargestValueRV::getCDFvalue(double x) { return std::exp(-std::exp(-alpha * (x - u))); }

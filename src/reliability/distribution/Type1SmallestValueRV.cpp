@@ -46,8 +46,11 @@ int Type1SmallestValueRV::setParameters(double mean, double stdv) {
 }
 
 double Type1SmallestValueRV::getPDFvalue(double x) {
-    double t = alpha * (x - u);
-    return alpha * std::exp(t - std::exp(t));
+    // far in the upper tail exp(t) (or t itself) overflows, and t - exp(t) would be inf - inf: f is 0
+    double t = alpha * (x - u), e = std::exp(t);
+    if (!std::isfinite(e))
+        return 0.0;
+    return alpha * std::exp(t - e);
 }
 
 double Type1SmallestValueRV::getCDFvalue(double x) {

@@ -27,11 +27,14 @@ void Type2LargestValueRV::Print(TVL_Stream &s, int) {
 }
 
 const char *Type2LargestValueRV::getType() { return "TYPE2LARGESTVALUE"; }
-double Type2LargestValueRV::getMean() { return u * gammaFunction(1.0 - 1.0 / k); }
+// The mean is infinite for k <= 1 and the variance for k <= 2, as for the Pareto law; a scale
+// u <= 0 describes no distribution: HUGE_VAL.
+double Type2LargestValueRV::getMean() { return u > 0.0 && k > 1.0 ? u * gammaFunction(1.0 - 1.0 / k) : HUGE_VAL; }
 
 double Type2LargestValueRV::getStdv() {
-    double g1 = gammaFunction(1.0 - 1.0 / k);
-    return u * std::sqrt(gammaFunction(1.0 - 2.0 / k) - g1 * g1);
+    if (!(u > 0.0 && k > 2.0))
+        return HUGE_VAL;
+    return powerLawSpread(u, 1.0 - 1.0 / k, 1.0 - 2.0 / k);
 }
 
 const Vector &Type2LargestValueRV::getParameters() {
@@ -57,7 +60,12 @@ int Type2LargestValueRV::setParameters(double mean, double stdv) {
 double Type2LargestValueRV::getPDFvalue(double x) {
     if (!(x > 0.0))
         return 0.0;
-    return (k / u) * std::pow(u / x, k + 1.0) * std::exp(-std::pow(u / x, k));
+    // f = (k/u) w^(k+1) exp(-w^k), w = u/x, with w^(k+1) in the exponent: far below u it overflows
+    // where exp(-w^k) underflows, and their product is 0
+    double w = u / x, t = std::pow(w, k);
+    if (!std::isfinite(t))
+        return 0.0;
+    return (k / u) * std::exp((k + 1.0) * std::log(w) - t);
 }
 
 double Type2LargestValueRV::getCDFvalue(double x) {

@@ -26,13 +26,18 @@ void Type3SmallestValueRV::Print(TVL_Stream &s, int) {
 
 const char *Type3SmallestValueRV::getType() { return "TYPE3SMALLESTVALUE"; }
 
+// Moments of u > epsilon and k > 0 (HUGE_VAL otherwise: no distribution), the Weibull law shifted
+// to epsilon.
 double Type3SmallestValueRV::getMean() {
+    if (!(u - epsilon > 0.0 && k > 0.0))
+        return HUGE_VAL;
     return epsilon + (u - epsilon) * gammaFunction(1.0 + 1.0 / k);
 }
 
 double Type3SmallestValueRV::getStdv() {
-    double g1 = gammaFunction(1.0 + 1.0 / k);
-    return (u - epsilon) * std::sqrt(gammaFunction(1.0 + 2.0 / k) - g1 * g1);
+    if (!(u - epsilon > 0.0 && k > 0.0))
+        return HUGE_VAL;
+    return powerLawSpread(u - epsilon, 1.0 + 1.0 / k, 1.0 + 2.0 / k);
 }
 
 const Vector &Type3SmallestValueRV::getParameters() {
@@ -46,8 +51,11 @@ const Vector &Type3SmallestValueRV::getParameters() {
 double Type3SmallestValueRV::getPDFvalue(double x) {
     if (!(x > epsilon))
         return 0.0;
-    double z = (x - epsilon) / (u - epsilon);
-    return k / (u - epsilon) * std::pow(z, k - 1.0) * std::exp(-std::pow(z, k));
+    // z^(k-1) in the exponent, as for the Weibull law: it overflows where exp(-z^k) underflows
+    double z = (x - epsilon) / (u - epsilon), t = std::pow(z, k);
+    if (!std::isfinite(t))
+        return 0.0;
+    return k / (u - epsilon) * std::exp((k - 1.0) * std::log(z) - t);
 }
 
 double Type3SmallestValueRV::getCDFvalue(double x) {

@@ -24,11 +24,15 @@ void WeibullRV::Print(TVL_Stream &s, int) {
 }
 
 const char *WeibullRV::getType() { return "WEIBULL"; }
-double WeibullRV::getMean() { return u * gammaFunction(1.0 + 1.0 / k); }
+// Moments of scale u > 0 and shape k > 0; other parameters describe no distribution, and its
+// moments are HUGE_VAL (as an infinite moment is), not the 0 * Gamma(inf) or root of a negative
+// number the formulas would form.
+double WeibullRV::getMean() { return u > 0.0 && k > 0.0 ? u * gammaFunction(1.0 + 1.0 / k) : HUGE_VAL; }
 
 double WeibullRV::getStdv() {
-    double g1 = gammaFunction(1.0 + 1.0 / k);
-    return u * std::sqrt(gammaFunction(1.0 + 2.0 / k) - g1 * g1);
+    if (!(u > 0.0 && k > 0.0))
+        return HUGE_VAL;
+    return powerLawSpread(u, 1.0 + 1.0 / k, 1.0 + 2.0 / k);
 }
 
 const Vector &WeibullRV::getParameters() {
@@ -51,10 +55,15 @@ int WeibullRV::setParameters(double mean, double stdv) {
     return solveShape(mean, stdv);
 }
 
+// f = (k/u) z^(k-1) exp(-z^k), z = x/u, with z^(k-1) taken into the exponent: at a large shape it
+// overflows where exp(-z^k) underflows, and their product is 0.
 double WeibullRV::getPDFvalue(double x) {
     if (!(x > 0.0))
         return 0.0;
-    return (k / u) * std::pow(x / u, k - 1.0) * std::exp(-std::pow(x / u, k));
+    double z = x / u, t = std::pow(z, k);
+    if (!std::isfinite(t))
+        return 0.0;
+    return (k / u) * std::exp((k - 1.0) * std::log(z) - t);
 }
 
 double WeibullRV::getCDFvalue(double x) {

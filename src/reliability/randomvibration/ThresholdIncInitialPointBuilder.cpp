@@ -54,7 +54,7 @@ Vector ThresholdIncInitialPointBuilder::buildInitialPoint(int nstep) {
         x = std::make_unique<Vector>(xmean);
     *x = xmean;
     if (print)
-        log << "\n" << "ThresholdIncInitialPointBuilder::buildInitialPoint\n" << "nstep  " << nstep << "\n";
+        log << "\n" << "ThresholdIncInitialPointBuilder::buildInitialPoint\n" << "nstep  " << nstep << "\n" << std::flush;
     if (nstep < 0)
         return *x;
     if (completedThreshold == 0.0 || previousDesignPoint.Size() != numRV) {
@@ -92,13 +92,23 @@ Vector ThresholdIncInitialPointBuilder::buildInitialPoint(int nstep) {
         f *= 0.5;
         if (i <= maxDivide && ampresp < 1.0) {
             i++;
+            if (print)
+                log << "\n" << "idivide<=maxDivide&&ampresp<1.0\n" << "ampdresp  " << f << "\n" << "idivide  " << i
+                    << "\n" << std::flush;
             continue;
         }
         double ampratio = ampresp / h;
+        if (print)
+            log << "\n" << "ampratio  " << ampratio << "\n" << std::flush;
         if ((1.0 - eps <= ampratio && ampratio <= 1.0 + eps) || i >= maxDivide) {
             double ddd = std::fabs(e - g);
+            if (print)
+                log << "\n" << "idivide  " << i << "\n" << "drespremain  " << e << "\n" << "dresptrial  " << g << "\n"
+                    << "ddd  " << ddd << "\n" << std::flush;
             if (ddd / std::fabs(e) <= 0.001) {
                 *x = trial;
+                if (print)
+                    log << "\n" << "ddd/drespremain  " << ddd / e << "\n" << "return\n" << std::flush;
                 theGFunEvaluator->setThreshold(threshold);
                 break;
             }
@@ -108,6 +118,8 @@ Vector ThresholdIncInitialPointBuilder::buildInitialPoint(int nstep) {
                 theGFunEvaluator->setThreshold(threshold);
                 return Vector();
             }
+            if (print)
+                log << "\n" << "try to find des point\n" << "threshold  " << xresp << "\n" << std::flush;
             theGFunEvaluator->setThreshold(xresp);
             theSearch->set_x(trial);
             int found = theSearch->findDesignPoint();
@@ -119,8 +131,14 @@ Vector ThresholdIncInitialPointBuilder::buildInitialPoint(int nstep) {
             e = threshold - xresp;
             f = 1.0;
             i = 0;
+            if (print)
+                log << "\n" << "try to find des point\n" << "threshold " << xresp << "\n" << "iresult " << found << "\n"
+                    << "tmpcompletedThreshold " << xresp << "\n" << "ampdresp " << 1 << "\n" << "drespremain " << e
+                    << "\n" << std::flush;
             continue;
         }
+        if (print)
+            log << "\n" << "divide\n" << "ampdresp " << f << "\n" << std::flush;
         i++;
     }
     return *x;

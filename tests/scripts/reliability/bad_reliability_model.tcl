@@ -78,10 +78,12 @@ stepSizeRule Fixed
 reliabilityConvergenceCheck Standard -print 0
 checkError {findDesignPoint StepSearch -maxNumIter many} "unreadable iteration limit"
 findDesignPoint StepSearch -maxNumIter 1
-# one iteration asks for the start point alone: it is the result (u = 0 at the means, g = 10 - 5)
-runFORMAnalysis f.out
-checkEqual [betaFORM 1] 0.0 "beta at the start point"
+# one iteration evaluates the start point alone (u = 0 at the means, g = 10 - 5), which is not on the
+# surface: no design point, and the report shows that point
+checkError {runFORMAnalysis f.out} "a search stopped at the start point"
+checkError {betaFORM 1} "no index of a failed search"
 set f [open f.out]; set text [read $f]; close $f
+check {[string first "No convergence!" $text] >= 0} "the report says so: $text"
 check {[regexp {Number of steps: \.+ 0\M} $text]} "no step: $text"
 check {[regexp {value at end point: \.+ 5 } $text]} "g at the start point: $text"
 checkError {runFORMAnalysis no/such/dir/f.out} "report that cannot be opened"

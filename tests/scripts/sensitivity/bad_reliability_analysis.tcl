@@ -59,7 +59,7 @@ wipeAnalysis
 checkCases {
     {{analysis ReliabilityStatic}     "Fatal ! theStaticIntegrator must be defined before defining\n"}
 }
-computeGradients
+checkError computeGradients "wipeAnalysis took the sensitivity algorithm"
 
 # the transient kind: a Newmark sensitivity scheme, then a new one handed to the analysis
 buildBar
@@ -84,4 +84,4 @@ check {[sensNodeDisp 2 1 1] < 0.0} "the stiffness parameter softens the bar"
 wipeReliability
 wipe
 reliability
-check {[catch computeGradients] == 0} "computeGradients after the wipes does nothing"
+checkError computeGradients "computeGradients after the wipes has nothing to compute"

@@ -26,8 +26,9 @@ checkCases {
     {{sensitivityIntegrator -dynamic}           "WARNING: Invalid type of sensitivity integrator."}
     {{sensitivityIntegrator -definedAbove}      "ERROR: No sensitivity integrator has been specified. "}
 }
-# computeGradients with no sensitivity algorithm succeeds and does nothing
-check {[catch computeGradients] == 0} "computeGradients without an algorithm"
+# computeGradients with no sensitivity algorithm would compute nothing: refused, with the reason
+set why [checkError computeGradients "computeGradients without an algorithm"]
+check {[string match "*no sensitivity algorithm*" $why]} "the reason: $why"
 
 sensitivityIntegrator -static
 checkCases {
@@ -82,14 +83,14 @@ remove sensitivityAlgorithm
 check {[analyze 1] == 0} "static step without the algorithm"
 remove sensitivityAlgorithm
 wipeAnalysis
-check {[catch computeGradients] == 0} "computeGradients after wipeAnalysis: no algorithm left"
+checkError computeGradients "computeGradients after wipeAnalysis: no algorithm left"
 checkError {sensitivityAlgorithm -computeAtEachStep} "the integrator went with wipeAnalysis"
 sensitivityIntegrator -newstatic
 sensitivityAlgorithm -computeByCommand
 wipeReliability
 reliability
 wipe
-check {[catch computeGradients] == 0} "computeGradients after wipe"
+checkError computeGradients "computeGradients after wipe"
 
 # The Newmark sensitivity integrator: its words, and the slot it leaves when another scheme
 # replaces it.
@@ -128,5 +129,5 @@ analysis Static
 remove sensitivityAlgorithm
 wipeAnalysis
 checkError {sensitivityIntegrator -definedAbove} "the Newmark sensitivity integrator went with wipeAnalysis"
-check {[catch computeGradients] == 0} "nothing left to compute"
+checkError computeGradients "nothing left to compute"
 wipeReliability

@@ -59,7 +59,7 @@ remove sensitivityAlgorithm
 refused {
     {{parameter 2 element 2 fy}  "WARNING parameter 2 -- the ZeroLength 2 has nothing that answers to \"fy\"; no parameter is made"}
 }
-check {[catch computeGradients] == 0} "no algorithm was made"
+checkError computeGradients "no algorithm was made"
 
 # A node coordinate reaching an element that does not differentiate its geometry, and an element
 # load reaching one that does not differentiate its loads; the force-based member does both.

@@ -52,7 +52,7 @@ set cases {
     block2D                  {bogus}
     block3D                  {bogus}
     build                    {bogus}
-    computeGradients         {bogus}                accepted
+    computeGradients         {bogus}
     computeHessian           {bogus}
     constraintFunction       {bogus}
     constraints              {bogus}

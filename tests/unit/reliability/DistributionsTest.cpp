@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/FloatingPointFlags.h"
 #include "reliability/distribution/BetaRV.h"
 #include "reliability/distribution/ChiSquareRV.h"
 #include "reliability/distribution/ExponentialRV.h"
@@ -358,6 +359,105 @@ TEST(DistributionHandValues, DifferenceStepOfAZeroParameterIsFinite) {
         EXPECT_TRUE(std::isfinite(s(i))) << i;
     // F = I_{(x-a)/(b-a)}: dF/da = -f (b - x)/(b - a) at a = 0, b = 1.
     EXPECT_NEAR(s(0), -b.getPDFvalue(0.3) * 0.7, 5e-3);
+}
+
+// Large parameters, where the factors of a density leave the range of a double though the density
+// does not (Gamma(150) (lambda x)^149 overflows; (x/u)^199 overflows where exp(-(x/u)^200)
+// underflows). The references are computed independently at 40 digits (mpmath). Tolerances: the
+// density and the inverse to rounding of the logarithms; the incomplete gamma function stops its
+// series at a relative term of 1e-12, which leaves a few 1e-12 at these shapes; the beta distribution
+// function is a 200-panel Simpson sum, good to some 1e-7 over a peak of width 0.02.
+TEST(DistributionLargeParameters, DensityAndDistributionInLogarithms) {
+    struct Case {
+        const char *name;
+        RVPtr rv;
+        double x, pdf, cdf, pdfTol, cdfTol;
+    };
+    Case cases[] = {
+        {"gamma k 150", RVPtr(new GammaRV(1, vec({150, 2}))), 75, 0.06511081891367310, 0.5108582297493597, 1e-13, 1e-11},
+        {"gamma k 400", RVPtr(new GammaRV(1, vec({400, 4}))), 100, 0.07977183522013220, 0.5066491298389055, 1e-13, 1e-11},
+        {"gamma k 1e5", RVPtr(new GammaRV(1, vec({1e5, 1e3}))), 100.5, 0.3611422847774010, 0.9428967300239713, 1e-12, 1e-10},
+        {"gamma k 1/2 near 0", RVPtr(new GammaRV(1, vec({0.5, 1}))), 1e-300, 5.641895835477563e149, 1.128379167095513e-150, 1e-13, 1e-12},
+        {"chi-square nu 800", RVPtr(new ChiSquareRV(1, vec({800}))), 800, 0.009971479402516525, 0.5066491298389055, 1e-13, 1e-11},
+        {"chi-square nu 2000", RVPtr(new ChiSquareRV(1, vec({2000}))), 1900, 0.001821585907183305, 0.05505468623073803, 1e-12, 1e-10},
+        {"beta 300 400", RVPtr(new BetaRV(1, vec({0, 1, 300, 400}))), 0.43, 21.24139082865264, 0.5318676325257014, 1e-11, 5e-7},
+        {"beta on [2, 5] 600 900", RVPtr(new BetaRV(1, vec({2, 5, 600, 900}))), 3.2, 10.51120281949195, 0.5014018812048001, 1e-11, 5e-7},
+        {"Weibull k 200", RVPtr(new WeibullRV(1, vec({1, 200}))), 1.003, 58.78817638575640, 0.8380524725289626, 1e-13, 1e-13},
+        {"Weibull k 200 far above", RVPtr(new WeibullRV(1, vec({1, 200}))), 50, 0.0, 1.0, 0, 0},
+        {"type 3 k 200", RVPtr(new Type3SmallestValueRV(1, vec({0, 1, 200}))), 1.003, 58.78817638575640, 0.8380524725289626, 1e-13, 1e-13},
+        {"type 3 k 200 far above", RVPtr(new Type3SmallestValueRV(1, vec({0, 1, 200}))), 50, 0.0, 1.0, 0, 0},
+        {"type 2 k 200", RVPtr(new Type2LargestValueRV(1, vec({1, 200}))), 0.998, 67.24196685097575, 0.2248273861130134, 1e-13, 1e-13},
+        {"type 2 k 200 far below", RVPtr(new Type2LargestValueRV(1, vec({1, 200}))), 0.01, 0.0, 0.0, 0, 0},
+        {"Gumbel alpha 1e10", RVPtr(new GumbelRV(1, vec({0, 1e10}))), 1e-10, 2546463800.435825, 0.6922006275553464, 1e-13, 1e-13},
+        {"Gumbel alpha 1e10 far below", RVPtr(new GumbelRV(1, vec({0, 1e10}))), -1e300, 0.0, 0.0, 0, 0},
+        {"type 1 smallest alpha 1e10 far above", RVPtr(new Type1SmallestValueRV(1, vec({0, 1e10}))), 1e300, 0.0, 1.0, 0, 0},
+        {"Rayleigh u 1e200", RVPtr(new RayleighRV(1, vec({1e200}))), 1e200, 7.357588823428847e-201, 0.6321205588285577, 1e-14, 1e-14},
+        {"Rayleigh u 1e-200", RVPtr(new RayleighRV(1, vec({1e-200}))), 1e-200, 7.357588823428847e199, 0.6321205588285577, 1e-14, 1e-14},
+        {"shifted Rayleigh u 1e200", RVPtr(new ShiftedRayleighRV(1, vec({1e200, 0}))), 1e200, 7.357588823428847e-201, 0.6321205588285577, 1e-14, 1e-14},
+    };
+    for (Case &c : cases) {
+        FloatingPointFlags flags;
+        double f = c.rv->getPDFvalue(c.x), F = c.rv->getCDFvalue(c.x);
+        EXPECT_EQ(flags.raised(FE_INVALID), "") << c.name;
+        if (c.pdf == 0.0)
+            EXPECT_EQ(f, 0.0) << c.name;
+        else
+            EXPECT_NEAR(f / c.pdf, 1.0, c.pdfTol) << c.name << ": f = " << f;
+        EXPECT_NEAR(F, c.cdf, c.cdfTol * std::fmax(c.cdf, 1e-300)) << c.name;
+    }
+    // The inverses that search on F and f (Newton) reach the quantile the references give.
+    struct Inverse { const char *name; RVPtr rv; double p, x, tol; };
+    Inverse inverses[] = {
+        {"gamma k 150", RVPtr(new GammaRV(1, vec({150, 2}))), 0.3, 71.67193947625118, 1e-10},
+        {"gamma k 400", RVPtr(new GammaRV(1, vec({400, 4}))), 0.3, 97.31881578723631, 1e-10},
+        {"gamma k 1e5", RVPtr(new GammaRV(1, vec({1e5, 1e3}))), 0.9, 100.4054757102452, 1e-9},
+        {"chi-square nu 2000", RVPtr(new ChiSquareRV(1, vec({2000}))), 0.5, 1999.333372853930, 1e-10},
+        // the Simpson distribution function's error over the density, some 1e-8
+        {"beta 300 400", RVPtr(new BetaRV(1, vec({0, 1, 300, 400}))), 0.5, 0.4285033629861470, 3e-8},
+    };
+    for (Inverse &c : inverses) {
+        FloatingPointFlags flags;
+        double x = c.rv->getInverseCDFvalue(c.p);
+        EXPECT_EQ(flags.raised(FE_INVALID), "") << c.name;
+        EXPECT_NEAR(x / c.x, 1.0, c.tol) << c.name << ": x = " << x;
+    }
+}
+
+// Parameters that describe no distribution (those a moment solution that failed leaves among them)
+// have moments of HUGE_VAL, formed without 0/0, 0 * Gamma(inf) or the root of a negative number, so
+// that the command refuses them without a NaN; a shape beyond the range of Gamma(1 + 2/k) still has
+// its standard deviation where that is a double (Weibull k = 0.01: 2.808305302785e187, mpmath at 40
+// digits, good to the rounding of ln Gamma(201) ~ 863), and HUGE_VAL where it is not (k = 0.005).
+TEST(DistributionLargeParameters, MomentsOutsideTheDomainAndBeyondGamma) {
+    struct Case { const char *name; RVPtr rv; bool meanInfinite; };
+    Case cases[] = {
+        {"gamma k = lambda = 0", RVPtr(new GammaRV(1, vec({0, 0}))), true},
+        {"gamma k < 0", RVPtr(new GammaRV(1, vec({-1, 2}))), true},
+        {"gamma of a negative mean", RVPtr(new GammaRV(1, -1.0, 1.0)), true},
+        {"beta q = r = 0", RVPtr(new BetaRV(1, vec({0, 1, 0, 0}))), true},
+        {"Weibull u = k = 0", RVPtr(new WeibullRV(1, vec({0, 0}))), true},
+        {"Weibull of a zero mean", RVPtr(new WeibullRV(1, 0.0, 1.0)), true},
+        {"type 2 k < 2", RVPtr(new Type2LargestValueRV(1, vec({1, 1.5}))), false},
+        {"type 2 u = k = 0", RVPtr(new Type2LargestValueRV(1, vec({0, 0}))), true},
+        {"type 3 u = epsilon", RVPtr(new Type3SmallestValueRV(1, vec({0, 0, 0}))), true},
+        {"chi-square nu < 0", RVPtr(new ChiSquareRV(1, vec({-1}))), false},
+        {"Weibull k = 0.005", RVPtr(new WeibullRV(1, vec({1, 0.005}))), true},
+    };
+    for (Case &c : cases) {
+        FloatingPointFlags flags;
+        double m = c.rv->getMean(), sd = c.rv->getStdv();
+        EXPECT_EQ(flags.raised(FE_INVALID), "") << c.name;
+        EXPECT_EQ(sd, HUGE_VAL) << c.name;
+        if (c.meanInfinite)
+            EXPECT_EQ(m, HUGE_VAL) << c.name;
+        else
+            EXPECT_TRUE(std::isfinite(m)) << c.name << ": mean " << m;
+    }
+    WeibullRV heavy(1, vec({1, 0.01}));
+    FloatingPointFlags flags;
+    EXPECT_NEAR(heavy.getStdv() / 2.808305302784565e187, 1.0, 1e-11);
+    EXPECT_NEAR(heavy.getMean() / 9.332621544394415e157, 1.0, 1e-12);
+    EXPECT_EQ(flags.raised(FE_INVALID), "");
 }
 
 }  // namespace

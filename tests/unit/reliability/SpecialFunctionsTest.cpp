@@ -51,6 +51,21 @@ TEST(SpecialFunctions, IncompleteGammaSeriesAndContinuedFraction) {
         EXPECT_LE(RV::incompleteGammaFunction(40.0, x), 1.0);
 }
 
+// Where Gamma overflows (above 171.6) its logarithm, B(a, b) and P(a, x) stay finite: ln Gamma against
+// the C library's lgamma, B(300, 400) ~ 1e-204 (the difference of three logarithms of some 4000, good
+// to a few 1e-13 in the result), P(a, a) -> 1/2 + 1/(3 sqrt(2 pi a)) (Temme's leading terms).
+TEST(SpecialFunctions, LogarithmsBeyondTheRangeOfGamma) {
+    for (double x : {1e-300, 0.3, 1.5, 11.9, 12.0, 171.0, 200.0, 1e4, 1e10})
+        EXPECT_NEAR(RV::logGammaFunction(x), std::lgamma(x), 1e-14 * std::fmax(1.0, std::fabs(std::lgamma(x))))
+            << "x = " << x;
+    const double logB = std::lgamma(300.0) + std::lgamma(400.0) - std::lgamma(700.0);
+    EXPECT_NEAR(RV::betaFunction(300.0, 400.0) / std::exp(logB), 1.0, 1e-12);
+    for (double a : {200.0, 1e4}) {
+        double leading = 0.5 + 1.0 / (3.0 * std::sqrt(2.0 * RV::pi * a));
+        EXPECT_NEAR(RV::incompleteGammaFunction(a, a), leading, 2.0 / a) << "a = " << a;
+    }
+}
+
 TEST(SpecialFunctions, BetaAndIncompleteBeta) {
     EXPECT_NEAR(RV::betaFunction(2.0, 3.0), 1.0 / 12.0, 1e-14);
     EXPECT_NEAR(RV::betaFunction(0.5, 0.5), RV::pi, 1e-12);

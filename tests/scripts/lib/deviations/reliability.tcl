@@ -20,9 +20,10 @@ deviationHelpers {
 }
 
 # g = x1 x2 - 1000, x1 ~ N(40, 5), x2 ~ N(50, 2.5): HLRF needs 4 steps at the default tolerances.
-# With -maxNumIter 2 the search stops unconverged: the report says "No convergence!" and
-# runFORMAnalysis fails. The reference search reports the second point as the design point ("Design
-# point found!") and FORM returns success. With -maxNumIter 1 the start point is the result, as there.
+# With -maxNumIter 2, and with -maxNumIter 1 (the start point alone, g = 1000 there), the search stops
+# unconverged: the report says "No convergence!" and runFORMAnalysis fails. The reference search
+# reports the last point as the design point ("Design point found!"; with a limit of 1, beta 0 and
+# pf1 0.5) and FORM returns success. A limit of 1 succeeds where the start point passes the check.
 deviation form-iteration-limit {
     productLimitState
     findDesignPoint StepSearch -maxNumIter 2
@@ -33,10 +34,31 @@ deviation form-iteration-limit {
     runFORMAnalysis form.out
     # the converged index against the golden-section design point of the curve
     checkClose [betaFORM 1] 3.915787 1e-3 "beta at the default tolerances"
-    # a limit of one asks for the start point alone: the means, u = 0
     findDesignPoint StepSearch -maxNumIter 1
-    runFORMAnalysis form.out
-    checkEqual [betaFORM 1] 0.0 "the start point is the result"
+    set said [written { set r [catch {runFORMAnalysis form.out}] }]
+    check {$r} "a limit of one stops at the start point, which is not on the surface"
+    check {[string first "Design point found!" $said] < 0} "no design point is announced: $said"
+    set f [open form.out]; set text [read $f]; close $f
+    check {[string first "No convergence!" $text] >= 0} "the report says so: $text"
+    check {[regexp {value at start point: \.+ 1000 } $text]} "g = 1000 at the start point: $text"
+    checkError {betaFORM 1} "no index is left"
+    # g = 8 - x, x ~ N(5, 1), from x = 8: on the surface at the start, so one iteration converges,
+    # beta = 3
+    wipeReliability
+    model basic -ndm 1 -ndf 1
+    reliability
+    randomVariable 1 normal -mean 5 -stdv 1 -startPoint 8
+    parameter 1 randomVariable 1
+    performanceFunction 1 {8.0 - $par(1)}
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    searchDirection iHLRF
+    stepSizeRule Fixed
+    reliabilityConvergenceCheck Standard -print 0
+    findDesignPoint StepSearch -maxNumIter 1
+    set said [written { runFORMAnalysis form.out }]
+    check {[string first "Design point found!" $said] >= 0} "the start point is the design point: $said"
+    checkClose [betaFORM 1] 3.0 1e-9 "beta of the start point"
 }
 
 # The random-vibration analyzer runs the reliability transient analysis once for every trial and
@@ -449,6 +471,27 @@ deviation occupancy-variance {
 # thousandth of the standard deviation, so FORM -relSens 1 on g = 0.7 - x gives finite delta and
 # eta (the reference steps a by a / 1000 = 0 and forms 0/0). A larger mean brings x nearer 0.7,
 # so beta falls: delta < 0.
+# Densities and distribution functions at large parameters, against values computed at 40 digits:
+# the reference overflows in Gamma(k) (lambda x)^(k-1) and B(q, r) and answers Inf or NaN. Gamma of
+# shape 150 (the density at 75 is 0.0651108189), of shape 400 (the distribution function at its mean
+# 0.5066491298 and the quantile of 0.3, 97.318815787), a beta of shapes 300 and 400 (f(0.43)
+# = 21.2413908287) and a Weibull of shape 200 (f(1.003) = 58.7881763858). The incomplete gamma
+# function stops its series at a relative term of 1e-12.
+deviation distributions-large-parameters {
+    model basic -ndm 1 -ndf 1
+    reliability
+    randomVariable 3 gamma -parameters 150.0 2.0
+    randomVariable 4 gamma -parameters 400.0 4.0
+    randomVariable 5 beta -parameters 0.0 1.0 300.0 400.0
+    randomVariable 6 weibull -parameters 1.0 200.0
+    checkClose [getPDF 3 75] 0.0651108189136731 1e-13 "gamma of shape 150"
+    checkClose [getCDF 4 100] 0.5066491298389055 1e-11 "gamma of shape 400"
+    checkClose [getInverseCDF 4 0.3] 97.31881578723631 1e-10 "its quantile"
+    checkClose [getPDF 5 0.43] 21.24139082865264 1e-10 "beta of shapes 300 and 400"
+    checkClose [getPDF 6 1.003] 58.78817638575640 1e-12 "Weibull of shape 200"
+    checkEqual [getPDF 6 50.0] 0.0 "far in its upper tail"
+}
+
 deviation rv-difference-step-at-zero {
     model basic -ndm 1 -ndf 1
     reliability
@@ -648,7 +691,8 @@ deviation sens-ele-force {
 # the analysis model it would form from still holds them. Two bars of E 100 under 1 each, du/dE of
 # bar 1 = -P L / (E^2 A); after bar 2 and the pattern are removed the command fails with the reason,
 # and after a step on the changed model (a new pattern at pseudo-time 2) it gives -2 / 100^2. The
-# reference forms the gradients from the deleted elements.
+# reference forms the gradients from the deleted elements. A system of equations given after that
+# step holds no equations until the next one: refused too (the reference ends the program).
 deviation compute-gradients-after-change {
     reliability
     model basic -ndm 1 -ndf 1
@@ -675,6 +719,30 @@ deviation compute-gradients-after-change {
     checkEqual [analyze 1] 0 "a step on the changed model"
     computeGradients
     checkClose [sensNodeDisp 2 1 1] [expr {-2.0 / 100.0**2}] 1e-12 "du/dE after the step"
+    system UmfPack
+    set why [checkError computeGradients "computeGradients on a system not yet sized"]
+    check {[string match "*system of equations was replaced*" $why]} "the reason: $why"
+}
+
+# computeGradients without a sensitivity algorithm would compute nothing: after wipeAnalysis, which
+# removes the algorithm, it is refused with the reason (the reference succeeds).
+deviation compute-gradients-without-algorithm {
+    reliability
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 1.0; fix 1 1
+    uniaxialMaterial Elastic 1 100.0
+    element truss 1 1 2 1.0 1
+    timeSeries Linear 1; pattern Plain 1 1 { load 2 1.0 }
+    parameter 1 element 1 E
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 20 0
+    algorithm Linear; integrator LoadControl 1.0; analysis Static
+    sensitivityIntegrator -static
+    sensitivityAlgorithm -computeByCommand
+    checkEqual [analyze 1] 0 "a step"
+    computeGradients
+    wipeAnalysis
+    set why [checkError computeGradients "computeGradients after wipeAnalysis"]
+    check {[string match "*no sensitivity algorithm*" $why]} "the reason: $why"
 }
 
 deviationHelpers {
@@ -827,4 +895,58 @@ deviation reliability-commands-by-token {
     wipeReliability
     checkEqual [info commands gm] "" "the renamed command went with the set"
     checkEqual [getStdv 1] "the script's own" "the script's procedure stayed"
+}
+
+# FOSM of g1 = x1 - x2 and of g2 = 7.5, which depends on no random variable: the second has standard
+# deviation 0, importance 0 for both variables (the reference divides by a norm of 0: 1e200) and a
+# correlation of 0 with the first (the reference forms 0/0, "nan"); the run ends with invalid
+# operations trapped.
+deviation fosm-constant-limit-state {
+    source [file join $::env(TREMVALE_TEST_LIB) trapped_run.tcl]
+    trappedRun fosm {
+        model basic -ndm 1 -ndf 1
+        reliability
+        randomVariable 1 normal -mean 10 -stdv 2
+        randomVariable 2 normal -mean 5 -stdv 1
+        parameter 1 randomVariable 1
+        parameter 2 randomVariable 2
+        performanceFunction 1 {$par(1) - $par(2)}
+        performanceFunction 2 {7.5}
+        functionEvaluator Tcl
+        gradientEvaluator FiniteDifference
+        runFOSMAnalysis fosm.out
+    }
+    set f [open fosm.out]; set report [read $f]; close $f
+    check {![regexp -nocase {nan|inf|e\+200} $report]} "no value beyond a number: $report"
+    set block [string range $report [string first "NUMBER   2" $report] end]
+    checkEqual [regexp -all -line {^#       [12]                 0\.000e\+00 } $block] 2 "importance 0 for both: $block"
+    check {[regexp -line {^#    1      2        0\.0000000 } $report]} "uncorrelated: $report"
+    # the first limit state keeps its own: sqrt(2^2 + 1^2), importance (2, -1)/sqrt(5)
+    check {[regexp {Estimated standard deviation: \.+ (\S+)} $report -> stdv1]} "the stdv of g1: $report"
+    checkClose $stdv1 2.2361 1e-4 "the stdv of g1"
+}
+
+# correlateGroup and correlationStructure over a range with tags that name no random variable are
+# refused at once, naming the first such tag, and add nothing; over the variables they correlate
+# every pair. The reference makes a coefficient for every pair of the range (18 million for 1 to
+# 6000, in 31 s; a range to 2147483647 does not end).
+deviation correlation-range-checked {
+    model basic -ndm 1 -ndf 1
+    reliability
+    foreach t {1 2 3} { randomVariable $t normal -mean 10 -stdv 1 }
+    foreach {body missing} {
+        {correlateGroup 1 6000 0.5}                                  4
+        {correlateGroup 1 2147483647 0.5}                            4
+        {correlationStructure homogeneous1 1 2147483647 2.0}         4
+        {correlationStructure homogeneous2 -2147483648 3 2.0}        -2147483648
+    } {
+        set why [checkError $body "$body"]
+        check {[string match "*no random variable $missing in the range*" $why]} "the reason: $why"
+    }
+    set said [written printReliability]
+    check {[string match "*0 correlation coefficients*" $said]} "nothing was added: $said"
+    correlateGroup 1 3 0.5
+    correlationStructure homogeneous1 1 3 2.0
+    set said [written printReliability]
+    check {[string match "*6 correlation coefficients*" $said]} "three pairs each: $said"
 }
