@@ -7,10 +7,9 @@ node 2 1.0 0.0
 node 3 2.0 0.0
 fix 1 1 1 1
 
-# a port where nobody listens
-set s [socket -server {} -myaddr 127.0.0.1 0]
-set closed [lindex [fconfigure $s -sockname] 2]
-close $s
+# a port where nobody listens: port 1, the closed port of the record host too (a port found free
+# and closed again may meanwhile get a listener of a test running beside this one)
+set closed 1
 
 set cases [list \
     {element genericClient 5 -node 1 -dof 1}                                      "WARNING insufficient arguments" \

@@ -39,14 +39,13 @@ lassign [lindex $lines 4] head t u
 checkEqual $head -1 "close signal"
 checkClose $t 0.3 1e-14 "close signal keeps the last time"
 
-# a port where nobody listens fails the recorder command and defines nothing
+# a port where nobody listens fails the recorder command and defines nothing: port 1, the closed
+# port of the record host too (a port found free and closed again may meanwhile get a listener of
+# a test running beside this one)
 set r [runChild {
     model basic -ndm 1 -ndf 1
     node 2 0.0
-    set s [socket -server {} -myaddr 127.0.0.1 0]
-    set p [lindex [fconfigure $s -sockname] 2]
-    close $s
-    if {![catch {recorder Node -tcp 127.0.0.1 $p -time -node 2 -dof 1 disp}]} { exit 3 }
+    if {![catch {recorder Node -tcp 127.0.0.1 1 -time -node 2 -dof 1 disp}]} { exit 3 }
 }]
 checkEqual [dict get $r status] 0 "closed port: [dict get $r err]"
 check {[string first "TCP_Stream - Failed to set up connection" [dict get $r err]] >= 0} "connect message"

@@ -49,7 +49,7 @@ TEST(TCP_StreamTest, SizeNoticesRecordsAndTheCloseSignal) {
 
 TEST(TCP_StreamBadInput, NoConnectionDiscardsEverything) {
     int port = 0;
-    int udp = rawLoopbackSocket(SOCK_DGRAM, &port);  // nobody listens on this TCP port
+    int udp = closedTcpPort(&port);  // bound, never listening: a connect is refused
     testing::internal::CaptureStderr();
     {
         TCP_Stream stream(static_cast<unsigned>(port), "127.0.0.1");

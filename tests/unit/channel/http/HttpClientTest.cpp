@@ -175,7 +175,7 @@ TEST(HttpClientBadInput, RefusedRepliesAndNoReply) {
 
 TEST(HttpClientBadInput, NoConnectionAndOverlongRequests) {
     int port = 0;
-    int fd = rawLoopbackSocket(SOCK_DGRAM, &port);  // no TCP listener there
+    int fd = closedTcpPort(&port);  // bound, never listening: a connect is refused
     testing::internal::CaptureStderr();
     Reply r = get(port);
     std::string err = testing::internal::GetCapturedStderr();

@@ -80,6 +80,23 @@ inline int rawLoopbackSocket(int type, int *port) {
     return fd;
 }
 
+// A TCP port on loopback where nobody listens, held for the caller: the socket is bound but never
+// listens, so a connect to the port is refused at once, and no other process (a test running
+// beside this one) can take the port for a listener while the socket is open. Close the socket
+// when done. A port found free and let go, or a port held by a UDP socket, may meanwhile get a
+// TCP listener of someone else's.
+inline int closedTcpPort(int *port) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof(a));
+    socklen_t len = sizeof(a);
+    getsockname(fd, reinterpret_cast<sockaddr *>(&a), &len);
+    *port = ntohs(a.sin_port);
+    return fd;
+}
+
 // Reads until the other end closes; everything received.
 inline std::string readAll(int fd) {
     std::string all;

@@ -204,7 +204,7 @@ TEST(TCP_SocketTest, UseCountFollowsTheLiveSockets) {
 // out, would take far longer than promptSeconds.
 TEST(TCP_SocketBadInput, RefusedConnectFailsAtOnce) {
     int port = 0;
-    int fd = rawLoopbackSocket(SOCK_DGRAM, &port);  // a port with no TCP listener
+    int fd = closedTcpPort(&port);  // bound, never listening: a connect is refused
     TCP_Socket client(static_cast<unsigned>(port), "127.0.0.1", false, 0);
     testing::internal::CaptureStderr();
     auto start = Clock::now();

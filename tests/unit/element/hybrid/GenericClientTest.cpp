@@ -194,7 +194,7 @@ TEST(GenericClientBadInput, ServerGoneAndNoServer) {
     }
     {
         int port = 0;
-        int udp = rawLoopbackSocket(SOCK_DGRAM, &port);  // no TCP listener
+        int udp = closedTcpPort(&port);  // bound, never listening: a connect is refused
         Domain domain;
         domain.addNode(new Node(1, 1, 0.0));
         auto *client = new GenericClient(1, tags({1}), lists({{0}}), port, "127.0.0.1", 0, 0, 8);
