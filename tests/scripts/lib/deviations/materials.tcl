@@ -429,7 +429,7 @@ deviation concrete06-without-tension {
         }
     }
     # after -0.003 and a tension excursion to 0.001 every fcr reloads alike: -8.194 at -0.0005 and
-    # -19.893 at -0.002 (the rule as written gives 0 and -12.775 for fcr = 0)
+    # -19.893 at -0.002
     foreach {tag fcr} {4 0.0 5 1e-15 6 3.0} {
         uniaxialMaterial Concrete06 $tag -30.0 -0.002 2.0 1.0 0.32 $fcr 0.0001 0.4 0.08
         uniaxialTest $tag
@@ -523,6 +523,15 @@ deviation snap-energy-beyond-capacity {
             check {[regexp {Total Strength loss|Beta greater than one} $said]} "$law $tag: the loss is said: $said"
         }
     }
+    # gammaK 1: the reversal at 0.3 has dissipated 2.7 of a capacity of 1, the unloading stiffness is
+    # lost and goes on as 1e-7 (the reference: (1 - 2.7 / (1 - 2.7)) 100 = 259); turning towards
+    # negative, Clough says nothing of it
+    uniaxialMaterial Clough 7 {*}$backbone 0.0 1.0 0.0 0.0 1.0 1.0 1.0 1.0
+    uniaxialTest 7
+    foreach e {0.1 0.2 0.3} { strainUniaxialTest $e }
+    strainUniaxialTest 0.2
+    checkClose [tangUniaxialTest] 1e-7 0.0 "the unloading stiffness"
+    checkClose [stressUniaxialTest] [expr {12.0 - 1e-8}] 1e-12 "the force held on the unloading"
 }
 
 # A section given inside another section's body is built there; what the outer body gives after it
