@@ -272,13 +272,13 @@ int Joint2D::revertToStart() {
 }
 
 // K = sum k_s b_s b_s^T with b_s the spring's two-entry deformation row (external rotation, internal).
-const Matrix &Joint2D::formStiffness(bool initial) {
+const Matrix &Joint2D::formStiffness() {
     Matrix &K = work().K;
     K.Zero();
     for (int i = 0; i < 5; i++) {
         if (springs[i] == nullptr)
             continue;
-        const double k = initial ? springs[i]->getInitialTangent() : springs[i]->getTangent();
+        const double k = springs[i]->getTangent();
         const int a = springDOF[i], b = internalDOF[i];
         K(a, a) += k;
         K(b, b) += k;
@@ -288,10 +288,11 @@ const Matrix &Joint2D::formStiffness(bool initial) {
     return K;
 }
 
-const Matrix &Joint2D::getTangentStiff() { return formStiffness(false); }
+const Matrix &Joint2D::getTangentStiff() { return formStiffness(); }
 
-// From the springs' initial tangents.
-const Matrix &Joint2D::getInitialStiff() { return formStiffness(true); }
+// The same matrix as the tangent, from the springs' current tangents: a yielded spring enters with
+// its yielded stiffness.
+const Matrix &Joint2D::getInitialStiff() { return formStiffness(); }
 
 const Matrix &Joint2D::getDampMatrix() {
     work().K.Zero();

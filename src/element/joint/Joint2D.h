@@ -79,7 +79,7 @@ class Joint2D : public Element {
     int drawSelf(Renderer &theRenderer, int displayMode, float fact) override;
 
   private:
-    const Matrix &formStiffness(bool initial);
+    const Matrix &formStiffness();
     void formForce(const double m[5]);
     double deformation(int spring);
     double deformationSensitivity(int spring, int gradIndex);

@@ -184,19 +184,20 @@ int Joint3D::revertToStart() {
     return 0;
 }
 
-const Matrix &Joint3D::formStiffness(bool initial) {
+const Matrix &Joint3D::formStiffness() {
     Matrix &K = work().K;
     K.Zero();
     for (int i = 0; i < 3; i++)
         if (springs[i] != nullptr)
-            K(42 + i, 42 + i) = initial ? springs[i]->getInitialTangent() : springs[i]->getTangent();
+            K(42 + i, 42 + i) = springs[i]->getTangent();
     return K;
 }
 
-const Matrix &Joint3D::getTangentStiff() { return formStiffness(false); }
+const Matrix &Joint3D::getTangentStiff() { return formStiffness(); }
 
-// From the springs' initial tangents.
-const Matrix &Joint3D::getInitialStiff() { return formStiffness(true); }
+// The same matrix as the tangent, from the springs' current tangents: a yielded spring enters with
+// its yielded stiffness.
+const Matrix &Joint3D::getInitialStiff() { return formStiffness(); }
 
 const Matrix &Joint3D::getDampMatrix() {
     work().K.Zero();

@@ -63,7 +63,7 @@ class Joint3D : public Element {
     int drawSelf(Renderer &theRenderer, int displayMode, float fact) override;
 
   private:
-    const Matrix &formStiffness(bool initial);
+    const Matrix &formStiffness();
 
     UniaxialMaterial *springs[3];
     ID externalNodes;        // I, J, K, L, M, N, C

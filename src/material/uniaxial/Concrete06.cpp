@@ -104,6 +104,14 @@ int Concrete06::setTrialStrain(double x, double strainRate) {
         compPartial(s);
         return 0;
     }
+    // Without tensile strength the law has a kink at its zero-stress strain: no stiffness above it,
+    // the partial cycle's slope s below. There the tangent is the compressive one, so that a bar at
+    // rest (the virgin concrete at zero strain: s = Ec) starts on a stiffness it can be loaded on.
+    if (fcr == 0.0 && x - T[1] <= machineEps) {
+        T[12] = 0.0;
+        T[13] = s;
+        return 0;
+    }
     if (T[6] / T[8] >= x - T[1] + machineEps) {
         T[13] = tensile(T[8]);
         T[12] = tensile((x - T[1]) * T[8]);

@@ -102,9 +102,9 @@ class MultiYieldMaterial : public NDMaterial {
             r.nd = 3;
     }
 
-    // How the "backbone" response keeps the confinements it read: as read, cut to whole numbers,
-    // or as read and echoed one a line to the error stream.
-    enum class Confinements { AsRead, Whole, Echoed };
+    // How the "backbone" response keeps the confinements it read: cut to whole numbers (as an
+    // integer conversion reads "99.9"), or as read and echoed one a line to the error stream.
+    enum class Confinements { Whole, Echoed };
     // The responses every multi-yield material records: "stress"/"stresses" (id 1, sized as
     // `stress`), "strain"/"strains" (2), "tangent" (3) and "backbone" p1 p2 ... (4: an (N + 1) x 2n
     // matrix with p_i in row 0 of column 2(i - 1)); null for another word or a bad confinement.

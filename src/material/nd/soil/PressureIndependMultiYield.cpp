@@ -712,7 +712,7 @@ Response *PressureIndependMultiYield::setResponse(const char **argv, int argc, T
         return nullptr;
     const Row &r = row();
     return sharedResponse(argv, argc, stressRecord(currentStress, r.nd, 0.0), r.numberOfSurfaces,
-                          Confinements::AsRead);
+                          Confinements::Whole);
 }
 
 int PressureIndependMultiYield::getResponse(int responseID, Information &info) {

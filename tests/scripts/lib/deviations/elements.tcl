@@ -473,6 +473,44 @@ deviation contact-cohesion-per-point {
     updateParameter 1 2.0
     checkEqual [analyze 10] 0 "the drag on to 0.25"
     checkClose [lindex [eleResponse 1 forcescalar] 1] 20.0 1e-8 "sliding at mu N + c after the re-link"
+
+    # The 2-D beam contacts, the reference multiplying by the beam's length: a slave pressed by 1
+    # onto a clamped beam of 10 (mu 0.5, c 0.2) and dragged slides at 0.7 before and after a
+    # re-link (the reference: 0.5 + 0.2 x 10 = 2.5 after it). The penalty form's normal force is
+    # penalty times the penetration, 1 (1 - 1e-6).
+    foreach {form N} {BeamContact2D 1.0 BeamContact2Dp 0.999999} {
+        wipe
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 10 0
+        fix 1 1 1 1; fix 2 1 1 1
+        model basic -ndm 2 -ndf 2
+        node 3 4.0 -0.1; node 4 0 0; node 5 4.0 -0.1
+        fix 5 0 1
+        nDMaterial ContactMaterial2D 1 0.5 2000.0 0.2 0.0
+        uniaxialMaterial Elastic 9 500.0
+        uniaxialMaterial Elastic 8 1.0
+        if {$form eq "BeamContact2D"} {
+            element BeamContact2D 1 1 2 3 4 1 0.2 1e-10 1e-8 0
+        } else {
+            fix 4 1 1
+            element BeamContact2Dp 1 1 2 3 1 0.2 1.0e6 0
+        }
+        element zeroLength 2 5 3 -mat 9 8 -dir 1 2
+        system BandGeneral; numberer Plain; constraints Transformation
+        test NormDispIncr 1e-12 50; algorithm Newton
+        timeSeries Constant 1
+        pattern Plain 1 1 { load 3 0 1.0 }
+        timeSeries Linear 2
+        pattern Plain 2 2 { sp 5 1 1.0 }
+        integrator LoadControl 0.002; analysis Static
+        checkEqual [analyze 10] 0 "$form: the drag"
+        set slide [expr {0.5 * $N + 0.2}]
+        checkClose [lindex [eleResponse 1 forcescalar] 1] $slide 1e-8 "$form: sliding at mu N + c"
+        parameter 1 node 2 coord 1
+        updateParameter 1 10.0
+        checkEqual [analyze 5] 0 "$form: the drag after the re-link"
+        checkClose [lindex [eleResponse 1 forcescalar] 1] $slide 1e-8 "$form: sliding at mu N + c after the re-link"
+    }
 }
 
 # The slip row of the 2-D beam contact is the derivative of the slip the element measures: a beam
@@ -515,6 +553,9 @@ deviation beam-contact-2d-slip-row {
     foreach n [dragged 1000.0 0.001 3] { check {$n <= 2} "a stick step converges at once ($n iterations)" }
     dragged 0.5 0.01 1
     checkClose [lindex [eleResponse 1 forcescalar] 1] 0.5 1e-8 "sliding at mu N"
+    # the tangent is a unit vector: the friction force is mu N, not |xc'| = 10 times it
+    lassign [eleResponse 1 frictionforce] fx fy
+    checkClose [expr {hypot($fx, $fy)}] 0.5 1e-8 "the friction force s1 g"
     # node 2 is held by the step's force at xi = 0.4: N3 0.5 = 0.176, against EA / L = 100
     checkClose [nodeDisp 2 1] 0.00176 1e-9 "node 2 along the beam"
     # after the commit the contact point has moved on by 0.009 / 10: N1 falls by 1.44 dxi
@@ -939,4 +980,36 @@ deviation inverted-element-refused {
     section ElasticMembranePlateSection 1 1000.0 0.25 0.1
     set said [checkError {element ShellMITC4 1 1 3 2 4 1} "crossed shell corners"]
     check {[string first "the corners span no quadrilateral" $said] >= 0} "the shell: $said"
+}
+
+# The member loads of the interaction beam reach its ends as fixed-end reactions: a beam of 3
+# clamped at both ends (C1 0.5) under a uniform load of -10 across and 2 along it and a midspan
+# load of -6 across and 4 along it. The supports hold the load: vertical reactions 10 x 3 / 2 + 6 / 2
+# = 18 each, end moments 10 x 9 / 12 + 6 x 3 / 8 = 9.75 and -9.75, axial reactions -(2 x 3 + 4) / 2
+# = -5 each; the moments about node 1 balance, 9.75 - 9.75 + 18 x 3 - 30 x 1.5 - 6 x 1.5 = 0. The
+# reference adds the end shares with the load's sign, so the supports push with it: -18 and -18.
+deviation interaction-beam-member-loads {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 3 0
+    fix 1 1 1 1; fix 2 1 1 1
+    uniaxialMaterial Elastic 1 3e7
+    section FiberInt 1 -NStrip 2 0.2 0 0.2 0 0.2 { fiber -0.1 0 0.04 1; fiber 0.1 0 0.04 1 }
+    geomTransf LinearInt 1
+    element dispBeamColumnInt 1 1 2 3 1 1 0.5
+    timeSeries Linear 1
+    pattern Plain 1 1 {
+        eleLoad -ele 1 -type -beamUniform -10.0 2.0
+        eleLoad -ele 1 -type -beamPoint -6.0 0.5 4.0
+    }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the loaded step"
+    reactions
+    # the ends do not move: the reactions are the load shares themselves, to rounding
+    foreach node {1 2} sign {1 -1} {
+        lassign [nodeReaction $node] Rx Ry M
+        checkClose $Rx -5.0 1e-12 "node $node: axial reaction"
+        checkClose $Ry 18.0 1e-12 "node $node: vertical reaction"
+        checkClose $M [expr {$sign * 9.75}] 1e-12 "node $node: end moment"
+    }
 }

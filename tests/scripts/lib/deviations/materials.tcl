@@ -428,6 +428,33 @@ deviation concrete06-without-tension {
             checkClose $a $b 1e-6 "$what: fcr 0 against the concrete $tag"
         }
     }
+    # after -0.003 and a tension excursion to 0.001 every fcr reloads alike: -8.194 at -0.0005 and
+    # -19.893 at -0.002
+    foreach {tag fcr} {4 0.0 5 1e-15 6 3.0} {
+        uniaxialMaterial Concrete06 $tag -30.0 -0.002 2.0 1.0 0.32 $fcr 0.0001 0.4 0.08
+        uniaxialTest $tag
+        foreach e {-0.003 0.001} { strainUniaxialTest $e }
+        foreach e {-0.0005 -0.002} want {-8.194368 -19.893132} {
+            strainUniaxialTest $e
+            checkClose [stressUniaxialTest] $want 1e-6 "fcr $fcr: reloaded to $e"
+        }
+    }
+    # at rest its tangent is the compressive Ec = (fc / eo) r / (r - 1) = 30000
+    uniaxialTest 4
+    strainUniaxialTest 0.0
+    checkClose [tangUniaxialTest] 30000.0 1e-12 "the tangent at zero strain"
+    # a bar of it alone, compressed from rest by 10 on a unit area: on the envelope
+    # -60 y / (1 + y^2) = -10, y = eps / eo = 3 - 2 sqrt 2
+    wipe
+    model basic -ndm 1 -ndf 1
+    node 1 0; node 2 1.0; fix 1 1
+    uniaxialMaterial Concrete06 1 -30.0 -0.002 2.0 1.0 0.32 0.0 0.0001 0.4 0.08
+    element truss 1 1 2 1.0 1
+    timeSeries Linear 1; pattern Plain 1 1 { load 2 -10.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-14 20; algorithm Newton
+    integrator LoadControl 0.1; analysis Static
+    checkEqual [analyze 10] 0 "the bar compressed from rest"
+    checkClose [nodeDisp 2 1] [expr {-0.002 * (3.0 - 2.0 * sqrt(2.0))}] 1e-12 "its shortening"
 }
 
 # TendonL01's envelope E' eps / (1 + g^5)^0.2, g = E' eps / (0.963 fpu): the reference rule takes
@@ -461,4 +488,76 @@ deviation patch-clockwise-named {
             "ndm $ndm: the patch, its material and its area: $said"
         check {[string first "ERROR" $said] < 0} "ndm $ndm: no line per fiber: $said"
     }
+}
+
+# Energy beyond a capacity is the total loss of what it governs. Clough and Pinching (elstk 100,
+# fy +-10, alfa 0.1, capping far away) pushed to 0.3 and back to -0.3 in steps of 0.1 cross zero
+# force between 0.2 and 0.1 having dissipated 2.04 (Clough; 1.97 Pinching) of work. With gammaS 1
+# (capacity fy dy = 1) the energy is past the capacity, and with gammaS 3 Pinching's excursion
+# 1.97 exceeds the 1.03 left of it: the strength of the negative side is lost, and it carries 0
+# from then on. The reference raises 2.04 / (1 - 2.04) to cS: NaN for cS 1.5; for cS 1 the
+# negative yield force -10 x 2.96, -29.7 at -0.3; and Pinching's factor 1.92 gives the negative side
+# a yield force of +9.2. Without deterioration the law carries -12 there.
+deviation snap-energy-beyond-capacity {
+    model test 1
+    set backbone {100.0 10.0 -10.0 0.1 0.2 -0.1 1.0 -1.0}
+    foreach {tag law energy want} {
+        1 Clough {1.0 0.0 0.0 0.0 1.5 1.0 1.0 1.0} 0.0
+        2 Clough {1.0 0.0 0.0 0.0 1.0 1.0 1.0 1.0} 0.0
+        3 CloughHenry {1.0 0.0 0.0 0.0 1.5 1.0 1.0 1.0} 0.0
+        4 Pinching {0.5 0.5 0.5 1.0 0.0 0.0 0.0 1.5 1.0 1.0 1.0} 0.0
+        5 Pinching {0.5 0.5 0.5 3.0 0.0 0.0 0.0 1.0 1.0 1.0 1.0} 0.0
+        6 Clough {0.0 0.0 0.0 0.0 1.5 1.0 1.0 1.0} -12.0
+    } {
+        uniaxialMaterial $law $tag {*}$backbone {*}$energy
+        uniaxialTest $tag
+        set said [written {
+            foreach e {0.1 0.2 0.3 0.2 0.1 0.0 -0.1 -0.2 -0.3} {
+                strainUniaxialTest $e
+                set force [stressUniaxialTest]
+                check {$force == $force} "$law $tag: a force at $e ($force)"
+            }
+        }]
+        checkClose $force $want 1e-12 "$law $tag: the force at -0.3"
+        if {$want == 0.0} {
+            check {[regexp {Total Strength loss|Beta greater than one} $said]} "$law $tag: the loss is said: $said"
+        }
+    }
+    # gammaK 1: the reversal at 0.3 has dissipated 2.7 of a capacity of 1, the unloading stiffness is
+    # lost and goes on as 1e-7 (the reference: (1 - 2.7 / (1 - 2.7)) 100 = 259); turning towards
+    # negative, Clough says nothing of it
+    uniaxialMaterial Clough 7 {*}$backbone 0.0 1.0 0.0 0.0 1.0 1.0 1.0 1.0
+    uniaxialTest 7
+    foreach e {0.1 0.2 0.3} { strainUniaxialTest $e }
+    strainUniaxialTest 0.2
+    checkClose [tangUniaxialTest] 1e-7 0.0 "the unloading stiffness"
+    checkClose [stressUniaxialTest] [expr {12.0 - 1e-8}] 1e-12 "the force held on the unloading"
+}
+
+# A section given inside another section's body is built there; what the outer body gives after it
+# belongs to the outer section: fibers of area 1 and 2 (E 1000) around an inner section of one
+# fiber of 3 make an outer section of area 3, and under 6 along its axis a zero-length section
+# stretches by 6 / 3000 = 0.002, as the inner one does. The reference gives the fiber after the
+# inner section to the inner section's geometry, already built: the outer section has an area of
+# 1 (0.006).
+deviation fiber-after-nested-section {
+    model basic -ndm 2 -ndf 3
+    uniaxialMaterial Elastic 1 1000.0
+    section Fiber 1 {
+        fiber 0.0 0.0 1.0 1
+        section Fiber 2 { fiber 0.0 0.0 3.0 1 }
+        fiber 0.5 0.0 2.0 1
+    }
+    foreach sec {1 2} {
+        node 1$sec 0 0; node 2$sec 0 0
+        fix 1$sec 1 1 1; fix 2$sec 0 1 1
+        element zeroLengthSection $sec 1$sec 2$sec $sec
+    }
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 21 6.0 0 0; load 22 6.0 0 0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the axial load"
+    checkClose [nodeDisp 21 1] 0.002 1e-14 "the outer section: area 3"
+    checkClose [nodeDisp 22 1] 0.002 1e-14 "the inner section: area 3"
 }

@@ -224,6 +224,33 @@ deviation excitation-direction-refused {
     set why [checkError {pattern UniformExcitation 1 5 -accel 1} "direction 5 of a 2-dof model"]
     check {[string length $why] > 0} "the reason"
     pattern UniformExcitation 1 1 -accel 1
+    # a direction some nodes lack shakes those that have it, without a line for the others: the
+    # rotation (direction 3) of a node of 3 dofs on a rotational spring with a rotational mass turns
+    # as it does alone, beside a node of 2 dofs that the excitation does not reach
+    proc shaken {withPlaneNode} {
+        wipe
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 0 0 -mass 0 0 1.0
+        fix 1 1 1 1; fix 2 1 1 0
+        uniaxialMaterial Elastic 1 100.0
+        element zeroLength 1 1 2 -mat 1 -dir 3
+        if {$withPlaneNode} {
+            model basic -ndm 2 -ndf 2
+            node 3 1 0 -mass 1.0 1.0
+            fix 3 1 0
+        }
+        timeSeries Constant 2
+        pattern UniformExcitation 2 3 -accel 2
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+        integrator Newmark 0.5 0.25; analysis Transient
+        set said [written { checkEqual [analyze 10 0.001] 0 "the shaking" }]
+        checkEqual $said "" "nothing is written (node 3: $withPlaneNode)"
+        return [nodeDisp 2 3]
+    }
+    set alone [shaken 0]
+    check {$alone < -1e-5} "the rotation turns ($alone)"
+    checkEqual [shaken 1] $alone "the rotation beside a node of 2 dofs"
+    check {[nodeDisp 3 2] == 0.0} "node 3 is not reached"
 }
 
 # An eigen analysis asked for more modes than the model has equations, or for a mode without mass,
@@ -585,4 +612,15 @@ deviation commands-inside-commands {
     }
     checkNumbers [getNodeTags] {1 2} "the model stays"
     checkClose [getLoadFactor 1] 0.0 1e-15 "the pattern was made"
+}
+
+# A command set asked for again says why it is refused: reliability and optimization while theirs
+# exist. The reference fails without a message.
+deviation service-twice-named {
+    reliability
+    set why [checkError {reliability} "reliability again"]
+    checkEqual $why "WARNING reliability - the reliability commands exist already (wipeReliability removes them)" "its reason"
+    optimization
+    set why [checkError {optimization} "optimization again"]
+    checkEqual $why "WARNING optimization - the optimization commands exist already" "its reason"
 }

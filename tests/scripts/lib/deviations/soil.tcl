@@ -325,3 +325,47 @@ deviation soil-spring-dashpot-step-share {
         check {$worst < 1e-7} "$law: the force read balances the node (off by $worst)"
     }
 }
+
+# The footing's sliding spring carries the radiation damping given as its dashpot: a footing of
+# L 2, B 1 on clay (c 100, CradSoil 0.35, sliding stress 50) with the q-z and horizontal springs
+# (type 5) writes the t-z line with Tult = c L B = 200 and xt50 = 8 Tult / Kx = 0.037792 followed by
+# CradSoil, and the spring sourced from it has the dashpot 0.35. The reference writes 0.1 (the p-y
+# line's drag coefficient) before CradSoil, which the t-z spring reads as a dashpot of 0.1.
+deviation foundation-tz-dashpot {
+    set f [open footing.txt w]
+    puts $f "SoilProp 1 100 0 18 10000 0.4 0.35 0\nFootProp 2 1 0.5 0.5 2e12 50 0\nMeshProp 2 0.2 0.1"
+    close $f
+    model basic -ndm 2 -ndf 3
+    node 5 0.0 0.0
+    ShallowFoundationGen 1 5 footing.txt 5
+    set f [open Foundation_1.tcl]; set text [read $f]; close $f
+    set lines {}
+    foreach line [split $text \n] { if {[string match "*uniaxialMaterial *Simple2 10\[56\]*" $line]} { lappend lines [string trim $line] } }
+    checkEqual $lines {{uniaxialMaterial  PySimple2 105  1 204.5 0.0386423 0.1 0.35} {uniaxialMaterial  TzSimple2 106  1 200 0.037792 0.35}} \
+        "the horizontal springs"
+    source Foundation_1.tcl
+    # the second extra node's spring, 1 x 100000 + 15 + 2, holds the t-z spring
+    print -file spring.out -ele 100017
+    set f [open spring.out]; set printed [read $f]; close $f
+    check {[regexp {TzSimple2, tag: 106\n  tzType: 1\n  tult: 200\n  z50: 0.037792\n  dashpot: 0.35\n} $printed]} \
+        "the t-z spring's dashpot: $printed"
+}
+
+# The backbone of a frictional multi-yield clay at a confinement p is the nest scaled to p: phi 30
+# (M = 6 sin phi / (3 - sin phi) = 1.2), no cohesion, p_ref 100, n 0.5, G 1e4, 10 surfaces. The
+# outer size ratio is 3 tau_max / (sqrt 2 p_ref) = M = 1.2 (tau_max = sqrt 2 p_ref M / 3), so the
+# outer strength p 1.2 / sqrt 3 is 69.282 at p = 100 and four times that at 400; the first modulus
+# G (p / p_ref)^n is 1e4 and 2e4. The reference scales the surfaces by (p / p_ref)^n alone, and before
+# any plastic step they hold the ratios: an outer strength of 0.69 at 100 and 1.39 at 400.
+deviation multi-yield-backbone-friction {
+    unitBrick {nDMaterial PressureIndependMultiYield 1 3 0.0 1.0e4 2.0e4 0.0 0.1 30.0 100.0 0.5 10}
+    # rows 0 .. 10 of four columns: row 0 the confinements, row j (gamma_j, tau_j / gamma_j) per pair
+    set b [eleResponse 1 material 1 backbone 100 400]
+    checkEqual [llength $b] 44 "an 11 x 4 backbone"
+    foreach p {100 400} column {0 2} {
+        checkClose [lindex $b $column] $p 0.0 "the confinement $p"
+        checkClose [lindex $b [expr {5 + $column}]] [expr {1.0e4 * sqrt($p / 100.0)}] 1e-12 "p $p: the first modulus"
+        set tau [expr {[lindex $b [expr {40 + $column}]] * [lindex $b [expr {41 + $column}]]}]
+        checkClose $tau [expr {$p * 1.2 / sqrt(3.0)}] 1e-10 "p $p: the outer strength"
+    }
+}

@@ -11,6 +11,7 @@
 #include "element/joint/BeamColumnJoint2d.h"
 #include "element/joint/ElasticTubularJoint.h"
 #include "element/joint/Joint2D.h"
+#include "element/joint/Joint3D.h"
 #include "element/joint/MP_Joint2D.h"
 #include "element/joint/MP_Joint3D.h"
 #include "material/uniaxial/ElasticMaterial.h"
@@ -288,8 +289,12 @@ TEST_F(PlaneJoint, Joint2DPanelTangentAndForceFollowTheSpringTable) {
     EXPECT_NEAR(P(14), -mP - mJ, 1e-9);
     EXPECT_NEAR(P(15), mP, 1e-9);
     EXPECT_EQ(allocationCount() - before, 0);
+    // the initial stiffness is the same matrix, the yielded panel included
+    Matrix tangent(K);
     const Matrix &K0 = joint->getInitialStiff();
-    EXPECT_NEAR(K0(15, 15), 1e4, 1e-9) << "initial stiffness from the initial tangents";
+    for (int i = 0; i < 16; i++)
+        for (int j = 0; j < 16; j++)
+            EXPECT_EQ(K0(i, j), tangent(i, j)) << i << ", " << j;
 }
 
 // Joint2D force sensitivity to a spring's E (counted from 0 by setParameter: "material 4" is the panel,
@@ -341,6 +346,32 @@ TEST_F(PlaneJoint, Joint2DForceSensitivityMatchesFiniteDifferences) {
 
 // Space joint constraint: the external node at (-1, 0, 0), rotation axis towards z, displacement axis
 // towards y; retained DOFs (0..5, rotDOF 8, dispDOF 7).
+// Joint3D: the springs act on the shear-mode DOFs 6, 7, 8 of the internal node alone (element DOFs
+// 42 to 44); tangent and initial stiffness are both the springs' current tangents, so a yielded
+// spring X (Steel01 20, 1e4, b 0.05 at 0.005) enters both with 0.05 * 1e4.
+TEST(Joint3DTest, YieldedSpringEntersTangentAndInitialStiffnessAlike) {
+    Domain domain;
+    const double xyz[6][3] = {{-0.25, 0, 0}, {0.25, 0, 0}, {0, -0.3, 0}, {0, 0.3, 0}, {0, 0, -0.2}, {0, 0, 0.2}};
+    for (int i = 0; i < 6; i++)
+        domain.addNode(new Node(i + 1, 6, xyz[i][0], xyz[i][1], xyz[i][2]));
+    Steel01 x(1, 20.0, 1e4, 0.05);
+    ElasticMaterial y(2, 2e4), z(3, 3e4);
+    auto *joint = new Joint3D(1, 1, 2, 3, 4, 5, 6, 100, x, y, z, &domain, 0);
+    ASSERT_TRUE(joint->isValid());
+    ASSERT_TRUE(domain.addElement(joint));
+    Vector uC(9);
+    uC(6) = 0.005;
+    domain.getNode(100)->setTrialDisp(uC);
+    ASSERT_EQ(joint->update(), 0);
+    Matrix tangent(joint->getTangentStiff());
+    EXPECT_NEAR(tangent(42, 42), 500.0, 1e-9);
+    EXPECT_NEAR(tangent(43, 43), 2e4, 1e-9);
+    const Matrix &K0 = joint->getInitialStiff();
+    for (int i = 0; i < 45; i++)
+        for (int j = 0; j < 45; j++)
+            EXPECT_EQ(K0(i, j), tangent(i, j)) << i << ", " << j;
+}
+
 TEST(MP_Joint3DTest, ConstraintMatrixOfTheShearBlockBar) {
     Domain domain;
     domain.addNode(new Node(1, 9, 0.0, 0.0, 0.0));

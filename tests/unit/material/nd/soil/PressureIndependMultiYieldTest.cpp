@@ -252,6 +252,12 @@ TEST(PressureIndependMultiYieldTest, StressRecordStrainAndBackboneResponses) {
         EXPECT_NEAR(b(j, 2), f.gamma[j], 1e-9) << j;
         EXPECT_NEAR(b(j, 3), f.tau[j] / f.gamma[j], 1e-6) << j;
     }
+    // a confinement is read as a whole number: 99.9 is 99
+    const char *fractionWords[] = {"backbone", "99.9"};
+    std::unique_ptr<Response> fraction(m->setResponse(fractionWords, 2, out));
+    ASSERT_NE(fraction, nullptr);
+    ASSERT_EQ(fraction->getResponse(), 0);
+    EXPECT_EQ((*fraction->getInformation().theMatrix)(0, 0), 99.0);
 
     // plane strain: five entries, and the ratio is 0 outside stage 1
     auto plane = clay(2, 0);
