@@ -550,3 +550,18 @@ deviation commands-inside-commands {
     checkNumbers [getNodeTags] {1 2} "the model stays"
     checkClose [getLoadFactor 1] 0.0 1e-15 "the pattern was made"
 }
+
+# The dense value types are reached by no command alone: their cases run the unit tests that hold
+# the figures (an exactly singular 2 x 2 system; a 1 x 2 matrix divided by 0).
+deviationHelpers {
+    proc unitCase {filter} {
+        set out [exec [file join $::env(TREMVALE_BINARY_DIR) unit_tests] --gtest_filter=$filter 2>@1]
+        check {[regexp {\[  PASSED  \] 1 test\.} $out]} "$filter: $out"
+    }
+}
+deviation singular-solve-fails {
+    unitCase MatrixBadInput.ExactlySingularSystemsAnswerMinusTwo
+}
+deviation matrix-division-by-zero {
+    unitCase MatrixBadInput.DivisionByZeroFillsWith1e213AndTheRunGoesOn
+}
