@@ -114,6 +114,9 @@ deviation exact-integers {
     node 1234567 0 0
     set said [written {node 1234567 1 0}]
     check {[string first "node with tag 1234567 already" $said] >= 0} "the tag as given: $said"
+    print -file p.txt -node 1234567
+    set f [open p.txt]; set printed [read $f]; close $f
+    check {[string first "Node: 1234567\n" $printed] >= 0} "the tag in a printed file: $printed"
 }
 
 # A parameter that reaches no object, the removal of a parameter that does not exist, an update
@@ -564,4 +567,56 @@ deviation singular-solve-fails {
 }
 deviation matrix-division-by-zero {
     unitCase MatrixBadInput.DivisionByZeroFillsWith1e213AndTheRunGoesOn
+}
+
+# A title with markup characters: the run record is XML and reads back the title; a start tag an
+# insertion closed as empty gets no second end (the unit test holds that document).
+deviation xml-well-formed {
+    set f [open run.tcl w]; puts $f {metaData -title {a<b & "c"}}; close $f
+    exec $env(TREMVALE) run.tcl -info run.xml 2>@1
+    checkEqual [exec xmllint --xpath "string(//title)" run.xml] {a<b & "c"} "the title read back"
+    unitCase XmlFileStreamTest.EndTagAfterAnEmptyElementWritesNothing
+}
+
+# Two records whose values begin, in the file, with the byte 0x0A (1.0000000000000022): two rows
+# with every digit; a tab between two numbers separates them.
+deviation binary-text-conversion {
+    set f [open r.bin wb]
+    puts -nonewline $f [binary format d2c {1.0000000000000022 2.0} 10]
+    puts -nonewline $f [binary format d2c {0.5 1.0000000000000022} 10]
+    close $f
+    convertBinaryToText r.bin r.txt
+    set f [open r.txt]; set text [read $f]; close $f
+    checkEqual $text "1.0000000000000022 2 \n0.5 1.0000000000000022 \n" "the two rows as written"
+    convertTextToBinary r.txt back.bin
+    set f [open r.bin rb]; set a [read $f]; close $f
+    set f [open back.bin rb]; set b [read $f]; close $f
+    checkEqual $b $a "back to the same bytes"
+    set f [open t.txt w]; puts $f "6\t7"; close $f
+    convertTextToBinary t.txt t.bin
+    set f [open t.bin rb]; binary scan [read $f] d2c values end; close $f
+    checkNumbers $values {6 7} "two values"
+    checkEqual [file size t.bin] 17 "and one end of record"
+}
+
+deviation tcp-stream-stops {
+    unitCase TCP_StreamBadInput.FailedSendReportedOnceThenDiscards
+}
+
+deviation received-stream-names {
+    unitCase GatheredStreams.BadInputReceivedNamesThatLeaveTheDirectoryAreRefused
+    unitCase GatheredStreams.BadInputXmlHeaderTextOfImpossibleLength
+}
+
+# A value with a blank reaches the fixture encoded (it answers a raw blank with 400) and finds its
+# record; a 404 whose page says "Page Not Found" fails the search.
+deviation record-search-requests {
+    source [file join $::env(TREMVALE_TEST_LIB) record_fixture.tcl]
+    set fixture [startRecordFixture]
+    set found [runChild {puts [searchVeskHVT -fault {strike slip}]}]
+    set gone [runChild {puts [searchVeskHVT -fault gone]}]
+    close $fixture
+    checkEqual [string trim [dict get $found out]] REC0003_H1 "the encoded search: [dict get $found err]"
+    checkEqual [dict get $gone status] 1 "the 404 fails the search"
+    check {[string first "the search request failed" [dict get $gone err]] >= 0} "said: [dict get $gone err]"
 }
