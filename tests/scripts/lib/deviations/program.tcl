@@ -620,3 +620,48 @@ deviation record-search-requests {
     checkEqual [dict get $gone status] 1 "the 404 fails the search"
     check {[string first "the search request failed" [dict get $gone err]] >= 0} "said: [dict get $gone err]"
 }
+
+# An element and a pattern given twice: the Domain's lines have a blank on each side of the tag.
+deviation domain-refusals-spaced {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 1 0
+    uniaxialMaterial Elastic 1 100.0
+    element truss 1 1 2 1.0 1
+    set said [written {element truss 1 1 2 1.0 1}]
+    check {[string first "Domain::addElement - element with tag 1 already exists in model\n" $said] >= 0} "the element: $said"
+    timeSeries Linear 1
+    pattern Plain 1 1 {}
+    set said [written {pattern Plain 1 1 {}}]
+    check {[string first "cannot add as LoadPattern with tag 1 already exists in model\n" $said] >= 0} "the pattern: $said"
+}
+
+# The Domain's own checks, and the figures of the kept gradient index, the stamp after a wipe,
+# the failures of the update and the commit, the second region and the received model, are held
+# by the unit tests of the Domain.
+deviation domain-add-checks {
+    unitCase DomainBadInput.ComponentsNamingMissingNodesOrElementsAreRefused
+}
+deviation gradient-index-kept {
+    unitCase Domain.GradientIndexFollowsTheOrderOfAddingAndOutlivesARemoval
+}
+deviation stamp-never-reused {
+    unitCase Domain.ChangeStampRisesOnStructuralChangesOnly
+}
+deviation domain-failures-reported {
+    unitCase Domain.UpdateAndCommitReportFailingComponents
+    unitCase Domain.UpdateAnswersTheSumOfTheFailures
+}
+deviation region-tag-twice {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 1 0
+    uniaxialMaterial Elastic 1 100.0
+    element truss 1 1 2 1.0 1
+    element truss 2 1 2 1.0 1
+    region 1 -ele 1
+    set why [checkError {region 1 -ele 2 -rayleigh 0.5 0 0 0} "the tag in use"]
+    check {[string match "*could not add to domain - region 1*" $why]} "the reason: $why"
+    unitCase DomainBadInput.DuplicateTagsAreRefusedAndNothingIsLost
+}
+deviation received-model-changed {
+    unitCase DomainExchangeTest.FreshDomainRebuildsAndTakesTheSendersTime
+}
