@@ -665,3 +665,14 @@ deviation region-tag-twice {
 deviation received-model-changed {
     unitCase DomainExchangeTest.FreshDomainRebuildsAndTakesTheSendersTime
 }
+
+deviation parameter-tag-twice {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 1 0
+    parameter 3 2.5
+    foreach words {{parameter 3} {parameter 3 4.0} {parameter 3 node 2 disp 1}} {
+        set why [checkError $words "$words: the tag is in use"]
+        check {[string first "parameter with tag 3 already exists in model" $why] >= 0} "the reason: $why"
+    }
+    checkClose [getParamValue 3] 2.5 0.0 "the first parameter stays"
+}
