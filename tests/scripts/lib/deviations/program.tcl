@@ -676,3 +676,7 @@ deviation parameter-tag-twice {
     }
     checkClose [getParamValue 3] 2.5 0.0 "the first parameter stays"
 }
+
+deviation node-increments-from-displacements {
+    unitCase Node.IncrementsAreTheDifferencesOfTheDisplacements
+}
