@@ -49,6 +49,10 @@ int DatabaseStream::write(const Vector &record) {
         errorStream << "DatabaseStream::write() - database has not been set\n";
         return -1;
     }
+    if (!haveTableName) {  // no table to hand the row to (the empty stream of the object broker)
+        errorStream << "DatabaseStream::write() - no tableName passed\n";
+        return -1;
+    }
     int result = database->insertData(tableName.c_str(), columnPointers.data(), commitTag, record);
     commitTag++;
     return result;

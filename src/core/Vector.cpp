@@ -425,8 +425,7 @@ Vector &Vector::operator*=(double fact) {
 // Division by zero fills the vector with 1e200 so that the fault shows in every result.
 Vector &Vector::operator/=(double fact) {
     if (fact == 0.0) {
-        errorStream << "WARNING:Vector::operator/= - 0 factor specified all values in Vector set to "
-                    << DIVIDE_BY_ZERO_VALUE << "\n";
+        // every entry takes the stand-in, silently: the dividing operator warns for its callers
         for (int i = 0; i < sz; i++)
             theData[i] = DIVIDE_BY_ZERO_VALUE;
     } else {

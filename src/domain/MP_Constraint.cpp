@@ -114,6 +114,13 @@ int MP_Constraint::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker
         errorStream << "WARNING MP_Constraint::recvSelf - error receiving ID data\n";
         return res < 0 ? res : -1;
     }
+    // a tie without its matrix or its dof lists cannot be applied: the handler asking for them
+    // would have to end the run, so such a record is refused here
+    if (data(3) == 0 || data(4) == 0) {
+        errorStream << "WARNING MP_Constraint::recvSelf - the record of constraint " << data(0)
+                    << " holds no constraint matrix\n";
+        return -1;
+    }
     setTag(data(0));
     nodeRetained = data(1);
     nodeConstrained = data(2);

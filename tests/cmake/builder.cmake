@@ -9,7 +9,7 @@ target_compile_definitions(extUnderscore PRIVATE WITH_POINTERS)
 set_target_properties(extNoPointers extUnderscore PROPERTIES PREFIX "" SUFFIX ".so"
   LIBRARY_OUTPUT_DIRECTORY ${BUILDER_EXTENSION_DIR})
 if(TARGET unit_tests)
-  add_dependencies(unit_tests extNoPointers extUnderscore extSpring)
+  add_dependencies(unit_tests extNoPointers extUnderscore extSpring extElastic)
 endif()
 add_library(extElastic MODULE ${CMAKE_SOURCE_DIR}/tests/cmake/builder/extElastic.c)
 set_target_properties(extElastic PROPERTIES PREFIX "" SUFFIX ".so" LIBRARY_OUTPUT_DIRECTORY ${BUILDER_EXTENSION_DIR})

@@ -89,6 +89,12 @@ TEST(ReturnCodeRecordTest, MeshRegionListsAndFactorsTravel) {
     EXPECT_EQ(copy->getAlphaM(), 0.25);
     EXPECT_EQ(copy->getBetaK(), 0.5);
     EXPECT_EQ(copy->getBetaKc(), 0.125);
+    // the factors are applied on arrival: node 3's unit mass is damped by alphaM
+    Matrix unit(1, 1);
+    unit(0, 0) = 1.0;
+    receiving.getNode(3)->setMass(unit);
+    EXPECT_EQ(receiving.getNode(3)->getDampMatrix()(0, 0), 0.25);
+    EXPECT_EQ(receiving.getNode(2)->getDampMatrix()(0, 0), 0.0);
 
     // a second record of the same lists carries only the ID: the lists stay
     ByteChannel again;

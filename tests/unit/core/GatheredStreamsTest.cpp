@@ -217,6 +217,43 @@ TEST_F(GatheredStreams, BinaryStreamsReportEachStepOfTheColumnExchange) {
     EXPECT_EQ(root.bytes, expected.bytes);
 }
 
+// A remote part that supplies no column sends its count 0 and nothing else: no order, no record;
+// the root, told so, receives nothing more from it and writes its own columns alone.
+TEST_F(GatheredStreams, PartWithoutColumnsSendsItsCountAlone) {
+    ByteChannel toRoot;
+    toRoot.sendID(0, 0, ids({0, 0, 1}));  // the root's description: no name, part 1
+    DataFileStream remote(2);
+    ASSERT_EQ(remote.recvSelf(0, toRoot, FEM_ObjectBrokerAllClasses::instance()), 0);
+    const size_t before = toRoot.bytes.size();
+    EXPECT_EQ(remote.setOrder(ID()), 0);
+    EXPECT_EQ(remote.write(Vector()), 0);
+    ByteChannel count;
+    count.sendID(0, 0, ids({0}));
+    EXPECT_EQ(toRoot.bytes.substr(before), count.bytes);
+
+    ByteChannel part;
+    {
+        DataFileStream root("alone.out", 0, 2, 0);
+        ASSERT_EQ(root.sendSelf(0, part), 0);
+        part.readPosition = part.bytes.size();
+        part.sendID(0, 0, ids({0}));
+        EXPECT_EQ(root.setOrder(ids({0, 1})), 0);
+        EXPECT_EQ(root.write(vec({5.0, 6.0})), 0);
+        EXPECT_EQ(part.readPosition, part.bytes.size()) << "nothing more read from the part";
+    }
+    EXPECT_EQ(contents("alone.out"), "5 6 \n");
+}
+
+// A stream that was never sent or received takes setOrder as nothing and writes its rows itself.
+TEST_F(GatheredStreams, StreamNeverSentIgnoresTheOrder) {
+    {
+        DataFileStream s("own.out", 0, 2, 0);
+        EXPECT_EQ(s.setOrder(ids({4, 2})), 0);
+        EXPECT_EQ(s.write(vec({1.0, 2.0})), 0);
+    }
+    EXPECT_EQ(contents("own.out"), "1 2\n");
+}
+
 // A received stream writes below the working directory only.
 TEST_F(GatheredStreams, BadInputReceivedNamesThatLeaveTheDirectoryAreRefused) {
     for (const char *name : {"/tmp/x.out", "../x.out", "a/../../x.out", ".."}) {

@@ -245,6 +245,42 @@ TEST(Matrix, SolveLargerSystemsReproduceTheRightHandSide) {
     }
 }
 
+// An exactly singular matrix (U(2,2) = 0 after the elimination): each of the three answers -2,
+// so that a caller testing for a negative result sees the failure; the vector solve leaves the
+// right-hand side in x and the inverse is left holding the matrix, not a partial factorisation.
+TEST(MatrixBadInput, ExactlySingularSystemsAnswerMinusTwo) {
+    const Matrix S = mat(2, 2, {1, 2, 2, 4});
+    Vector b(2), x;
+    b(0) = 1.0;
+    b(1) = 3.0;
+    EXPECT_EQ(S.Solve(b, x), -2);
+    ASSERT_EQ(x.Size(), 2);
+    EXPECT_EQ(x(0), 1.0);
+    EXPECT_EQ(x(1), 3.0);
+    Matrix X;
+    EXPECT_EQ(S.Solve(mat(2, 1, {1, 1}), X), -2);
+    Matrix inv;
+    EXPECT_EQ(S.Invert(inv), -2);
+    expectNear(inv, S, 0.0);
+}
+
+// A 30 x 30 solve leaves its matrix as it was and the shared work area at least 900 doubles, so a
+// 30 x 30 triple product afterwards runs in the work area without allocating.
+TEST(Matrix, ThirtyByThirtySolveLeavesRoomForItsTripleProduct) {
+    const Matrix A = filled(30, 30, 30), saved(A);
+    Vector b(30), x;
+    for (int i = 0; i < 30; i++)
+        b(i) = 1.0 + i;
+    ASSERT_EQ(A.Solve(b, x), 0);
+    expectNear(A, saved, 0.0);
+    const Matrix T = filled(30, 30, 31);
+    Matrix K(30, 30);
+    long before = allocationCount();
+    K.addMatrixTripleProduct(0.0, T, A, 1.0);
+    EXPECT_EQ(allocationCount() - before, 0);
+    expectNear(K, naiveProduct(transposed(T), naiveProduct(A, T)), 1e-9);
+}
+
 TEST(MatrixBadInput, SingularAndMisSizedSystemsGiveNegativeResults) {
     const Matrix S = mat(2, 2, {1, 2, 2, 4});
     Vector b(2), x;

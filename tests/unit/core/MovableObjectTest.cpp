@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RecordingStream.h"
+#include "domain/Information.h"
+#include "domain/Parameter.h"
 #include "core/MovableObject.h"
 #include "core/TaggedObject.h"
 
@@ -29,6 +31,27 @@ TEST(MovableObject, BaseBehaviourOfTheHooks) {
     EXPECT_EQ(p.getTag(), 12);
     p.setTag(13);
     EXPECT_EQ(p.getTag(), 13);
+}
+
+// The hooks of a class that knows no parameter and no named variable: the parameter is refused
+// and registers nothing, the update and activation change nothing, and the information handed
+// to the named-variable query comes back as it went in.
+TEST(MovableObject, HooksOfAnObjectThatKnowsNothing) {
+    Plain p(4, 9);
+    Parameter param(1, nullptr, nullptr, 0);
+    const char *words[] = {"E"};
+    EXPECT_EQ(p.setParameter(words, 1, param), -1);
+    EXPECT_EQ(param.getNumTargets(), 0);
+    Information value(2.5);
+    EXPECT_EQ(p.updateParameter(1, value), 0);
+    EXPECT_EQ(p.activateParameter(0), 0);
+    EXPECT_EQ(p.getTag(), 4);
+    EXPECT_EQ(p.getClassTag(), 9);
+    EXPECT_EQ(p.getDbTag(), 0);
+    Information asked(7.25);
+    EXPECT_EQ(p.getNamedVariable("committedStrain", asked), -1);
+    EXPECT_EQ(asked.theDouble, 7.25);
+    EXPECT_EQ(asked.theType, 2);
 }
 
 TEST(TaggedObject, StreamInsertionPrintsWithFlagZero) {

@@ -30,6 +30,14 @@ TEST_F(PluginLoaderTest, FindsTheUnderscoreNameAndInitialisesOncePerLoad) {
     EXPECT_EQ(second - first, 101);
 }
 
+// extElastic exports its entry and setGlobalPointers but neither localInit nor localinit_: it loads.
+TEST_F(PluginLoaderTest, ALibraryWithoutAnInitialisationLoads) {
+    void *lib = reinterpret_cast<void *>(1), *fn = nullptr;
+    EXPECT_EQ(loadPluginFunction("extElastic", "extElastic", &lib, &fn), 0);
+    EXPECT_NE(fn, nullptr);
+    EXPECT_EQ(lib, nullptr);
+}
+
 TEST_F(PluginLoaderTest, BadInputMissingPointersOrEntryIsRefused) {
     void *lib = nullptr, *fn = reinterpret_cast<void *>(1);
     EXPECT_EQ(loadPluginFunction("extNoPointers", "probe", &lib, &fn), -2);

@@ -33,6 +33,20 @@ TEST(SimulationInformation, InputFilesBuildTheDirectoryTree) {
     EXPECT_EQ(root.getFile(".."), nullptr);
 }
 
+// A history file given first is not added and does not take the main input file's place.
+TEST(SimulationInformation, HistoryFileIsNeverTheMainInput) {
+    SimulationInformation info;
+    info.addInputFile("run_history.tcl", "/w");
+    info.addInputFile("model.tcl", "/w");
+    File &root = const_cast<File &>(info.getFileTree());
+    File *w = root.getFile("w");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->getFile("run_history.tcl"), nullptr);
+    ASSERT_NE(w->getFile("model.tcl"), nullptr);
+    EXPECT_STREQ(w->getFile("model.tcl")->getDescription(), "Main Input File");
+    EXPECT_EQ(w->numChildren(), 1);
+}
+
 TEST(SimulationInformation, StartClearsTheListsButKeepsTheTexts) {
     SimulationInformation info;
     EXPECT_EQ(info.setTitle(nullptr), -1);

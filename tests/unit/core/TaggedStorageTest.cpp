@@ -112,6 +112,20 @@ TEST(ArrayOfTaggedObjects, ClearAllDeletesOnlyWhenAsked) {
     EXPECT_EQ(a.getComponentPtr(4), nullptr);
 }
 
+// setSize below 2 gives 2 slots: tag 1 takes its own slot, tag 2 is beyond the array and takes
+// the first vacant slot, 0 (a third slot would have taken it at its tag).
+TEST(ArrayOfTaggedObjects, SetSizeBelowTwoGivesTwoSlots) {
+    for (int n : {0, 1}) {
+        Parts p;
+        ArrayOfTaggedObjects a(8);
+        EXPECT_EQ(a.setSize(n), 0);
+        ASSERT_TRUE(a.addComponent(p.make(1)));
+        ASSERT_TRUE(a.addComponent(p.make(2)));
+        EXPECT_EQ(walk(a), (std::vector<int>{2, 1})) << "setSize(" << n << ")";
+        EXPECT_EQ(a.getComponentPtr(2)->getTag(), 2);
+    }
+}
+
 class StorageKinds : public testing::TestWithParam<std::string> {};
 
 TEST_P(StorageKinds, VisitsAndPrintsInIncreasingTagOrder) {
@@ -150,6 +164,32 @@ TEST_P(StorageKinds, BadInputDuplicateTagIsRefusedAndTheFirstStays) {
     EXPECT_EQ(s->removeComponent(99), nullptr);
     EXPECT_EQ(s->removeComponent(-3), nullptr);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// clearAll(false) hands the components back alive, clearAll(true) deletes them; either way the
+// storage is empty and takes components at their tags again (for the array: the fit restored).
+TEST_P(StorageKinds, ClearAllDeletesOnlyWhenAskedAndStartsAfresh) {
+    auto s = makeStorage(GetParam());
+    const int before = Part::alive;
+    std::unique_ptr<Part> kept[] = {std::unique_ptr<Part>(new Part(12)), std::unique_ptr<Part>(new Part(3))};
+    for (auto &k : kept)
+        ASSERT_TRUE(s->addComponent(k.get()));
+    s->clearAll(false);
+    EXPECT_EQ(Part::alive, before + 2);
+    EXPECT_EQ(s->getNumComponents(), 0);
+    EXPECT_EQ(s->getComponentPtr(3), nullptr);
+    for (int t : {12, 1, 0})
+        ASSERT_TRUE(s->addComponent(new Part(t)));
+    EXPECT_EQ(Part::alive, before + 5);
+    s->clearAll(true);
+    EXPECT_EQ(Part::alive, before + 2);
+    EXPECT_EQ(walk(*s), std::vector<int>{});
+    Parts p;
+    for (int t : {1, 0})
+        ASSERT_TRUE(s->addComponent(p.make(t)));
+    EXPECT_EQ(walk(*s), (std::vector<int>{0, 1}));
+    EXPECT_EQ(s->getComponentPtr(0)->getTag(), 0);
+    EXPECT_EQ(s->getComponentPtr(1)->getTag(), 1);
 }
 
 TEST_P(StorageKinds, TheComponentJustReturnedMayBeRemoved) {

@@ -130,19 +130,17 @@ TEST(VectorBadInput, SetDataWithoutEntriesIsReported) {
     EXPECT_EQ(store[1], 7.0);
 }
 
-TEST(VectorBadInput, DivisionByZeroFillsWith1e200AndSaysSo) {
+TEST(VectorBadInput, DivisionByZeroFillsWith1e200AndOnlyTheOperatorSaysSo) {
     Vector v = vec({1.0, -2.0});
     testing::internal::CaptureStderr();
     Vector q = v / 0.0;
-    std::string msg = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(msg.rfind("Vector::operator/(double fact) - divide-by-zero error coming\n", 0), 0u) << msg;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Vector::operator/(double fact) - divide-by-zero error coming\n");
     expectEntries(q, {1e200, 1e200});
     expectEntries(v, {1.0, -2.0});
 
     testing::internal::CaptureStderr();
     v /= 0.0;
-    msg = testing::internal::GetCapturedStderr();
-    EXPECT_NE(msg.find("WARNING:Vector::operator/= - 0 factor specified"), std::string::npos) << msg;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // in place: no message
     expectEntries(v, {1e200, 1e200});
 }
 

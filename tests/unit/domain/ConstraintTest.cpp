@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "../channel/ByteChannel.h"
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "domain/Domain.h"
@@ -139,4 +144,59 @@ TEST(MP_Constraint, RigidDiaphragmInPlaneNodesOnly) {
     withRetained(0) = 1;
     RigidDiaphragm refused(d, 1, withRetained, 2);
     EXPECT_EQ(refused.getNumAdded(), 0);
+}
+
+// Without any constraint left the numbering of the ties starts again at 0.
+TEST(MP_Constraint, NumberingRestartsWhenTheLastOneGoes) {
+    Matrix C(1, 1);
+    C(0, 0) = 1.0;
+    ID dofs(1);
+    {
+        MP_Constraint a(1, 2, C, dofs, dofs), b(1, 3, C, dofs, dofs);
+        EXPECT_EQ(b.getTag(), a.getTag() + 1);
+    }
+    MP_Constraint again(1, 2, C, dofs, dofs);
+    EXPECT_EQ(again.getTag(), 0);
+}
+
+// A rigid beam between plane nodes of 2 dofs is the rod's identity; between space nodes of 4 dofs
+// it is refused with the reason, and so is a rod to a node the Domain lacks.
+TEST(MP_Constraint, RigidLinksOfOtherDofCountsAndMissingNodes) {
+    Domain plane;
+    plane.addNode(new Node(1, 2, 0.0, 0.0));
+    plane.addNode(new Node(2, 2, 2.0, 1.0));
+    RigidBeam beam(plane, 1, 2);
+    ASSERT_TRUE(beam.wasAdded());
+    expectMatrix(onlyMP(plane)->getConstraint(), {{1, 0}, {0, 1}});
+
+    Domain space;
+    space.addNode(new Node(1, 4, 0.0, 0.0, 0.0));
+    space.addNode(new Node(2, 4, 1.0, 0.0, 0.0));
+    testing::internal::CaptureStderr();
+    RigidBeam four(space, 1, 2);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "RigidBeam::RigidBeam -  for nodes 1and 2nodes do not have valid numDOF for their dimension\n");
+    EXPECT_EQ(space.getNumMPs(), 0);
+
+    testing::internal::CaptureStderr();
+    RigidRod rod(plane, 1, 99);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "RigidRod::RigidRod - constrained Node99not in domain\n");
+    EXPECT_FALSE(rod.wasAdded());
+    EXPECT_EQ(plane.getNumMPs(), 1);
+}
+
+// A record without the constraint matrix (and so without its dof lists) is refused as it is
+// read: the handler would otherwise ask the constraint for a matrix it does not have.
+TEST(MP_ConstraintBadInput, RecordWithoutAMatrixIsRefused) {
+    ByteChannel channel;
+    ID header(9);
+    header(0) = 3;
+    header(1) = 1;
+    header(2) = 2;
+    channel.sendID(0, 0, header);
+    MP_Constraint got(2);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(got.recvSelf(0, channel, FEM_ObjectBrokerAllClasses::instance()), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "WARNING MP_Constraint::recvSelf - the record of constraint 3 holds no constraint matrix\n");
 }

@@ -79,7 +79,12 @@ TEST(DomainBadInput, ComponentsNamingMissingNodesOrElementsAreRefused) {
     TestSpring missingNode(11, 1, 99, 1.0);
     EXPECT_FALSE(m.d.addElement(&missingNode));
     TestSpring missingAndDuplicate(10, 1, 99, 1.0);  // the node check comes first
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(m.d.addElement(&missingAndDuplicate));
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind("WARNING Domain::addElement - element 10 (", 0), 0u) << said;
+    EXPECT_NE(said.find("no Node 99 exists in the domain"), std::string::npos) << said;
+    EXPECT_EQ(said.find("already exists"), std::string::npos) << said;
 
     SP_Constraint spMissing(99, 0, 0.0, true);
     EXPECT_FALSE(m.d.addSP_Constraint(&spMissing));

@@ -22,6 +22,7 @@
 #include "domain/ParameterIter.h"
 #include "domain/SP_Constraint.h"
 #include "domain/SP_ConstraintIter.h"
+#include "domain/StepState.h"
 #include "domain/pattern/LinearSeries.h"
 #include "domain/pattern/LoadPattern.h"
 #include "recorder/Recorder.h"
@@ -255,8 +256,12 @@ TEST(Domain, GradientIndexFollowsTheOrderOfAddingAndOutlivesARemoval) {
     delete d.removeParameter(2);
     EXPECT_EQ(d.getParameterFromIndex(1), p9);
     EXPECT_EQ(p9->getGradIndex(), 2);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(d.getParameterIndex(2), -1);
     EXPECT_EQ(d.getParameterFromIndex(2), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Domain::getParameterIndex -- parameter with tag 2 not found\n"
+              "Domain::getParameterFromIndex -- index 2 out of bounds 0 ... 1\n");
     EXPECT_DOUBLE_EQ(p9->getSensitivity(2), 1.0);
     EXPECT_DOUBLE_EQ(p9->getSensitivity(1), 0.0);
     // a new parameter, even under the removed tag, takes a new gradient index
@@ -465,4 +470,95 @@ TEST(Domain, ConstraintsAtACoordinateAndRemovalAtADof) {
     EXPECT_EQ(d.getEigenvalueTime(), 3.0);
     d.clearAll();
     EXPECT_TRUE(d.hasEigenvalues());  // kept through a wipe
+}
+
+// The time increment is the current minus the committed time, handed to the materials by every
+// update: 2.0 - 1.5 after a commit at 1.5, then 0 once 2.0 is committed (the revert finds 2.0).
+TEST(Domain, TimeIncrementIsCurrentMinusCommittedTime) {
+    SpringModel m;
+    m.domain.setCurrentTime(1.5);
+    m.domain.commit();
+    m.domain.setCurrentTime(2.0);
+    m.domain.update();
+    EXPECT_DOUBLE_EQ(ops_Dt, 0.5);
+    m.domain.commit();
+    m.domain.update();
+    EXPECT_EQ(ops_Dt, 0.0);
+    m.domain.setCurrentTime(7.0);
+    m.domain.revertToLastCommit();
+    EXPECT_EQ(m.domain.getCurrentTime(), 2.0);
+    m.domain.setCommittedTime(1.0);
+    m.domain.update();
+    EXPECT_DOUBLE_EQ(ops_Dt, 1.0);
+}
+
+// Without a load pattern a load application still clears what the nodes held and hands the
+// step's increment to the materials.
+TEST(Domain, ApplyLoadWithoutPatternsClearsEveryUnbalance) {
+    SpringModel m;
+    for (int tag : {1, 2})
+        m.domain.getNode(tag)->addunbalLoad(vec({3.0}), 1.0);
+    ops_Dt = -1.0;
+    m.domain.applyLoad(0.75);
+    EXPECT_EQ(m.domain.getNode(1)->getunbalLoad()(0), 0.0);
+    EXPECT_EQ(m.domain.getNode(2)->getunbalLoad()(0), 0.0);
+    EXPECT_DOUBLE_EQ(ops_Dt, 0.75);
+}
+
+// Every element is updated whatever the ones before it answered; the update answers the sum of
+// the failures (-3 each), and so does the load application with its update.
+TEST(Domain, UpdateAnswersTheSumOfTheFailures) {
+    SpringModel m;
+    TestSpring *second = new TestSpring(11, 1, 2, 5.0), *third = new TestSpring(12, 1, 2, 5.0);
+    m.domain.addElement(second);
+    m.domain.addElement(third);
+    m.spring->failUpdate = second->failUpdate = true;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(m.domain.update(), -6);
+    EXPECT_EQ(m.domain.applyLoadAndUpdate(1.0, 1.0), -6);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Domain::update - domain failed in update\nDomain::update - domain failed in update\n");
+    EXPECT_EQ(third->numUpdates, 3);  // at its addition, then once per update
+}
+
+// A recorder added after one was removed takes the emptied place: it records before the
+// recorders added after the removed one.
+TEST(Domain, RecorderAddedAfterARemovalTakesTheEmptiedPlace) {
+    static std::vector<int> order;
+    struct Ordered : CountingRecorder {
+        explicit Ordered(int id) : id(id) {}
+        int id;
+        int record(int commitTag, double t) override {
+            order.push_back(id);
+            return CountingRecorder::record(commitTag, t);
+        }
+    };
+    order.clear();
+    Domain d;
+    Ordered *a = new Ordered(1), *b = new Ordered(2);
+    d.addRecorder(*a);
+    d.addRecorder(*b);
+    ASSERT_EQ(d.removeRecorder(a->getTag()), 0);
+    d.addRecorder(*new Ordered(3));
+    d.record();
+    EXPECT_EQ(order, (std::vector<int>{3, 2}));
+}
+
+// A graph handed out twice without a change is the same one; after a change it is built again
+// (an edit made to the old graph is gone).
+TEST(Domain, ElementGraphIsBuiltAgainAfterAChange) {
+    Domain d;
+    for (int tag = 1; tag <= 3; tag++)
+        d.addNode(new Node(tag, 1, tag));
+    d.addElement(new TestSpring(10, 1, 2, 1.0));
+    d.addElement(new TestSpring(20, 2, 3, 1.0));
+    d.updateChangeStamp();
+    Graph &g = d.getElementGraph();
+    g.addVertex(new Vertex(2, 99));
+    EXPECT_EQ(d.getElementGraph().getNumVertex(), 3);  // kept: not built again
+    d.addNode(new Node(4, 1, 4.0));
+    d.updateChangeStamp();
+    Graph &again = d.getElementGraph();
+    EXPECT_EQ(again.getNumVertex(), 2);
+    EXPECT_EQ(again.getNumEdge(), 1);
 }

@@ -36,6 +36,17 @@ class OutlineStream : public DummyStream {
     std::vector<std::string> calls;
 };
 
+// A spring with a lumped mass m at each of its dofs.
+class MassSpring : public TestSpring {
+  public:
+    MassSpring(int tag, int ndf, double k, double m) : TestSpring(tag, {1, 2}, ndf, k), M(2 * ndf, 2 * ndf) {
+        for (int i = 0; i < 2 * ndf; i++)
+            M(i, i) = m;
+    }
+    const Matrix &getMass() override { return M; }
+    Matrix M;
+};
+
 struct TwoNodeModel {
     Domain d;
     TestSpring *spring;
@@ -115,4 +126,26 @@ TEST(Element, ForceResponsesAndReactionSplitOverNodes) {
     EXPECT_EQ(none.calls.back(), ">");
     Information info;
     EXPECT_EQ(m.spring->getResponse(3, info), -1);
+}
+
+// alphaM 0.1 alone: P + M a + 0.1 M v. One dof a node, k = 10, m = 2, u2 = 0.5, a2 = 3, v2 = 4:
+// entry 1 is k u2 + m a2 + 0.1 m v2 = 5 + 6 + 0.8.
+TEST(Element, ResistingForceWithInertiaAddsMassAndMassDamping) {
+    Domain d;
+    d.addNode(new Node(1, 1, 0.0));
+    d.addNode(new Node(2, 1, 1.0));
+    MassSpring *e = new MassSpring(1, 1, 10.0, 2.0);
+    d.addElement(e);
+    Vector one(1);
+    one(0) = 0.5;
+    d.getNode(2)->setTrialDisp(one);
+    one(0) = 3.0;
+    d.getNode(2)->setTrialAccel(one);
+    one(0) = 4.0;
+    d.getNode(2)->setTrialVel(one);
+    e->setRayleighDampingFactors(0.1, 0.0, 0.0, 0.0);
+    const Vector &f = e->getResistingForceIncInertia();
+    EXPECT_DOUBLE_EQ(f(1), 5.0 + 6.0 + 0.8);
+    EXPECT_DOUBLE_EQ(f(0), -5.0);
+    EXPECT_EQ(e->addForceToNodalReactions(3), 0);
 }

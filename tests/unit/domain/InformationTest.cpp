@@ -4,6 +4,9 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Information.h"
+#include "core/RecordingStream.h"
+
+#include <sstream>
 
 TEST(Information, DataViewByKind) {
     Matrix m(2, 3);
@@ -36,4 +39,37 @@ TEST(Information, DataViewByKind) {
     empty.setString("long text");
     empty.setString("short");
     EXPECT_STREQ(empty.theString, "short");
+}
+
+// Print goes by the kind fixed at construction, whatever the setters stored: a vector kind with a
+// double set prints its vector, an empty kind given a vector prints nothing (while getData hands
+// the vector out). A shorter text reuses the held storage, a longer one replaces it.
+TEST(Information, PrintGoesByTheKindAndTextsReuseTheirStorage) {
+    Vector v(2);
+    v(0) = 1.5;
+    v(1) = -2.0;
+    Information ofVector(v);
+    ofVector.setDouble(2.5);
+    RecordingStream s;
+    ofVector.Print(s, 0);
+    EXPECT_EQ(s.text, "1.5 -2 ");
+    std::ostringstream plain;
+    ofVector.Print(plain, 0);
+    EXPECT_EQ(plain.str(), "1.5 -2 ");
+    EXPECT_EQ(ofVector.theDouble, 2.5);
+
+    Information empty;
+    empty.setVector(v);
+    RecordingStream nothing;
+    empty.Print(nothing, 0);
+    EXPECT_EQ(nothing.text, "");
+    EXPECT_EQ(empty.getData()(0), 1.5);
+
+    empty.setString("a longer text");
+    const char *held = empty.theString;
+    empty.setString("short");
+    EXPECT_EQ(empty.theString, held);
+    EXPECT_STREQ(empty.theString, "short");
+    empty.setString("a text longer than the first one");
+    EXPECT_STREQ(empty.theString, "a text longer than the first one");
 }

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "../channel/ByteChannel.h"
+#include "TestSpring.h"
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -370,4 +376,146 @@ TEST(Node, UnbalanceWithInertiaIsTheKernelsResultToTheBit) {
             }
         }
     }
+}
+
+// A load first added with factor 2 is stored twice over; the next one is added once. The inertia
+// of a ground motion needs both a mass and an influence matrix: without either nothing changes.
+TEST(Node, UnbalancedLoadAccumulatesAndGroundInertiaNeedsMassAndInfluence) {
+    Node n(1, 2, 0.0, 0.0);
+    EXPECT_EQ(n.addunbalLoad(vec({1.0, -2.0}), 2.0), 0);
+    EXPECT_EQ(n.addunbalLoad(vec({0.5, 0.5}), 1.0), 0);
+    EXPECT_EQ(n.getunbalLoad()(0), 2.5);
+    EXPECT_EQ(n.getunbalLoad()(1), -3.5);
+
+    Node noMass(2, 2, 0.0, 0.0), noR(3, 2, 0.0, 0.0);
+    noMass.setNumColR(1);
+    noMass.setR(0, 0, 1.0);
+    Matrix M(2, 2);
+    M(0, 0) = M(1, 1) = 3.0;
+    noR.setMass(M);
+    for (Node *node : {&noMass, &noR}) {
+        node->addunbalLoad(vec({1.0, 1.0}), 1.0);
+        EXPECT_EQ(node->addInertiaLoadToUnbalance(vec({9.0}), 1.0), 0);
+        EXPECT_EQ(node->getunbalLoad()(0), 1.0);
+        EXPECT_EQ(node->getunbalLoad()(1), 1.0);
+    }
+}
+
+// getunbalLoadWithInertia and getRV hand out one holder: the second call overwrites the first's
+// answer. revertToStart keeps the coordinates (and the mass).
+TEST(Node, InertiaUnbalanceAndRVShareTheirHolder) {
+    Node n(1, 1, 4.0);
+    Matrix M(1, 1);
+    M(0, 0) = 2.0;
+    n.setMass(M);
+    n.setNumColR(1);
+    n.setR(0, 0, 1.0);
+    n.addunbalLoad(vec({10.0}), 1.0);
+    n.setTrialAccel(vec({1.0}));
+    const Vector &withInertia = n.getunbalLoadWithInertia();
+    EXPECT_EQ(withInertia(0), 8.0);
+    const Vector &rv = n.getRV(vec({-0.5}));
+    EXPECT_EQ(&rv, &withInertia);
+    EXPECT_EQ(withInertia(0), -0.5);
+    n.revertToStart();
+    EXPECT_EQ(n.getCoordinates()(0), 4.0);
+    EXPECT_EQ(n.getMass()(0, 0), 2.0);
+}
+
+// Mass damping needs alphaM: a node with mass and alphaM 0 damps nothing. The refusals of setR,
+// getRV and setNumEigenvectors say why, and setR leaves R as it was.
+TEST(NodeBadInput, DampingAndTheInfluenceAndEigenvectorRefusals) {
+    Node n(1, 3, 0.0, 0.0);
+    Matrix M(3, 3);
+    M(0, 0) = M(1, 1) = 2.0;
+    n.setMass(M);
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(n.getDampMatrix()(i, i), 0.0);
+    n.setNumColR(1);
+    n.setR(1, 0, 1.0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(n.setR(3, 0, 7.0), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Node:setR() - row, col index out of range\n");
+    EXPECT_EQ(n.getRV(vec({1.0}))(1), 1.0);  // R unchanged
+    EXPECT_EQ(n.getRV(vec({1.0}))(0), 0.0);
+    testing::internal::CaptureStderr();
+    const Vector &zero = n.getRV(vec({1.0, 2.0}));
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind("WARNING Node::getRV() - R and V of incompatable dimesions\nR: ", 0), 0u) << said;
+    EXPECT_NE(said.find("V: "), std::string::npos) << said;
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(zero(i), 0.0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(n.setNumEigenvectors(0), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Node::setNumEigenvectors() - 0 < 0\n");
+}
+
+// The node's own answers to the parameter words: "mass" "xy" is code 7, "coord" "4" is nothing
+// (without a word), any other first word is warned about; updating a coordinate to the value it
+// has touches no element, another value hands every element the Domain again.
+TEST(Node, ParameterWordsAndACoordinateUpdate) {
+    Domain d;
+    Node *n = new Node(1, 2, 1.0, 2.0);
+    d.addNode(n);
+    d.addNode(new Node(2, 2, 3.0, 2.0));
+    domaintest::TestSpring *spring = new domaintest::TestSpring(1, {1, 2}, 2, 1.0);
+    d.addElement(spring);
+    Parameter p(1, nullptr, nullptr, 0);
+    const char *massXY[] = {"mass", "xy"}, *coord4[] = {"coord", "4"}, *foo[] = {"foo", "1"};
+    EXPECT_GE(n->setParameter(massXY, 2, p), 0);
+    ASSERT_EQ(p.getNumTargets(), 1);
+    EXPECT_EQ(p.getTargetID(0), 7);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(n->setParameter(coord4, 2, p), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(n->setParameter(foo, 2, p), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "WARNING: Could not set parameter in Node. \n");
+    EXPECT_EQ(p.getNumTargets(), 1);
+
+    const int before = spring->numSetDomain;
+    Information sameY(2.0);
+    n->updateParameter(5, sameY);
+    EXPECT_EQ(spring->numSetDomain, before);
+    Information newY(2.5);
+    n->updateParameter(5, newY);
+    EXPECT_EQ(n->getCoordinates()(1), 2.5);
+    EXPECT_EQ(spring->numSetDomain, before + 1);
+}
+
+// A node without mass sent and received into the broker's empty node: no mass; the trial state is
+// the committed one received, with both increments zero.
+TEST(Node, RecordWithoutMassArrivesAtItsCommittedState) {
+    Node sent(4, 2, 1.5, -2.0);
+    sent.setTrialDisp(vec({0.1, 0.2}));
+    sent.commitState();
+    sent.setTrialDisp(vec({0.7, 0.9}));  // a trial the record does not carry
+    ByteChannel channel;
+    ASSERT_EQ(sent.sendSelf(3, channel), 0);
+    Node got(1);
+    ASSERT_EQ(got.recvSelf(3, channel, FEM_ObjectBrokerAllClasses::instance()), 0);
+    EXPECT_EQ(got.getTag(), 4);
+    EXPECT_EQ(got.getDofCount(), 2);
+    EXPECT_FALSE(got.hasMass());
+    EXPECT_EQ(got.getCoordinates()(1), -2.0);
+    for (int i = 0; i < 2; i++) {
+        EXPECT_EQ(got.getTrialDisp()(i), sent.getDisp()(i));
+        EXPECT_EQ(got.getDisp()(i), sent.getDisp()(i));
+        EXPECT_EQ(got.getStepDispIncrement()(i), 0.0);
+        EXPECT_EQ(got.getIterationDispIncrement()(i), 0.0);
+    }
+}
+
+// The displacement gradients of another count of gradients replace the stored matrix by zeros of
+// the new shape before the column is stored.
+TEST(Node, DisplacementSensitivityOfAnotherShapeStartsFromZeros) {
+    Node n(1, 2, 0.0, 0.0);
+    n.saveDispSensitivity(vec({1.0, 2.0}), 0, 2);
+    n.saveDispSensitivity(vec({3.0, 4.0}), 1, 2);
+    n.saveDispSensitivity(vec({5.0, 6.0}), 1, 3);
+    EXPECT_EQ(n.getDispSensitivity(1, 0), 0.0);
+    EXPECT_EQ(n.getDispSensitivity(2, 0), 0.0);
+    EXPECT_EQ(n.getDispSensitivity(1, 1), 5.0);
+    EXPECT_EQ(n.getDispSensitivity(2, 1), 6.0);
+    EXPECT_EQ(n.getDispSensitivity(1, 2), 0.0);
 }

@@ -114,6 +114,9 @@ deviation exact-integers {
     node 1234567 0 0
     set said [written {node 1234567 1 0}]
     check {[string first "node with tag 1234567 already" $said] >= 0} "the tag as given: $said"
+    print -file p.txt -node 1234567
+    set f [open p.txt]; set printed [read $f]; close $f
+    check {[string first "Node: 1234567\n" $printed] >= 0} "the tag in a printed file: $printed"
 }
 
 # A parameter that reaches no object, the removal of a parameter that does not exist, an update
@@ -623,4 +626,131 @@ deviation service-twice-named {
     optimization
     set why [checkError {optimization} "optimization again"]
     checkEqual $why "WARNING optimization - the optimization commands exist already" "its reason"
+}
+
+# The dense value types are reached by no command alone: their cases run the unit tests that hold
+# the figures (an exactly singular 2 x 2 system; a 1 x 2 matrix divided by 0).
+deviationHelpers {
+    proc unitCase {filter} {
+        set out [exec [file join $::env(TREMVALE_BINARY_DIR) unit_tests] --gtest_filter=$filter 2>@1]
+        check {[regexp {\[  PASSED  \] 1 test\.} $out]} "$filter: $out"
+    }
+}
+deviation singular-solve-fails {
+    unitCase MatrixBadInput.ExactlySingularSystemsAnswerMinusTwo
+}
+deviation matrix-division-by-zero {
+    unitCase MatrixBadInput.DivisionByZeroFillsWith1e213AndTheRunGoesOn
+}
+
+# A title with markup characters: the run record is XML and reads back the title; a start tag an
+# insertion closed as empty gets no second end (the unit test holds that document).
+deviation xml-well-formed {
+    set f [open run.tcl w]; puts $f {metaData -title {a<b & "c"}}; close $f
+    exec $env(TREMVALE) run.tcl -info run.xml 2>@1
+    checkEqual [exec xmllint --xpath "string(//title)" run.xml] {a<b & "c"} "the title read back"
+    unitCase XmlFileStreamTest.EndTagAfterAnEmptyElementWritesNothing
+}
+
+# Two records whose values begin, in the file, with the byte 0x0A (1.0000000000000022): two rows
+# with every digit; a tab between two numbers separates them.
+deviation binary-text-conversion {
+    set f [open r.bin wb]
+    puts -nonewline $f [binary format d2c {1.0000000000000022 2.0} 10]
+    puts -nonewline $f [binary format d2c {0.5 1.0000000000000022} 10]
+    close $f
+    convertBinaryToText r.bin r.txt
+    set f [open r.txt]; set text [read $f]; close $f
+    checkEqual $text "1.0000000000000022 2 \n0.5 1.0000000000000022 \n" "the two rows as written"
+    convertTextToBinary r.txt back.bin
+    set f [open r.bin rb]; set a [read $f]; close $f
+    set f [open back.bin rb]; set b [read $f]; close $f
+    checkEqual $b $a "back to the same bytes"
+    set f [open t.txt w]; puts $f "6\t7"; close $f
+    convertTextToBinary t.txt t.bin
+    set f [open t.bin rb]; binary scan [read $f] d2c values end; close $f
+    checkNumbers $values {6 7} "two values"
+    checkEqual [file size t.bin] 17 "and one end of record"
+}
+
+deviation tcp-stream-stops {
+    unitCase TCP_StreamBadInput.FailedSendReportedOnceThenDiscards
+}
+
+deviation received-stream-names {
+    unitCase GatheredStreams.BadInputReceivedNamesThatLeaveTheDirectoryAreRefused
+    unitCase GatheredStreams.BadInputXmlHeaderTextOfImpossibleLength
+}
+
+# A value with a blank reaches the fixture encoded (it answers a raw blank with 400) and finds its
+# record; a 404 whose page says "Page Not Found" fails the search.
+deviation record-search-requests {
+    source [file join $::env(TREMVALE_TEST_LIB) record_fixture.tcl]
+    set fixture [startRecordFixture]
+    set found [runChild {puts [searchVeskHVT -fault {strike slip}]}]
+    set gone [runChild {puts [searchVeskHVT -fault gone]}]
+    close $fixture
+    checkEqual [string trim [dict get $found out]] REC0003_H1 "the encoded search: [dict get $found err]"
+    checkEqual [dict get $gone status] 1 "the 404 fails the search"
+    check {[string first "the search request failed" [dict get $gone err]] >= 0} "said: [dict get $gone err]"
+}
+
+# An element and a pattern given twice: the Domain's lines have a blank on each side of the tag.
+deviation domain-refusals-spaced {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 1 0
+    uniaxialMaterial Elastic 1 100.0
+    element truss 1 1 2 1.0 1
+    set said [written {element truss 1 1 2 1.0 1}]
+    check {[string first "Domain::addElement - element with tag 1 already exists in model\n" $said] >= 0} "the element: $said"
+    timeSeries Linear 1
+    pattern Plain 1 1 {}
+    set said [written {pattern Plain 1 1 {}}]
+    check {[string first "cannot add as LoadPattern with tag 1 already exists in model\n" $said] >= 0} "the pattern: $said"
+}
+
+# The Domain's own checks, and the figures of the kept gradient index, the stamp after a wipe,
+# the failures of the update and the commit, the second region and the received model, are held
+# by the unit tests of the Domain.
+deviation domain-add-checks {
+    unitCase DomainBadInput.ComponentsNamingMissingNodesOrElementsAreRefused
+}
+deviation gradient-index-kept {
+    unitCase Domain.GradientIndexFollowsTheOrderOfAddingAndOutlivesARemoval
+}
+deviation stamp-never-reused {
+    unitCase Domain.ChangeStampRisesOnStructuralChangesOnly
+}
+deviation domain-failures-reported {
+    unitCase Domain.UpdateAndCommitReportFailingComponents
+    unitCase Domain.UpdateAnswersTheSumOfTheFailures
+}
+deviation region-tag-twice {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 1 0
+    uniaxialMaterial Elastic 1 100.0
+    element truss 1 1 2 1.0 1
+    element truss 2 1 2 1.0 1
+    region 1 -ele 1
+    set why [checkError {region 1 -ele 2 -rayleigh 0.5 0 0 0} "the tag in use"]
+    check {[string match "*could not add to domain - region 1*" $why]} "the reason: $why"
+    unitCase DomainBadInput.DuplicateTagsAreRefusedAndNothingIsLost
+}
+deviation received-model-changed {
+    unitCase DomainExchangeTest.FreshDomainRebuildsAndTakesTheSendersTime
+}
+
+deviation parameter-tag-twice {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 1 0
+    parameter 3 2.5
+    foreach words {{parameter 3} {parameter 3 4.0} {parameter 3 node 2 disp 1}} {
+        set why [checkError $words "$words: the tag is in use"]
+        check {[string first "parameter with tag 3 already exists in model" $why] >= 0} "the reason: $why"
+    }
+    checkClose [getParamValue 3] 2.5 0.0 "the first parameter stays"
+}
+
+deviation node-increments-from-displacements {
+    unitCase Node.IncrementsAreTheDifferencesOfTheDisplacements
 }

@@ -5,6 +5,7 @@
 #include <vector>
 #include "domain/TestSpring.h"
 #include "core/ID.h"
+#include "core/Matrix.h"
 #include "domain/Domain.h"
 #include "domain/MeshRegion.h"
 #include "domain/Node.h"
@@ -66,7 +67,9 @@ TEST_F(DomainCommands, RegionFromElementsNodesAndRanges) {
     ASSERT_EQ(run(TclCommand_region, {"region", "3", "-eleRange", "10", "2"}), TCL_OK);
     EXPECT_EQ(tags(theDomain.getRegion(3)->getElements()), (Tags{3, 4, 9}));
 
+    testing::internal::CaptureStderr();
     ASSERT_EQ(run(TclCommand_region, {"region", "4", "-ele", "3", "-node", "8"}), TCL_OK);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "WARNING region - both elements & nodes set, ONLY set using elements\n");
     EXPECT_EQ(tags(theDomain.getRegion(4)->getNodes()), (Tags{1, 2}));  // elements win
 }
 
@@ -76,6 +79,13 @@ TEST_F(DomainCommands, RegionRayleighFactorsReachItsElementsAndNodes) {
     EXPECT_EQ(e3->getAlphaM(), 0.1);
     EXPECT_EQ(e4->getAlphaM(), 0.1);
     EXPECT_EQ(theDomain.getElement(9)->getAlphaM(), 0.0);
+    // and the region's nodes: a unit mass at node 5 is damped by 0.1, node 8 (outside) by nothing
+    Matrix unit(1, 1);
+    unit(0, 0) = 1.0;
+    theDomain.getNode(5)->setMass(unit);
+    theDomain.getNode(8)->setMass(unit);
+    EXPECT_DOUBLE_EQ(theDomain.getNode(5)->getDampMatrix()(0, 0), 0.1);
+    EXPECT_EQ(theDomain.getNode(8)->getDampMatrix()(0, 0), 0.0);
     e3->setRayleighDampingFactors(0.0, 0.02, 0.0, 0.0);
     ASSERT_EQ(run(TclCommand_region, {"region", "6", "-ele", "3", "-rayleigh", "0", "0", "0", "0"}), TCL_OK);
     EXPECT_EQ(e3->getBetaK(), 0.02);  // all-zero factors leave the elements alone
@@ -84,7 +94,11 @@ TEST_F(DomainCommands, RegionRayleighFactorsReachItsElementsAndNodes) {
 TEST_F(DomainCommands, RegionBadInput) {
     EXPECT_EQ(run(TclCommand_region, {"region"}), TCL_ERROR);
     EXPECT_EQ(run(TclCommand_region, {"region", "x"}), TCL_ERROR);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(run(TclCommand_region, {"region", "7", "-rayleigh", "0.1", "0.0", "0.0"}), TCL_ERROR);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(
+                  "WARNING region tag? .. -rayleigh aM? bK? bK0?  .. - not enough factors\n"),
+              std::string::npos);
     EXPECT_EQ(run(TclCommand_region, {"region", "7", "-rayleigh", "0.1", "a", "0.0", "0"}), TCL_ERROR);
     EXPECT_EQ(run(TclCommand_region, {"region", "7", "-ele"}), TCL_ERROR);
     EXPECT_EQ(run(TclCommand_region, {"region", "7", "-eleRange", "1"}), TCL_ERROR);
