@@ -85,6 +85,12 @@ class Domain {
     // of an element that leaves the model go with it. Writes one line naming them on `report`
     // when given and there were any; returns how many went.
     int removeElementalLoadsOf(int eleTag, TVL_Stream *report);
+    // Takes out and deletes the elements, then the nodes, of the lists: what one command made (a
+    // mesh generator that fails, perhaps for want of memory) and nothing made before it works
+    // through. A few walks over the model for all of them and no allocation, where removeElement
+    // and removeNode would each walk it; a node that something else still uses stays. Both lists
+    // are sorted in place.
+    void removeMadeTogether(std::vector<int> &elementTags, std::vector<int> &nodeTags);
     // Asks for the element to be removed and deleted at the end of the commit under way, after the
     // elements and the recorders are done: for a component that learns while it commits that an
     // element must go (a limit curve that finds its column failed).

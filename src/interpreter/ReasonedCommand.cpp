@@ -1,14 +1,31 @@
 #include "interpreter/ReasonedCommand.h"
 
 #include <cctype>
+#include <new>
+#include <stdexcept>
 
 #include "core/StandardStream.h"
+#include "interpreter/ScriptLocation.h"
 #include "interpreter/SecretWords.h"
 
 namespace {
 
 // Each text kept of a refusal: its first and last bytes when it is longer than twice this.
 const size_t keptBytes = 2048;
+
+// Room held back for the refusal of a command whose memory ran out: it is let go before the refusal
+// is written (which needs a little memory of its own, as the unwinding may) and taken again by the
+// next command. Pages never touched: it holds address space, not memory.
+char *reserve = nullptr;
+const size_t reserveBytes = size_t(4) << 20;
+void takeReserve() {
+    if (reserve == nullptr)
+        reserve = new (std::nothrow) char[reserveBytes];
+}
+void releaseReserve() {
+    delete[] reserve;
+    reserve = nullptr;
+}
 
 // The words of a command line as a message quotes them: at most eight, each cut to 40 bytes.
 void appendWord(std::string &line, const char *word) {
@@ -60,11 +77,44 @@ int ReasonedCommand::call(ClientData self, Proc ReasonedCommand::*which, Tcl_Int
     const ReasonedCommand &command = *static_cast<ReasonedCommand *>(self);
     Proc proc = command.*which;
     ClientData clientData = command.clientData;
+    takeReserve();
     ErrorStreamCapture capture(keptBytes);
-    const int code = proc(clientData, interp, nWords, words);
-    if (code == TCL_ERROR)
-        giveReason(interp, capture, nWords, word, words);
+    int code;
+    try {
+        code = proc(clientData, interp, nWords, words);
+    } catch (const std::bad_alloc &) {
+        // the objects the command held went with the unwinding; what it added to the model it
+        // took out again on the way
+        code = outOfMemory(interp, nWords, word, words);
+    } catch (const std::length_error &) {
+        // a container asked for more than it can ever hold
+        code = outOfMemory(interp, nWords, word, words);
+    }
+    // no exception may reach the interpreter, whose own frames lie between the commands: a
+    // reason that cannot be formed for want of memory leaves the result as it is
+    if (code == TCL_ERROR) {
+        try {
+            giveReason(interp, capture, nWords, word, words);
+        } catch (const std::bad_alloc &) {
+        }
+    }
     return code;
+}
+
+int ReasonedCommand::outOfMemory(Tcl_Interp *interp, int nWords, const char *(*word)(const void *, int),
+                                 const void *words) {
+    releaseReserve();
+    Tcl_ResetResult(interp);
+    try {
+        std::string line;
+        for (int i = 0; i < nWords && i < 3; i++)
+            appendWord(line, word(words, i));
+        errorStream << "WARNING " << maskSecretWords(line).c_str() << " - out of memory: the command is refused"
+                    << scriptLocation(interp).c_str() << "\n";
+    } catch (const std::bad_alloc &) {
+        errorStream << "WARNING out of memory: the command is refused\n";
+    }
+    return TCL_ERROR;
 }
 
 int ReasonedCommand::stringTrampoline(ClientData self, Tcl_Interp *interp, int argc, const char **argv) {

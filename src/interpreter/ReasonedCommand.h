@@ -19,6 +19,8 @@ class ErrorStreamCapture;
 //     their own results, and is used only when the command wrote nothing itself and left no result;
 //   - text the command wrote that does not name it is headed by its name ("searchDirection: ...");
 //   - a failure with no text anywhere quotes the command line and says it gave no message.
+// A command whose memory runs out (std::bad_alloc from anywhere below it) fails like any other,
+// with "WARNING <its first words> - out of memory: ..." and its script line, and the script goes on.
 // A success is passed through untouched; the cost on that path is one capture made and dropped.
 class ReasonedCommand {
   public:
@@ -62,6 +64,9 @@ class ReasonedCommand {
     static void release(ClientData self);
     static const char *stringWord(const void *words, int i);
     static const char *objWord(const void *words, int i);
+    // Writes the refusal of a command whose memory ran out (std::bad_alloc) and fails it.
+    static int outOfMemory(Tcl_Interp *interp, int nWords, const char *(*word)(const void *, int),
+                           const void *words);
     // Sets the result of a failed call from the capture around it and the command's words.
     static void giveReason(Tcl_Interp *interp, const ErrorStreamCapture &capture, int nWords,
                            const char *(*word)(const void *, int), const void *words);

@@ -766,18 +766,18 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
         ok = e->isValid();
         theElement = e;
     }
+    std::unique_ptr<Element> owned(theElement);  // until the Domain holds it
     if (!ok) {
         errorStream << "WARNING could not create element (check the sections and the transformation)\n";
         p.ident();
-        delete theElement;
         return TCL_ERROR;
     }
     if (!theDomain->addElement(theElement)) {
         errorStream << "WARNING could not add element to the domain\n";
         p.ident();
-        delete theElement;
         return TCL_ERROR;
     }
+    owned.release();
     if (ndm == 3 && !spatialElementReady(theElement)) {
         // a spatial element whose nodes or orientation are unusable is refused, not kept inert
         errorStream << "WARNING " << keyword << " element " << p.eleTag

@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -945,12 +946,13 @@ int TclUniaxialMaterialCommand(ClientData clientData, Tcl_Interp *interp, int ar
         }
     }
 
+    std::unique_ptr<UniaxialMaterial> made(theMaterial);  // until the library holds it
     if (!addUniaxialMaterial(*theMaterial)) {
         errorStream << "WARNING could not add uniaxialMaterial to the modelbuilder\n";
         errorStream << *theMaterial << "\n";
-        delete theMaterial;
         return TCL_ERROR;
     }
+    made.release();
     return TCL_OK;
 }
 
