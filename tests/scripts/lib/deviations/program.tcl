@@ -536,3 +536,30 @@ deviation lost-output-reported {
     checkEqual [regexp -all {the folder nodir does not exist} $text] 1 "the print names the folder once: $text"
     check {[string match "*output was lost*: /dev/full" $text]} "named at the end: $text"
 }
+
+# A command that cannot get its memory fails with a message and a Tcl error, and the script goes on:
+# nested Parallel materials (each copies its whole chain) under an address-space limit of 200 MB
+# beyond what the model takes. The reference ends the program ("terminate called after throwing an
+# instance of 'std::bad_alloc'").
+deviation out-of-memory-fails-command {
+    set f [open vm.tcl w]
+    puts $f {set f [open /proc/self/status]; regexp {VmSize:\s+(\d+)} [read $f] -> kb; puts "VM $kb"}
+    close $f
+    regexp {VM (\d+)} [exec $::env(TREMVALE) vm.tcl 2>@1] -> base
+    set f [open nest.tcl w]
+    puts $f {
+        model basic -ndm 1 -ndf 1
+        uniaxialMaterial Elastic 1 100.0
+        for {set m 2} {$m <= 20000} {incr m} {
+            if {[catch {uniaxialMaterial Parallel $m [expr {$m - 1}]} why]} break
+        }
+        puts "REFUSED $m: $why"
+        uniaxialMaterial Elastic $m 50.0
+        puts "GOES ON"
+    }
+    close $f
+    set out [exec sh -c {ulimit -v "$1"; shift; exec "$@"} sh [expr {$base + 200000}] $::env(TREMVALE) nest.tcl 2>@1]
+    check {[regexp {REFUSED (\d+): WARNING uniaxialMaterial Parallel (\d+) - out of memory: the command is refused} \
+               $out -> at named] && $at == $named && $at < 20000} "the nesting refused for memory: $out"
+    check {[string match "*GOES ON*" $out]} "the script goes on, the refused tag free: $out"
+}
