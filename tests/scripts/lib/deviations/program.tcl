@@ -563,3 +563,23 @@ deviation out-of-memory-fails-command {
                $out -> at named] && $at == $named && $at < 20000} "the nesting refused for memory: $out"
     check {[string match "*GOES ON*" $out]} "the script goes on, the refused tag free: $out"
 }
+
+# A recorder's TCP stream whose listener has gone is lost output, as a file whose write fails: the
+# failed send names the destination, which lostOutputFiles and the end of the run name, and the run
+# ends with status 1. The reference drops the later records and ends the run with status 0.
+deviation tcp-stream-lost-output {
+    lassign [stderrOfScript {
+        model basic -ndm 1 -ndf 1
+        node 1 0.0; node 2 1.0; fix 1 1
+        set s [socket -server {apply {{c a p} {close $c}}} -myaddr 127.0.0.1 0]
+        set p [lindex [fconfigure $s -sockname] 2]
+        recorder Node -tcp 127.0.0.1 $p -time -node 2 -dof 1 disp
+        update
+        close $s
+        for {set i 0} {$i < 20} {incr i} { record; after 10 }
+        puts stderr "LOST [lostOutputFiles] PORT $p"
+    }] text status
+    checkEqual $status 1 "the run that lost its stream"
+    check {[regexp {LOST (\S+) PORT (\d+)} $text -> lost p] && $lost eq "127.0.0.1:$p"} "lostOutputFiles: $text"
+    check {[string match "*output was lost*127.0.0.1:$p" [string trim $text]]} "named at the end: $text"
+}
