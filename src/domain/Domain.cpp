@@ -622,10 +622,16 @@ LoadPattern *Domain::removeLoadPattern(int tag) {
     while (NodalLoad *load = loads()) forgetInParameters(static_cast<DomainComponent *>(load));
     ElementalLoadIter &eleLoads = thePattern->getElementalLoads();
     while (ElementalLoad *load = eleLoads()) forgetInParameters(static_cast<DomainComponent *>(load));
-    int numSPs = 0;
+    // the analysis set itself up with the pattern's constraints and loads: one that held any is a
+    // changed model (a sensitivity computation must not form from the old set-up)
+    bool held = false;
     SP_ConstraintIter &sps = thePattern->getSPs();
-    while (sps() != nullptr) numSPs++;
-    if (numSPs > 0) domainChange();
+    while (sps() != nullptr) held = true;
+    NodalLoadIter &nodalLoads = thePattern->getNodalLoads();
+    while (nodalLoads() != nullptr) held = true;
+    ElementalLoadIter &elementalLoads = thePattern->getElementalLoads();
+    while (elementalLoads() != nullptr) held = true;
+    if (held) domainChange();
     return thePattern;
 }
 
