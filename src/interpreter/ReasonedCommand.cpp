@@ -1,6 +1,7 @@
 #include "interpreter/ReasonedCommand.h"
 
 #include <cctype>
+#include <deque>
 #include <new>
 #include <stdexcept>
 
@@ -50,8 +51,7 @@ std::string trimmed(const std::string &text) {
 }  // namespace
 
 const char *const ReasonedCommand::noMessage = "WARNING the command failed without a message: ";
-std::string ReasonedCommand::lastResult;
-std::string ReasonedCommand::lastUnshown;
+std::deque<ReasonedCommand::Refusal> ReasonedCommand::refusals;
 
 void ReasonedCommand::create(Tcl_Interp *interp, const char *name, Tcl_CmdProc *proc, ClientData clientData) {
     Tcl_CreateCommand(interp, name, stringTrampoline, new ReasonedCommand(proc, nullptr, clientData), release);
@@ -136,24 +136,32 @@ void ReasonedCommand::giveReason(Tcl_Interp *interp, const ErrorStreamCapture &c
     // a password the command echoed (nivraUpload -pass) is no more shown in the result than in a trace
     const std::string given = maskSecretWords(
         reason(result, capture.ownText(), capture.text(), word(words, 0), line, unshown, keep));
-    if (!keep || given != lastResult) {
-        lastResult = given;
-        lastUnshown = maskSecretWords(unshown);
+    if (!keep || refusals.empty() || given != refusals.back().result) {
+        refusals.push_back({given, maskSecretWords(unshown)});
+        if (refusals.size() > keptRefusals)
+            refusals.pop_front();
     }
     if (given != result)
         Tcl_SetObjResult(interp, Tcl_NewStringObj(given.data(), static_cast<int>(given.size())));
 }
 
+// The report of an error begins with the result of the innermost command that failed: the last
+// refusal, or one before it when commands that evaluated it refused in turn (a pattern whose body
+// held a refused load).
 std::string ReasonedCommand::withoutShownMessage(const std::string &report) {
-    if (lastResult.empty() || report.compare(0, lastResult.size(), lastResult) != 0)
-        return report;
-    std::string rest = report.substr(lastResult.size());
-    if (lastUnshown.empty()) {
-        if (!rest.empty() && rest[0] == '\n')
-            rest.erase(0, 1);
-        return rest;
+    for (auto it = refusals.rbegin(); it != refusals.rend(); ++it) {
+        const Refusal &shown = *it;
+        if (shown.result.empty() || report.compare(0, shown.result.size(), shown.result) != 0)
+            continue;
+        std::string rest = report.substr(shown.result.size());
+        if (shown.unshown.empty()) {
+            if (!rest.empty() && rest[0] == '\n')
+                rest.erase(0, 1);
+            return rest;
+        }
+        return shown.unshown + rest;
     }
-    return lastUnshown + rest;
+    return report;
 }
 
 bool ReasonedCommand::names(const std::string &text, const std::string &name) {

@@ -1,6 +1,7 @@
 #ifndef ReasonedCommand_h
 #define ReasonedCommand_h
 
+#include <deque>
 #include <string>
 
 #include <tcl.h>
@@ -43,7 +44,8 @@ class ReasonedCommand {
 
     // A failure's report (its errorInfo, or its result at the interactive prompt) without the
     // message the console showed already as the failing command wrote it: a refusal is printed once.
-    // The report is returned unchanged when it does not begin with the last refusal's text.
+    // The report is returned unchanged when it begins with the text of none of the last refusals
+    // (the innermost of nested refusals may be older than the last).
     static std::string withoutShownMessage(const std::string &report);
 
     // True when `text` holds `name` as a whole word (not inside a longer name).
@@ -75,8 +77,12 @@ class ReasonedCommand {
     Tcl_ObjCmdProc *objProc;
     ClientData clientData;
 
-    // The result the last refusal left and the part of it the console did not show.
-    static std::string lastResult, lastUnshown;
+    // The results the last refusals left (the newest last) and the parts the console did not show.
+    struct Refusal {
+        std::string result, unshown;
+    };
+    static const size_t keptRefusals = 16;
+    static std::deque<Refusal> refusals;
 };
 
 #endif

@@ -27,6 +27,14 @@ deviation refusal-printed-once {
     checkEqual $status 1 "the script fails"
     checkEqual [regexp -all {No Analysis type has been specified} $text] 1 "one message: $text"
     check {[string match "*while executing\n\"analyze 1\"*line 3)*" $text]} "then where: $text"
+    # a refusal inside a body that another command evaluates (a load of a pattern): the report of
+    # the error begins with the inner refusal, which is not written again either
+    lassign [stderrOfScript "model basic -ndm 2 -ndf 2\nnode 1 0 0\ntimeSeries Linear 1\npattern Plain 1 1 {\n  load 7 1.0 0.0\n}\n"] \
+        text status
+    checkEqual $status 1 "the script with the refused load fails"
+    checkEqual [regexp -all {no node with tag 7} $text] 1 "the refusal once: $text"
+    check {[string match "*while executing\n\"load 7 1.0 0.0\"\n    invoked from within\n\"pattern Plain 1 1*" $text]} \
+        "then where: $text"
 }
 
 # An element on a node the model lacks: one line, cause first, naming the element, the node and the
