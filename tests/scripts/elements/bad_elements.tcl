@@ -98,8 +98,9 @@ checkCases {
     {{element zeroLength 1 1 3 -mat 1 1 -dir 1}   "WARNING not enough directions provided for ele 1"}
     {{element zeroLength 1 1 3 -mats 1 -dir 1 1}  "WARNING expecting -mat flag"}
     {{element zeroLength 1 1 3 -mat 9 -dir 1 1}   "WARNING no material 9"}
-    {{element zeroLength 1 1 3 -mat 1 -dir 0 1}   "WARNING ZeroLength::checkDirection - incorrect direction -1 is set to 0"}
-    {{element zeroLength 1 1 3 -mat 1 -dir 7 1}   "WARNING ZeroLength::checkDirection - incorrect direction 6 is set to 0"}
+    {{element zeroLength 1 1 3 -mat 1 -dir 0 1}   "WARNING incorrect direction 0 - element zeroLength 1: a direction is 1 to 6"}
+    {{element zeroLength 1 1 3 -mat 1 -dir 7 1}   "WARNING incorrect direction 7 - element zeroLength 1: a direction is 1 to 6"}
+    {{element zeroLength 1 1 3 -mat 1 -dir -1 1}  "WARNING incorrect direction -1 - element zeroLength 1: a direction is 1 to 6"}
     {{element zeroLength 1 1 3 -mat 1 -dir 1 -orient 1 0 0 2 0 0} "FATAL ZeroLength::setUp - invalid vectors to constructor"}
     {{element zeroLength 1 1 3 -mat 1 -dir 1 -orient 1 0 0 0 1} "WARNING not enough paramaters after -orient flag"}
     {{element zeroLength 1 1 99 -mat 1 -dir 1}    "no Node 99 exists"}

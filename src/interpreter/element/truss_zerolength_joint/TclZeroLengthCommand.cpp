@@ -103,6 +103,12 @@ int TclModelBuilder_addZeroLength(ClientData, Tcl_Interp *interp, int argc, cons
             usageTail();
             return TCL_ERROR;
         }
+        // refused here with the word as given, before anything is built
+        if (dirID < 1 || dirID > 6) {
+            errorStream << "WARNING incorrect direction " << argv[argi + i] << " - element zeroLength " << eleTag
+                        << ": a direction is 1 to 6 (ux, uy, uz, rx, ry, rz)\n";
+            return TCL_ERROR;
+        }
         theDirIDs(i) = indexFromOneBased(dirID);
     }
     argi += numMat;

@@ -265,7 +265,8 @@ deviation recorder-incrdisp {
 deviation no-process-exit {
     model basic -ndm 1 -ndf 1
     set why [checkError {damageModel Kratzig 5 0.0 0.0} "a zero ultimate value"]
-    check {[string match "*Incorrect arguments for the damage model*" $why]} "the message: $why"
+    check {[string match "*WARNING invalid ultimatePosDisp - the ultimate value of the positive side must be positive*" $why]} \
+        "the message: $why"
     set why [checkError {video -window x -file nofile.log} "no drawing log"]
     check {[string match "*could not open file nofile.log*" $why]} "the message: $why"
     damageModel Kratzig 6 0.05 0.05
