@@ -622,16 +622,11 @@ LoadPattern *Domain::removeLoadPattern(int tag) {
     while (NodalLoad *load = loads()) forgetInParameters(static_cast<DomainComponent *>(load));
     ElementalLoadIter &eleLoads = thePattern->getElementalLoads();
     while (ElementalLoad *load = eleLoads()) forgetInParameters(static_cast<DomainComponent *>(load));
-    // the analysis set itself up with the pattern's constraints and loads: one that held any is a
-    // changed model (a sensitivity computation must not form from the old set-up)
-    bool held = false;
+    int numSPs = 0;
     SP_ConstraintIter &sps = thePattern->getSPs();
-    while (sps() != nullptr) held = true;
-    NodalLoadIter &nodalLoads = thePattern->getNodalLoads();
-    while (nodalLoads() != nullptr) held = true;
-    ElementalLoadIter &elementalLoads = thePattern->getElementalLoads();
-    while (elementalLoads() != nullptr) held = true;
-    if (held) domainChange();
+    while (sps() != nullptr) numSPs++;
+    if (numSPs > 0) domainChange();
+    loadsChanged++;
     return thePattern;
 }
 
@@ -668,14 +663,20 @@ Parameter *Domain::removeParameter(int tag) {
 NodalLoad *Domain::removeNodalLoad(int tag, int loadPattern) {
     LoadPattern *thePattern = getLoadPattern(loadPattern);
     NodalLoad *load = thePattern != nullptr ? thePattern->removeNodalLoad(tag) : nullptr;
-    if (load != nullptr) forgetInParameters(static_cast<DomainComponent *>(load));
+    if (load != nullptr) {
+        forgetInParameters(static_cast<DomainComponent *>(load));
+        loadsChanged++;
+    }
     return load;
 }
 
 ElementalLoad *Domain::removeElementalLoad(int tag, int loadPattern) {
     LoadPattern *thePattern = getLoadPattern(loadPattern);
     ElementalLoad *load = thePattern != nullptr ? thePattern->removeElementalLoad(tag) : nullptr;
-    if (load != nullptr) forgetInParameters(static_cast<DomainComponent *>(load));
+    if (load != nullptr) {
+        forgetInParameters(static_cast<DomainComponent *>(load));
+        loadsChanged++;
+    }
     return load;
 }
 
@@ -1006,7 +1007,12 @@ int Domain::updateParameter(int tag, int value) {
     return param != nullptr ? param->update(value) : 0;
 }
 
-int Domain::beginAnalysisStep(double) { return 0; }
+int Domain::beginAnalysisStep(double) {
+    loadsChangedAtStep = loadsChanged;
+    return 0;
+}
+
+bool Domain::loadsRemovedSinceStep() const { return loadsChanged != loadsChangedAtStep; }
 
 // ---------------------------------------------------------------- eigenvalues
 

@@ -158,6 +158,10 @@ class Domain {
     virtual int updateParameter(int tag, double value);
     virtual int updateParameter(int tag, int value);
     virtual int beginAnalysisStep(double dT);
+    // True when a load pattern or a load left the model since the last step began: what the
+    // analysis formed at that step (its right-hand sides, a sensitivity's) no longer matches the
+    // model, though the removal asks for no new set-up.
+    bool loadsRemovedSinceStep() const;
 
     // eigenvalues
     virtual int eigenAnalysis(int numModes, bool generalized);
@@ -260,6 +264,7 @@ class Domain {
     int numParameters;
     int numGradients = 0;
     int highestStamp;  // largest stamp ever handed out: a stamp is never reused
+    unsigned long loadsChanged = 0, loadsChangedAtStep = 0;  // removals of patterns and loads
     // Parameters come and go without a change of structure (each updateMaterialStage adds one), so
     // their list is tracked on its own: parameterChanges counts additions and removals, and
     // parameterChangesSent is its value when the list was last sent or received.
