@@ -37,11 +37,11 @@ set cases {
     {{mass 1 1.0 1.0}                      "WARNING bad command - want: mass nodeId 3 mass values"}
     {{mass x 1.0 1.0 1.0}                  "WARNING invalid nodeId: x - mass nodeId 3 forces"}
     {{mass 1 1.0 y 1.0}                    "WARNING invalid nodal mass term"}
-    {{mass 99 1.0 1.0 1.0}                 "WARNING failed to set mass at node 99"}
+    {{mass 99 1.0 1.0 1.0}                 "WARNING mass 99: no node with tag 99 exists"}
     {{fix 2 1 1}                           "WARNING bad command - want: fix nodeId 3 [0,1] conditions"}
     {{fix x 1 1 1}                         "WARNING invalid nodeId - fix nodeId 3 [0,1] conditions"}
     {{fix 2 1 1 z}                         "WARNING invalid fixity 3"}
-    {{fix 99 1 1 1}                        "node not found"}
+    {{fix 99 1 1 1}                        "WARNING fix 99: no node with tag 99 exists"}
     {{fixX 0.0 1 1}                        "WARNING bad command - want: fixX xLoc 3 [0,1] conditions"}
     {{fixY q 1 1 1}                        "WARNING invalid yCrd - fixY yLoc 3 [0,1] conditions"}
     {{fixZ 0.0 1 w 1}                      "WARNING invalid fixity 2 - fixZ"}
@@ -64,7 +64,7 @@ set cases {
     {{imposedMotion x 1 1}                 "WARNING invalid nodeId: x - imposedMotion nodeId dofID gMotionID"}
     {{imposedMotion 2 y 1}                 "WARNING invalid dofId: y -  imposedMotion 2 dofID gMotionID"}
     {{imposedMotion 2 1 g}                 "WARNING invalid gMotionID: g -  imposedMotion 2 dofID gMotionID"}
-    {{imposedMotion 99 1 1}                "WARNING invalid node 99 node not found"}
+    {{imposedMotion 99 1 1}                "WARNING imposedMotion 99: no node with tag 99 exists"}
     {{imposedMotion 2 4 1}                 "WARNING invalid dofId: 4 dof specified cannot be <= 0"}
     {{imposedMotion 2 1 1}                 "no current multi-support pattern"}
     {{equalDOF 2 3}                        "WARNING bad command - want: equalDOF RnodeID? CnodeID? DOF1? DOF2? ..."}

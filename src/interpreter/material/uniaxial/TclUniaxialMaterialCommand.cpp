@@ -1,3 +1,4 @@
+#include "interpreter/ModelTags.h"
 #include "interpreter/material/uniaxial/TclUniaxialMaterialCommand.h"
 #include "interpreter/KeywordTables.h"
 
@@ -204,14 +205,9 @@ UniaxialMaterial *parseCombination(Tcl_Interp *interp, int argc, const char **ar
             errorStream << "WARNING invalid component tag\n" << label.c_str() << tag << "\n";
             return nullptr;
         }
-        UniaxialMaterial *component = getUniaxialMaterial(componentTag);
+        UniaxialMaterial *component = findUniaxialMaterial(componentTag);
         if (component == nullptr) {
-            errorStream << "WARNING component material does not exist\n" << "Component material: ";
-            if (series)
-                errorStream << componentTag;
-            else
-                errorStream << argv[i];
-            errorStream << "\n" << label.c_str() << tag << "\n";
+            ModelTags::reportMissing(ModelTags::head(argc, argv, 3), "uniaxial material", componentTag);
             return nullptr;
         }
         components.push_back(component);
@@ -258,10 +254,9 @@ UniaxialMaterial *parsePathIndependent(Tcl_Interp *interp, int argc, const char 
         errorStream << "WARNING invalid matTag\n" << label << tag << "\n";
         return nullptr;
     }
-    UniaxialMaterial *material = getUniaxialMaterial(matTag);
+    UniaxialMaterial *material = findUniaxialMaterial(matTag);
     if (material == nullptr) {
-        errorStream << "WARNING material does not exist\n" << "material: " << matTag
-                    << "\nuniaxialMaterial PathIndependent: " << tag << "\n";
+        ModelTags::reportMissing(ModelTags::head(argc, argv, 3), "uniaxial material", matTag);
         return nullptr;
     }
     return SkippedWords::built(new PathIndependentMaterial(tag, *material), argc, argv, 4);

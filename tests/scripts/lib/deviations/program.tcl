@@ -592,3 +592,22 @@ deviation tcp-stream-lost-output {
     check {[regexp {LOST (\S+) PORT (\d+)} $text -> lost p] && $lost eq "127.0.0.1:$p"} "lostOutputFiles: $text"
     check {[string match "*output was lost*127.0.0.1:$p" [string trim $text]]} "named at the end: $text"
 }
+
+# A tag given twice and a tag that names nothing each come in one line that names the command and
+# the cause and ends with the script line: a material defined twice, a fiber patch on a material
+# that does not exist. The reference writes the library's line, its own, the dispatcher's and a print
+# of the object, without the script line.
+deviation model-tags-one-line {
+    set f [open tags.tcl w]
+    puts $f "model basic -ndm 2 -ndf 3\nuniaxialMaterial Elastic 1 100.0\nuniaxialMaterial Elastic 1 200.0"
+    close $f
+    set said [string trim [written {source tags.tcl}]]
+    checkEqual $said "WARNING uniaxialMaterial Elastic 1: a uniaxial material with tag 1 already exists (tags.tcl line 3)" \
+        "a tag given twice"
+    set f [open patch.tcl w]
+    puts $f "model basic -ndm 2 -ndf 3\nsection Fiber 1 {\n    patch rect 9 2 2 -0.1 -0.1 0.1 0.1\n}"
+    close $f
+    set said [string trim [written {source patch.tcl}]]
+    checkEqual $said "WARNING section Fiber 1, a patch or layer: no uniaxial material with tag 9 exists (patch.tcl line 2)" \
+        "a patch on a material that does not exist"
+}
