@@ -48,9 +48,9 @@ checkCases {
     {{element dispBeamColumn 3 1 x 5 1 1} "dispBeamColumn element: 3"}
     {{geomTransf LinearInt 5 -jntOffset 0 0 1} "WARNING invalid jntOffset value"}
     {{element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50} "Want: element beamWithHinges tag?"}
-    {{element beamWithHinges 1 1 2 9 5.0 1 5.0 1000 10 50 1} "WARNING section I does not exist"}
-    {{element beamWithHinges 1 1 2 1 5.0 9 5.0 1000 10 50 1} "WARNING section J does not exist"}
-    {{element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50 7} "WARNING geometric transformation does not exist"}
+    {{element beamWithHinges 1 1 2 9 5.0 1 5.0 1000 10 50 1} "WARNING element beamWithHinges 1, section I: no section with tag 9 exists"}
+    {{element beamWithHinges 1 1 2 1 5.0 9 5.0 1000 10 50 1} "WARNING element beamWithHinges 1, section J: no section with tag 9 exists"}
+    {{element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50 7} "WARNING element beamWithHinges 1: no coordinate transformation with tag 7 exists"}
     {{element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 ten 50 1} "WARNING invalid A"}
     {{element beamWithHinges 1 1 2 1 20.0 1 20.0 1000 10 50 1} "are longer than the element"}
     {{element beamWithHinges5 1 1 2 1 5.0 1 5.0 1000 10 50 1} "Unknown element type: beamWithHinges5"}

@@ -31,7 +31,7 @@ checkCases {
     {{element elasticBeamColumn 2 1 2 10 1000 50 1 -mass} "WARNING not enough -mass args"}
     {{element elasticBeamColumn 2 1 2 10 1000 50 1 -mass heavy} "WARNING invalid mass"}
     {{element elasticBeamColumn 2 1 2 10 1000 50 1 -mass -1.0} "WARNING invalid mass"}
-    {{element elasticBeamColumn 2 1 2 10 1000 50 7}    "none found with tag: 7"}
+    {{element elasticBeamColumn 2 1 2 10 1000 50 7}    "no coordinate transformation with tag 7 exists"}
     {{element elasticBeamColumn 2 3 1 10 1000 50 1}    "0 length"}
     {{element elasticBeamColumn 1 3 4 10 1000 50 1}    "already exists"}
     {{element truss 2 1 2 1.0 9}                       "WARNING: Invalid material not found element Truss 2"}

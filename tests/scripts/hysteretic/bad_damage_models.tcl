@@ -63,7 +63,7 @@ set bad {
     {{damageModel ParkAng 7 -0.1 0.1 1.0}
         "WARNING ParkAng: the ultimate deformation deltaU must be positive (the index divides by it): -0.1\n"}
     {{damageModel ParkAng 1 0.2 0.1 1.0}
-        "WARNING could not add DamageModel to the domain\nParkAng tag: 1\n  DeltaU: 0.2 Beta: 0.1  SigmaY: 1\n"}
+        "WARNING damageModel ParkAng 1: a damage model with tag 1 already exists"}
     {{uniaxialMaterial CloughDamage 7 100 10 -10 0.05 0.2 -0.1 0.5 -0.5 0 0 0 9}
         "DamageModel *getDamageModel(int tag) - none found with tag: 9\nWARNING damage model for capping deterioration not found\nDamage Model: 9\nClough material: 7\n"}
     {{uniaxialMaterial CloughDamage 7 100 10 -10 0.05 0.2 0.1 0.5 -0.5 1 0 0 0}

@@ -53,7 +53,7 @@ checkCases {
     {{element dispBeamColumnInt 11 1 2 1 1 1 0.5 -mass}     "-mass without its value"}
     {{element dispBeamColumnInt 11 1 2 1 1 1 0.5 -massive 1 -mass} "-mass without its value"}
     {{element dispBeamColumnInt 11 1 99 1 1 1 0.5}          "WARNING could not add element to the domain"}
-    {{element dispBeamColumnInt 10 1 2 1 1 1 0.5}           "WARNING could not add element to the domain\ndispBeamColumn element: 10"}
+    {{element dispBeamColumnInt 10 1 2 1 1 1 0.5}           "WARNING element dispBeamColumnInt 10: an element with tag 10 already exists"}
 }
 wipe
 model basic -ndm 2 -ndf 2

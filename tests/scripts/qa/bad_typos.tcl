@@ -59,7 +59,7 @@ slip {element elasticBeamColumn 3 3 4 1e4 29000 1e6 7} "no coordinate transforma
 element elasticBeamColumn 3 3 4 1.0e4 29000.0 1.0e6 1
 slip {timeSeries linear 1} "unknown Series type linear"
 timeSeries Linear 1
-slip {pattern Plain 1 9 { load 3 0 -100 0 }} "problem creating TimeSeries"
+slip {pattern Plain 1 9 { load 3 0 -100 0 }} "no time series with tag 9 exists"
 slip {pattern plain 1 1 { load 3 0 -100 0 }} "unknown pattern type plain"
 pattern Plain 1 1 { load 3 0.0 -100.0 0.0; load 4 0.0 -100.0 0.0 }
 slip {constraints plain} "No ConstraintHandler type exists"
@@ -127,7 +127,7 @@ slip {timeSeries Path 1 -filePath g.acc -factor 386.09} "choice of options for P
 slip {timeSeries Path 1 -dt -0.01 -filePath g.acc -factor 386.09} "the time step must be positive"
 slip {timeSeries Path 1 -dt 0.01 -filePath g.acc -factor} "invalid cFactor"
 timeSeries Path 1 -dt 0.01 -filePath g.acc -factor 386.09
-slip {timeSeries Path 1 -dt 0.01 -filePath g.acc} "a series with tag 1 already exists"
+slip {timeSeries Path 1 -dt 0.01 -filePath g.acc} "a time series with tag 1 already exists"
 slip {pattern UniformExcitation 1 1 -accel 9} "invalid accel series"
 slip {pattern UniformExcitation 1 4 -accel 1} "invalid direction 4"
 slip {pattern UniformExcitation 1 1 -acc 1} "invalid series, want - pattern UniformExcitation"

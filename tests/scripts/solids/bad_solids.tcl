@@ -49,7 +49,7 @@ checkCases [list \
     {{element quad 1 1 2 3 99 1 PlaneStress 1}               "no Node 99 exists in the domain"} \
     {{element quad 1 1 4 3 2 1 PlaneStress 1}                "WARNING FourNodeQuad element: 1 - non-positive Jacobian determinant -0.25 at integration point 1"} \
     {{element stdQuad 1 1 2 5 7 1 PlaneStress 1}             "WARNING FourNodeQuad element: 1 - non-positive Jacobian determinant 0"} \
-    {{element quad 100 1 2 3 4 1 PlaneStress 1}              "element with tag 100 already exists in model"} \
+    {{element quad 100 1 2 3 4 1 PlaneStress 1}              "element with tag 100 already exists"} \
     {{element enhancedQuad 1 1 2 3}                          "Want: element EnhancedQuad eleTag? iNode? jNode? kNode? lNode? type? matTag? \n"} \
     {{element enhancedQuad 1 1 2 3 4 Plane 1}                "EnhancedQuad::EnhancedQuad -- improper material type Plane for EnhancedQuad"} \
     {{element enhancedQuad 1 1 4 3 2 PlaneStress 1}          "WARNING EnhancedQuad element: 1 - non-positive Jacobian determinant"} \
@@ -93,7 +93,7 @@ checkCases [list \
     {{block2D 2 2 200 200 quad "1 PlaneStress 1" {1 0 0 2 0 1 3 1 1 4 1 0}} "WARNING FourNodeQuad element: 200 - non-positive Jacobian determinant"} \
     [list {block2D 2 2 1 200 quad "1 PlaneStress 1" $square}    "WARNING failed to add node to the domain\nnode: 1"] \
     [list {block2D 1 1 4 200 quad "1 PlaneStress 1" $square}    "WARNING failed to add node to the domain\nnode: 4"] \
-    [list {block2D 2 2 200 100 quad "1 PlaneStress 1" $square}  "element with tag 100 already exists in model"] \
+    [list {block2D 2 2 200 100 quad "1 PlaneStress 1" $square}  "element with tag 100 already exists"] \
     [list {block3D 1 1 1 200 1 stdBrick 1 $cube}               "WARNING block3D numX? numY? numZ? startNode? startEle? eleType? eleArgs? : model dimension (ndm) must be at least 3\n"] \
 ]
 # the failed generators left the numbering free: the same commands succeed once mended
@@ -117,7 +117,7 @@ checkCases [list \
     {{element stdBrick 1 1 2 3 4 5 6 7 8 1 x}                "WARNING invalid b1\nBrick element: 1"} \
     {{element stdBrick 1 1 4 3 2 5 8 7 6 1}                  "WARNING Brick element: 1 - non-positive Jacobian determinant -0.125 at integration point 1"} \
     {{element stdBrick 1 1 2 3 4 5 6 7 99 1}                 "no Node 99 exists in the domain"} \
-    {{element stdBrick 50 1 2 3 4 5 6 7 8 1}                 "element with tag 50 already exists in model"} \
+    {{element stdBrick 50 1 2 3 4 5 6 7 8 1}                 "element with tag 50 already exists"} \
     {{element stdBrick 1 1 2 3 4 5 6 7 8 5}                  "Brick::constructor - failed to get a material of type: ThreeDimensional"} \
     {{element bbarBrick 1 5 6 7 8 1 2 3 4 1}                 "WARNING BbarBrick element: 1 - non-positive Jacobian determinant"} \
     {{element bbarBrick 1 1 2 3 4 5 6 7 8 5}                 "BbarBrick::constructor - failed to get a material of type: ThreeDimensional"} \
@@ -125,7 +125,7 @@ checkCases [list \
     {{element 20NodeBrick 1 1 2 3 4 5 6 7 8 1}               "Want: element 20NodeBrick eleTag?"} \
     [list "element 20NodeBrick 1 $twenty 1"                  "Twenty_Node_Brick::Jacobian3d - Non-positive Jacobian: "] \
     [list "element 20NodeBrick 1 $twenty 5"                  "Twenty_Node_Brick::constructor - failed to get a material of type: ThreeDimensional"] \
-    [list "element 20NodeBrick 1 $twenty 9"                  "material not found"] \
+    [list "element 20NodeBrick 1 $twenty 9"                  "no nDMaterial with tag 9 exists"] \
     {{element quad3d 1 1 2 3}                                "ERROR - FourNodeQuad3d not enough args provided, want: element FourNodeQuad3d tag?"} \
     {{element quad3d 1 1 2 3 4 1 PlaneStress 1 0 0}          "ERROR - FourNodeQuad3d not enough args provided"} \
     {{element quad3d 1 1 2 3 4 1 PlaneStress 1 0 0 0 0 0}    "ERROR - FourNodeQuad3d not enough args provided"} \
@@ -142,7 +142,7 @@ checkCases [list \
     {{block3D 1 1 1 100 1 stdBrick 1 {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 28 0 1 1}} " : node tag out of bounds [1, 27]: 28\n"} \
     {{block3D 1 1 1 100 1 stdBrick 1 {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1}}          "Warning : in Block3D, block node 8 is not defined.  No Generation will take place."} \
     [list {block3D 2 2 2 100 1 stdBrick 9 $cube}             "WARNING element stdBrick 1: no nDMaterial with tag 9 exists"] \
-    [list {block3D 2 2 2 100 49 stdBrick 1 $cube}            "element with tag 50 already exists in model"] \
+    [list {block3D 2 2 2 100 49 stdBrick 1 $cube}            "element with tag 50 already exists"] \
     [list {block3D 2 2 2 7 100 stdBrick 1 $cube}             "WARNING failed to add node to the domain\nnode: 7"] \
     {{block2D 2 2 200 200 quad3d "1 PlaneStress 1" {1 0 0 0 2 1 0 0 3 1 1 0.5 4 0 1 0}}                   "needs four nodes to be in x-y, y-z, or x-z plane\n"} \
 ]

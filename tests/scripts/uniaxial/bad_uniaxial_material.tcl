@@ -112,13 +112,10 @@ close $f
 catch {exec $env(TREMVALE) msgs.tcl 2>@1} out
 foreach text {
     "a uniaxial material with tag 1 already exists"
-    "WARNING could not add uniaxialMaterial to the modelbuilder"
-    "Elastic tag: 1"
     "WARNING invalid number of arguments"
     "Input command: uniaxialMaterial Elastic 2 100.0 0.1 7 "
     "Want: uniaxialMaterial Elastic tag? E? <eta?>"
     "WARNING invalid E\nuniaxialMaterial Elastic: 3"
-    "UniaxialMaterial *getUniaxialMaterial(int tag) - none found with tag: 77"
     "WARNING uniaxialMaterial Parallel 4: no uniaxial material with tag 77 exists"
     "WARNING invalid option:-maximum uniaxialMaterial MinMax tag: 5"
     "WARNING expecting -strain but got -strains\nuniaxialMaterial ElasticMultiLinear: 6"

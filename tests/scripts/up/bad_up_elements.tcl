@@ -49,7 +49,7 @@ checkCases [list \
     [list {element quadUP 1 1 2 3 4 1.0 9 2.2e6 1.0 1e-4 1e-4}   "no nDMaterial with tag 9 exists"] \
     {{element quadUP 1 1 4 3 2 1.0 1 2.2e6 1.0 1e-4 1e-4}       "WARNING FourNodeQuadUP: Determinant<=0 in tag 1"} \
     {{element quadUP 1 11 12 13 14 1.0 1 2.2e6 1.0 1e-4 1e-4}   "FourNodeQuadUP::setDomain - node 11 has 2 DOFs, needs 3"} \
-    [list {element quadUP 100 1 2 3 4 1.0 1 2.2e6 1.0 1e-4 1e-4} "WARNING could not add element to the domain\nFourNodeQuadUP element: 100"] \
+    [list {element quadUP 100 1 2 3 4 1.0 1 2.2e6 1.0 1e-4 1e-4} "an element with tag 100 already exists"] \
 ]
 # the B-bar form shares the words and checks, with its own texts
 set wantBbar "Want: element bbarQuadUP eleTag? iNode? jNode? kNode? lNode? thk? type? matTag? bulk? rho? perm_x? perm_y? <b1? b2? pressure? dM? dK?>"
@@ -60,7 +60,7 @@ checkCases [list \
     {{element bbarQuadUP 1 1 2 3 4 1.0 9 2.2e6 1.0 1e-4 1e-4}   "no nDMaterial with tag 9 exists"} \
     {{element bbarQuadUP 1 1 4 3 2 1.0 1 2.2e6 1.0 1e-4 1e-4}   "WARNING BBarFourNodeQuadUP: Determinant<=0 in tag 1"} \
     {{element bbarQuadUP 1 11 12 13 14 1.0 1 2.2e6 1.0 1e-4 1e-4} "BBarFourNodeQuadUP::setDomain - node 11 has 2 DOFs, needs 3"} \
-    {{element bbarQuadUP 100 1 2 3 4 1.0 1 2.2e6 1.0 1e-4 1e-4} "WARNING could not add element to the domain\nBBarFourNodeQuadUP element: 100"} \
+    {{element bbarQuadUP 100 1 2 3 4 1.0 1 2.2e6 1.0 1e-4 1e-4} "an element with tag 100 already exists"} \
 ]
 # the nine-four node quadrilateral: corners with 3 DOFs, the others with 2
 model basic -ndm 2 -ndf 2
@@ -120,7 +120,7 @@ checkCases [list \
     [list [list element brickUP 3 {*}$cube 9 2.2e6 1.0 1e-4 1e-4 1e-4] "no nDMaterial with tag 9 exists"] \
     [list [list element brickUP 3 45 46 47 48 41 42 43 44 1 2.2e6 1.0 1e-4 1e-4 1e-4] "WARNING BrickUP: Determinant<=0 in tag 3"] \
     [list [list element brickUP 3 31 32 33 34 35 36 37 38 1 2.2e6 1.0 1e-4 1e-4 1e-4] "FATAL ERROR BrickUP (3): has differing number of DOFs at its nodes"] \
-    [list [list element brickUP 300 {*}$cube 1 2.2e6 1.0 1e-4 1e-4 1e-4] "WARNING could not add element to the domain\nbrickUP element: 300"] \
+    [list [list element brickUP 300 {*}$cube 1 2.2e6 1.0 1e-4 1e-4 1e-4] "an element with tag 300 already exists"] \
 ]
 # the B-bar brick: its own texts
 checkCases [list \
