@@ -24,10 +24,48 @@
 #include "domain/ElementIter.h"
 #include "domain/Node.h"
 #include "domain/NodeIter.h"
+#include "domain/ElementalLoadIter.h"
 #include "domain/LoadPatternIter.h"
+#include "domain/NodalLoad.h"
+#include "domain/NodalLoadIter.h"
 #include "domain/pattern/LoadPattern.h"
 #include "system_of_eqn/EigenSOE.h"
 #include "system_of_eqn/LinearSOE.h"
+
+void describeFailedStepUnbalance(const char *who, LinearSOE &soe, Domain &domain) {
+    double load = 0.0;
+    LoadPatternIter &patterns = domain.getLoadPatterns();
+    while (LoadPattern *pattern = patterns()) {
+        ElementalLoadIter &elementLoads = pattern->getElementalLoads();
+        if (elementLoads() != nullptr)
+            return;  // their share of the unbalance is not a nodal load
+        const double factor = pattern->getLoadFactor();
+        NodalLoadIter &loads = pattern->getNodalLoads();
+        while (NodalLoad *nodalLoad = loads()) {
+            const Vector *values = nodalLoad->getLoad();
+            if (values != nullptr)
+                for (int i = 0; i < values->Size(); i++)
+                    load = std::fmax(load, std::fabs(factor * (*values)(i)));
+        }
+    }
+    if (!(load > 0.0) || !std::isfinite(load))
+        return;
+    const Vector &b = soe.getB();
+    double unbalance = 0.0;
+    for (int i = 0; i < b.Size(); i++) {
+        if (!std::isfinite(b(i)))
+            return;
+        unbalance = std::fmax(unbalance, std::fabs(b(i)));
+    }
+    const double ratio = unbalance / load;
+    if (!(ratio >= 1.0e4))
+        return;
+    errorStream << "WARNING " << who << " - the unbalance of the failed step, " << unbalance << ", is "
+                << static_cast<int>(std::floor(std::log10(ratio))) << " orders of magnitude above the largest load "
+                << "applied, " << load << ": the model cannot carry its loads as given (a support or fix missing, "
+                << "a mechanism, or loads, lengths and moduli in different units), which more iterations or a "
+                << "looser tolerance will not mend\n";
+}
 
 int rebuildIfDomainChanged(Analysis &analysis, int &domainStamp) {
     int stamp = analysis.getDomainPtr()->updateChangeStamp();

@@ -46,6 +46,13 @@ bool handlerHasMultipliers(ConstraintHandler &handler);
 // " - the step's values left the range of a double ...".
 int checkConvergedStep(const char *who, IncrementalIntegrator &integrator, const ArithmeticRangeCheck &stepRange);
 
+// After a step whose algorithm failed, before the Domain is reverted: when the last unbalance of the
+// equations (the system's right-hand side) is many orders of magnitude above the largest nodal load
+// the patterns apply, writes one line on what that points to (a model that cannot carry its loads as
+// given: a missing support, a mechanism, units mixed), headed by who; nothing otherwise, nor when
+// the loads' scale is not known (no nodal load, or element loads beside them).
+void describeFailedStepUnbalance(const char *who, LinearSOE &soe, Domain &domain);
+
 // Runs the sensitivity algorithm a driver holds after a converged step (0 when it holds none).
 // The driver does not own the algorithm: the shell that made it deletes it after detaching it.
 int computeSensitivities(SensitivityAlgorithm *theAlgorithm);

@@ -97,6 +97,7 @@ int DirectIntegrationAnalysis::analyze(int numSteps, double dT) {
         if (theAlgorithm->solveCurrentStep() < 0) {
             errorStream << "DirectIntegrationAnalysis::analyze() - the Algorithm failed"
                         << " at time " << the_Domain->getCurrentTime() << "\n";
+            describeFailedStepUnbalance("DirectIntegrationAnalysis::analyze()", *theSOE, *the_Domain);
             the_Domain->revertToLastCommit();
             theIntegrator->revertToLastStep();
             return -3;

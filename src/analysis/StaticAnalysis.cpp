@@ -91,6 +91,7 @@ int StaticAnalysis::analyze(int numSteps) {
             errorStream << "StaticAnalysis::analyze() - the Algorithm failed"
                         << " at iteration: " << i << " with domain at load factor "
                         << the_Domain->getCurrentTime() << "\n";
+            describeFailedStepUnbalance("StaticAnalysis::analyze()", *theSOE, *the_Domain);
             the_Domain->revertToLastCommit();
             theIntegrator->revertToLastStep();
             return -3;

@@ -23,7 +23,7 @@ ID::ID(int n) : sz(n), data(nullptr), arraySize(n > 0 ? n : 0), fromFree(0) {
         data = allocInts(n);
         if (data == nullptr) {
             errorStream << "ID::ID(int): ran out of memory with size " << n << "\n";
-            exit(-1);
+            throw std::bad_alloc();
         }
         fillZero(data, 0, n);
     }
@@ -37,7 +37,7 @@ ID::ID(int n, int capacity) : sz(n), data(nullptr), arraySize(capacity), fromFre
     data = allocInts(arraySize > 0 ? arraySize : 1);
     if (data == nullptr) {
         errorStream << "ID::ID(int, int): ran out of memory with arraySize: " << capacity << "\n";
-        exit(-1);
+        throw std::bad_alloc();
     }
     fillZero(data, 0, arraySize);
 }
@@ -51,7 +51,7 @@ ID::ID(int *d, int n, bool takeOwnership)
             data = allocInts(n);
             if (data == nullptr) {
                 errorStream << "ID::ID(int, int): ran out of memory with arraySize " << n << "\n";
-                exit(-1);
+                throw std::bad_alloc();
             }
             fillZero(data, 0, n);
         } else {
@@ -65,7 +65,7 @@ ID::ID(const ID &other) : sz(other.sz), data(nullptr), arraySize(other.arraySize
         data = allocInts(arraySize);
         if (data == nullptr) {
             errorStream << "ID::ID(ID): ran out of memory with arraySize " << arraySize << "\n";
-            exit(-1);
+            throw std::bad_alloc();
         }
         for (int i = 0; i < sz; i++)
             data[i] = other.data[i];
@@ -101,9 +101,9 @@ int &ID::operator[](int i) {
         newCapacity = i + 1;
     int *newData = allocInts(newCapacity);
     if (newData == nullptr) {
-        // A write into a spare int would be silent data loss: out of memory ends the run.
+        // A write into a spare int would be silent data loss: out of memory fails the command that asked.
         errorStream << "ID::[]): ran out of memory with arraySize " << arraySize << "\n";
-        exit(-1);
+        throw std::bad_alloc();
     }
     int oldSize = sz > 0 ? sz : 0;
     for (int j = 0; j < oldSize; j++)
@@ -153,7 +153,7 @@ int ID::resize(int n) {
         int *newData = allocInts(n);
         if (newData == nullptr) {
             errorStream << "ID::resize() - out of memory creating ID of size " << n << "\n";
-            return -1;
+            throw std::bad_alloc();
         }
         for (int i = 0; i < oldSize; i++)
             newData[i] = data[i];
@@ -184,7 +184,7 @@ ID &ID::operator=(const ID &other) {
         if (data == nullptr) {
             errorStream << "WARNING ID::=(ID) - ran out of memory " << "for new array of size" << other.sz
                         << "\n";
-            return *this;
+            throw std::bad_alloc();
         }
         arraySize = other.sz;
     }
@@ -234,7 +234,7 @@ int ID::insertSorted(int value) {
     int newCapacity = 2 * sz + 2;
     int *newData = allocInts(newCapacity);
     if (newData == nullptr)
-        return -1;
+        throw std::bad_alloc();
     for (int i = 0; i < lo; i++)
         newData[i] = data[i];
     newData[lo] = value;

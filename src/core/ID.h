@@ -6,6 +6,8 @@ class TVL_Stream;
 // Growable array of ints: equation numbers, node tags of an element, DOF lists, connectivity,
 // sorted adjacency lists. Keeps a capacity apart from its size so that it grows entry by entry
 // in amortised constant time (the capacity doubles). operator() makes no bounds test.
+// Storage that cannot be had is reported with the operation's message and thrown as
+// std::bad_alloc, so the command that asked fails instead of going on with an empty value.
 class ID {
   public:
     ID();
@@ -34,7 +36,8 @@ class ID {
     ID &operator=(const ID &other);
     ID &operator=(ID &&other) noexcept;
 
-    // Inserts value into an ascending ID: 0 inserted, 1 already present, -1 out of memory.
+    // Inserts value into an ascending ID: 0 inserted, 1 already present (std::bad_alloc when the
+    // ID cannot grow, as every allocation of these value types that fails).
     int insertSorted(int value);
 
     friend TVL_Stream &operator<<(TVL_Stream &s, const ID &V);

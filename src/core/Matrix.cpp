@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <new>
+#include <string>
 
 #include "core/AlignedDoubles.h"
 #include "core/ID.h"
@@ -81,9 +82,8 @@ Matrix::Matrix(int nRows, int nCols) : numRows(nRows), numCols(nCols), dataSize(
         data = n <= 0x7fffffffL ? allocDoubles(static_cast<int>(n)) : nullptr;
         if (data == nullptr) {
             errorStream << "WARNING:Matrix::Matrix(int,int): Ran out of memory on init " << "of size "
-                        << static_cast<int>(n) << "\n";
-            numRows = numCols = 0;
-            return;
+                        << std::to_string(n).c_str() << "\n";
+            throw std::bad_alloc();
         }
         dataSize = static_cast<int>(n);
         for (int i = 0; i < dataSize; i++)
@@ -106,8 +106,7 @@ Matrix::Matrix(const Matrix &other)
         if (data == nullptr) {
             errorStream << "WARNING:Matrix::Matrix(Matrix &): " << "Ran out of memory on init of size " << dataSize
                         << "\n";
-            numRows = numCols = dataSize = 0;
-            return;
+            throw std::bad_alloc();
         }
         for (int i = 0; i < dataSize; i++)
             data[i] = other.data[i];
@@ -156,7 +155,7 @@ int Matrix::resize(int nRows, int nCols) {
         if (data == nullptr) {
             errorStream << "Matrix::resize(" << nRows << "," << nCols << ") - out of memory\n";
             numRows = numCols = dataSize = 0;
-            return -2;
+            throw std::bad_alloc();
         }
         dataSize = static_cast<int>(n);
         for (int i = 0; i < dataSize; i++)
@@ -185,7 +184,7 @@ Matrix &Matrix::assignReshaped(const Matrix &other) {
         data = allocDoubles(n);
         if (data == nullptr) {
             errorStream << "WARNING:Matrix::operator=() - ran out of memory on init of size " << n << "\n";
-            return *this;
+            throw std::bad_alloc();
         }
         dataSize = n;
     }

@@ -8,7 +8,9 @@ class TVL_Stream;
 // Dense column-major matrix of doubles: element and material tangents, mass and damping
 // matrices, transformations, constraint matrices and small dense systems. A plain value type
 // that owns its storage or is a view on a caller's array. Entry (r, c) is data[r + c*rows];
-// operator() makes no bounds test.
+// operator() makes no bounds test. Storage that cannot be had is reported with the operation's
+// message and thrown as std::bad_alloc, so the command that asked fails instead of going on
+// with an empty matrix.
 //
 // Solve and Invert go to LAPACK (dgesv, dgetrf + dgetri) with copies and pivots held in work
 // areas shared by every matrix of the process; so matrix work is single-threaded.

@@ -6,6 +6,7 @@
 #include <stdio_ext.h>
 #include <iostream>
 #include <unistd.h>
+#include <new>
 
 #include "core/LostOutput.h"
 #include "core/Vector.h"
@@ -25,17 +26,25 @@ ErrorStreamCapture::ErrorStreamCapture(size_t bound) : whole(bound), own(bound),
     StandardStream::capture = this;
 }
 
+// A capture that cannot keep a text for want of memory drops it: the console has shown it, and the
+// refusal of the command whose memory ran out must not fail in turn.
 ErrorStreamCapture::~ErrorStreamCapture() {
     StandardStream::capture = outer;
     if (outer != nullptr) {
-        const std::string &kept = whole.text();
-        outer->whole.append(kept.data(), kept.size());
+        try {
+            const std::string &kept = whole.text();
+            outer->whole.append(kept.data(), kept.size());
+        } catch (const std::bad_alloc &) {
+        }
     }
 }
 
 void ErrorStreamCapture::append(const char *s, size_t n) {
-    whole.append(s, n);
-    own.append(s, n);
+    try {
+        whole.append(s, n);
+        own.append(s, n);
+    } catch (const std::bad_alloc &) {
+    }
 }
 
 // The head fills up to the bound; later text goes to the tail, which is cut back to its last

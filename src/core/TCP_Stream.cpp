@@ -1,10 +1,12 @@
 #include "core/TCP_Stream.h"
 
 #include "channel/socket/TCP_Socket.h"
+#include "core/LostOutput.h"
 #include "core/StandardStream.h"
 
 TCP_Stream::TCP_Stream(unsigned int port, const char *inetAddress, int checkEndianness)
-    : TVL_Stream(8), recordSize(0), message(1), theChannel(nullptr) {
+    : TVL_Stream(8), recordSize(0), message(1), theChannel(nullptr),
+      destination(std::string(inetAddress != nullptr ? inetAddress : "") + ":" + std::to_string(port)) {
     message(0) = 0.0;
     theChannel = new TCP_Socket(port, inetAddress, checkEndianness != 0, 0);
     if (theChannel->setUpConnection() != 0) {
@@ -16,7 +18,14 @@ TCP_Stream::TCP_Stream(unsigned int port, const char *inetAddress, int checkEndi
 TCP_Stream::~TCP_Stream() {
     message(0) = -1.0;
     if (theChannel != nullptr && theChannel->sendVector(0, 0, message) < 0)
-        errorStream << "TCP_Stream - failed to send close signal\n";
+        sendFailed("close signal");
+    dropChannel();
+}
+
+void TCP_Stream::sendFailed(const char *what) {
+    errorStream << "TCP_Stream - failed to send " << what << " to " << destination.c_str()
+                << ": the stream is incomplete, later records are dropped\n";
+    LostOutput::add(destination);
     dropChannel();
 }
 
@@ -32,8 +41,7 @@ int TCP_Stream::write(const Vector &record) {
     if (n != recordSize) {
         message(0) = n;
         if (theChannel->sendVector(0, 0, message) < 0) {
-            errorStream << "TCP_Stream - failed to send new size\n";
-            dropChannel();
+            sendFailed("new size");
             return -1;
         }
         message.resize(n + 1);
@@ -43,8 +51,7 @@ int TCP_Stream::write(const Vector &record) {
     for (int i = 0; i < n; i++)
         message(i + 1) = record(i);
     if (theChannel->sendVector(0, 0, message) < 0) {
-        errorStream << "TCP_Stream - failed to send data\n";
-        dropChannel();
+        sendFailed("data");
         return -1;
     }
     return 0;

@@ -24,8 +24,7 @@ Vector::Vector(int n) : sz(n), theData(nullptr), fromFree(0) {
         theData = allocDoubles(n);
         if (theData == nullptr) {
             errorStream << "Vector::Vector(int) - out of memory creating vector of size " << n << "\n";
-            sz = 0;
-            return;
+            throw std::bad_alloc();
         }
         for (int i = 0; i < n; i++)
             theData[i] = 0.0;
@@ -39,8 +38,7 @@ Vector::Vector(const Vector &other) : sz(other.sz), theData(nullptr), fromFree(0
         theData = allocDoubles(sz);
         if (theData == nullptr) {
             errorStream << "Vector::Vector(int) - out of memory creating vector of size " << sz << "\n";
-            sz = 0;
-            return;
+            throw std::bad_alloc();
         }
         for (int i = 0; i < sz; i++)
             theData[i] = other.theData[i];
@@ -64,7 +62,7 @@ double &Vector::operator[](int i) {
     double *newData = allocDoubles(i + 1);
     if (newData == nullptr) {
         errorStream << "Vector::[] - out of memory growing vector to size " << i + 1 << "\n";
-        exit(-1);
+        throw std::bad_alloc();
     }
     int oldSize = sz > 0 ? sz : 0;
     for (int j = 0; j < oldSize; j++)
@@ -108,7 +106,7 @@ int Vector::resize(int n) {
         theData = allocDoubles(n);
         if (theData == nullptr) {
             errorStream << "Vector::resize() - out of memory for size " << n << "\n";
-            return -2;
+            throw std::bad_alloc();
         }
         for (int i = 0; i < n; i++)
             theData[i] = 0.0;
@@ -378,7 +376,7 @@ Vector &Vector::assignResized(const Vector &other) {
         theData = allocDoubles(other.sz);
         if (theData == nullptr) {
             errorStream << "Vector::operator=() - out of memory creating vector of size " << other.sz << "\n";
-            return *this;
+            throw std::bad_alloc();
         }
     }
     sz = other.sz;

@@ -9,6 +9,8 @@ class TVL_Stream;
 // A plain value type. It either owns its storage or is a view on a caller's array; a view is
 // never released by it, and every operation that takes new storage owns what it takes.
 // Entries are addressed 0 .. Size()-1; operator() makes no bounds test.
+// Storage that cannot be had is reported with the operation's message and thrown as
+// std::bad_alloc, so the command that asked fails instead of going on with an empty value.
 //
 // The in-place forms (addVector, addMatrixVector, addMatrixTransposeVector, Assemble, +=, *=,
 // ...) never allocate: they are the kernels of element and analysis loops. The factors 0, 1

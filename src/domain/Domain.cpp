@@ -3,6 +3,7 @@
 #include "core/InputPosition.h"
 #include "core/ModelReceive.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -130,8 +131,14 @@ bool Domain::addElement(Element *element) {
         errorStream << "Domain::addElement - element " << eleTag << " could not be added to container\n";
         return false;
     }
-    element->setDomain(this);
-    element->update();
+    // an element whose set-up runs out of memory is not left half set up in the model
+    try {
+        element->setDomain(this);
+        element->update();
+    } catch (...) {
+        theElements->removeComponent(eleTag);
+        throw;
+    }
     // the element's set-up at its nodes (its geometry, its first state) within the range of a double
     if (ArithmeticRangeCheck::refuseOutOfRange("element", element->classTypeName(), eleTag)) {
         theElements->removeComponent(eleTag);
@@ -447,6 +454,42 @@ Element *Domain::removeElement(int tag) {
     return result;
 }
 
+void Domain::removeMadeTogether(std::vector<int> &elementTags, std::vector<int> &nodeTags) {
+    std::sort(elementTags.begin(), elementTags.end());
+    theElements->removeTags(elementTags, [this](TaggedObject *element) {
+        forgetInParameters(static_cast<DomainComponent *>(static_cast<Element *>(element)));
+        delete element;
+    });
+    // Nothing made before the command can use its nodes; what the command added beside them (an
+    // element's words may hold a nested command) is looked for, and where it uses one the nodes
+    // go one by one with the check of removeNode.
+    std::sort(nodeTags.begin(), nodeTags.end());
+    auto listed = [&nodeTags](int tag) { return std::binary_search(nodeTags.begin(), nodeTags.end(), tag); };
+    bool used = false;
+    FOR_EACH(Element, ele, theElements) {
+        const ID &nodes = ele->getNodeTags();
+        for (int i = 0; i < nodes.Size() && !used; i++) used = listed(nodes(i));
+    }
+    FOR_EACH(SP_Constraint, sp, theSPs) used = used || listed(sp->getNodeTag());
+    FOR_EACH(MP_Constraint, mp, theMPs) used = used || listed(mp->getConstrainedNode()) || listed(mp->getRetainedNode());
+    FOR_EACH(LoadPattern, pattern, theLoadPatterns) {
+        NodalLoadIter &loads = pattern->getNodalLoads();
+        while (NodalLoad *load = loads()) used = used || listed(load->getNodeTag());
+        SP_ConstraintIter &sps = pattern->getSPs();
+        while (SP_Constraint *sp = sps()) used = used || listed(sp->getNodeTag());
+    }
+    if (used) {
+        for (auto it = nodeTags.rbegin(); it != nodeTags.rend(); ++it) delete removeNode(*it);
+    } else {
+        theNodes->removeTags(nodeTags, [this](TaggedObject *node) {
+            forgetInParameters(static_cast<DomainComponent *>(static_cast<Node *>(node)));
+            delete node;
+        });
+    }
+    notifyRecorders();
+    domainChange();
+}
+
 void Domain::requestElementRemoval(int tag) { pendingRemovals.push_back(tag); }
 
 bool Domain::nodeInUse(int nodeTag, TVL_Stream *report) {
@@ -583,6 +626,7 @@ LoadPattern *Domain::removeLoadPattern(int tag) {
     SP_ConstraintIter &sps = thePattern->getSPs();
     while (sps() != nullptr) numSPs++;
     if (numSPs > 0) domainChange();
+    loadsChanged++;
     return thePattern;
 }
 
@@ -619,14 +663,20 @@ Parameter *Domain::removeParameter(int tag) {
 NodalLoad *Domain::removeNodalLoad(int tag, int loadPattern) {
     LoadPattern *thePattern = getLoadPattern(loadPattern);
     NodalLoad *load = thePattern != nullptr ? thePattern->removeNodalLoad(tag) : nullptr;
-    if (load != nullptr) forgetInParameters(static_cast<DomainComponent *>(load));
+    if (load != nullptr) {
+        forgetInParameters(static_cast<DomainComponent *>(load));
+        loadsChanged++;
+    }
     return load;
 }
 
 ElementalLoad *Domain::removeElementalLoad(int tag, int loadPattern) {
     LoadPattern *thePattern = getLoadPattern(loadPattern);
     ElementalLoad *load = thePattern != nullptr ? thePattern->removeElementalLoad(tag) : nullptr;
-    if (load != nullptr) forgetInParameters(static_cast<DomainComponent *>(load));
+    if (load != nullptr) {
+        forgetInParameters(static_cast<DomainComponent *>(load));
+        loadsChanged++;
+    }
     return load;
 }
 
@@ -957,7 +1007,12 @@ int Domain::updateParameter(int tag, int value) {
     return param != nullptr ? param->update(value) : 0;
 }
 
-int Domain::beginAnalysisStep(double) { return 0; }
+int Domain::beginAnalysisStep(double) {
+    loadsChangedAtStep = loadsChanged;
+    return 0;
+}
+
+bool Domain::loadsRemovedSinceStep() const { return loadsChanged != loadsChangedAtStep; }
 
 // ---------------------------------------------------------------- eigenvalues
 

@@ -85,6 +85,12 @@ class Domain {
     // of an element that leaves the model go with it. Writes one line naming them on `report`
     // when given and there were any; returns how many went.
     int removeElementalLoadsOf(int eleTag, TVL_Stream *report);
+    // Takes out and deletes the elements, then the nodes, of the lists: what one command made (a
+    // mesh generator that fails, perhaps for want of memory) and nothing made before it works
+    // through. A few walks over the model for all of them and no allocation, where removeElement
+    // and removeNode would each walk it; a node that something else still uses stays. Both lists
+    // are sorted in place.
+    void removeMadeTogether(std::vector<int> &elementTags, std::vector<int> &nodeTags);
     // Asks for the element to be removed and deleted at the end of the commit under way, after the
     // elements and the recorders are done: for a component that learns while it commits that an
     // element must go (a limit curve that finds its column failed).
@@ -152,6 +158,10 @@ class Domain {
     virtual int updateParameter(int tag, double value);
     virtual int updateParameter(int tag, int value);
     virtual int beginAnalysisStep(double dT);
+    // True when a load pattern or a load left the model since the last step began: what the
+    // analysis formed at that step (its right-hand sides, a sensitivity's) no longer matches the
+    // model, though the removal asks for no new set-up.
+    bool loadsRemovedSinceStep() const;
 
     // eigenvalues
     virtual int eigenAnalysis(int numModes, bool generalized);
@@ -254,6 +264,7 @@ class Domain {
     int numParameters;
     int numGradients = 0;
     int highestStamp;  // largest stamp ever handed out: a stamp is never reused
+    unsigned long loadsChanged = 0, loadsChangedAtStep = 0;  // removals of patterns and loads
     // Parameters come and go without a change of structure (each updateMaterialStage adds one), so
     // their list is tracked on its own: parameterChanges counts additions and removals, and
     // parameterChangesSent is its value when the list was last sent or received.

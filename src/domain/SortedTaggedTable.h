@@ -1,6 +1,8 @@
 #ifndef SortedTaggedTable_h
 #define SortedTaggedTable_h
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 #include "core/TaggedObjectIter.h"
 #include "core/TaggedObjectStorage.h"
@@ -56,6 +58,26 @@ class SortedTaggedTable final : public TaggedObjectStorage {
     TaggedObject *const *components() const { return items.data(); }
     unsigned long getVersion() const { return version; }
     int firstPositionAbove(int tag) const;  // position of the first component with tag > tag
+    // Takes out the components whose tags `sortedTags` (ascending) holds, in one pass over the
+    // table and without allocating, and hands each to `removed` (which may delete it) in no
+    // particular order; the others keep their order. Returns how many went.
+    template <class Removed> int removeTags(const std::vector<int> &sortedTags, Removed removed) {
+        std::size_t kept = 0, t = 0;
+        for (std::size_t r = 0; r < items.size(); r++) {
+            while (t < sortedTags.size() && sortedTags[t] < tags[r]) t++;
+            if (t < sortedTags.size() && sortedTags[t] == tags[r]) continue;
+            // the slot at `kept` holds a component already passed over (one that goes)
+            std::swap(items[kept], items[r]);
+            std::swap(tags[kept], tags[r]);
+            kept++;
+        }
+        const int gone = static_cast<int>(items.size() - kept);
+        for (std::size_t i = kept; i < items.size(); i++) removed(items[i]);
+        items.resize(kept);
+        tags.resize(kept);
+        version++;
+        return gone;
+    }
     int positionOf(int tag) const;          // position of the component with that tag, or -1
 
   private:

@@ -1,15 +1,33 @@
 #include "interpreter/ReasonedCommand.h"
 
 #include <cctype>
+#include <deque>
+#include <new>
+#include <stdexcept>
 
 #include "core/StandardStream.h"
 #include "interpreter/RunningCommand.h"
+#include "interpreter/ScriptLocation.h"
 #include "interpreter/SecretWords.h"
 
 namespace {
 
 // Each text kept of a refusal: its first and last bytes when it is longer than twice this.
 const size_t keptBytes = 2048;
+
+// Room held back for the refusal of a command whose memory ran out: it is let go before the refusal
+// is written (which needs a little memory of its own, as the unwinding may) and taken again by the
+// next command. Pages never touched: it holds address space, not memory.
+char *reserve = nullptr;
+const size_t reserveBytes = size_t(4) << 20;
+void takeReserve() {
+    if (reserve == nullptr)
+        reserve = new (std::nothrow) char[reserveBytes];
+}
+void releaseReserve() {
+    delete[] reserve;
+    reserve = nullptr;
+}
 
 // The words of a command line as a message quotes them: at most eight, each cut to 40 bytes.
 void appendWord(std::string &line, const char *word) {
@@ -34,8 +52,7 @@ std::string trimmed(const std::string &text) {
 }  // namespace
 
 const char *const ReasonedCommand::noMessage = "WARNING the command failed without a message: ";
-std::string ReasonedCommand::lastResult;
-std::string ReasonedCommand::lastUnshown;
+std::deque<ReasonedCommand::Refusal> ReasonedCommand::refusals;
 
 void ReasonedCommand::create(Tcl_Interp *interp, const char *name, Tcl_CmdProc *proc, ClientData clientData,
                              Tcl_Command *token) {
@@ -72,12 +89,45 @@ int ReasonedCommand::call(ClientData self, Proc ReasonedCommand::*which, Tcl_Int
     const ReasonedCommand &command = *static_cast<ReasonedCommand *>(self);
     Proc proc = command.*which;
     ClientData clientData = command.clientData;
+    takeReserve();
     ErrorStreamCapture capture(keptBytes);
     RunningCommand running(words, word);
-    const int code = proc(clientData, interp, nWords, words);
-    if (code == TCL_ERROR)
-        giveReason(interp, capture, nWords, word, words);
+    int code;
+    try {
+        code = proc(clientData, interp, nWords, words);
+    } catch (const std::bad_alloc &) {
+        // the objects the command held went with the unwinding; what it added to the model it
+        // took out again on the way
+        code = outOfMemory(interp, nWords, word, words);
+    } catch (const std::length_error &) {
+        // a container asked for more than it can ever hold
+        code = outOfMemory(interp, nWords, word, words);
+    }
+    // no exception may reach the interpreter, whose own frames lie between the commands: a
+    // reason that cannot be formed for want of memory leaves the result as it is
+    if (code == TCL_ERROR) {
+        try {
+            giveReason(interp, capture, nWords, word, words);
+        } catch (const std::bad_alloc &) {
+        }
+    }
     return code;
+}
+
+int ReasonedCommand::outOfMemory(Tcl_Interp *interp, int nWords, const char *(*word)(const void *, int),
+                                 const void *words) {
+    releaseReserve();
+    Tcl_ResetResult(interp);
+    try {
+        std::string line;
+        for (int i = 0; i < nWords && i < 3; i++)
+            appendWord(line, word(words, i));
+        errorStream << "WARNING " << maskSecretWords(line).c_str() << " - out of memory: the command is refused"
+                    << scriptLocation(interp).c_str() << "\n";
+    } catch (const std::bad_alloc &) {
+        errorStream << "WARNING out of memory: the command is refused\n";
+    }
+    return TCL_ERROR;
 }
 
 int ReasonedCommand::stringTrampoline(ClientData self, Tcl_Interp *interp, int argc, const char **argv) {
@@ -99,24 +149,32 @@ void ReasonedCommand::giveReason(Tcl_Interp *interp, const ErrorStreamCapture &c
     // a password the command echoed (nivraUpload -pass) is no more shown in the result than in a trace
     const std::string given = maskSecretWords(
         reason(result, capture.ownText(), capture.text(), word(words, 0), line, unshown, keep));
-    if (!keep || given != lastResult) {
-        lastResult = given;
-        lastUnshown = maskSecretWords(unshown);
+    if (!keep || refusals.empty() || given != refusals.back().result) {
+        refusals.push_back({given, maskSecretWords(unshown)});
+        if (refusals.size() > keptRefusals)
+            refusals.pop_front();
     }
     if (given != result)
         Tcl_SetObjResult(interp, Tcl_NewStringObj(given.data(), static_cast<int>(given.size())));
 }
 
+// The report of an error begins with the result of the innermost command that failed: the last
+// refusal, or one before it when commands that evaluated it refused in turn (a pattern whose body
+// held a refused load).
 std::string ReasonedCommand::withoutShownMessage(const std::string &report) {
-    if (lastResult.empty() || report.compare(0, lastResult.size(), lastResult) != 0)
-        return report;
-    std::string rest = report.substr(lastResult.size());
-    if (lastUnshown.empty()) {
-        if (!rest.empty() && rest[0] == '\n')
-            rest.erase(0, 1);
-        return rest;
+    for (auto it = refusals.rbegin(); it != refusals.rend(); ++it) {
+        const Refusal &shown = *it;
+        if (shown.result.empty() || report.compare(0, shown.result.size(), shown.result) != 0)
+            continue;
+        std::string rest = report.substr(shown.result.size());
+        if (shown.unshown.empty()) {
+            if (!rest.empty() && rest[0] == '\n')
+                rest.erase(0, 1);
+            return rest;
+        }
+        return shown.unshown + rest;
     }
-    return lastUnshown + rest;
+    return report;
 }
 
 bool ReasonedCommand::names(const std::string &text, const std::string &name) {

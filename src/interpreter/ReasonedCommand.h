@@ -1,6 +1,7 @@
 #ifndef ReasonedCommand_h
 #define ReasonedCommand_h
 
+#include <deque>
 #include <string>
 
 #include <tcl.h>
@@ -19,6 +20,8 @@ class ErrorStreamCapture;
 //     their own results, and is used only when the command wrote nothing itself and left no result;
 //   - text the command wrote that does not name it is headed by its name ("searchDirection: ...");
 //   - a failure with no text anywhere quotes the command line and says it gave no message.
+// A command whose memory runs out (std::bad_alloc from anywhere below it) fails like any other,
+// with "WARNING <its first words> - out of memory: ..." and its script line, and the script goes on.
 // A success is passed through untouched; the cost on that path is one capture made and dropped.
 class ReasonedCommand {
   public:
@@ -44,7 +47,8 @@ class ReasonedCommand {
 
     // A failure's report (its errorInfo, or its result at the interactive prompt) without the
     // message the console showed already as the failing command wrote it: a refusal is printed once.
-    // The report is returned unchanged when it does not begin with the last refusal's text.
+    // The report is returned unchanged when it begins with the text of none of the last refusals
+    // (the innermost of nested refusals may be older than the last).
     static std::string withoutShownMessage(const std::string &report);
 
     // True when `text` holds `name` as a whole word (not inside a longer name).
@@ -65,6 +69,9 @@ class ReasonedCommand {
     static void release(ClientData self);
     static const char *stringWord(const void *words, int i);
     static const char *objWord(const void *words, int i);
+    // Writes the refusal of a command whose memory ran out (std::bad_alloc) and fails it.
+    static int outOfMemory(Tcl_Interp *interp, int nWords, const char *(*word)(const void *, int),
+                           const void *words);
     // Sets the result of a failed call from the capture around it and the command's words.
     static void giveReason(Tcl_Interp *interp, const ErrorStreamCapture &capture, int nWords,
                            const char *(*word)(const void *, int), const void *words);
@@ -74,8 +81,12 @@ class ReasonedCommand {
     ClientData clientData;
     Tcl_Command *token = nullptr;  // where the owner keeps the command's token, if it does
 
-    // The result the last refusal left and the part of it the console did not show.
-    static std::string lastResult, lastUnshown;
+    // The results the last refusals left (the newest last) and the parts the console did not show.
+    struct Refusal {
+        std::string result, unshown;
+    };
+    static const size_t keptRefusals = 16;
+    static std::deque<Refusal> refusals;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "interpreter/SecretWords.h"
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 namespace {
@@ -13,10 +14,15 @@ char *maskErrorInfo(ClientData, Tcl_Interp *interp, const char *name1, const cha
     const char *value = Tcl_GetVar2(interp, name1, name2, TCL_GLOBAL_ONLY);
     if (value == nullptr)
         return nullptr;
-    std::string text(value);
-    std::string masked = maskSecretWords(text);
-    if (masked != text)
-        Tcl_SetVar2(interp, name1, name2, masked.c_str(), TCL_GLOBAL_ONLY);
+    // the interpreter calls this: no exception may leave it (a trace that cannot be formed for want
+    // of memory leaves the value as it is)
+    try {
+        std::string text(value);
+        std::string masked = maskSecretWords(text);
+        if (masked != text)
+            Tcl_SetVar2(interp, name1, name2, masked.c_str(), TCL_GLOBAL_ONLY);
+    } catch (const std::bad_alloc &) {
+    }
     return nullptr;
 }
 }  // namespace

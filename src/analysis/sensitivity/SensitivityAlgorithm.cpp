@@ -104,7 +104,7 @@ int SensitivityAlgorithm::computeSensitivities() {
     }
     // the FE elements and DOF groups must be those of the model as it stands (a component removed
     // since the last step has been deleted)
-    if (!theIncInt->formsFromCurrentModel()) {
+    if (!theIncInt->formsFromCurrentModel() || theDomain->loadsRemovedSinceStep()) {
         errorStream << "WARNING SensitivityAlgorithm::computeSensitivities() - the model has changed since the "
                        "analysis last set itself up (a component was added or removed): analyze a step first\n";
         return -1;

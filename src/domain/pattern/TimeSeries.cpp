@@ -65,6 +65,8 @@ TimeSeries *getTimeSeries(int tag) {
     return it->second->getCopy();
 }
 
+bool hasTimeSeries(int tag) { return registry().count(tag) != 0; }
+
 void clearAllTimeSeries() {
     auto &reg = registry();
     for (auto &entry : reg) delete entry.second;

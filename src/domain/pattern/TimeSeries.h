@@ -39,6 +39,8 @@ bool addTimeSeries(TimeSeries *series);
 bool removeTimeSeries(int tag);
 // A new copy owned by the caller; null (with a message) when no series has the tag.
 TimeSeries *getTimeSeries(int tag);
+// True when the registry holds a series with that tag (no copy, no message).
+bool hasTimeSeries(int tag);
 // Deletes every stored series.
 void clearAllTimeSeries();
 

@@ -94,21 +94,27 @@ ForceBeamColumn2d::ForceBeamColumn2d(int tag, int nodeI, int nodeJ, int numSec, 
       elementLoads(nullptr), loadFactors(nullptr), appliedLoad(6), initialStiff(nullptr), subdivisionLimit(4),
       activeParameter(0), valid(true), ready(false) {
     theNodes[0] = theNodes[1] = nullptr;
-    nodeTags(0) = nodeI;
-    nodeTags(1) = nodeJ;
-    beamIntegr = bi.getCopy();
-    if (beamIntegr == nullptr) {
-        errorStream << "Error: ForceBeamColumn2d::ForceBeamColumn2d: could not create copy of beam integration "
-                       "object\n";
-        valid = false;
+    // parts that cannot be copied for want of memory take the parts copied before them along
+    try {
+        nodeTags(0) = nodeI;
+        nodeTags(1) = nodeJ;
+        beamIntegr = bi.getCopy();
+        if (beamIntegr == nullptr) {
+            errorStream << "Error: ForceBeamColumn2d::ForceBeamColumn2d: could not create copy of beam integration "
+                           "object\n";
+            valid = false;
+        }
+        crdTransf = coordTransf.getCopy2d();
+        if (crdTransf == nullptr) {
+            errorStream << "Error: ForceBeamColumn2d::ForceBeamColumn2d: could not create copy of coordinate "
+                           "transformation object\n";
+            valid = false;
+        }
+        setSectionPointers(numSec, secPtrs);
+    } catch (...) {
+        release();
+        throw;
     }
-    crdTransf = coordTransf.getCopy2d();
-    if (crdTransf == nullptr) {
-        errorStream << "Error: ForceBeamColumn2d::ForceBeamColumn2d: could not create copy of coordinate "
-                       "transformation object\n";
-        valid = false;
-    }
-    setSectionPointers(numSec, secPtrs);
 }
 
 ForceBeamColumn2d::ForceBeamColumn2d()
@@ -121,7 +127,9 @@ ForceBeamColumn2d::ForceBeamColumn2d()
     theNodes[0] = theNodes[1] = nullptr;
 }
 
-ForceBeamColumn2d::~ForceBeamColumn2d() {
+ForceBeamColumn2d::~ForceBeamColumn2d() { release(); }
+
+void ForceBeamColumn2d::release() {
     if (sections != nullptr)
         for (int i = 0; i < numSections; i++)
             delete sections[i];
@@ -155,7 +163,7 @@ void ForceBeamColumn2d::setSectionPointers(int numSec, SectionForceDeformation *
         return;
     }
     numSections = numSec;
-    sections = new SectionForceDeformation *[numSections];
+    sections = new SectionForceDeformation *[numSections]();
     for (int i = 0; i < numSections; i++) {
         sections[i] = nullptr;
         if (secPtrs[i] == nullptr) {

@@ -102,6 +102,7 @@ class ForceBeamColumn2d : public Element {
     int determineState(bool takeIncrement);
     void takeUpLoads();
     void setSectionPointers(int numSections, SectionForceDeformation **secPtrs);
+    void release();  // deletes every part the element owns (the destructor's work)
     void initializeSectionHistory();
     // fe = sum L w b^T fs0 b (with what no section carries); returns 0, or the number (from 1) of the
     // first section whose initial flexibility could not be formed.

@@ -105,21 +105,27 @@ ForceBeamColumn3d::ForceBeamColumn3d(int tag, int nodeI, int nodeJ, int numSec, 
       elementLoads(nullptr), loadFactors(nullptr), appliedLoad(12), initialStiff(nullptr), subdivisionLimit(10),
       activeParameter(0), valid(true), ready(false), hasTorsion(false) {
     theNodes[0] = theNodes[1] = nullptr;
-    nodeTags(0) = nodeI;
-    nodeTags(1) = nodeJ;
-    beamIntegr = bi.getCopy();
-    if (beamIntegr == nullptr) {
-        errorStream << "Error: ForceBeamColumn3d::ForceBeamColumn3d: could not create copy of beam integration "
-                       "object\n";
-        valid = false;
+    // parts that cannot be copied for want of memory take the parts copied before them along
+    try {
+        nodeTags(0) = nodeI;
+        nodeTags(1) = nodeJ;
+        beamIntegr = bi.getCopy();
+        if (beamIntegr == nullptr) {
+            errorStream << "Error: ForceBeamColumn3d::ForceBeamColumn3d: could not create copy of beam integration "
+                           "object\n";
+            valid = false;
+        }
+        crdTransf = coordTransf.getCopy3d();
+        if (crdTransf == nullptr) {
+            errorStream << "Error: ForceBeamColumn3d::ForceBeamColumn3d: could not create copy of coordinate "
+                           "transformation object\n";
+            valid = false;
+        }
+        setSectionPointers(numSec, secPtrs);
+    } catch (...) {
+        release();
+        throw;
     }
-    crdTransf = coordTransf.getCopy3d();
-    if (crdTransf == nullptr) {
-        errorStream << "Error: ForceBeamColumn3d::ForceBeamColumn3d: could not create copy of coordinate "
-                       "transformation object\n";
-        valid = false;
-    }
-    setSectionPointers(numSec, secPtrs);
 }
 
 ForceBeamColumn3d::ForceBeamColumn3d()
@@ -132,7 +138,9 @@ ForceBeamColumn3d::ForceBeamColumn3d()
     theNodes[0] = theNodes[1] = nullptr;
 }
 
-ForceBeamColumn3d::~ForceBeamColumn3d() {
+ForceBeamColumn3d::~ForceBeamColumn3d() { release(); }
+
+void ForceBeamColumn3d::release() {
     if (sections != nullptr)
         for (int i = 0; i < numSections; i++)
             delete sections[i];
@@ -166,7 +174,7 @@ void ForceBeamColumn3d::setSectionPointers(int numSec, SectionForceDeformation *
         return;
     }
     numSections = numSec;
-    sections = new SectionForceDeformation *[numSections];
+    sections = new SectionForceDeformation *[numSections]();
     for (int i = 0; i < numSections; i++) {
         sections[i] = nullptr;
         if (secPtrs[i] == nullptr) {

@@ -223,9 +223,22 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
             } else if (flexibilitySingular) {
                 errorStream << " - the element flexibility could not be inverted\n";
             } else {
+                // Deformations no member takes (a chord rotation or an axial strain beyond 1) come from a
+                // step the model cannot carry: more iterations would not help, and the hint says so.
+                double rotation = 0.0;
+                for (int k = 1; k < NB; k++)
+                    rotation = std::fmax(rotation, std::fabs(v(k)));
+                const double strain = L > 0.0 ? std::fabs(v(0)) / L : 0.0;
                 errorStream << " - its iterations, in smaller steps too, stopped short of the tolerance: the last energy "
-                            << "increment is " << dW << " against a tolerance of " << e.tol
-                            << " (more iterations or a looser tolerance: element ... -iter maxIter tol)\n";
+                            << "increment is " << dW << " against a tolerance of " << e.tol;
+                if (rotation > 1.0 || strain > 1.0)
+                    errorStream << ", at deformations no member takes (a chord rotation of " << rotation
+                                << " rad, an axial strain of " << strain
+                                << "): the step asks far more of the model than it carries (loads, lengths and "
+                                   "moduli in different units, or a support missing), which more iterations will "
+                                   "not mend\n";
+                else
+                    errorStream << " (more iterations or a looser tolerance: element ... -iter maxIter tol)\n";
             }
             return -1;
         }

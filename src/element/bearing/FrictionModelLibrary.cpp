@@ -26,4 +26,8 @@ FrictionModel *getFrictionModel(int tag) {
     return static_cast<FrictionModel *>(obj);
 }
 
+FrictionModel *findFrictionModel(int tag) {
+    return static_cast<FrictionModel *>(theFrictionModels().getComponentPtr(tag));
+}
+
 void clearAllFrictionModels() { theFrictionModels().clearAll(true); }

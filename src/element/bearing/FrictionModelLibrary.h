@@ -13,6 +13,8 @@ bool addFrictionModel(FrictionModel &theModel);
 // The prototype with that tag, or null after "FrictionModel *getFrictionModel(int tag) - none found
 // with tag: ".
 FrictionModel *getFrictionModel(int tag);
+// The same without the message when there is none.
+FrictionModel *findFrictionModel(int tag);
 
 // Deletes every registered model.
 void clearAllFrictionModels();

@@ -87,4 +87,6 @@ CrdTransf *getCrdTransf(int tag) {
     return static_cast<CrdTransf *>(obj);
 }
 
+CrdTransf *findCrdTransf(int tag) { return static_cast<CrdTransf *>(theCrdTransfs().getComponentPtr(tag)); }
+
 void clearAllCrdTransf() { theCrdTransfs().clearAll(); }

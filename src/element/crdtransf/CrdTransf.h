@@ -70,6 +70,8 @@ class CrdTransf : public TaggedObject, public MovableObject {
 // Process-wide registry of the transformations that geomTransf defines (the prototypes).
 bool addCrdTransf(CrdTransf &theTransf);
 CrdTransf *getCrdTransf(int tag);
+// The same without the message when there is none.
+CrdTransf *findCrdTransf(int tag);
 void clearAllCrdTransf();
 
 #endif

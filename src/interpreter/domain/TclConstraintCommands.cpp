@@ -1,6 +1,7 @@
 // Model commands that tie degrees of freedom of one node to those of another: equalDOF, rigidLink,
 // rigidDiaphragm and mp.
 #include <cstring>
+#include <initializer_list>
 #include <set>
 
 #include "core/ID.h"
@@ -13,6 +14,7 @@
 #include "domain/RigidBeam.h"
 #include "domain/RigidDiaphragm.h"
 #include "domain/RigidRod.h"
+#include "interpreter/ModelTags.h"
 #include "interpreter/ModelCommands.h"
 #include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
@@ -63,8 +65,7 @@ int TclModelBuilder_equalDOF(ClientData, Tcl_Interp *interp, int argc, const cha
     int tags[2] = {rNode, cNode};
     for (int j = 0; j < 2; j++) {
         if (nodes[j] == nullptr) {
-            errorStream << "WARNING equalDOF - node " << tags[j] << " not found in the domain\n";
-            printCommand(argc, argv);
+            ModelTags::reportMissing(ModelTags::head(argc, argv, 3), "node", tags[j]);
             return TCL_ERROR;
         }
         for (int k = 0; k < n; k++)
@@ -127,6 +128,11 @@ int TclModelBuilder_rigidLink(ClientData, Tcl_Interp *interp, int argc, const ch
         errorStream << "WARNING rigidLink linkType? rNode? cNode? - unrecognised link type (-bar, -beam) \n";
         return TCL_ERROR;
     }
+    for (int node : {rNode, cNode})
+        if (activeDomain->getNode(node) == nullptr) {
+            ModelTags::reportMissing(ModelTags::head(argc, argv, 4), "node", node);
+            return TCL_ERROR;
+        }
     int before = activeDomain->getNumMPs();
     if (bar)
         RigidRod link(*activeDomain, rNode, cNode);
@@ -168,6 +174,15 @@ int TclModelBuilder_rigidDiaphragm(ClientData, Tcl_Interp *interp, int argc, con
     }
     if (numConstrained == 0)
         constrained = ID(0);
+    if (activeDomain->getNode(rNode) == nullptr) {
+        ModelTags::reportMissing(ModelTags::head(argc, argv, 3), "node", rNode);
+        return TCL_ERROR;
+    }
+    for (int i = 0; i < numConstrained; i++)
+        if (activeDomain->getNode(constrained(i)) == nullptr) {
+            ModelTags::reportMissing(ModelTags::head(argc, argv, 3), "node", constrained(i));
+            return TCL_ERROR;
+        }
     std::set<int> before = currentMP_Tags();
     RigidDiaphragm diaphragm(*activeDomain, rNode, constrained, indexFromOneBased(perpDirn));
     // Every constrained node must have been tied; otherwise take back what was added.

@@ -1,6 +1,7 @@
 // Model commands that put loads into load patterns: load, eleLoad and imposedMotion.
 #include <cstring>
 #include <string>
+#include "interpreter/ModelTags.h"
 #include "interpreter/KeywordTables.h"
 #include <vector>
 
@@ -91,8 +92,17 @@ int TclModelBuilder_load(ClientData, Tcl_Interp *interp, int argc, const char **
 
     // Nodal load tags restart at 0 with every builder; a pattern made under an earlier builder may
     // already hold those tags, so the numbering then continues after its highest one.
+    // what the load names, each said in one line (the Domain would print the load and more)
+    if (activeDomain->getNode(nodeTag) == nullptr) {
+        ModelTags::reportMissing("load " + std::to_string(nodeTag), "node", nodeTag);
+        return TCL_ERROR;
+    }
     LoadPattern *target = activeDomain->getLoadPattern(patternTag);
-    if (target != nullptr && target->hasNodalLoad(nodalLoadCounter)) {
+    if (target == nullptr) {
+        ModelTags::reportMissing("load " + std::to_string(nodeTag), "load pattern", patternTag);
+        return TCL_ERROR;
+    }
+    if (target->hasNodalLoad(nodalLoadCounter)) {
         NodalLoadIter &held = target->getNodalLoads();
         for (NodalLoad *l; (l = held()) != nullptr;)
             if (l->getTag() >= nodalLoadCounter) nodalLoadCounter = l->getTag() + 1;
@@ -321,7 +331,7 @@ int TclModelBuilder_eleLoad(ClientData, Tcl_Interp *interp, int argc, const char
     // Every element named must exist before any load is made.
     for (int tag : elements)
         if (activeDomain->getElement(tag) == nullptr) {
-            errorStream << "WARNING eleLoad - no element with tag " << tag << " in the model\n";
+            ModelTags::reportMissing("eleLoad", "element", tag);
             return TCL_ERROR;
         }
 
@@ -372,7 +382,7 @@ int TclModelBuilder_imposedMotion(ClientData, Tcl_Interp *interp, int argc, cons
 
     Node *node = activeDomain->getNode(nodeTag);
     if (node == nullptr) {
-        errorStream << "WARNING invalid node " << argv[1] << " node not found\n ";
+        ModelTags::reportMissing(ModelTags::head(argc, argv, 2), "node", nodeTag);
         return TCL_ERROR;
     }
     if (dof < 0 || dof >= node->getDofCount()) {

@@ -15,6 +15,7 @@
 #include "domain/NodeIter.h"
 #include "domain/SP_Constraint.h"
 #include "domain/pattern/LoadPattern.h"
+#include "interpreter/ModelTags.h"
 #include "interpreter/ModelCommands.h"
 #include "interpreter/SkippedWords.h"
 #include "interpreter/ScriptLocation.h"
@@ -188,6 +189,10 @@ int TclModelBuilder_mass(ClientData, Tcl_Interp *interp, int argc, const char **
         printCommand(argc, argv);
         return TCL_ERROR;
     }
+    if (activeDomain->getNode(tag) == nullptr) {
+        ModelTags::reportMissing("mass " + std::to_string(tag), "node", tag);
+        return TCL_ERROR;
+    }
     if (activeDomain->setMass(m, tag) != 0) {
         errorStream << "WARNING failed to set mass at node " << tag << "\n";
         return TCL_ERROR;
@@ -219,8 +224,7 @@ int TclModelBuilder_fix(ClientData, Tcl_Interp *interp, int argc, const char **a
         return TCL_ERROR;
     }
     if (activeDomain->getNode(tag) == nullptr) {
-        errorStream << "WARNING invalid nodeId: " << tag << " node not found - fix nodeId " << ndf
-                    << " [0,1] conditions\n";
+        ModelTags::reportMissing("fix " + std::to_string(tag), "node", tag);
         return TCL_ERROR;
     }
     // Work lists reused by every fix command (script ingest runs this once per support node).
@@ -385,7 +389,7 @@ int TclModelBuilder_sp(ClientData, Tcl_Interp *interp, int argc, const char **ar
     }
     Node *node = activeDomain->getNode(tag);
     if (node == nullptr) {
-        errorStream << "WARNING invalid nodeId: " << tag << " node not found -  sp nodeId dofID value\n";
+        ModelTags::reportMissing("sp " + std::to_string(tag), "node", tag);
         return TCL_ERROR;
     }
     if (dof < 0 || dof >= node->getDofCount()) {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include <memory>
 
 #include "interpreter/PluginServices.h"
 #include "core/StandardStream.h"
@@ -166,8 +167,11 @@ std::vector<LoadedElementEntry> &loadedElements() {
 // a WARNING line of its own, which says it all; any other refusal gets the line "could not add
 // element ..." after the Domain's.
 bool addOrSayWhy(Element *element, Domain *domain) {
-    if (domain->addElement(element))
+    std::unique_ptr<Element> owned(element);  // until the Domain holds it
+    if (domain->addElement(element)) {
+        owned.release();
         return true;
+    }
     const ID &nodes = element->getNodeTags();
     bool nodeMissing = false;
     for (int i = 0; i < nodes.Size() && !nodeMissing; i++)
@@ -175,7 +179,6 @@ bool addOrSayWhy(Element *element, Domain *domain) {
     if (!nodeMissing)
         errorStream << "WARNING could not add element of with tag: " << element->getTag() << " and of type: "
                     << element->classTypeName() << " to the Domain\n";
-    delete element;
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -417,7 +418,15 @@ int cutsetCommand(ClientData cd, Tcl_Interp *interp, int argc, const char **argv
         }
         components(i - 2) = c;
     }
-    auto cut = std::make_unique<Cutset>(tag, components);
+    // the cutset holds a correlation matrix of n x n entries: with many components there is no
+    // room for it
+    std::unique_ptr<Cutset> cut;
+    try {
+        cut = std::make_unique<Cutset>(tag, components);
+    } catch (const std::bad_alloc &) {
+        errorStream << "ERROR: ran out of memory creating cutset \n" << "cutset: " << tag << "\n";
+        return TCL_ERROR;
+    }
     if (!rd->addCutset(cut.get())) {
         errorStream << "ERROR: failed to add cutset to the domain\n" << "cutset: " << tag << "\n";
         return TCL_ERROR;

@@ -1,6 +1,7 @@
 #include "interpreter/reliability/TclScriptHost.h"
 
 #include <cstring>
+#include <new>
 
 #include "interpreter/InfoProcedures.h"
 
@@ -172,35 +173,40 @@ void TclScriptHost::forgetArray(DeferredArray &array) {
 char *TclScriptHost::traceDeferred(ClientData data, Tcl_Interp *, const char *, const char *name2, int flags) {
     DeferredArray &array = *static_cast<DeferredArray *>(data);
     TclScriptHost &host = *array.host;
-    if (flags & TCL_INTERP_DESTROYED) {
-        array.traced = false;
-        host.forgetArray(array);
-        return nullptr;
-    }
-    if (name2 == nullptr) {
-        if (flags & TCL_TRACE_UNSETS) {
+    // the interpreter calls this: no exception may leave it
+    try {
+        if (flags & TCL_INTERP_DESTROYED) {
+            array.traced = false;
             host.forgetArray(array);
-            if (flags & TCL_TRACE_DESTROYED)
-                array.traced = false;
+            return nullptr;
         }
-        return nullptr;
-    }
-    auto it = array.slotOf.find(name2);
-    if (it == array.slotOf.end())
-        return nullptr;
-    Slot &slot = host.slots[it->second];
-    if (flags & TCL_TRACE_READS) {
-        if (slot.pending) {
-            slot.pending = false;
-            if (host.write(slot, slot.value) < 0)
-                return const_cast<char *>("the waiting value could not be written");
+        if (name2 == nullptr) {
+            if (flags & TCL_TRACE_UNSETS) {
+                host.forgetArray(array);
+                if (flags & TCL_TRACE_DESTROYED)
+                    array.traced = false;
+            }
+            return nullptr;
         }
-    } else if (flags & TCL_TRACE_WRITES) {
-        if (!host.writing)
+        auto it = array.slotOf.find(name2);
+        if (it == array.slotOf.end())
+            return nullptr;
+        Slot &slot = host.slots[it->second];
+        if (flags & TCL_TRACE_READS) {
+            if (slot.pending) {
+                slot.pending = false;
+                if (host.write(slot, slot.value) < 0)
+                    return const_cast<char *>("the waiting value could not be written");
+            }
+        } else if (flags & TCL_TRACE_WRITES) {
+            if (!host.writing)
+                slot.pending = false;
+        } else if (flags & TCL_TRACE_UNSETS) {
             slot.pending = false;
-    } else if (flags & TCL_TRACE_UNSETS) {
-        slot.pending = false;
-        slot.present = false;
+            slot.present = false;
+        }
+    } catch (const std::bad_alloc &) {
+        return const_cast<char *>("out of memory");
     }
     return nullptr;
 }

@@ -30,4 +30,8 @@ HystereticBackbone *getHystereticBackbone(int tag) {
     return static_cast<HystereticBackbone *>(obj);
 }
 
+HystereticBackbone *findHystereticBackbone(int tag) {
+    return static_cast<HystereticBackbone *>(theBackbones().getComponentPtr(tag));
+}
+
 void clearHystereticBackbones() { theBackbones().clearAll(true); }

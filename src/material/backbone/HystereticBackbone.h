@@ -30,6 +30,8 @@ bool storeHystereticBackbone(HystereticBackbone &backbone);
 // The stored backbone, or null after "HystereticBackbone *getHystereticBackbone(int tag) - none
 // found with tag: ".
 HystereticBackbone *getHystereticBackbone(int tag);
+// The same without the message when there is none.
+HystereticBackbone *findHystereticBackbone(int tag);
 // Deletes every stored backbone.
 void clearHystereticBackbones();
 

@@ -31,4 +31,6 @@ DamageModel *getDamageModel(int tag) {
     return static_cast<DamageModel *>(obj);
 }
 
+DamageModel *findDamageModel(int tag) { return static_cast<DamageModel *>(theDamageModels().getComponentPtr(tag)); }
+
 void clearAllDamageModels() { theDamageModels().clearAll(true); }

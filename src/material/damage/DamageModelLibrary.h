@@ -13,6 +13,8 @@ bool addDamageModel(DamageModel &theModel);
 // The prototype with that tag, or null after "DamageModel *getDamageModel(int tag) - none found
 // with tag: ".
 DamageModel *getDamageModel(int tag);
+// The same without the message when there is none.
+DamageModel *findDamageModel(int tag);
 
 // Deletes every registered model.
 void clearAllDamageModels();

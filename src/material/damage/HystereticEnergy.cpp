@@ -16,8 +16,12 @@ HystereticEnergy::HystereticEnergy(int tag, double et, double cp)
 }
 
 bool HystereticEnergy::checkArguments(double et, double cp) {
-    if (et <= 0.0 || cp <= 0.0) {
-        errorStream << "DamageModel::DamageModel : Incorrect arguments for the damage model" << "\n";
+    if (!(et > 0.0)) {
+        errorStream << "WARNING invalid Etotal - the total energy must be positive (the index divides by it)\n";
+        return false;
+    }
+    if (!(cp > 0.0)) {
+        errorStream << "WARNING invalid Cpower - the exponent of the energy share must be positive\n";
         return false;
     }
     return true;

@@ -11,8 +11,8 @@
 class HystereticEnergy : public DamageModel {
   public:
     HystereticEnergy(int tag, double Etotal, double Cpower);
-    // "DamageModel::DamageModel : Incorrect arguments for the damage model" for Etotal or Cpower
-    // <= 0; the parser builds nothing then. True when acceptable.
+    // "WARNING invalid Etotal - ..." or "WARNING invalid Cpower - ..." for a value <= 0; the parser
+    // builds nothing then. True when acceptable.
     static bool checkArguments(double Etotal, double Cpower);
 
     int setTrial(const Vector &trialVector) override;

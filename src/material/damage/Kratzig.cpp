@@ -11,8 +11,8 @@
 #include "material/damage/DamageResponse.h"
 
 bool Kratzig::checkArguments(double pos, double neg) {
-    if (pos <= 0.0) {
-        errorStream << "Kratzig::Kratzig : Incorrect arguments for the damage model" << "\n";
+    if (!(pos > 0.0)) {
+        errorStream << "WARNING invalid ultimatePosDisp - the ultimate value of the positive side must be positive\n";
         return false;
     }
     // the damage divides by sums that start at the ultimate displacements

@@ -12,8 +12,8 @@ class Kratzig : public DamageModel {
     // The caller has checked the arguments (checkArguments); a negative ultimateNegDisp is taken by
     // its magnitude, an ultimateNegDisp of 0 becomes ultimatePosDisp.
     Kratzig(int tag, double ultimatePosDisp, double ultimateNegDisp);
-    // "Kratzig::Kratzig : Incorrect arguments for the damage model" for ultimatePosDisp <= 0 (the
-    // parser then builds nothing); a warning for a negative ultimateNegDisp. True when acceptable.
+    // "WARNING invalid ultimatePosDisp - ..." for ultimatePosDisp <= 0 (the parser then builds
+    // nothing); a warning for a negative ultimateNegDisp. True when acceptable.
     static bool checkArguments(double ultimatePosDisp, double ultimateNegDisp);
 
     int setTrial(const Vector &trialVector) override;

@@ -12,8 +12,18 @@
 
 bool Mehanny::checkArguments(double a, double b, double g, double pos, double neg, double absTol, double relTol,
                              double posMod, double negMod) {
-    if (pos <= 0.0 || a < 0.0 || b < 0.0 || g <= 0.0) {
-        errorStream << "CumulativePeak::CumulativePeak : Incorrect arguments for the damage model" << "\n";
+    if (!(pos > 0.0)) {
+        errorStream << "WARNING invalid ultimatePosDisp - the ultimate value of the positive side must be positive\n";
+        return false;
+    }
+    if (a < 0.0 || b < 0.0) {
+        errorStream << "WARNING invalid " << (a < 0.0 ? "Alpha" : "Beta")
+                    << " - the powers of the excursions must not be negative\n";
+        return false;
+    }
+    if (!(g > 0.0)) {
+        errorStream << "WARNING invalid Gamma - the power of the partial indices must be positive (the index takes "
+                       "their sum to 1/Gamma)\n";
         return false;
     }
     // the damage divides by the capacities ultimateDisp^Alpha of both sides

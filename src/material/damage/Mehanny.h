@@ -16,9 +16,8 @@ class Mehanny : public DamageModel {
     // modifier or tolerance -> 1.
     Mehanny(int tag, double Alpha, double Beta, double Gamma, double ultimatePosDisp, double ultimateNegDisp,
             double AbsTol, double RelTol, double posmodifier, double negmodifier);
-    // "CumulativePeak::CumulativePeak : Incorrect arguments for the damage model" for
-    // ultimatePosDisp <= 0, a negative power, or Gamma 0 (the parser builds nothing); warnings
-    // for the adjusted values. True when acceptable.
+    // "WARNING invalid <word> - <reason>" for ultimatePosDisp <= 0, a negative power, or Gamma 0
+    // (the parser builds nothing); warnings for the adjusted values. True when acceptable.
     static bool checkArguments(double Alpha, double Beta, double Gamma, double ultimatePosDisp,
                                double ultimateNegDisp, double AbsTol, double RelTol, double posmodifier,
                                double negmodifier);

@@ -16,8 +16,9 @@ class NormalizedPeak : public DamageModel {
     // The measure code of a response name (1 force, 2 deformation, 3 plastic deformation, 4
     // energy), 0 for a name not accepted.
     static int measureCode(const char *responseName);
-    // The constructor's complaints: maxValue < 0, minValue > 0 or no name ("Incorrect arguments
-    // for the damage model"), an unknown name ("The damage type specified is not supported").
+    // The constructor's complaints: maxValue < 0 or minValue > 0 ("WARNING invalid maxValue - ..."),
+    // no name ("Incorrect arguments for the damage model"), an unknown name ("The damage type
+    // specified is not supported").
     // True when acceptable; the parser builds nothing otherwise.
     static bool checkArguments(double maxValue, double minValue, const char *responseName);
 

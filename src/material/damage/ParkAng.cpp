@@ -21,8 +21,8 @@ bool ParkAng::checkArguments(double du, double, double sy) {
                     << du << "\n";
         return false;
     }
-    if (sy <= 0.0) {
-        errorStream << "ParkAng::ParkAng : Incorrect arguments for the damage model" << "\n";
+    if (!(sy > 0.0)) {
+        errorStream << "WARNING invalid sigmaY - the yield force must be positive (the energy term divides by it)\n";
         return false;
     }
     return true;

@@ -9,8 +9,7 @@
 class ParkAng : public DamageModel {
   public:
     ParkAng(int tag, double deltaU, double beta, double sigmaY);
-    // The constructor's complaint ("ParkAng::ParkAng : Incorrect arguments for the damage model")
-    // for sigmaY <= 0, and a deltaU that is not positive (both terms divide by it), printed by the
+    // The constructor's complaint ("WARNING invalid sigmaY - ...") for sigmaY <= 0, and a deltaU that is not positive (both terms divide by it), printed by the
     // parser, which then builds nothing; true when acceptable.
     static bool checkArguments(double deltaU, double beta, double sigmaY);
 

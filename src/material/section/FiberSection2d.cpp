@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
@@ -31,22 +32,29 @@ static const ID &fiber2dCode() {
 FiberSection2d::FiberSection2d(int tag, int n, Fiber **fibers)
     : SectionForceDeformation(tag, 9), yBar(0.0), kData{0, 0, 0, 0}, sData{0, 0}, ks(kData, 2, 2), s(sData, 2),
       e(2), eCommit(2), sectionIntegration(nullptr) {
-    theMaterials.reserve(n);
-    yLoc.reserve(n);
-    area.reserve(n);
-    for (int i = 0; i < n; i++) {
-        double y, z;
-        fibers[i]->getFiberLocation(y, z);
-        yLoc.push_back(y);
-        area.push_back(fibers[i]->getArea());
-        UniaxialMaterial *m = fibers[i]->getMaterial()->getCopy();
-        if (m == nullptr) {
-            errorStream << "FiberSection2d::FiberSection2d -- failed to get copy of a Material\n";
-            exit(-1);
+    // a copy that cannot be made (out of memory) takes the copies made before it along
+    try {
+        theMaterials.reserve(n);
+        yLoc.reserve(n);
+        area.reserve(n);
+        for (int i = 0; i < n; i++) {
+            double y, z;
+            fibers[i]->getFiberLocation(y, z);
+            yLoc.push_back(y);
+            area.push_back(fibers[i]->getArea());
+            UniaxialMaterial *m = fibers[i]->getMaterial()->getCopy();
+            if (m == nullptr) {
+                errorStream << "FiberSection2d::FiberSection2d -- failed to get copy of a Material\n";
+                exit(-1);
+            }
+            theMaterials.push_back(m);
         }
-        theMaterials.push_back(m);
+        batch.assign(theMaterials);
+    } catch (...) {
+        for (UniaxialMaterial *m : theMaterials)
+            delete m;
+        throw;
     }
-    batch.assign(theMaterials);
     computeCentroid();
 }
 
@@ -59,19 +67,26 @@ FiberSection2d::FiberSection2d(int tag, int n, UniaxialMaterial **mats, SectionI
                     << "\n";
         exit(-1);
     }
-    yLoc.assign(n, 0.0);
-    area.assign(n, 0.0);
-    dyWork.assign(n, 0.0);
-    dAWork.assign(n, 0.0);
-    for (int i = 0; i < n; i++) {
-        UniaxialMaterial *m = mats[i]->getCopy();
-        if (m == nullptr) {
-            errorStream << "FiberSection2d::FiberSection2d -- failed to get copy of a Material\n";
-            exit(-1);
+    try {
+        yLoc.assign(n, 0.0);
+        area.assign(n, 0.0);
+        dyWork.assign(n, 0.0);
+        dAWork.assign(n, 0.0);
+        for (int i = 0; i < n; i++) {
+            UniaxialMaterial *m = mats[i]->getCopy();
+            if (m == nullptr) {
+                errorStream << "FiberSection2d::FiberSection2d -- failed to get copy of a Material\n";
+                exit(-1);
+            }
+            theMaterials.push_back(m);
         }
-        theMaterials.push_back(m);
+        batch.assign(theMaterials);
+    } catch (...) {
+        for (UniaxialMaterial *m : theMaterials)
+            delete m;
+        delete sectionIntegration;
+        throw;
     }
-    batch.assign(theMaterials);
     refreshFromRule();
 }
 
@@ -196,7 +211,8 @@ int FiberSection2d::revertToStart() {
 }
 
 SectionForceDeformation *FiberSection2d::getCopy() {
-    FiberSection2d *c = new FiberSection2d();
+    // held until it is whole: a copy that runs out of memory deletes what it made
+    std::unique_ptr<FiberSection2d> c(new FiberSection2d());
     c->setTag(getTag());
     c->theMaterials.reserve(theMaterials.size());
     for (UniaxialMaterial *m : theMaterials) {
@@ -222,7 +238,7 @@ SectionForceDeformation *FiberSection2d::getCopy() {
     c->eCommit = eCommit;
     if (sectionIntegration != nullptr)
         c->sectionIntegration = sectionIntegration->getCopy();
-    return c;
+    return c.release();
 }
 
 const ID &FiberSection2d::getType() { return fiber2dCode(); }

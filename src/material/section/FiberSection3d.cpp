@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "channel/Channel.h"
 #include "channel/broker/FEM_ObjectBroker.h"
@@ -32,20 +33,27 @@ static const ID &fiber3dCode() {
 FiberSection3d::FiberSection3d(int tag, int n, Fiber **fibers)
     : SectionForceDeformation(tag, 10), yBar(0.0), zBar(0.0), kData{}, sData{}, ks(kData, 3, 3), s(sData, 3),
       e(3), eCommit(3), dedhCommit(nullptr) {
-    for (int i = 0; i < n; i++) {
-        double y, z;
-        fibers[i]->getFiberLocation(y, z);
-        UniaxialMaterial *m = fibers[i]->getMaterial()->getCopy();
-        if (m == nullptr) {
-            errorStream << "FiberSection3d::FiberSection3d -- failed to get copy of a Material\n";
-            exit(-1);
+    // a copy that cannot be made (out of memory) takes the copies made before it along
+    try {
+        for (int i = 0; i < n; i++) {
+            double y, z;
+            fibers[i]->getFiberLocation(y, z);
+            UniaxialMaterial *m = fibers[i]->getMaterial()->getCopy();
+            if (m == nullptr) {
+                errorStream << "FiberSection3d::FiberSection3d -- failed to get copy of a Material\n";
+                exit(-1);
+            }
+            theMaterials.push_back(m);
+            yLoc.push_back(y);
+            zLoc.push_back(z);
+            area.push_back(fibers[i]->getArea());
         }
-        theMaterials.push_back(m);
-        yLoc.push_back(y);
-        zLoc.push_back(z);
-        area.push_back(fibers[i]->getArea());
+        batch.assign(theMaterials);
+    } catch (...) {
+        for (UniaxialMaterial *m : theMaterials)
+            delete m;
+        throw;
     }
-    batch.assign(theMaterials);
     computeCentroid();
 }
 
@@ -199,7 +207,8 @@ int FiberSection3d::revertToStart() {
 }
 
 SectionForceDeformation *FiberSection3d::getCopy() {
-    FiberSection3d *c = new FiberSection3d();
+    // held until it is whole: a copy that runs out of memory deletes what it made
+    std::unique_ptr<FiberSection3d> c(new FiberSection3d());
     c->setTag(getTag());
     for (UniaxialMaterial *m : theMaterials) {
         UniaxialMaterial *mc = m->getCopy();
@@ -223,7 +232,7 @@ SectionForceDeformation *FiberSection3d::getCopy() {
         c->sData[i] = sData[i];
     c->e = e;
     c->eCommit = eCommit;
-    return c;
+    return c.release();
 }
 
 const ID &FiberSection3d::getType() { return fiber3dCode(); }

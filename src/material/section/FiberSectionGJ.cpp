@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "channel/Channel.h"
 #include "core/ID.h"
@@ -99,14 +100,16 @@ int FiberSectionGJ::revertToLastCommit() {
 int FiberSectionGJ::revertToStart() { return bending->revertToStart(); }
 
 SectionForceDeformation *FiberSectionGJ::getCopy() {
-    FiberSectionGJ *c = new FiberSectionGJ();
+    // held until it is whole: a copy that runs out of memory deletes what it made
+    std::unique_ptr<FiberSectionGJ> c(new FiberSectionGJ());
     c->setTag(getTag());
     delete c->bending;
+    c->bending = nullptr;
     c->bending = static_cast<FiberSection3d *>(bending->getCopy());
     c->e = e;
     c->eCommit = eCommit;
     c->GJ = GJ;
-    return c;
+    return c.release();
 }
 
 const ID &FiberSectionGJ::getType() { return gjCode(); }

@@ -12,9 +12,17 @@
 
 ParallelMaterial::ParallelMaterial(int tag, int num, UniaxialMaterial **theMaterials)
     : UniaxialMaterial(tag, 3), trialStrain(0.0), trialStrainRate(0.0), numMaterials(num),
-      theModels(new UniaxialMaterial *[num]) {
-    for (int i = 0; i < numMaterials; i++)
-        theModels[i] = theMaterials[i]->getCopy();
+      theModels(new UniaxialMaterial *[num]()) {
+    // a copy that cannot be made (out of memory) takes the copies made before it along
+    try {
+        for (int i = 0; i < numMaterials; i++)
+            theModels[i] = theMaterials[i]->getCopy();
+    } catch (...) {
+        for (int i = 0; i < numMaterials; i++)
+            delete theModels[i];
+        delete[] theModels;
+        throw;
+    }
 }
 
 ParallelMaterial::ParallelMaterial()

@@ -19,9 +19,15 @@ SeriesMaterial::SeriesMaterial(int tag, int num, UniaxialMaterial **theMaterials
       trialTangent(0.0), commitTangent(0.0), maxIterations(maxIter), tolerance(tol), stress(nullptr),
       flex(nullptr), strain(nullptr), committedStrain(nullptr), start(nullptr), startFlex(nullptr), step(nullptr),
       initialFlag(false), numMaterials(0), theModels(nullptr) {
-    allocate(num);
-    for (int i = 0; i < numMaterials; i++)
-        theModels[i] = theMaterials[i]->getCopy();
+    // a copy that cannot be made (out of memory) takes the copies and arrays made before it along
+    try {
+        allocate(num);
+        for (int i = 0; i < numMaterials; i++)
+            theModels[i] = theMaterials[i]->getCopy();
+    } catch (...) {
+        release();
+        throw;
+    }
     // start from the series stiffness of the components, so that a degree of freedom held only
     // by this material is not singular at the first iteration
     trialTangent = commitTangent = getInitialTangent();
@@ -33,9 +39,12 @@ SeriesMaterial::SeriesMaterial()
       flex(nullptr), strain(nullptr), committedStrain(nullptr), start(nullptr), startFlex(nullptr), step(nullptr),
       initialFlag(false), numMaterials(0), theModels(nullptr) {}
 
-SeriesMaterial::~SeriesMaterial() {
-    for (int i = 0; i < numMaterials; i++)
-        delete theModels[i];
+SeriesMaterial::~SeriesMaterial() { release(); }
+
+void SeriesMaterial::release() {
+    if (theModels != nullptr)
+        for (int i = 0; i < numMaterials; i++)
+            delete theModels[i];
     delete[] theModels;
     delete[] stress;
     delete[] flex;
@@ -44,11 +53,13 @@ SeriesMaterial::~SeriesMaterial() {
     delete[] start;
     delete[] startFlex;
     delete[] step;
+    theModels = nullptr;
+    stress = flex = strain = committedStrain = start = startFlex = step = nullptr;
 }
 
 void SeriesMaterial::allocate(int num) {
     numMaterials = num;
-    theModels = new UniaxialMaterial *[num];
+    theModels = new UniaxialMaterial *[num]();
     stress = new double[num]();
     flex = new double[num]();
     strain = new double[num]();
@@ -333,16 +344,7 @@ int SeriesMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroke
     tolerance = data(4);
     commitStrain = data(5), commitStress = data(6), commitTangent = data(7);
     if (n != numMaterials) {
-        for (int i = 0; i < numMaterials; i++)
-            delete theModels[i];
-        delete[] theModels;
-        delete[] stress;
-        delete[] flex;
-        delete[] strain;
-        delete[] committedStrain;
-        delete[] start;
-        delete[] startFlex;
-        delete[] step;
+        release();
         allocate(n);
     }
     for (int i = 0; i < n; i++) {

@@ -43,6 +43,7 @@ class SeriesMaterial : public UniaxialMaterial {
   private:
     static double invert(double x);
     void allocate(int num);
+    void release();  // deletes the components and the arrays (the destructor's work)
 
     double trialStrain, commitStrain;
     double trialStress, commitStress;

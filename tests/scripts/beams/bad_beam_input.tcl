@@ -12,10 +12,10 @@ geomTransf Linear 1
 geomTransf Corotational 2 -jntOffset 0 0 0 0
 
 checkCases {
-    {{element forceBeamColumn 1 1 2 5 9 1} "WARNING section not found"}
-    {{element dispBeamColumn 1 1 2 3 -sections 1 9 1 1} "Section: 9"}
-    {{element forceBeamColumn 1 1 2 5 1 7} "WARNING transformation not found"}
-    {{element forceBeamColumn 1 1 2 7 Lobatto 1 5} "transformation: 7"}
+    {{element forceBeamColumn 1 1 2 5 9 1} "no section with tag 9 exists"}
+    {{element dispBeamColumn 1 1 2 3 -sections 1 9 1 1} "no section with tag 9 exists"}
+    {{element forceBeamColumn 1 1 2 5 1 7} "no coordinate transformation with tag 7 exists"}
+    {{element forceBeamColumn 1 1 2 7 Lobatto 1 5} "no coordinate transformation with tag 7 exists"}
     {{element forceBeamColumn 1 1 2 1 Gauss 1 5} "WARNING invalid secTag"}
     {{element forceBeamColumn 1 1 2 1 {Lobatto 1 1}} "takes 2 to 10 points, not 1"}
     {{element forceBeamColumn 1 1 2 1 Lobatto 1 11} "takes 2 to 10 points, not 11"}
@@ -35,22 +35,22 @@ checkCases {
     {{element forceBeamColumn 1 1 2 1 DistHinge Gauss 3 1 5.0 1 5.0 1} "ERROR: invalid integration type: Gauss"}
     {{element forceBeamColumn 1 1 2 1 DistHinge Lobatto 1 1 5.0 1 5.0 1} "takes 2 to 10 points, not 1"}
     {{element forceBeamColumn 1 1 2 1 DistHinge Lobatto 3 1 60.0 1 50.0 1} "are longer than the element"}
-    {{element forceBeamColumn 1 1 2 1 DistHinge Lobatto 3 1 5.0 9 5.0 1} "Section: 9"}
+    {{element forceBeamColumn 1 1 2 1 DistHinge Lobatto 3 1 5.0 9 5.0 1} "no section with tag 9 exists"}
     {{element forceBeamColumn 1 1 2 1 DistHinge Lobatto 3 1 5.0 1 5.0} "WARNING insufficient arguments"}
     {{element forceBeamColumn 1 1 2 1 RegularizedHinge Lobatto 3 1 5.0 1.0 1 5.0 x 1} "WARNING invalid zetaJ"}
     {{element forceBeamColumn 1 1 2 1 FixedLocation 2 1 1 0.5 0.5} "points must be distinct"}
     {{element forceBeamColumn 1 1 2 1 FixedLocation 2 1 1 0.5} "WARNING invalid pt"}
     {{element forceBeamColumn 1 1 2 1 UserHinge 1 1 1 0.0 0.05 x} "WARNING invalid npR"}
-    {{element dispBeamColumnWithSensitivity 1 1 2 5 9 1} "WARNING section not found"}
+    {{element dispBeamColumnWithSensitivity 1 1 2 5 9 1} "no section with tag 9 exists"}
     {{element forceBeamColumn 1 1 2} "Want: element forceBeamColumn eleTag? iNode? jNode? transfTag? ..."}
     {{element forceBeamColumn one 1 2 5 1 1} "WARNING invalid forceBeamColumn eleTag"}
     {{element dispBeamColumn 1 x 2 5 1 1} "WARNING invalid iNode"}
     {{element dispBeamColumn 3 1 x 5 1 1} "dispBeamColumn element: 3"}
     {{geomTransf LinearInt 5 -jntOffset 0 0 1} "WARNING invalid jntOffset value"}
     {{element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50} "Want: element beamWithHinges tag?"}
-    {{element beamWithHinges 1 1 2 9 5.0 1 5.0 1000 10 50 1} "WARNING section I does not exist"}
-    {{element beamWithHinges 1 1 2 1 5.0 9 5.0 1000 10 50 1} "WARNING section J does not exist"}
-    {{element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50 7} "WARNING geometric transformation does not exist"}
+    {{element beamWithHinges 1 1 2 9 5.0 1 5.0 1000 10 50 1} "WARNING element beamWithHinges 1, section I: no section with tag 9 exists"}
+    {{element beamWithHinges 1 1 2 1 5.0 9 5.0 1000 10 50 1} "WARNING element beamWithHinges 1, section J: no section with tag 9 exists"}
+    {{element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50 7} "WARNING element beamWithHinges 1: no coordinate transformation with tag 7 exists"}
     {{element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 ten 50 1} "WARNING invalid A"}
     {{element beamWithHinges 1 1 2 1 20.0 1 20.0 1000 10 50 1} "are longer than the element"}
     {{element beamWithHinges5 1 1 2 1 5.0 1 5.0 1000 10 50 1} "Unknown element type: beamWithHinges5"}
@@ -91,5 +91,5 @@ node 1 0 0 0; node 2 100 0 0
 section Elastic 1 1000 10 50 50 400 100
 geomTransf Linear 1 0 0 1
 checkCases {
-    {{element forceBeamColumn 1 1 2 5 9 1} "WARNING section not found"}
+    {{element forceBeamColumn 1 1 2 5 9 1} "no section with tag 9 exists"}
 }

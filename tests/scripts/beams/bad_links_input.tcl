@@ -25,7 +25,7 @@ checkCases {
     {{element CoupledZeroLength 1 1 3 1 2 9} "WARNING material with tag 9not found for element 1"}
     {{element CoupledZeroLength 1 1 3} "ERROR - CoupledZeroLength not enough args provided"}
     {{element zeroLengthSection 1 2 3 1} "element only works for 3 (2d) or 6 (3d) dof per node"}
-    {{element zeroLengthSection 1 2 3 9} "zeroLengthSection -- no section with tag 9 exists in Domain"}
+    {{element zeroLengthSection 1 2 3 9} "WARNING element zeroLengthSection 1: no section with tag 9 exists"}
     {{element zeroLengthSection 1 2 3 1 -orient 1 0 0} "WARNING not enough paramaters after -orient flag"}
     {{element zeroLengthSection 1 2 3} "WARNING too few arguments"}
     {{element zeroLengthSection x 2 3 1} "WARNING invalied eleTag x"}

@@ -12,10 +12,10 @@ geomTransf Linear 1 0 0 1
 element forceBeamColumn 10 1 2 5 1 1
 
 checkCases {
-    {{element forceBeamColumn 1 1 2 5 9 1} "WARNING section not found"}
-    {{element dispBeamColumn 1 1 2 3 -sections 1 9 1 1} "Section: 9"}
-    {{element forceBeamColumn 1 1 2 5 1 7} "WARNING transformation not found"}
-    {{element dispBeamColumn 1 1 2 7 Lobatto 1 5} "transformation: 7"}
+    {{element forceBeamColumn 1 1 2 5 9 1} "no section with tag 9 exists"}
+    {{element dispBeamColumn 1 1 2 3 -sections 1 9 1 1} "no section with tag 9 exists"}
+    {{element forceBeamColumn 1 1 2 5 1 7} "no coordinate transformation with tag 7 exists"}
+    {{element dispBeamColumn 1 1 2 7 Lobatto 1 5} "no coordinate transformation with tag 7 exists"}
     {{element forceBeamColumn 1 1 2} "Want: element forceBeamColumn eleTag? iNode? jNode? transfTag? ..."}
     {{element dispBeamColumn 1 1 2 3 1} "WARNING invalid transfTag"}
     {{element forceBeamColumn 1 1 2 1 Lobatto 1} "WARNING insufficient arguments"}
@@ -24,8 +24,8 @@ checkCases {
     {{element dispBeamColumn 1 1 2 5 1 1 -mass} "WARNING not enough -mass args"}
     {{element forceBeamColumn 1 1 2 0 1 1} "WARNING invalid nIP - cannot be <= 0"}
     {{element forceBeamColumn 1 1 2 1 Lobatto 1 11} "takes 2 to 10 points, not 11"}
-    {{element elasticForceBeamColumn 1 1 2 5 9 1} "WARNING section not found"}
-    {{element elasticForceBeamColumn 1 1 2 8 Lobatto 1 3} "WARNING transformation not found"}
+    {{element elasticForceBeamColumn 1 1 2 5 9 1} "no section with tag 9 exists"}
+    {{element elasticForceBeamColumn 1 1 2 8 Lobatto 1 3} "no coordinate transformation with tag 8 exists"}
     {{geomTransf Corotational 5} "WARNING insufficient arguments"}
     {{geomTransf Corotational 5 0 0} "WARNING insufficient arguments"}
     {{geomTransf Corotational 5 0 0 one} "WARNING invalid vecxzPlaneZ"}

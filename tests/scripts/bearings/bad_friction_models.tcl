@@ -38,7 +38,7 @@ set bad {
     {{frictionModel VPDependent x 0.04 0.12 1.0 0.05 0.001 25}
         "WARNING invalid VPDependent friction model tag\n"}
     {{frictionModel Coulomb 1 0.07}
-        "MapOfTaggedObjects::addComponent - not adding as one with similar tag exists, tag: 1\nWARNING could not add friction model to the domain\nCoulombFriction tag: 1\n  mu: 0.07\n"}
+        "WARNING frictionModel Coulomb 1: a friction model with tag 1 already exists"}
 }
 
 set f [open bad_friction_cmds.tcl w]

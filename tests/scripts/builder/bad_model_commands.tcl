@@ -37,11 +37,11 @@ set cases {
     {{mass 1 1.0 1.0}                      "WARNING bad command - want: mass nodeId 3 mass values"}
     {{mass x 1.0 1.0 1.0}                  "WARNING invalid nodeId: x - mass nodeId 3 forces"}
     {{mass 1 1.0 y 1.0}                    "WARNING invalid nodal mass term"}
-    {{mass 99 1.0 1.0 1.0}                 "WARNING failed to set mass at node 99"}
+    {{mass 99 1.0 1.0 1.0}                 "WARNING mass 99: no node with tag 99 exists"}
     {{fix 2 1 1}                           "WARNING bad command - want: fix nodeId 3 [0,1] conditions"}
     {{fix x 1 1 1}                         "WARNING invalid nodeId - fix nodeId 3 [0,1] conditions"}
     {{fix 2 1 1 z}                         "WARNING invalid fixity 3"}
-    {{fix 99 1 1 1}                        "node not found"}
+    {{fix 99 1 1 1}                        "WARNING fix 99: no node with tag 99 exists"}
     {{fixX 0.0 1 1}                        "WARNING bad command - want: fixX xLoc 3 [0,1] conditions"}
     {{fixY q 1 1 1}                        "WARNING invalid yCrd - fixY yLoc 3 [0,1] conditions"}
     {{fixZ 0.0 1 w 1}                      "WARNING invalid fixity 2 - fixZ"}
@@ -58,13 +58,13 @@ set cases {
     {{load 2 1.0 f 0.0}                    "WARNING invalid force 2 - load 2 3 forces"}
     {{load 2 1.0 0.0 0.0}                  "WARNING no current load pattern - load 2 3 forces"}
     {{load 2 1.0 0.0 0.0 -pattern p}       "WARNING invalid patternTag - load 2 3 forces pattern patterntag"}
-    {{load 2 1.0 0.0 0.0 -pattern 7}       "WARNING TclModelBuilder - could not add load to domain"}
+    {{load 2 1.0 0.0 0.0 -pattern 7}       "WARNING load 2: no load pattern with tag 7 exists"}
     {{eleLoad -ele 1 -type -selfWeight}    "WARNING no active load pattern - eleLoad"}
     {{imposedMotion 2 1}                   "WARNING bad command - want: imposedMotion nodeId dofID gMotionID"}
     {{imposedMotion x 1 1}                 "WARNING invalid nodeId: x - imposedMotion nodeId dofID gMotionID"}
     {{imposedMotion 2 y 1}                 "WARNING invalid dofId: y -  imposedMotion 2 dofID gMotionID"}
     {{imposedMotion 2 1 g}                 "WARNING invalid gMotionID: g -  imposedMotion 2 dofID gMotionID"}
-    {{imposedMotion 99 1 1}                "WARNING invalid node 99 node not found"}
+    {{imposedMotion 99 1 1}                "WARNING imposedMotion 99: no node with tag 99 exists"}
     {{imposedMotion 2 4 1}                 "WARNING invalid dofId: 4 dof specified cannot be <= 0"}
     {{imposedMotion 2 1 1}                 "no current multi-support pattern"}
     {{equalDOF 2 3}                        "WARNING bad command - want: equalDOF RnodeID? CnodeID? DOF1? DOF2? ..."}
@@ -72,13 +72,13 @@ set cases {
     {{equalDOF 2 y 1}                      "WARNING invalid CnodeID: y equalDOF"}
     {{equalDOF 2 3 1 x}                    "WARNING invalid dofID: x equalDOF"}
     {{equalDOF 2 3 0}                      "WARNING invalid dofID: 0 must be >= 1"}
-    {{equalDOF 2 99 1}                     "node 99 not found"}
+    {{equalDOF 2 99 1}                     "WARNING equalDOF 2 99: no node with tag 99 exists"}
     {{equalDOF 2 3 4}                      "WARNING invalid dofID: 4"}
     {{rigidLink bar 1}                     "WARNING rigidLink linkType? rNode? cNode?"}
     {{rigidLink bar x 2}                   "could not read rNode"}
     {{rigidLink bar 1 y}                   "could not read CNode"}
     {{rigidLink rod 1 2}                   "unrecognised link type (-bar, -beam)"}
-    {{rigidLink beam 1 99}                 "the constraint could not be added"}
+    {{rigidLink beam 1 99}                 "WARNING rigidLink beam 1 99: no node with tag 99 exists"}
     {{rigidDiaphragm 3}                    "WARNING rigidDiaphragm perpDirn? rNode? <cNodes?>"}
     {{rigidDiaphragm z 1 2}                "could not read perpDirn"}
     {{rigidDiaphragm 3 r 2}                "could not read rNode"}
@@ -87,7 +87,7 @@ set cases {
     {{mp 1 2}                              "WARNING - TclCommand_addMP() not yet implemented"}
     {{element}                             "WARNING need to specify an element type"}
     {{element truss 1 1 2 1.0 77}          "WARNING: Invalid material not found element Truss 1"}
-    {{element elasticBeamColumn 1 1 2 1 1 1 77} "CrdTransf *getCrdTransf(int tag) - none found with tag: 77"}
+    {{element elasticBeamColumn 1 1 2 1 1 1 77} "WARNING element elasticBeamColumn 1: no coordinate transformation with tag 77 exists"}
     {{element genericClient 1 1 2}         "WARNING insufficient arguments"}
     {{element noSuchType 1 1 2}            "element type noSuchType is unknown"}
     {{setElementRayleighFactors 1 0.1 0 0} "WARNING insufficient arguments"}

@@ -21,7 +21,7 @@ checkCases {
     {{geomTransf Linear 5 -jntOffset 0 0 a 0}    "WARNING invalid jntOffset value"}
     {{geomTransf linear 5}                       "invalid Type\nlinear"}
     {{geomTransf LinearInt 5 extra}              "WARNING bad command"}
-    {{geomTransf Linear 1}                       "could not add geometric transformation to model Builder"}
+    {{geomTransf Linear 1}                       "a coordinate transformation with tag 1 already exists"}
     {{element elasticBeamColumn 2 1 99 10 1000 50 1}   "no Node 99 exists in the domain"}
     {{element elasticBeamColumn 2 1 2 ten 1000 50 1}   "WARNING invalid A - elasticBeamColumn 2"}
     {{element elasticBeamColumn 2 1 2 10 E 50 1}       "WARNING invalid E - elasticBeam 2"}
@@ -31,7 +31,7 @@ checkCases {
     {{element elasticBeamColumn 2 1 2 10 1000 50 1 -mass} "WARNING not enough -mass args"}
     {{element elasticBeamColumn 2 1 2 10 1000 50 1 -mass heavy} "WARNING invalid mass"}
     {{element elasticBeamColumn 2 1 2 10 1000 50 1 -mass -1.0} "WARNING invalid mass"}
-    {{element elasticBeamColumn 2 1 2 10 1000 50 7}    "none found with tag: 7"}
+    {{element elasticBeamColumn 2 1 2 10 1000 50 7}    "no coordinate transformation with tag 7 exists"}
     {{element elasticBeamColumn 2 3 1 10 1000 50 1}    "0 length"}
     {{element elasticBeamColumn 1 3 4 10 1000 50 1}    "already exists"}
     {{element truss 2 1 2 1.0 9}                       "WARNING: Invalid material not found element Truss 2"}
@@ -65,7 +65,7 @@ checkCases {
     {{element elasticBeamColumn 2 1 2 10 1000 400 30 20 50 4} "vector v that defines plane xz is parallel to x axis"}
     {{element elasticBeamColumn 2 1 2 10 1000 400 x 20 50 1}  "WARNING invalid Jx - elasticBeamColumn 2"}
     {{element elasticBeamColumn 2 1 2 10 1000 400 30 20 50}   "WARNING bad command - want: elasticBeamColumn beamId iNode jNode A E G Jx Iy Iz transTag"}
-    {{element elasticBeamColumn 2 1 2 5 1}                    "WARNING section not found - elasticBeamColumn 2 section 5"}
+    {{element elasticBeamColumn 2 1 2 5 1}                    "WARNING element elasticBeamColumn 2: no section with tag 5 exists"}
     {{element elasticBeamColumn 2 1 2 x 1}                    "WARNING invalid secTag - elasticBeamColumn"}
     {{element elasticBeamColumn 2 1 2 8 1 -mass}              "WARNING not enough -mass args"}
     {{element elasticBeamColumn 2 1 3 10 1000 400 30 20 50 1} "0 length"}
@@ -97,9 +97,10 @@ checkCases {
     {{element zeroLength 1 1 3 -mat 1 1 1 1}      "WARNING no -dirn flag encountered"}
     {{element zeroLength 1 1 3 -mat 1 1 -dir 1}   "WARNING not enough directions provided for ele 1"}
     {{element zeroLength 1 1 3 -mats 1 -dir 1 1}  "WARNING expecting -mat flag"}
-    {{element zeroLength 1 1 3 -mat 9 -dir 1 1}   "WARNING no material 9"}
-    {{element zeroLength 1 1 3 -mat 1 -dir 0 1}   "WARNING ZeroLength::checkDirection - incorrect direction -1 is set to 0"}
-    {{element zeroLength 1 1 3 -mat 1 -dir 7 1}   "WARNING ZeroLength::checkDirection - incorrect direction 6 is set to 0"}
+    {{element zeroLength 1 1 3 -mat 9 -dir 1 1}   "WARNING element zeroLength 1: no uniaxial material with tag 9 exists"}
+    {{element zeroLength 1 1 3 -mat 1 -dir 0 1}   "WARNING incorrect direction 0 - element zeroLength 1: a direction is 1 to 6"}
+    {{element zeroLength 1 1 3 -mat 1 -dir 7 1}   "WARNING incorrect direction 7 - element zeroLength 1: a direction is 1 to 6"}
+    {{element zeroLength 1 1 3 -mat 1 -dir -1 1}  "WARNING incorrect direction -1 - element zeroLength 1: a direction is 1 to 6"}
     {{element zeroLength 1 1 3 -mat 1 -dir 1 -orient 1 0 0 2 0 0} "FATAL ZeroLength::setUp - invalid vectors to constructor"}
     {{element zeroLength 1 1 3 -mat 1 -dir 1 -orient 1 0 0 0 1} "WARNING not enough paramaters after -orient flag"}
     {{element zeroLength 1 1 99 -mat 1 -dir 1}    "no Node 99 exists"}

@@ -23,13 +23,17 @@ set bad {
     {{damageModel Mehanny 7 1 1 1 0.05 0.05 0.001 r}
         "WARNING invalid RelTol\nDamage Mehanny : 7\n"}
     {{damageModel Mehanny 7 1 1 0 0.05 0.05}
-        "CumulativePeak::CumulativePeak : Incorrect arguments for the damage model"}
+        "WARNING invalid Gamma - the power of the partial indices must be positive"}
     {{damageModel Mehanny 7 1 1 1 0.0 0.05}
-        "CumulativePeak::CumulativePeak : Incorrect arguments for the damage model"}
+        "WARNING invalid ultimatePosDisp - the ultimate value of the positive side must be positive\n"}
+    {{damageModel Mehanny 7 -1 1 1 0.05 0.05}
+        "WARNING invalid Alpha - the powers of the excursions must not be negative\n"}
+    {{damageModel Mehanny 7 1 -1e150 1 0.05 0.05}
+        "WARNING invalid Beta - the powers of the excursions must not be negative\n"}
     {{damageModel Kratzig 7 u 0.04}
         "WARNING invalid ultimatePosDisp\nDamage Kratzig : 7\n"}
     {{damageModel Kratzig 7 0.0 0.04}
-        "Kratzig::Kratzig : Incorrect arguments for the damage model\n"}
+        "WARNING invalid ultimatePosDisp - the ultimate value of the positive side must be positive\n"}
     {{damageModel NormalizedPeak 7 m -0.04 force}
         "WARNING invalid maxVal\nDamage model NormalizedPeak : 7\n"}
     {{damageModel NormalizedPeak 7 0.05 m force}
@@ -37,25 +41,29 @@ set bad {
     {{damageModel NormalizedPeak 7 0.05 -0.04 FORCE}
         "NormalizedPeak::NormalizedPeak : The damage type specified is not supported"}
     {{damageModel NormalizedPeak 7 -0.05 -0.04 force}
-        "NormalizedPeak::NormalizedPeak : Incorrect arguments for the damage model"}
+        "WARNING invalid maxValue - maxValue must not be negative"}
+    {{damageModel NormalizedPeak 7 0.05 0.04 force}
+        "WARNING invalid minValue - minValue must not be positive"}
     {{damageModel HystereticEnergy 7 e 1}
         "WARNING invalid Total energy\nDamage model HystereticEnergy : 7\n"}
     {{damageModel HystereticEnergy 7 100 c}
         "WARNING invalid Constant exponent\nDamage HystereticEnergy : 7\n"}
     {{damageModel HystereticEnergy 7 0 1}
-        "DamageModel::DamageModel : Incorrect arguments for the damage model"}
+        "WARNING invalid Etotal - the total energy must be positive"}
+    {{damageModel HystereticEnergy 7 100 -1}
+        "WARNING invalid Cpower - the exponent of the energy share must be positive"}
     {{damageModel ParkAng x 0.1 0.1 1.0}
         "WARNING invalid tag\n"}
     {{damageModel ParkAng 7 0.1 b 1.0}
         "WARNING invalid beta\nDamage ParkAng : 7\n"}
     {{damageModel ParkAng 7 0.1 0.1 0.0}
-        "ParkAng::ParkAng : Incorrect arguments for the damage model\n"}
+        "WARNING invalid sigmaY - the yield force must be positive (the energy term divides by it)\n"}
     {{damageModel ParkAng 7 0.0 0.1 1.0}
         "WARNING ParkAng: the ultimate deformation deltaU must be positive (the index divides by it): 0\n"}
     {{damageModel ParkAng 7 -0.1 0.1 1.0}
         "WARNING ParkAng: the ultimate deformation deltaU must be positive (the index divides by it): -0.1\n"}
     {{damageModel ParkAng 1 0.2 0.1 1.0}
-        "WARNING could not add DamageModel to the domain\nParkAng tag: 1\n  DeltaU: 0.2 Beta: 0.1  SigmaY: 1\n"}
+        "WARNING damageModel ParkAng 1: a damage model with tag 1 already exists"}
     {{uniaxialMaterial CloughDamage 7 100 10 -10 0.05 0.2 -0.1 0.5 -0.5 0 0 0 9}
         "DamageModel *getDamageModel(int tag) - none found with tag: 9\nWARNING damage model for capping deterioration not found\nDamage Model: 9\nClough material: 7\n"}
     {{uniaxialMaterial CloughDamage 7 100 10 -10 0.05 0.2 0.1 0.5 -0.5 1 0 0 0}

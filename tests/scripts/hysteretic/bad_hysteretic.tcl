@@ -259,7 +259,7 @@ set badCurves {
     {{limitCurve Shear 7 1 0.002 4000.0 12.0 12.0 10.5 50.0 300.0 10.0 1 1}
         "WARNING invalid degrading slope Kdeg\nLimitCurve Shear: 7"}
     {{limitCurve ThreePoint 1 1 0.0 100.0 0.02 80.0 0.05 10.0 -12.0 10.0 1 0}
-        "AddLimitCurve() - failed to add limit curve: "}
+        "WARNING limitCurve ThreePoint 1: a limit curve with tag 1 already exists"}
 }
 set f [open bad_curves.tcl w]
 puts $f "model test"
@@ -283,8 +283,8 @@ foreach row $badCurves {
         "message of '$cmd': expected '$text' in '$section'"
     incr i
 }
-check {[string first "WARNING could not add limitCurve to the domain" [lindex $sections end-1]] >= 0} \
-    "the duplicate's second message"
+check {[string first "WARNING could not add limitCurve to the domain" [lindex $sections end-1]] < 0} \
+    "the duplicate is said in one line"
 
 # A limit-state material whose curve watches an element that is not there fails its first commit
 # with the curve's message, and the run goes on.

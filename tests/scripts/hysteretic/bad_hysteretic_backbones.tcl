@@ -55,7 +55,7 @@ set bad {
     {{hystereticBackbone ReeseStiffClayBelowWS 7 1e5 0.01 0 100}
         "WARNING invalid hystereticBackbone ReeseStiffClayBelowWS 7 - As must not be zero\n"}
     {{hystereticBackbone Trilinear 1 0.002 20 0.01 25 0.05 30}
-        "MapOfTaggedObjects::addComponent - not adding as one with similar tag exists, tag: 1\nWARNING hystereticBackbone Trilinear - could not add backbone 1 to the registry\n"}
+        "WARNING hystereticBackbone Trilinear 1: a hysteretic backbone with tag 1 already exists"}
     {{hystereticBackbone Multilinear 7 0.001 10 0.01 15 0.05}
         "WARNING insufficient arguments\nInput command: hystereticBackbone Multilinear 7 0.001 10 0.01 15 0.05 \nWant: hystereticBackbone Multilinear tag? e1? s1? e2? s2? ...\n"}
     {{hystereticBackbone Multilinear 7 0.001 10 0.01 x}

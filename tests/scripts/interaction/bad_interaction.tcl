@@ -21,7 +21,7 @@ checkCases [list \
     [list "section FiberInt 5 -NStrip 2 0.0 0 0.2 0 0.2 {$two}" "thicknesses"] \
     [list "section FiberInt 5 -NStrip 3 0.2 -1 0.2 0 0.2 {$two}" "strip counts must not be negative"] \
     [list "section FiberInt 5 -NStrip 101 0.2 0 0.2 0 0.2 {$many}" "FiberSection2dInt::FiberSection2dInt -- 101 strips"] \
-    [list "section FiberInt 5 -NStrip 2 0.2 0 0.2 0 0.2 {fiber -0.5 0 0.1 1; fiber 0.5 0 0.1 99}" "WARNING invalid material ID for patch"] \
+    [list "section FiberInt 5 -NStrip 2 0.2 0 0.2 0 0.2 {fiber -0.5 0 0.1 1; fiber 0.5 0 0.1 99}" "WARNING section 5 fiber 0.5 0 0.1 99: no uniaxial material with tag 99 exists"] \
 ]
 foreach {word expected} {x "WARNING invalid NStrip1" t "WARNING invalid t1"} {
     if {$word eq "x"} { set cmd "section FiberInt 5 -NStrip x 0.2 0 0.2 0 0.2 {$two}" } else { set cmd "section FiberInt 5 -NStrip 2 t 0 0.2 0 0.2 {$two}" }
@@ -53,7 +53,7 @@ checkCases {
     {{element dispBeamColumnInt 11 1 2 1 1 1 0.5 -mass}     "-mass without its value"}
     {{element dispBeamColumnInt 11 1 2 1 1 1 0.5 -massive 1 -mass} "-mass without its value"}
     {{element dispBeamColumnInt 11 1 99 1 1 1 0.5}          "WARNING could not add element to the domain"}
-    {{element dispBeamColumnInt 10 1 2 1 1 1 0.5}           "WARNING could not add element to the domain\ndispBeamColumn element: 10"}
+    {{element dispBeamColumnInt 10 1 2 1 1 1 0.5}           "WARNING element dispBeamColumnInt 10: an element with tag 10 already exists"}
 }
 wipe
 model basic -ndm 2 -ndf 2

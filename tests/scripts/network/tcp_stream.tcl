@@ -49,3 +49,36 @@ set r [runChild {
 }]
 checkEqual [dict get $r status] 0 "closed port: [dict get $r err]"
 check {[string first "TCP_Stream - Failed to set up connection" [dict get $r err]] >= 0} "connect message"
+
+# a listener that takes the connection and goes away: the failed send is reported once, naming the
+# destination, which lostOutputFiles names beside the files, and the run ends with status 1, as a
+# run whose file write failed does
+set r [runChild {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0
+    node 2 1.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 1.0
+    element truss 1 1 2 1.0 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1.0 }
+    set s [socket -server {apply {{c a p} {close $c}}} -myaddr 127.0.0.1 0]
+    set p [lindex [fconfigure $s -sockname] 2]
+    recorder Node -tcp 127.0.0.1 $p -time -node 2 -dof 1 disp
+    update
+    close $s
+    system BandGeneral; numberer Plain; constraints Plain; algorithm Linear
+    integrator LoadControl 0.1
+    analysis Static
+    for {set i 0} {$i < 20} {incr i} {
+        analyze 1
+        after 10
+    }
+    puts "PORT $p LOST [lostOutputFiles]"
+}]
+check {[regexp {PORT (\d+) LOST ([^\n]*)} [dict get $r out] -> p lost]} "the child's report: [dict get $r out]"
+checkEqual [string trim $lost] "127.0.0.1:$p" "lostOutputFiles names the stream"
+checkEqual [dict get $r status] 1 "the run that lost its stream ends with status 1"
+checkEqual [regexp -all "TCP_Stream - failed to send data to 127.0.0.1:$p: the stream is incomplete" \
+                [dict get $r err]] 1 "reported once: [dict get $r err]"
+check {[string match "*output was lost*127.0.0.1:$p*" [dict get $r err]]} "named at the end: [dict get $r err]"

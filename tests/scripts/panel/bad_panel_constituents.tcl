@@ -13,12 +13,16 @@ set bad {
     {{uniaxialMaterial SteelZ01 10 400.0 200000.0 30.0 0.01 1.9} "Invalid Args want: uniaxialMaterial SteelZ01"}
     {{uniaxialMaterial SteelZ01 x 400.0 200000.0 30.0 0.01} "WARNING invalid uniaxialMaterial SteelZ01 tag"}
     {{uniaxialMaterial SteelZ01 10 400.0 E 30.0 0.01} "Invalid Args want: uniaxialMaterial SteelZ01"}
-    {{uniaxialMaterial SteelZ01 10 0.0 200000.0 30.0 0.01} "Invalid Args want: uniaxialMaterial SteelZ01"}
-    {{uniaxialMaterial SteelZ01Material 10 400.0 -200000.0 30.0 0.01} "Invalid Args want: uniaxialMaterial SteelZ01"}
+    {{uniaxialMaterial SteelZ01 10 0.0 200000.0 30.0 0.01} "WARNING invalid fy - the yield stress must be positive\nuniaxialMaterial SteelZ01: 10"}
+    {{uniaxialMaterial SteelZ01Material 10 400.0 -200000.0 30.0 0.01} "WARNING invalid E0 - the modulus must be positive"}
+    {{uniaxialMaterial SteelZ01 10 400.0 200000.0 0.0 0.01} "WARNING invalid fpc - the concrete strength must not be 0"}
+    {{uniaxialMaterial SteelZ01 10 400.0 200000.0 30.0 0.01 1.9 -10} "WARNING invalid rc - the reversal-curve parameter rc must be positive"}
     {{uniaxialMaterial TendonL01 10 1600.0 195000.0 1860.0 0.002} "Invalid Args want: uniaxialMaterial TendonL01 tag? fpy? Eps? fpu? rou? epsp? <ac?> <rc?>"}
     {{uniaxialMaterial TendonL01 10 1600.0 195000.0 1860.0 0.002 0.004 1.9} "Invalid Args want: uniaxialMaterial TendonL01"}
     {{uniaxialMaterial TendonL01 t 1600.0 195000.0 1860.0 0.002 0.004} "WARNING invalid uniaxialMaterial TendonL01 tag"}
-    {{uniaxialMaterial TendonL01Material 10 1600.0 195000.0 0.0 0.002 0.004} "Invalid Args want: uniaxialMaterial TendonL01"}
+    {{uniaxialMaterial TendonL01Material 10 1600.0 195000.0 0.0 0.002 0.004} "WARNING invalid fpu - the ultimate strength must be positive\nuniaxialMaterial TendonL01: 10"}
+    {{uniaxialMaterial TendonL01 10 1600.0 195000.0 1860.0 0.002 inf} "WARNING invalid epsp - the prestrain must be a finite number"}
+    {{uniaxialMaterial TendonL01 10 1600.0 195000.0 1860.0 0.002 0.004 0.0 10.0} "WARNING invalid ac - the reversal-curve parameter ac must be positive"}
 }
 
 foreach entry $bad {

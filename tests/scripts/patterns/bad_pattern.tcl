@@ -22,11 +22,11 @@ timeSeries Constant 1
 
 pattern Plain 1 1 {}
 set cases {
-    {pattern Plain 1 1 {}}                                   {WARNING could not add load pattern to the domain}
+    {pattern Plain 1 1 {}}                                   {WARNING pattern Plain 1: a load pattern with tag 1 already exists}
     {pattern Banana 2 1 {}}                                  {WARNING unknown pattern type Banana}
     {pattern Plain}                                          {WARNING invalid command - want: pattern type}
     {pattern Plain x 1 {}}                                   {WARNING invalid patternID}
-    {pattern Plain 2 9 {}}                                   {WARNING - problem creating TimeSeries for LoadPattern 2}
+    {pattern Plain 2 9 {}}                                   {WARNING pattern Plain 2: no time series with tag 9 exists}
     {pattern UniformExcitation 2 3 -accel 1}                 {WARNING invalid direction 3}
     {pattern UniformExcitation 2 0 -accel 1}                 {WARNING invalid direction 0}
     {pattern UniformExcitation 2 1 -vel0 0.5}                {WARNING invalid series, want - pattern UniformExcitation}
@@ -41,7 +41,7 @@ set cases {
     {pattern Uniform 2 z 9.81 -accel header.txt 0.02 {}}     {WARNING invalid direction z}
     {pattern DRMLoadPattern 2 -inputdata drm.txt}            {could not open input file drm.txt}
     {groundMotion 1 Plain -accel 1}                          {no multi-support pattern}
-    {pattern MultiSupport 1 { groundMotion 1 Plain -accel 1 }}  {WARNING could not add load pattern to the domain}
+    {pattern MultiSupport 1 { groundMotion 1 Plain -accel 1 }}  {WARNING pattern MultiSupport 1: a load pattern with tag 1 already exists}
     {pattern MultiSupport 3 { groundMotion 1 Plain -accel 1; groundMotion 1 Plain -accel 1 }} {WARNING could not add ground motion with tag 1 to pattern}
     {pattern MultiSupport 3 { groundMotion 2 Interpolated 1 -fact 0.5 }} {WARNING no groundMotion with tag 1}
     {pattern MultiSupport 3 { groundMotion 1 Plain -accel 1; groundMotion 2 Interpolated 1 -fact }} {WARNING invalid factor}

@@ -50,7 +50,7 @@ set cases {
     {timeSeries SimulatedRandomProcess 1 0.0 10}         {the reliability model does not exist}
     {timeSeries VeskMotion 2 ev st -dt dtVar}            {WARNING invalid facor in VeskMotion Series}
     {pattern Plain 3 "Path -dt 0.1 -values \{1 2" {}}    {WARNING could not split series list}
-    {pattern Plain 3 77 {}}                              {none found with tag: 77}
+    {pattern Plain 3 77 {}}                              {WARNING pattern Plain 3: no time series with tag 77 exists}
 }
 foreach {command message} $cases {
     checkError $command "refused: $command"

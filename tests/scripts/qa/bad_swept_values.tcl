@@ -71,6 +71,8 @@ set refused [list \
     tarnBeta $line {uniaxialMaterial TARN 1 5.0 0.5 2.0 3.0 0.05 -0.05 1.2 0.01 0.8 -1} "WARNING invalid beta - the reloading target's ratio" \
     steelZ01E0 $line {uniaxialMaterial SteelZ01 1 400.0 1e300 30.0 0.01} "WARNING invalid E0 - the yield strain fy/E0 must be at least the precision of a double" \
     tendonEps $line {uniaxialMaterial TendonL01 1 1600.0 1e150 1860.0 0.002 0.0} "WARNING invalid Eps - the yield strain fpy/Eps" \
+    tendonFpy $line {uniaxialMaterial TendonL01 1 -1 195000.0 1860.0 0.002 0.0} "WARNING invalid fpy - the yield stress must be positive" \
+    tendonFpyFar $line {uniaxialMaterial TendonL01 1 -1e150 195000.0 1860.0 0.002 0.0} "WARNING invalid fpy - the yield stress must be positive" \
     tendonPrestrain $line {uniaxialMaterial TendonL01 1 1600.0 195000.0 1860.0 0.002 -1} "WARNING invalid epsp - the prestrain must not be negative" \
     panelFy $panelConstituents "nDMaterial ReinforcedConcretePlaneStress 1 0.0 11 12 13 14 0.0 1.5707963267949 0.01 0.01 30.0 -0.0 200000.0 0.002" "WARNING invalid fy - the bars' yield stress must be positive" \
     panelRatio $panelConstituents "nDMaterial FAReinforcedConcretePlaneStress 1 0.0 11 12 13 14 0.0 1.5707963267949 -1e150 0.01 30.0 400.0 200000.0 0.002" "WARNING invalid rou - a steel ratio must not be negative" \
@@ -79,6 +81,8 @@ set refused [list \
     manderEc $line {hystereticBackbone Mander 1 30 0.002 1e150} "Ec / (Ec - fpc / epsc) must exceed 1" \
     stiffClayAs $line {hystereticBackbone ReeseStiffClayBelowWS 1 1e5 0.01 -1 100} "y50 and As must be positive" \
     mehannyAlpha $line {damageModel Mehanny 7 1e150 1 1 0.05 0.05} "WARNING invalid Alpha - the capacities ultimateDisp^Alpha must be normal numbers" \
+    mehannyGamma $line {damageModel Mehanny 7 1 1 -1 0.05 0.05} "WARNING invalid Gamma - the power of the partial indices must be positive" \
+    mehannyUltimate $line {damageModel Mehanny 7 1 1 1 -1e150 0.05} "WARNING invalid ultimatePosDisp - the ultimate value of the positive side must be positive" \
     kratzigSubnormal $line {damageModel Kratzig 7 1e-310 0.04} "WARNING invalid ultimateDisp - the ultimate displacements must be normal numbers" \
     normalizedPeakZero $line {damageModel NormalizedPeak 7 0.0 -0.04 deformation} "WARNING invalid maxValue - maxValue and minValue must be normal numbers" \
     manzariMc $solid {nDMaterial ManzariDafalias 1 8.0e4 0 0.2 0.5 100.0 0.7 5000.0 0.01 0.89 0.0 1.0 1.4 3.1 4.4 0.8 0.02 100.0 0.01 4.0 600.0 0.8 2.0} "Mc must be positive" \

@@ -25,11 +25,11 @@ uniaxialMaterial Concrete02 1 -5.2 -0.004 -1.04 -0.014 0.1 0.4 180
 slip {uniaxialMaterial Concrete02 2 -4 -0.002 0 -0.006 0.1 0.4} "Want: uniaxialMaterial Concrete02 tag? fpc?"
 slip {uniaxialMaterial concrete02 2 -4 -0.002 0 -0.006 0.1 0.4 180} "could not create uniaxialMaterial concrete02"
 slip {uniaxialMaterial Concrete02 2 -4 -0.002 0 -O.006 0.1 0.4 180} "expected floating-point number but got \"-O.006\""
-slip {uniaxialMaterial Concrete02 1 -4 -0.002 0 -0.006 0.1 0.4 180} "could not add uniaxialMaterial"
+slip {uniaxialMaterial Concrete02 1 -4 -0.002 0 -0.006 0.1 0.4 180} "a uniaxial material with tag 1 already exists"
 uniaxialMaterial Concrete02 2 -4 -0.002 0 -0.006 0.1 0.4 180
 slip {uniaxialMaterial Steel02 3 60 29000} "Want: uniaxialMaterial Steel02 tag? fy? E? b?"
 uniaxialMaterial Steel01 3 60.0 29000.0 0.01
-slip {section Fiber 1 { patch rect 9 10 1 -7.5 -7.5 7.5 7.5 }} "invalid material ID for patch"
+slip {section Fiber 1 { patch rect 9 10 1 -7.5 -7.5 7.5 7.5 }} "no uniaxial material with tag 9 exists"
 slip {section Fiber 1 { patch rect 1 10 1 -7.5 -7.5 7.5 }} "invalid number of parameters: patch"
 slip {section Fiber 1 { patch rectangle 1 10 1 -7.5 -7.5 7.5 7.5 }} "patch type is not available"
 slip {section Fiber 1 { layer straight 3 3 1.0 7.5 7.5 7.5 }} "invalid number of parameters: layer straight"
@@ -45,8 +45,8 @@ section Fiber 1 {
 geomTransf Linear 1
 slip {geomTransf Pdelta 2} "invalid Type"
 slip {geomTransf Linear} "want: geomTransf type? tag?"
-slip {element forceBeamColumn 1 1 3 1 Lobatto 9 5} "section not found"
-slip {element forceBeamColumn 1 1 3 9 Lobatto 1 5} "transformation not found"
+slip {element forceBeamColumn 1 1 3 1 Lobatto 9 5} "no section with tag 9 exists"
+slip {element forceBeamColumn 1 1 3 9 Lobatto 1 5} "no coordinate transformation with tag 9 exists"
 slip {element forceBeamColumn 1 1 3 1 Lobato 1 5} "invalid secTag"
 slip {element forceBeamColumn 1 1 3 1 Lobatto 1} "Want: element forceBeamColumn eleTag?"
 slip {element forceBeamColumn 1 1 9 1 Lobatto 1 5} "no Node 9 exists in the domain"
@@ -55,11 +55,11 @@ check {[getEleTags] eq ""} "no element was left behind by the slips"
 element forceBeamColumn 1 1 3 1 Lobatto 1 5
 element forceBeamColumn 2 2 4 1 Lobatto 1 5
 slip {element elasticBeamColumn 3 3 4 1e4 29000 1e6} "want: elasticBeamColumn beamId"
-slip {element elasticBeamColumn 3 3 4 1e4 29000 1e6 7} "transformation object not found"
+slip {element elasticBeamColumn 3 3 4 1e4 29000 1e6 7} "no coordinate transformation with tag 7 exists"
 element elasticBeamColumn 3 3 4 1.0e4 29000.0 1.0e6 1
 slip {timeSeries linear 1} "unknown Series type linear"
 timeSeries Linear 1
-slip {pattern Plain 1 9 { load 3 0 -100 0 }} "problem creating TimeSeries"
+slip {pattern Plain 1 9 { load 3 0 -100 0 }} "no time series with tag 9 exists"
 slip {pattern plain 1 1 { load 3 0 -100 0 }} "unknown pattern type plain"
 pattern Plain 1 1 { load 3 0.0 -100.0 0.0; load 4 0.0 -100.0 0.0 }
 slip {constraints plain} "No ConstraintHandler type exists"
@@ -144,7 +144,7 @@ slip {timeSeries Path 1 -filePath g.acc -factor 386.09} "choice of options for P
 slip {timeSeries Path 1 -dt -0.01 -filePath g.acc -factor 386.09} "the time step must be positive"
 slip {timeSeries Path 1 -dt 0.01 -filePath g.acc -factor} "invalid cFactor"
 timeSeries Path 1 -dt 0.01 -filePath g.acc -factor 386.09
-slip {timeSeries Path 1 -dt 0.01 -filePath g.acc} "a series with tag 1 already exists"
+slip {timeSeries Path 1 -dt 0.01 -filePath g.acc} "a time series with tag 1 already exists"
 slip {pattern UniformExcitation 1 1 -accel 9} "invalid accel series"
 slip {pattern UniformExcitation 1 4 -accel 1} "invalid direction 4"
 slip {pattern UniformExcitation 1 1 -acc 1} "invalid series, want - pattern UniformExcitation"

@@ -48,7 +48,7 @@ set cases [list \
     [list "recorder Drift -file d.out -iNode 1 -jNode 2 -dof 1 -perpDirn $min" \
                                                    "WARNING recorder Drift -perpDirn - invalid value $min"] \
     [list "recorder Node -file r.out -nodeRange 0 $max -dof 1 disp" "WARNING recorder Node -nodeRange start? end?"] \
-    [list "element zeroLength 9 2 3 -mat 1 -dir $min" "WARNING zeroLength element 9 not added to the model"] \
+    [list "element zeroLength 9 2 3 -mat 1 -dir $min" "WARNING incorrect direction $min - element zeroLength 9"] \
     [list "element forceBeamColumn 7 2 3 $max 1 1" "the integration rule takes 2 to 10 points, not $max"] \
     [list "integrator DisplacementControl 2 $min 0.1" "WARNING integrator DisplacementControl node dof dU : invalid dof given"] \
     [list "test NormDispIncr 1e-8 $max"            "ERROR: the number of iterations in the test command must be at most 1000000"] \

@@ -67,6 +67,16 @@ checkError {parameter 1 randomVariable 9} "unknown random variable"
 parameter 1 randomVariable 1
 parameter 2 randomVariable 2
 performanceFunction 1 {$par(1) - $par(2)}
+# A cutset of 10^6 components holds a correlation matrix of 10^12 entries: it is refused for want of
+# memory, naming that size, and leaves its tag free.
+logFile cutset.log
+checkError [list cutset 1 {*}[lrepeat 1000000 1]] "a cutset of 10^6 components"
+logFile other.log
+set f [open cutset.log]; set written [read $f]; close $f
+check {[string first "Ran out of memory on init of size 1000000000000\n" $written] >= 0} "the size: $written"
+check {[string first "ERROR: ran out of memory creating cutset \ncutset: 1\n" $written] >= 0} "the refusal: $written"
+cutset 1 1
+remove cutset 1
 functionEvaluator Tcl
 checkError {performanceFunction 2 {$par(1)}} "performanceFunction after functionEvaluator"
 checkEqual [getLSFTags] "1 " "only limit state 1"

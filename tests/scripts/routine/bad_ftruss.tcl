@@ -23,6 +23,6 @@ checkCases {
     {{element fTruss 1 1 2 2.0 E}        "WARNING invalid E\ntruss element: 1"}
     {{element fTruss 1 1 99 2.0 10.0}    "no Node 99 exists"}
     {{element fTruss 1 1 3 2.0 10.0}     "the bar has zero length"}
-    {{element fTruss 10 1 2 2.0 10.0}    "WARNING could not add element to the domain\ntruss element: 10"}
+    {{element fTruss 10 1 2 2.0 10.0}    "WARNING element fTruss 10: an element with tag 10 already exists"}
 }
 checkEqual [getEleTags] "10 " "only the good bar is in the model"

@@ -18,8 +18,8 @@ node 1 0 0; node 2 100 0; node 3 0 0
 section Elastic 1 29000 20 1000
 geomTransf Linear 1
 checkCases {
-    {{element dispBeamColumnWithSensitivity 1 1 2 5 9 1} "WARNING section not found"}
-    {{element dispBeamColumnWithSensitivity 1 1 2 5 1 7} "WARNING transformation not found"}
+    {{element dispBeamColumnWithSensitivity 1 1 2 5 9 1} "no section with tag 9 exists"}
+    {{element dispBeamColumnWithSensitivity 1 1 2 5 1 7} "no coordinate transformation with tag 7 exists"}
     {{element dispBeamColumnWithSensitivity 1 1 2 1 Lobatto 1 25} "takes 2 to 10 points, not 25"}
     {{element dispBeamColumnWithSensitivity 1 1 2 5 1 1 -mass} "WARNING not enough -mass args"}
     {{element dispBeamColumnWithSensitivity 1 1 2 5 1 1 -mass heavy} "WARNING invalid mass"}
@@ -38,7 +38,7 @@ section Elastic 1 29000 20 1000 400 11000 300
 geomTransf Linear 1 0 0 1
 checkCases {
     {{element dispBeamColumnWithSensitivity 1 1 3 5 1 1} "its nodes or its coordinate transformation cannot be used"}
-    {{element dispBeamColumnWithSensitivity 1 1 2 5 1 7} "WARNING transformation not found"}
+    {{element dispBeamColumnWithSensitivity 1 1 2 5 1 7} "no coordinate transformation with tag 7 exists"}
 }
 
 # a good element answers the queries for what it holds and refuses the rest

@@ -151,7 +151,7 @@ checkCases {
     {{nDMaterial MultiaxialCyclicPlasticity x 0 1000 500 10 300 2000 1 0 0.5} "WARNING invalid MultiaxialCyclicPlasticity tag\n"}
     {{nDMaterial MCP 61 0 1000 500 Su 300 2000 1 0 0.5}         "WARNING invalid alpha1\nnDMaterial MultiaxialCyclicPlasticity: 61"}
     {{nDMaterial MCP 61 0 1000 500 10 300 2000 1 0 0.5 e}       "WARNING invalid eta\nnDMaterial MultiaxialCyclicPlasticity: 61"}
-    {{nDMaterial MCP 60 0 1000 500 10 300 2000 1 0 0.5}         "failed to add material"}
+    {{nDMaterial MCP 60 0 1000 500 10 300 2000 1 0 0.5}         "an nDMaterial with tag 60 already exists"}
     {{section PlateFiber 9 60 0.2}                              "WARNING nD material 60 has no plate-fiber form of order 5"}
 }
 puts "bad shell input refused"

@@ -40,7 +40,7 @@ checkCases [list \
     {{element quad 1 1 2 3 x 1 PlaneStress 1}                "WARNING invalid lNode\nFourNodeQuad element: 1"} \
     {{element quad 1 1 2 3 4 t PlaneStress 1}                "WARNING invalid thickness\nFourNodeQuad element: 1"} \
     {{element quad 1 1 2 3 4 1 PlaneStress x}                "WARNING invalid matID\nFourNodeQuad element: 1"} \
-    {{element quad 1 1 2 3 4 1 PlaneStress 9}                "WARNING material not found\nMaterial: 9\nFourNodeQuad element: 1"} \
+    {{element quad 1 1 2 3 4 1 PlaneStress 9}                "no nDMaterial with tag 9 exists"} \
     {{element quad 1 1 2 3 4 1 planestress 1}                "FourNodeQuad::FourNodeQuad -- improper material type: planestressfor FourNodeQuad"} \
     {{element quad 1 1 2 3 4 1 ThreeDimensional 1}           "improper material type: ThreeDimensionalfor FourNodeQuad"} \
     {{element quad 1 1 2 3 4 1 PlaneStress 5}                "FourNodeQuad::FourNodeQuad -- failed to get a copy of material model"} \
@@ -49,11 +49,11 @@ checkCases [list \
     {{element quad 1 1 2 3 99 1 PlaneStress 1}               "no Node 99 exists in the domain"} \
     {{element quad 1 1 4 3 2 1 PlaneStress 1}                "WARNING FourNodeQuad element: 1 - non-positive Jacobian determinant -0.25 at integration point 1"} \
     {{element stdQuad 1 1 2 5 7 1 PlaneStress 1}             "WARNING FourNodeQuad element: 1 - non-positive Jacobian determinant 0"} \
-    {{element quad 100 1 2 3 4 1 PlaneStress 1}              "element with tag 100 already exists in model"} \
+    {{element quad 100 1 2 3 4 1 PlaneStress 1}              "element with tag 100 already exists"} \
     {{element enhancedQuad 1 1 2 3}                          "Want: element EnhancedQuad eleTag? iNode? jNode? kNode? lNode? type? matTag? \n"} \
     {{element enhancedQuad 1 1 2 3 4 Plane 1}                "EnhancedQuad::EnhancedQuad -- improper material type Plane for EnhancedQuad"} \
     {{element enhancedQuad 1 1 4 3 2 PlaneStress 1}          "WARNING EnhancedQuad element: 1 - non-positive Jacobian determinant"} \
-    {{element enhancedQuad 1 1 2 3 4 PlaneStress 9}          "WARNING material not found\nMaterial: 9\nEnhancedQuad element: 1"} \
+    {{element enhancedQuad 1 1 2 3 4 PlaneStress 9}          "no nDMaterial with tag 9 exists"} \
     {{element enhancedQuad 1 1 2 3 4 PlaneStress 5}          "EnhancedQuad::EnhancedQuad -- failed to get a material of type PlaneStress"} \
     {{element Tri31 1 1 2}                                   "Invalid #args, want: element element Tri31 eleTag? iNode? jNode? kNode? thk? type? matTag?"} \
     {{element Tri31 1 1 2 3 1 PlaneStress 1 0 0 0}           "Invalid #args, want: element element Tri31"} \
@@ -68,10 +68,10 @@ checkCases [list \
     {{element bbarQuad 1 1 2 3}                              "Want: element ConstantPressureVolumeQuad eleTag? iNode? jNode? kNode? lNode? matTag?\n"} \
     {{element mixedQuad 1 1 2 3 4 x}                         "WARNING invalid matID\nConstantPressureVolumeQuad element: 1"} \
     {{element bbarQuad 1 1 4 3 2 1}                          "WARNING ConstantPressureVolumeQuad element: 1 - non-positive Jacobian determinant"} \
-    {{element bbarQuad 1 1 2 3 4 9}                          "WARNING material not found\nMaterial: 9\nConstantPressureVolumeQuad element: 1"} \
+    {{element bbarQuad 1 1 2 3 4 9}                          "no nDMaterial with tag 9 exists"} \
     {{element bbarQuad 1 1 2 3 4 5}                          "failed to get a material of type: AxiSymmetric2D\n"} \
     {{element nineNodeMixedQuad 1 1 2 3 4}                   "Want: element NineNodeMixedQuad  eleTag? iNode? jNode? kNode? lNode? mNode, nNode, pNode, qNode, centerNode  matTag?\n"} \
-    {{element nineNodeMixedQuad 1 1 2 3 4 7 8 9 10 11 9}     "WARNING material not found\nMaterial: 9\nNineNodeMixedQuad element: 1"} \
+    {{element nineNodeMixedQuad 1 1 2 3 4 7 8 9 10 11 9}     "no nDMaterial with tag 9 exists"} \
     {{element nineNodeQuad 1 1 4 3 2 10 9 8 7 11 1}          "WARNING NineNodeMixedQuad element: 1 - non-positive Jacobian determinant"} \
     {{element nineNodeMixedQuad 1 1 2 3 4 7 8 9 10 11 5}     "failed to get a material of type: AxiSymmetric2D\n"} \
     {{element stdBrick 1 1 2 3 4 5 6 7 8 1}                  "WARNING Brick element: 1 - node 1 must have 3 DOFs and 3 coordinates"} \
@@ -88,12 +88,12 @@ checkCases [list \
     {{block2D 2 2 200 200 quad "1 PlaneStress 1" {1 0 0 2 1 0 3 1 1 4 0}}    " : invalid number of node args: 1 0 0 2 1 0 3 1 1 4 0\n"} \
     [list {block2D 3 2 200 200 nineNodeMixedQuad 1 -numEleNodes 9 $square} "-numEleNodes 9: numX and numY MUST BOTH BE EVEN\n"] \
     [list {block2D 2 2 200 200 nineNodeMixedQuad 1 -numEleNodes 7 $square} "-numEleNodes numNodes?: invalid numNodes: 7"] \
-    [list {block2D 2 2 200 200 quad "1 PlaneStress 9" $square}  "WARNING material not found\nMaterial: 9\nFourNodeQuad element: 200"] \
+    [list {block2D 2 2 200 200 quad "1 PlaneStress 9" $square}  "WARNING element quad 200: no nDMaterial with tag 9 exists"] \
     [list {block2D 2 2 200 200 quad "1 PlaneStress 5" $square}  "failed to get a copy of material model"] \
     {{block2D 2 2 200 200 quad "1 PlaneStress 1" {1 0 0 2 0 1 3 1 1 4 1 0}} "WARNING FourNodeQuad element: 200 - non-positive Jacobian determinant"} \
     [list {block2D 2 2 1 200 quad "1 PlaneStress 1" $square}    "WARNING failed to add node to the domain\nnode: 1"] \
     [list {block2D 1 1 4 200 quad "1 PlaneStress 1" $square}    "WARNING failed to add node to the domain\nnode: 4"] \
-    [list {block2D 2 2 200 100 quad "1 PlaneStress 1" $square}  "element with tag 100 already exists in model"] \
+    [list {block2D 2 2 200 100 quad "1 PlaneStress 1" $square}  "element with tag 100 already exists"] \
     [list {block3D 1 1 1 200 1 stdBrick 1 $cube}               "WARNING block3D numX? numY? numZ? startNode? startEle? eleType? eleArgs? : model dimension (ndm) must be at least 3\n"] \
 ]
 # the failed generators left the numbering free: the same commands succeed once mended
@@ -113,11 +113,11 @@ set twenty "1 2 3 4 5 6 7 8 1 2 3 4 5 6 7 8 1 2 3 4"
 checkCases [list \
     [list {element stdBrick 1 1 2 3 4 5 6 7}                 "WARNING insufficient arguments\nInput command: element stdBrick 1 1 2 3 4 5 6 7 \n$want"] \
     {{element stdBrick 1 1 2 3 4 5 6 7 x 1}                  "WARNING invalid Node8\nBrick element: 1"} \
-    {{element stdBrick 1 1 2 3 4 5 6 7 8 9}                  "WARNING material not found\nmaterial tag: 9\nBrick element: 1"} \
+    {{element stdBrick 1 1 2 3 4 5 6 7 8 9}                  "no nDMaterial with tag 9 exists"} \
     {{element stdBrick 1 1 2 3 4 5 6 7 8 1 x}                "WARNING invalid b1\nBrick element: 1"} \
     {{element stdBrick 1 1 4 3 2 5 8 7 6 1}                  "WARNING Brick element: 1 - non-positive Jacobian determinant -0.125 at integration point 1"} \
     {{element stdBrick 1 1 2 3 4 5 6 7 99 1}                 "no Node 99 exists in the domain"} \
-    {{element stdBrick 50 1 2 3 4 5 6 7 8 1}                 "element with tag 50 already exists in model"} \
+    {{element stdBrick 50 1 2 3 4 5 6 7 8 1}                 "element with tag 50 already exists"} \
     {{element stdBrick 1 1 2 3 4 5 6 7 8 5}                  "Brick::constructor - failed to get a material of type: ThreeDimensional"} \
     {{element bbarBrick 1 5 6 7 8 1 2 3 4 1}                 "WARNING BbarBrick element: 1 - non-positive Jacobian determinant"} \
     {{element bbarBrick 1 1 2 3 4 5 6 7 8 5}                 "BbarBrick::constructor - failed to get a material of type: ThreeDimensional"} \
@@ -125,7 +125,7 @@ checkCases [list \
     {{element 20NodeBrick 1 1 2 3 4 5 6 7 8 1}               "Want: element 20NodeBrick eleTag?"} \
     [list "element 20NodeBrick 1 $twenty 1"                  "Twenty_Node_Brick::Jacobian3d - Non-positive Jacobian: "] \
     [list "element 20NodeBrick 1 $twenty 5"                  "Twenty_Node_Brick::constructor - failed to get a material of type: ThreeDimensional"] \
-    [list "element 20NodeBrick 1 $twenty 9"                  "material not found"] \
+    [list "element 20NodeBrick 1 $twenty 9"                  "no nDMaterial with tag 9 exists"] \
     {{element quad3d 1 1 2 3}                                "ERROR - FourNodeQuad3d not enough args provided, want: element FourNodeQuad3d tag?"} \
     {{element quad3d 1 1 2 3 4 1 PlaneStress 1 0 0}          "ERROR - FourNodeQuad3d not enough args provided"} \
     {{element quad3d 1 1 2 3 4 1 PlaneStress 1 0 0 0 0 0}    "ERROR - FourNodeQuad3d not enough args provided"} \
@@ -141,8 +141,8 @@ checkCases [list \
     [list {block3D 1 1 z 100 1 stdBrick 1 $cube}             " : invalid numZ: z\n"] \
     {{block3D 1 1 1 100 1 stdBrick 1 {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 28 0 1 1}} " : node tag out of bounds [1, 27]: 28\n"} \
     {{block3D 1 1 1 100 1 stdBrick 1 {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1}}          "Warning : in Block3D, block node 8 is not defined.  No Generation will take place."} \
-    [list {block3D 2 2 2 100 1 stdBrick 9 $cube}             "WARNING material not found\nmaterial tag: 9\nBrick element: 1"] \
-    [list {block3D 2 2 2 100 49 stdBrick 1 $cube}            "element with tag 50 already exists in model"] \
+    [list {block3D 2 2 2 100 1 stdBrick 9 $cube}             "WARNING element stdBrick 1: no nDMaterial with tag 9 exists"] \
+    [list {block3D 2 2 2 100 49 stdBrick 1 $cube}            "element with tag 50 already exists"] \
     [list {block3D 2 2 2 7 100 stdBrick 1 $cube}             "WARNING failed to add node to the domain\nnode: 7"] \
     {{block2D 2 2 200 200 quad3d "1 PlaneStress 1" {1 0 0 0 2 1 0 0 3 1 1 0.5 4 0 1 0}}                   "needs four nodes to be in x-y, y-z, or x-z plane\n"} \
 ]

@@ -42,7 +42,7 @@ checkCases {
     {{element SSPquad 1 1 4 3 2 1 PlaneStrain 1.0} "WARNING SSPquad: Determinant<=0 in tag 1"}
     {{element SSPquad 1 1 2 3 1 1 PlaneStrain 1.0} "WARNING SSPquad: Determinant<=0 in tag 1"}
     {{element SSPquad 1 11 12 13 14 1 PlaneStrain 1.0} "SSPquad::setDomain - node 11 has 3 DOFs, needs 2"}
-    {{element SSPquad 100 1 2 3 4 1 PlaneStrain 1.0} "could not add element"}
+    {{element SSPquad 100 1 2 3 4 1 PlaneStrain 1.0} "an element with tag 100 already exists"}
 }
 # the u-p form
 model basic -ndm 2 -ndf 3
@@ -64,7 +64,7 @@ checkCases [list \
     {{element SSPquadUP 3 21 22 23 24 1 1.0 2.2e6 1.0 1e-4 1e-4 1.0 1e-6 0 b} "WARNING invalid optional data: element SSPquadUP 3"} \
     {{element SSPquadUP 3 21 24 23 22 1 1.0 2.2e6 1.0 1e-4 1e-4 1.0 1e-6}  "WARNING SSPquadUP: Determinant<=0 in tag 3"} \
     {{element SSPquadUP 3 1 2 3 4 1 1.0 2.2e6 1.0 1e-4 1e-4 1.0 1e-6}      "SSPquadUP::setDomain - node 1 has 2 DOFs, needs 3"} \
-    {{element SSPquadUP 200 21 22 23 24 1 1.0 2.2e6 1.0 1e-4 1e-4 1.0 1e-6} "could not add element"} \
+    {{element SSPquadUP 200 21 22 23 24 1 1.0 2.2e6 1.0 1e-4 1e-4 1.0 1e-6} "an element with tag 200 already exists"} \
 ]
 nDMaterial BeamFiber 5 1
 checkCases {{{element SSPquadUP 3 21 22 23 24 5 1.0 2.2e6 1.0 1e-4 1e-4 1.0 1e-6} "SSPquadUP::SSPquadUP - failed to get copy of material model"}}
@@ -85,7 +85,7 @@ checkCases {
     {{element SSPbrick 4 41 42 43 44 45 46 47 48 5}  "SSPbrick::SSPbrick - failed to get copy of material model"}
     {{element SSPbrick 4 45 46 47 48 41 42 43 44 1}  "WARNING SSPbrick: Determinant<=0 in tag 4"}
     {{element SSPbrick 4 31 32 33 34 35 36 37 38 1}  "SSPbrick::setDomain - node 31 has 4 DOFs, needs 3"}
-    {{element SSPbrick 300 41 42 43 44 45 46 47 48 1} "could not add element"}
+    {{element SSPbrick 300 41 42 43 44 45 46 47 48 1} "an element with tag 300 already exists"}
 }
 # the u-p brick on the four-DOF nodes
 set want "Invalid #args, want: element SSPbrickUP eleTag? iNode? jNode? kNode? lNode? mNode? nNode? pNode? qNode? matTag? fBulk? fDen? k1? k2? k3? e? alpha? <b1? b2? b3?>"
@@ -101,7 +101,7 @@ checkCases [list \
     {{element SSPbrickUP 6 35 36 37 38 31 32 33 34 1 2.2e6 1.0 1e-4 1e-4 1e-4 1.0 1e-6} "WARNING SSPbrickUP: Determinant<=0 in tag 6"} \
     {{element SSPbrickUP 6 41 42 43 44 45 46 47 48 1 2.2e6 1.0 1e-4 1e-4 1e-4 1.0 1e-6} "SSPbrickUP::setDomain - node 41 has 3 DOFs, needs 4"} \
     {{element SSPbrickUP 6 31 32 33 34 35 36 37 38 5 2.2e6 1.0 1e-4 1e-4 1e-4 1.0 1e-6} "SSPbrickUP::SSPbrickUP - failed to get copy of material model"} \
-    {{element SSPbrickUP 400 31 32 33 34 35 36 37 38 1 2.2e6 1.0 1e-4 1e-4 1e-4 1.0 1e-6} "could not add element"} \
+    {{element SSPbrickUP 400 31 32 33 34 35 36 37 38 1 2.2e6 1.0 1e-4 1e-4 1e-4 1.0 1e-6} "an element with tag 400 already exists"} \
 ]
 
 # twelve words: the surplus is ignored

@@ -17,7 +17,7 @@ checkCases {
     {{element zeroLengthSection 1 y 2 1}             "WARNING invalied iNode y"}
     {{element zeroLengthSection 1 1 z 1}             "WARNING invalid jNode z"}
     {{element zeroLengthSection 1 1 2 s}             "WARNING invalid secTag s"}
-    {{element zeroLengthSection 1 1 2 9}             "zeroLengthSection -- no section with tag 9 exists in Domain"}
+    {{element zeroLengthSection 1 1 2 9}             "WARNING element zeroLengthSection 1: no section with tag 9 exists"}
     {{element zeroLengthSection 1 1 2 1 -orient 1 0 0} "WARNING not enough paramaters after -orient flag for ele 1"}
     {{element zeroLengthSection 1 1 2 1 -orient 1 0 a 0 1 0} "WARNING invalid -orient value for ele  1a"}
     {{element zeroLengthSection 1 1 2 1 -orient 1 0 0 2 0 0} "ZeroLengthSection::setUp -- invalid vectors to constructor"}

@@ -111,15 +111,12 @@ puts "script-done"
 close $f
 catch {exec $env(TREMVALE) msgs.tcl 2>@1} out
 foreach text {
-    "MapOfTaggedObjects::addComponent - not adding as one with similar tag exists, tag: 1"
-    "WARNING could not add uniaxialMaterial to the modelbuilder"
-    "Elastic tag: 1"
+    "a uniaxial material with tag 1 already exists"
     "WARNING invalid number of arguments"
     "Input command: uniaxialMaterial Elastic 2 100.0 0.1 7 "
     "Want: uniaxialMaterial Elastic tag? E? <eta?>"
     "WARNING invalid E\nuniaxialMaterial Elastic: 3"
-    "UniaxialMaterial *getUniaxialMaterial(int tag) - none found with tag: 77"
-    "WARNING component material does not exist\nComponent material: 77\nuniaxialMaterial Parallel: 4"
+    "WARNING uniaxialMaterial Parallel 4: no uniaxial material with tag 77 exists"
     "WARNING invalid option:-maximum uniaxialMaterial MinMax tag: 5"
     "WARNING expecting -strain but got -strains\nuniaxialMaterial ElasticMultiLinear: 6"
     "SluvanMaterial::invokeSubroutine -- Clough1 subroutine not yet linked"

@@ -46,10 +46,10 @@ checkCases [list \
     [list {element quadUP 1 1 2 3 4 1.0 1 2.2e6 1.0 1e-4 x}      "WARNING invalid vertical permeability\n$tail"] \
     [list {element quadUP 1 1 2 3 4 1.0 1 2.2e6 1.0 1e-4 1e-4 0 z} "WARNING invalid b2\n$tail"] \
     [list {element quadUP 1 1 2 3 4 1.0 1 2.2e6 1.0 1e-4 1e-4 0 0 p} "WARNING invalid pressure\n$tail"] \
-    [list {element quadUP 1 1 2 3 4 1.0 9 2.2e6 1.0 1e-4 1e-4}   "WARNING material not found\nMaterial: 9\n$tail"] \
+    [list {element quadUP 1 1 2 3 4 1.0 9 2.2e6 1.0 1e-4 1e-4}   "no nDMaterial with tag 9 exists"] \
     {{element quadUP 1 1 4 3 2 1.0 1 2.2e6 1.0 1e-4 1e-4}       "WARNING FourNodeQuadUP: Determinant<=0 in tag 1"} \
     {{element quadUP 1 11 12 13 14 1.0 1 2.2e6 1.0 1e-4 1e-4}   "FourNodeQuadUP::setDomain - node 11 has 2 DOFs, needs 3"} \
-    [list {element quadUP 100 1 2 3 4 1.0 1 2.2e6 1.0 1e-4 1e-4} "WARNING could not add element to the domain\nFourNodeQuadUP element: 100"] \
+    [list {element quadUP 100 1 2 3 4 1.0 1 2.2e6 1.0 1e-4 1e-4} "an element with tag 100 already exists"] \
 ]
 # the B-bar form shares the words and checks, with its own texts
 set wantBbar "Want: element bbarQuadUP eleTag? iNode? jNode? kNode? lNode? thk? type? matTag? bulk? rho? perm_x? perm_y? <b1? b2? pressure? dM? dK?>"
@@ -57,10 +57,10 @@ checkCases [list \
     [list {element bbarQuadUP 1 1 2 3 4 1.0 1 2.2e6 1.0 1e-4} "WARNING insufficient arguments\nInput command: element bbarQuadUP 1 1 2 3 4 1.0 1 2.2e6 1.0 1e-4 \n$wantBbar"] \
     {{element bbarQuadUP x 1 2 3 4 1.0 1 2.2e6 1.0 1e-4 1e-4}   "WARNING invalid BBarFourNodeQuadUP eleTag\n"} \
     {{element bbarQuadUP 1 1 2 3 4 1.0 1 2.2e6 1.0 1e-4 -1e-4}  "WARNING invalid vertical permeability\nBBarFourNodeQuadUP element: 1"} \
-    {{element bbarQuadUP 1 1 2 3 4 1.0 9 2.2e6 1.0 1e-4 1e-4}   "WARNING material not found\nMaterial: 9\nBBarFourNodeQuadUP element: 1"} \
+    {{element bbarQuadUP 1 1 2 3 4 1.0 9 2.2e6 1.0 1e-4 1e-4}   "no nDMaterial with tag 9 exists"} \
     {{element bbarQuadUP 1 1 4 3 2 1.0 1 2.2e6 1.0 1e-4 1e-4}   "WARNING BBarFourNodeQuadUP: Determinant<=0 in tag 1"} \
     {{element bbarQuadUP 1 11 12 13 14 1.0 1 2.2e6 1.0 1e-4 1e-4} "BBarFourNodeQuadUP::setDomain - node 11 has 2 DOFs, needs 3"} \
-    {{element bbarQuadUP 100 1 2 3 4 1.0 1 2.2e6 1.0 1e-4 1e-4} "WARNING could not add element to the domain\nBBarFourNodeQuadUP element: 100"} \
+    {{element bbarQuadUP 100 1 2 3 4 1.0 1 2.2e6 1.0 1e-4 1e-4} "an element with tag 100 already exists"} \
 ]
 # the nine-four node quadrilateral: corners with 3 DOFs, the others with 2
 model basic -ndm 2 -ndf 2
@@ -75,7 +75,7 @@ checkCases [list \
     [list [list element 9_4_QuadUP x {*}$nine 1.0 1 2.2e6 1.0 1e-4 1e-4] "WARNING invalid 9_4_QuadUP eleTag\n"] \
     [list [list element 9_4_QuadUP 7 1 2 3 4 55 56 57 58 n 1.0 1 2.2e6 1.0 1e-4 1e-4] "WARNING invalid Node\n$tail9"] \
     [list [list element 9_4_QuadUP 7 {*}$nine 1.0 1 0.0 1.0 1e-4 1e-4] "WARNING invalid fluid bulk modulus\n$tail9"] \
-    [list [list element 9_4_QuadUP 7 {*}$nine 1.0 9 2.2e6 1.0 1e-4 1e-4] "WARNING material not found\nMaterial: 9\n$tail9"] \
+    [list [list element 9_4_QuadUP 7 {*}$nine 1.0 9 2.2e6 1.0 1e-4 1e-4] "no nDMaterial with tag 9 exists"] \
     [list [list element 9_4_QuadUP 7 1 2 3 4 65 66 67 68 69 1.0 1 2.2e6 1.0 1e-4 1e-4] "FATAL ERROR NineFourNodeQuadUP, has wrong number of DOFs at its nodes 7"] \
     [list [list element 9_4_QuadUP 7 1 4 3 2 58 57 56 55 59 1.0 1 2.2e6 1.0 1e-4 1e-4] "WARNING NineFourNodeQuadUP: Determinant<=0 in tag 7"] \
 ]
@@ -117,17 +117,17 @@ checkCases [list \
     [list [list element brickUP 3 {*}$cube 1 2.2e6 -1.0 1e-4 1e-4 1e-4] "WARNING invalid fluid mass density\n$tail"] \
     [list [list element brickUP 3 {*}$cube 1 2.2e6 1.0 1e-4 1e-4 -1e-4] "WARNING invalid permeability_z\n$tail"] \
     [list [list element brickUP 3 {*}$cube 1 2.2e6 1.0 1e-4 1e-4 1e-4 0 0 z] "WARNING invalid b3\n$tail"] \
-    [list [list element brickUP 3 {*}$cube 9 2.2e6 1.0 1e-4 1e-4 1e-4] "WARNING material not found\nMaterial: 9\n$tail"] \
+    [list [list element brickUP 3 {*}$cube 9 2.2e6 1.0 1e-4 1e-4 1e-4] "no nDMaterial with tag 9 exists"] \
     [list [list element brickUP 3 45 46 47 48 41 42 43 44 1 2.2e6 1.0 1e-4 1e-4 1e-4] "WARNING BrickUP: Determinant<=0 in tag 3"] \
     [list [list element brickUP 3 31 32 33 34 35 36 37 38 1 2.2e6 1.0 1e-4 1e-4 1e-4] "FATAL ERROR BrickUP (3): has differing number of DOFs at its nodes"] \
-    [list [list element brickUP 300 {*}$cube 1 2.2e6 1.0 1e-4 1e-4 1e-4] "WARNING could not add element to the domain\nbrickUP element: 300"] \
+    [list [list element brickUP 300 {*}$cube 1 2.2e6 1.0 1e-4 1e-4 1e-4] "an element with tag 300 already exists"] \
 ]
 # the B-bar brick: its own texts
 checkCases [list \
     [list [list element bbarBrickUP 3 {*}$cube 1 2.2e6 1.0 1e-4 1e-4] "Want: element BBarBrickUP eleTag? N1? N2? N3? N4? N5? N6? N7? N8? matTag? bulk? rhof? perm_x? perm_y? perm_z? <b1? b2? b3?>"] \
     [list [list element bbarBrickUP x {*}$cube 1 2.2e6 1.0 1e-4 1e-4 1e-4] "WARNING invalid BBarBrickUP eleTag\n"] \
     [list [list element bbarBrickUP 3 {*}$cube 1 2.2e6 1.0 x 1e-4 1e-4] "WARNING invalid permeability_x\nBBarBrickUP element: 3"] \
-    [list [list element bbarBrickUP 3 {*}$cube 9 2.2e6 1.0 1e-4 1e-4 1e-4] "WARNING material not found\nMaterial: 9\nBBarBrickUP element: 3"] \
+    [list [list element bbarBrickUP 3 {*}$cube 9 2.2e6 1.0 1e-4 1e-4 1e-4] "no nDMaterial with tag 9 exists"] \
     [list [list element bbarBrickUP 3 45 46 47 48 41 42 43 44 1 2.2e6 1.0 1e-4 1e-4 1e-4] "WARNING BBarBrickUP: Determinant<=0 in tag 3"] \
     [list [list element bbarBrickUP 3 31 32 33 34 35 36 37 38 1 2.2e6 1.0 1e-4 1e-4 1e-4] "FATAL ERROR BBarBrickUP (3): has differing number of DOFs at its nodes"] \
 ]
@@ -138,7 +138,7 @@ checkCases [list \
     [list [list element 20_8_BrickUP 8 {*}$cube 1 2.2e6 1.0 1e-4 1e-4 1e-4] "Want: element 20_8_BrickUP eleTag? N1? ... N20? matTag? bulk? rhof? perm_x? perm_y? perm_z? <b1? b2? b3?>"] \
     [list [list element 20_8_BrickUP x {*}$twenty 1 2.2e6 1.0 1e-4 1e-4 1e-4] "WARNING invalid 20_8_BrickUP eleTag\n"] \
     [list [list element 20_8_BrickUP 8 {*}$twenty 1 2.2e6 1.0 1e-4 1e-4 -1e-4] "WARNING invalid permeability_z\n20_8_BrickUP element: 8"] \
-    [list [list element 20_8_BrickUP 8 {*}$twenty 9 2.2e6 1.0 1e-4 1e-4 1e-4] "WARNING material not found\nMaterial: 9\n20_8_BrickUP element: 8"] \
+    [list [list element 20_8_BrickUP 8 {*}$twenty 9 2.2e6 1.0 1e-4 1e-4 1e-4] "no nDMaterial with tag 9 exists"] \
     [list [list element 20_8_BrickUP 8 {*}$twenty 1 2.2e6 1.0 1e-4 1e-4 1e-4] "TwentyEightNodeBrickUP::Jacobian3d - Non-positive Jacobian"] \
     [list [list element 20_8_BrickUP 8 {*}[lrepeat 20 41] 1 2.2e6 1.0 1e-4 1e-4 1e-4] "FATAL ERROR TwentyEightNodeBrickUP (8): has wrong number of DOFs at its nodes"] \
 ]

@@ -25,9 +25,9 @@ set bad {
     {{cyclicModel quadratic 7 0.5 r}
         "WARNING invalid arg[4]\n"}
     {{cyclicModel linear 1}
-        "TclModelBuilder::addCyclicModel() - failed to add : "}
+        "WARNING cyclicModel linear 1: a cyclic model with tag 1 already exists"}
     {{cyclicModel linear 2}
-        "WARNING TclElmtBuilder - could not add cycModel to domain 2\n\a"}
+        "WARNING cyclicModel linear 2: a cyclic model with tag 2 already exists"}
 }
 
 set f [open bad_cyclic_cmds.tcl w]

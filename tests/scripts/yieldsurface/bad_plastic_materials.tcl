@@ -36,7 +36,7 @@ set bad {
     {{plasticMaterial null q}
         "WARNING invalid  PlaticHardening quadrReducing tag\n"}
     {{plasticMaterial null 1}
-        "TclModelBuilder::addPlasticMaterial() - failed to add Material: +Plastic Material: 1\n"}
+        "WARNING plasticMaterial null 1: a plastic material with tag 1 already exists"}
 }
 
 set f [open bad_plastic_cmds.tcl w]

@@ -28,8 +28,8 @@ eval $setup
 set bad {
     {{yieldSurface_BC Orbison2D}
         "WARNING insufficient number of uniaxial material arguments\nWant: yieldSurfaceBC type? tag? <specific material args>\n"}
-    {{yieldSurface_BC Circle2D 5}
-        "Warning - unknown yield surface type \nInput command: yieldSurface_BC Circle2D 5 \n"}
+    {{yieldSurface_BC Circle2D 9}
+        "Warning - unknown yield surface type \nInput command: yieldSurface_BC Circle2D 9 \n"}
     {{yieldSurface_BC ElTawil2D 10 1.0 2.0 3.0 4.0}
         "WARNING invalid number of arguments\nInput command: yieldSurface_BC ElTawil2D 10 1.0 2.0 3.0 4.0 \nWant: yieldSurfaceBC ElTawil2D tag? xBal? yBal? yPos? yNeg? ys_model_tag?\n"}
     {{yieldSurface_BC null 10 3}
@@ -63,7 +63,7 @@ set bad {
     {{yieldSurface_BC Hajjar2D 10 1 10 d 0.5 5 50}
         "WARNING invalid b \nyieldSurfaceBC Hajjar2D  tag: 10\n"}
     {{yieldSurface_BC Orbison2D 1 100 500 1}
-        "WARNING could not add YieldSurfaceBC to the domain\n\nYield Surface No: 1 type: Orbison2D\n"}
+        "WARNING yieldSurface_BC Orbison2D 1: a yield surface with tag 1 already exists"}
     {{ysEvolutionModel kinematic2d01 10 0.1 1 1 0}
         "Unkown YS_Evolution type: kinematic2d01\n"}
     {{ysEvolutionModel null 10}
@@ -93,7 +93,7 @@ set bad {
     {{section YS_Section2d01 1 1000 10 50 1 z}
         "WARNING invalid algo\n section: 1\n"}
     {{ysEvolutionModel isotropic2D01 2 0.1 1 1}
-        "WARNING could not add hardening model to the domain\nIsotropic2D01 \n"}
+        "WARNING ysEvolutionModel isotropic2D01 2: a yield-surface evolution model with tag 2 already exists"}
 }
 
 set f [open bad_ys_cmds.tcl w]

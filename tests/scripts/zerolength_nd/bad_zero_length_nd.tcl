@@ -17,7 +17,7 @@ nDMaterial PlaneStress 2 1
 uniaxialMaterial Elastic 3 50.0
 checkCases {
     {{element zeroLengthND 1 1 2}                      "WARNING too few arguments %s %s %s\n"}
-    {{element zeroLengthND 1 1 2 7}                    "zeroLengthND -- no NDMaterial with tag 7"}
+    {{element zeroLengthND 1 1 2 7}                    "WARNING element zeroLengthND 1: no nDMaterial with tag 7 exists"}
     {{element zeroLengthND 1 1 2 2 3}                  "ZeroLengthND::ZeroLengthND-- NDMaterial not of order 2\n"}
     {{element zeroLengthND 1 4 5 2}                    "ZeroLengthND::setDomain -  element only works for 3 (2d) or 6 (3d) dof per node\n"}
     {{element zeroLengthND 1 1 4 2}                    "ZeroLengthND::setDomain -- nodes have differing dof's at end"}

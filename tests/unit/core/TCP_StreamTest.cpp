@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "channel/socket/NetTestEnvironment.h"
+#include "core/LostOutput.h"
 #include "core/Vector.h"
 
 namespace {
@@ -62,7 +63,8 @@ TEST(TCP_StreamBadInput, NoConnectionDiscardsEverything) {
     close(udp);
 }
 
-// The receiver goes away: the failed send is reported once and the stream stops.
+// The receiver goes away: the failed send is reported once, naming the destination, which is kept
+// as lost output (so the run ends with status 1 and lostOutputFiles names it), and the stream stops.
 TEST(TCP_StreamBadInput, FailedSendReportedOnceThenDiscards) {
     int port = 0;
     int listener = rawLoopbackSocket(SOCK_STREAM, &port);
@@ -79,5 +81,10 @@ TEST(TCP_StreamBadInput, FailedSendReportedOnceThenDiscards) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(stream.isConnected());
-    EXPECT_NE(err.find("TCP_Stream - failed to send"), std::string::npos);
+    const std::string destination = "127.0.0.1:" + std::to_string(port);
+    EXPECT_NE(err.find("TCP_Stream - failed to send data to " + destination + ": the stream is incomplete"),
+              std::string::npos)
+        << err;
+    ASSERT_FALSE(LostOutput::files().empty());
+    EXPECT_EQ(LostOutput::files().back(), destination);
 }

@@ -13,6 +13,7 @@
 #include "element/beamintegration/HingeRadauBeamIntegration.h"
 #include "element/beamintegration/HingeRadauTwoBeamIntegration.h"
 #include "element/crdtransf/CrdTransf.h"
+#include "interpreter/ModelTags.h"
 #include "interpreter/TclModelBuilder.h"
 
 static bool isRadauHinge(const char *type) {
@@ -23,22 +24,20 @@ bool findBeamWithHingesParts(TclModelBuilder *theBuilder, Domain *theDomain, con
                              int ndJ, int secTagI, double lenI, int secTagJ, double lenJ, int transfTag,
                              SectionForceDeformation *&secI, SectionForceDeformation *&secJ,
                              CrdTransf *&theTransf) {
+    const std::string who = std::string("element ") + type + " " + std::to_string(tag);
     secI = theBuilder->getSection(secTagI);
     if (secI == nullptr) {
-        errorStream << "WARNING section I does not exist\n" << "section: " << secTagI << "\nBeamWithHinges: " << tag
-                    << "\n";
+        ModelTags::reportMissing(who + ", section I", "section", secTagI);
         return false;
     }
     secJ = theBuilder->getSection(secTagJ);
     if (secJ == nullptr) {
-        errorStream << "WARNING section J does not exist\n" << "section: " << secTagJ << "\nBeamWithHinges: " << tag
-                    << "\n";
+        ModelTags::reportMissing(who + ", section J", "section", secTagJ);
         return false;
     }
-    theTransf = getCrdTransf(transfTag);
+    theTransf = findCrdTransf(transfTag);
     if (theTransf == nullptr) {
-        errorStream << "WARNING geometric transformation does not exist\n" << "geometric transformation: " << transfTag
-                    << "\nBeamWithHinges: " << tag << "\n";
+        ModelTags::reportMissing(who, "coordinate transformation", transfTag);
         return false;
     }
     if (lenI < 0.0 || lenJ < 0.0) {

@@ -11,6 +11,7 @@
 #include "element/beamcolumn/ElasticBeam3d.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "element/crdtransf/FrameGeometryCheck.h"
+#include "interpreter/ModelTags.h"
 #include "interpreter/ScriptLocation.h"
 #include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
@@ -157,9 +158,9 @@ int TclModelBuilder_addElasticBeamColumn(ClientData, Tcl_Interp *interp, int arg
             errorStream << "WARNING invalid transTag - elasticBeamColumn " << beamId << " iNode jNode A E I transTag\n";
             return TCL_ERROR;
         }
-        CrdTransf *theTransf = getCrdTransf(transTag);
+        CrdTransf *theTransf = findCrdTransf(transTag);
         if (theTransf == nullptr) {
-            errorStream << "WARNING transformation object not found - elasticBeamColumn " << beamId;
+            ModelTags::reportMissing(std::string("element ") + type + " " + std::to_string(beamId), "coordinate transformation", transTag);
             return TCL_ERROR;
         }
         if (massError != 0)
@@ -206,8 +207,7 @@ int TclModelBuilder_addElasticBeamColumn(ClientData, Tcl_Interp *interp, int arg
             SectionForceDeformation *theSection = theBuilder->getSection(secTag);
             if (theSection == nullptr) {
                 // a missing section would leave the element without properties: refused
-                errorStream << "WARNING section not found - elasticBeamColumn " << beamId << " section " << secTag
-                            << "\n";
+                ModelTags::reportMissing(std::string("element ") + type + " " + std::to_string(beamId), "section", secTag);
                 return TCL_ERROR;
             }
             if (Tcl_GetInt(interp, w[5], &transTag) != TCL_OK) {
@@ -215,9 +215,9 @@ int TclModelBuilder_addElasticBeamColumn(ClientData, Tcl_Interp *interp, int arg
                             << " iNode jNode sectionTag? transfTag?\n";
                 return TCL_ERROR;
             }
-            CrdTransf *theTransf = getCrdTransf(transTag);
+            CrdTransf *theTransf = findCrdTransf(transTag);
             if (theTransf == nullptr) {
-                errorStream << "WARNING transformation object not found - elasticBeamColumn " << beamId;
+                ModelTags::reportMissing(std::string("element ") + type + " " + std::to_string(beamId), "coordinate transformation", transTag);
                 return TCL_ERROR;
             }
             if (massError != 0)
@@ -239,9 +239,9 @@ int TclModelBuilder_addElasticBeamColumn(ClientData, Tcl_Interp *interp, int arg
             errorStream << "WARNING invalid transTag - elasticBeamColumn " << beamId << tail;
             return TCL_ERROR;
         }
-        CrdTransf *theTransf = getCrdTransf(transTag);
+        CrdTransf *theTransf = findCrdTransf(transTag);
         if (theTransf == nullptr) {
-            errorStream << "WARNING transformation object not found - elasticBeamColumn " << beamId;
+            ModelTags::reportMissing(std::string("element ") + type + " " + std::to_string(beamId), "coordinate transformation", transTag);
             return TCL_ERROR;
         }
         if (massError != 0)

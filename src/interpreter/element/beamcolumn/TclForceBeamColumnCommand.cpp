@@ -41,6 +41,7 @@
 #include "element/beamintegration/UserDefinedHingeIntegration.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "interpreter/SkippedWords.h"
+#include "interpreter/ModelTags.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/section/SectionForceDeformation.h"
 
@@ -115,6 +116,8 @@ struct Parse {
     const char *keyword;
     int eleTag;
     void ident() const { errorStream << keyword << " element: " << eleTag << "\n"; }
+    // "element forceBeamColumn 3", as the one-line messages name the command
+    std::string who() const { return "element " + std::string(keyword) + " " + std::to_string(eleTag); }
     bool getInt(int pos, int &value, const char *what) const {
         if (pos >= argc || Tcl_GetInt(interp, argv[pos], &value) != TCL_OK) {
             errorStream << "WARNING invalid " << what << "\n";
@@ -135,12 +138,8 @@ struct Parse {
 
 SectionForceDeformation *findSection(TclModelBuilder *builder, int tag, const Parse &p) {
     SectionForceDeformation *s = builder->getSection(tag);
-    if (s == nullptr) {
-        errorStream << "WARNING section not found\n";
-        errorStream << "Section: " << tag;
-        errorStream << "\n";
-        p.ident();
-    }
+    if (s == nullptr)
+        ModelTags::reportMissing(p.who(), "section", tag);
     return s;
 }
 
@@ -444,12 +443,9 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
     int transfTag = 0;
 
     auto lookTransf = [&](int tag) -> bool {
-        theTransf = getCrdTransf(tag);
+        theTransf = findCrdTransf(tag);
         if (theTransf == nullptr) {
-            errorStream << "WARNING transformation not found\n";
-            errorStream << "transformation: " << tag;
-            errorStream << "\n";
-            p.ident();
+            ModelTags::reportMissing(p.who(), "coordinate transformation", tag);
             return false;
         }
         return true;
@@ -766,18 +762,18 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
         ok = e->isValid();
         theElement = e;
     }
+    std::unique_ptr<Element> owned(theElement);  // until the Domain holds it
     if (!ok) {
         errorStream << "WARNING could not create element (check the sections and the transformation)\n";
         p.ident();
-        delete theElement;
         return TCL_ERROR;
     }
     if (!theDomain->addElement(theElement)) {
         errorStream << "WARNING could not add element to the domain\n";
         p.ident();
-        delete theElement;
         return TCL_ERROR;
     }
+    owned.release();
     if (ndm == 3 && !spatialElementReady(theElement)) {
         // a spatial element whose nodes or orientation are unusable is refused, not kept inert
         errorStream << "WARNING " << keyword << " element " << p.eleTag

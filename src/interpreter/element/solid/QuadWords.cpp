@@ -1,3 +1,4 @@
+#include "interpreter/ModelTags.h"
 #include "interpreter/element/solid/QuadWords.h"
 
 #include "core/StandardStream.h"
@@ -49,8 +50,7 @@ int readQuadWords(Tcl_Interp *interp, int argc, const char **argv, TclModelBuild
                 return fail(optionalNames[i]);
     out.material = theBuilder->getNDMaterial(matTag);
     if (out.material == nullptr) {
-        errorStream << "WARNING material not found\n" << "Material: " << matTag << "\n" << className << " element: "
-                    << tag << "\n";
+        ModelTags::reportMissing(ModelTags::head(argc, argv, 3), "nDMaterial", matTag);
         return TCL_ERROR;
     }
     return TCL_OK;

@@ -3,6 +3,8 @@
 // fails removes every node and element it made.
 #include <climits>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -23,15 +25,20 @@ namespace {
 const char *const usage2D = "WARNING block2D numX? numY? startNode? startEle? eleType? eleArgs?";
 const char *const usage3D = "WARNING block3D numX? numY? numZ? startNode? startEle? eleType? eleArgs?";
 
-// What a generator made so far, taken out of the Domain again when it fails.
+// What a generator made so far, taken out of the Domain again when it fails (its words, an element
+// command it evaluated, or the memory for the next node or element). The lists are given room for
+// the whole mesh first, so that recording what was made never needs memory.
 struct Generated {
     Domain *domain;
     std::vector<int> nodes, elements;
+    Generated(Domain *domain, double numNodes, double numElements) : domain(domain) {
+        nodes.reserve(static_cast<size_t>(numNodes));
+        elements.reserve(static_cast<size_t>(numElements));
+    }
     int fail() {
-        for (auto it = elements.rbegin(); it != elements.rend(); ++it)
-            delete domain->removeElement(*it);
-        for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-            delete domain->removeNode(*it);
+        domain->removeMadeTogether(elements, nodes);
+        elements.clear();
+        nodes.clear();
         return TCL_ERROR;
     }
 };
@@ -79,12 +86,12 @@ bool readPoints(Tcl_Interp *interp, const char *list, int ndm, int maxPoint, con
 }
 
 bool addGeneratedNode(Generated &made, int tag, int ndf, int ndm, const Vector &x) {
-    Node *node = ndm == 2 ? new Node(tag, ndf, x(0), x(1)) : new Node(tag, ndf, x(0), x(1), x(2));
-    if (!made.domain->addNode(node)) {
+    std::unique_ptr<Node> node(ndm == 2 ? new Node(tag, ndf, x(0), x(1)) : new Node(tag, ndf, x(0), x(1), x(2)));
+    if (!made.domain->addNode(node.get())) {
         errorStream << "WARNING failed to add node to the domain\n" << "node: " << tag << "\n";
-        delete node;
         return false;
     }
+    node.release();
     made.nodes.push_back(tag);
     return true;
 }
@@ -97,11 +104,12 @@ bool addGeneratedElement(Generated &made, Tcl_Interp *interp, const char *type, 
     for (int a = 0; a < offsets.Size(); a++)
         text.append(" ").append(std::to_string(startNode + offsets(a))).append(" ");
     text.append(args);
-    if (Tcl_Eval(interp, text.c_str()) != TCL_OK)
-        return false;
-    if (made.domain->getElement(tag) != nullptr)
+    // an element the command added before it failed is the generator's to take out again
+    const bool existed = made.domain->getElement(tag) != nullptr;
+    const int code = Tcl_Eval(interp, text.c_str());
+    if (!existed && made.domain->getElement(tag) != nullptr)
         made.elements.push_back(tag);
-    return true;
+    return code == TCL_OK;
 }
 
 // A positive count or a tag, with the generator's message for a bad word.
@@ -190,19 +198,24 @@ int TclModelBuilder_block2D(ClientData, Tcl_Interp *interp, int argc, const char
     if (block.getErrorFlag() != 0)
         return TCL_ERROR;
 
-    Generated made{activeDomain, {}, {}};
-    for (int j = 0; j <= numY; j++)
-        for (int i = 0; i <= numX; i++)
-            if (!addGeneratedNode(made, startNode + i + j * (numX + 1), ndf, ndm, block.getNodalCoords(i, j)))
-                return made.fail();
     const int elementsX = numNodes == 9 ? numX / 2 : numX, elementsY = numNodes == 9 ? numY / 2 : numY;
-    std::string text;
-    int tag = startEle;
-    for (int j = 0; j < elementsY; j++)
-        for (int i = 0; i < elementsX; i++, tag++)
-            if (!addGeneratedElement(made, interp, argv[5], tag, block.getElementNodes(i, j), startNode, argv[6],
-                                     text))
-                return made.fail();
+    Generated made(activeDomain, (numX + 1.0) * (numY + 1.0), static_cast<double>(elementsX) * elementsY);
+    try {
+        for (int j = 0; j <= numY; j++)
+            for (int i = 0; i <= numX; i++)
+                if (!addGeneratedNode(made, startNode + i + j * (numX + 1), ndf, ndm, block.getNodalCoords(i, j)))
+                    return made.fail();
+        std::string text;
+        int tag = startEle;
+        for (int j = 0; j < elementsY; j++)
+            for (int i = 0; i < elementsX; i++, tag++)
+                if (!addGeneratedElement(made, interp, argv[5], tag, block.getElementNodes(i, j), startNode, argv[6],
+                                         text))
+                    return made.fail();
+    } catch (const std::bad_alloc &) {
+        made.fail();
+        throw;
+    }
     SkippedWords::warnRest("block2D", "", argc, argv, listWord + 1);
     return TCL_OK;
 }
@@ -252,21 +265,26 @@ int TclModelBuilder_block3D(ClientData, Tcl_Interp *interp, int argc, const char
     if (block.getUndefinedCorner() != 0)
         return TCL_ERROR;
 
-    Generated made{activeDomain, {}, {}};
-    for (int k = 0; k <= numZ; k++)
-        for (int j = 0; j <= numY; j++)
-            for (int i = 0; i <= numX; i++)
-                if (!addGeneratedNode(made, startNode + i + j * (numX + 1) + k * (numX + 1) * (numY + 1), ndf, 3,
-                                      block.getNodalCoords(i, j, k)))
-                    return made.fail();
-    std::string text;
-    int tag = startEle;
-    for (int k = 0; k < numZ; k++)
-        for (int j = 0; j < numY; j++)
-            for (int i = 0; i < numX; i++, tag++)
-                if (!addGeneratedElement(made, interp, argv[6], tag, block.getElementNodes(i, j, k), startNode,
-                                         argv[7], text))
-                    return made.fail();
+    Generated made(activeDomain, (numX + 1.0) * (numY + 1.0) * (numZ + 1.0), static_cast<double>(numX) * numY * numZ);
+    try {
+        for (int k = 0; k <= numZ; k++)
+            for (int j = 0; j <= numY; j++)
+                for (int i = 0; i <= numX; i++)
+                    if (!addGeneratedNode(made, startNode + i + j * (numX + 1) + k * (numX + 1) * (numY + 1), ndf, 3,
+                                          block.getNodalCoords(i, j, k)))
+                        return made.fail();
+        std::string text;
+        int tag = startEle;
+        for (int k = 0; k < numZ; k++)
+            for (int j = 0; j < numY; j++)
+                for (int i = 0; i < numX; i++, tag++)
+                    if (!addGeneratedElement(made, interp, argv[6], tag, block.getElementNodes(i, j, k), startNode,
+                                             argv[7], text))
+                        return made.fail();
+    } catch (const std::bad_alloc &) {
+        made.fail();
+        throw;
+    }
     SkippedWords::warnRest("block3D", "", argc, argv, 9);
     return TCL_OK;
 }

@@ -1,3 +1,4 @@
+#include "interpreter/ModelTags.h"
 #include "interpreter/element/solid/SolidCommandSupport.h"
 #include "interpreter/element/solid/TclSolidElementCommands.h"
 #include "interpreter/SkippedWords.h"
@@ -42,8 +43,7 @@ int TclModelBuilder_addBrick(ClientData, Tcl_Interp *interp, int argc, const cha
         return fail("matTag");
     NDMaterial *material = theBuilder->getNDMaterial(matTag);
     if (material == nullptr) {
-        errorStream << "WARNING material not found\n" << "material tag: " << matTag << "\nBrick element: " << tag
-                    << "\n";
+        ModelTags::reportMissing(ModelTags::head(argc, argv, 3), "nDMaterial", matTag);
         return TCL_ERROR;
     }
     double b[3] = {0.0, 0.0, 0.0};

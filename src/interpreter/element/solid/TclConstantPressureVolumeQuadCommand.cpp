@@ -1,3 +1,4 @@
+#include "interpreter/ModelTags.h"
 #include "interpreter/element/solid/SolidCommandSupport.h"
 #include "interpreter/element/solid/TclSolidElementCommands.h"
 #include "interpreter/SkippedWords.h"
@@ -42,8 +43,7 @@ int TclModelBuilder_addConstantPressureVolumeQuad(ClientData, Tcl_Interp *interp
         return fail("matID");
     NDMaterial *material = theBuilder->getNDMaterial(matTag);
     if (material == nullptr) {
-        errorStream << "WARNING material not found\n" << "Material: " << matTag
-                    << "\nConstantPressureVolumeQuad element: " << tag << "\n";
+        ModelTags::reportMissing(ModelTags::head(argc, argv, 3), "nDMaterial", matTag);
         return TCL_ERROR;
     }
     ConstantPressureVolumeQuad *element =

@@ -1,3 +1,4 @@
+#include "interpreter/ModelTags.h"
 #include "interpreter/element/solid/SolidCommandSupport.h"
 #include "interpreter/element/solid/TclSolidElementCommands.h"
 #include "interpreter/SkippedWords.h"
@@ -43,8 +44,7 @@ int TclModelBuilder_addEnhancedQuad(ClientData, Tcl_Interp *interp, int argc, co
         return fail("matID");
     NDMaterial *material = theBuilder->getNDMaterial(matTag);
     if (material == nullptr) {
-        errorStream << "WARNING material not found\n" << "Material: " << matTag << "\nEnhancedQuad element: " << tag
-                    << "\n";
+        ModelTags::reportMissing(ModelTags::head(argc, argv, 3), "nDMaterial", matTag);
         return TCL_ERROR;
     }
     EnhancedQuad *element = new EnhancedQuad(tag, nodes[0], nodes[1], nodes[2], nodes[3], *material, type);

@@ -1,3 +1,4 @@
+#include "interpreter/ModelTags.h"
 #include "interpreter/element/solid/SolidCommandSupport.h"
 #include "interpreter/element/solid/TclSolidElementCommands.h"
 #include "interpreter/SkippedWords.h"
@@ -44,8 +45,7 @@ int TclModelBuilder_addNineNodeMixedQuad(ClientData, Tcl_Interp *interp, int arg
         return fail("matID");
     NDMaterial *material = theBuilder->getNDMaterial(matTag);
     if (material == nullptr) {
-        errorStream << "WARNING material not found\n" << "Material: " << matTag << "\nNineNodeMixedQuad element: "
-                    << tag << "\n";
+        ModelTags::reportMissing(ModelTags::head(argc, argv, 3), "nDMaterial", matTag);
         return TCL_ERROR;
     }
     NineNodeMixedQuad *element = new NineNodeMixedQuad(tag, nodes, *material);

@@ -1,3 +1,4 @@
+#include "interpreter/ModelTags.h"
 #include "interpreter/element/solid/SolidCommandSupport.h"
 #include "interpreter/element/solid/TclSolidElementCommands.h"
 #include "interpreter/SkippedWords.h"
@@ -47,8 +48,7 @@ int TclModelBuilder_addTwentyNodeBrick(ClientData, Tcl_Interp *interp, int argc,
             return fail(bodyNames[i]);
     NDMaterial *material = theBuilder->getNDMaterial(matTag);
     if (material == nullptr) {
-        errorStream << "WARNING material not found\n" << "Material: " << matTag << "\n" << "20NodeBrick element: "
-                    << tag << "\n";
+        ModelTags::reportMissing(ModelTags::head(argc, argv, 3), "nDMaterial", matTag);
         return TCL_ERROR;
     }
     Twenty_Node_Brick *element = new Twenty_Node_Brick(tag, nodes, *material, b[0], b[1], b[2]);

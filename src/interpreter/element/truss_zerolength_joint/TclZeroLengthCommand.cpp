@@ -5,6 +5,7 @@
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
+#include "interpreter/ModelTags.h"
 #include "interpreter/element/truss_zerolength_joint/TclTrussCommand.h"
 #include "element/truss_zerolength_joint/ZeroLength.h"
 #include "interpreter/SkippedWords.h"
@@ -82,10 +83,9 @@ int TclModelBuilder_addZeroLength(ClientData, Tcl_Interp *interp, int argc, cons
             usageTail();
             return TCL_ERROR;
         }
-        theMats[i] = getUniaxialMaterial(matTag);
+        theMats[i] = findUniaxialMaterial(matTag);
         if (theMats[i] == nullptr) {
-            errorStream << "WARNING no material " << matTag << "exitsts - element ZeroLength eleTag? iNode? jNode? "
-                        << "-mat matID1? ... -dir dirMat1? .. " << "<-orient x1? x2? x3? y1? y2? y3?>\n";
+            ModelTags::reportMissing(ModelTags::head(argc, argv, 3), "uniaxial material", matTag);
             return TCL_ERROR;
         }
     }
@@ -101,6 +101,12 @@ int TclModelBuilder_addZeroLength(ClientData, Tcl_Interp *interp, int argc, cons
         if (Tcl_GetInt(interp, argv[argi + i], &dirID) != TCL_OK) {
             errorStream << "WARNING invalid directiion " << argv[argi + i];
             usageTail();
+            return TCL_ERROR;
+        }
+        // refused here with the word as given, before anything is built
+        if (dirID < 1 || dirID > 6) {
+            errorStream << "WARNING incorrect direction " << argv[argi + i] << " - element zeroLength " << eleTag
+                        << ": a direction is 1 to 6 (ux, uy, uz, rx, ry, rz)\n";
             return TCL_ERROR;
         }
         theDirIDs(i) = indexFromOneBased(dirID);

@@ -1,3 +1,4 @@
+#include "interpreter/ModelTags.h"
 #include "interpreter/element/truss_zerolength_joint/TclZeroLengthNDCommand.h"
 #include "interpreter/SkippedWords.h"
 
@@ -82,7 +83,7 @@ int TclModelBuilder_addZeroLengthND(ClientData, Tcl_Interp *interp, int argc, co
     }
     NDMaterial *nd = theBuilder->getNDMaterial(ndTag);
     if (nd == nullptr) {
-        errorStream << "zeroLengthND -- no NDMaterial with tag " << ndTag << " exists in Domain\n";
+        ModelTags::reportMissing(ModelTags::head(argc, argv, 3), "nDMaterial", ndTag);
         return TCL_ERROR;
     }
     Tcl_ResetResult(interp);

@@ -1,3 +1,4 @@
+#include "interpreter/ModelTags.h"
 #include "interpreter/element/truss_zerolength_joint/TclZeroLengthSectionCommand.h"
 #include "interpreter/SkippedWords.h"
 
@@ -79,7 +80,7 @@ int TclModelBuilder_addZeroLengthSection(ClientData, Tcl_Interp *interp, int arg
     }
     SectionForceDeformation *theSection = theBuilder->getSection(secTag);
     if (theSection == nullptr) {
-        errorStream << "zeroLengthSection -- no section with tag " << secTag << " exists in Domain\n";
+        ModelTags::reportMissing(ModelTags::head(argc, argv, 3), "section", secTag);
         return TCL_ERROR;
     }
     ZeroLengthSection *theElement =

@@ -1,3 +1,4 @@
+#include "interpreter/ModelTags.h"
 #include "interpreter/element/up/TclUpElementCommands.h"
 #include "interpreter/SkippedWords.h"
 
@@ -63,7 +64,7 @@ int parseBrickUP(Tcl_Interp *interp, int argc, const char **argv, Domain *theDom
             return fail(bNames[i]);
     NDMaterial *material = theBuilder->getNDMaterial(matTag);
     if (material == nullptr) {
-        errorStream << "WARNING material not found\n" << "Material: " << matTag << "\n" << name << " element: " << tag << "\n";
+        ModelTags::reportMissing(ModelTags::head(argc, argv, 3), "nDMaterial", matTag);
         return TCL_ERROR;
     }
     BrickUP *element =

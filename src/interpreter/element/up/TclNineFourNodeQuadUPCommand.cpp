@@ -1,3 +1,4 @@
+#include "interpreter/ModelTags.h"
 #include "interpreter/element/up/TclUpElementCommands.h"
 #include "interpreter/SkippedWords.h"
 
@@ -58,8 +59,7 @@ int TclModelBuilder_addNineFourNodeQuadUP(ClientData, Tcl_Interp *interp, int ar
             return fail(bNames[i]);
     NDMaterial *material = theBuilder->getNDMaterial(matTag);
     if (material == nullptr) {
-        errorStream << "WARNING material not found\n" << "Material: " << matTag << "\n9_4_QuadUP element: " << tag
-                    << "\n";
+        ModelTags::reportMissing(ModelTags::head(argc, argv, 3), "nDMaterial", matTag);
         return TCL_ERROR;
     }
     NineFourNodeQuadUP *element = new NineFourNodeQuadUP(tag, nodes, *material, "PlaneStrain", thickness, values[0],

@@ -1,3 +1,4 @@
+#include "interpreter/ModelTags.h"
 #include "interpreter/element/up/TclUpElementCommands.h"
 #include "interpreter/SkippedWords.h"
 
@@ -56,7 +57,7 @@ int TclModelBuilder_addTwentyEightNodeBrickUP(ClientData, Tcl_Interp *interp, in
             return fail(bNames[i]);
     NDMaterial *material = theBuilder->getNDMaterial(matTag);
     if (material == nullptr) {
-        errorStream << "WARNING material not found\n" << "Material: " << matTag << "\n20_8_BrickUP element: " << tag << "\n";
+        ModelTags::reportMissing(ModelTags::head(argc, argv, 3), "nDMaterial", matTag);
         return TCL_ERROR;
     }
     TwentyEightNodeBrickUP *element = new TwentyEightNodeBrickUP(tag, nodes, *material, values[0], values[1], values[2], values[3], values[4], b[0],

@@ -2,6 +2,7 @@
 // builder's section table. Nothing is registered unless every value was read and every referenced
 // material or section exists.
 #include <cstring>
+#include "interpreter/ModelTags.h"
 #include "interpreter/KeywordTables.h"
 #include <string>
 #include <vector>
@@ -150,10 +151,10 @@ SectionForceDeformation *parseTube(Tcl_Interp *interp, int argc, const char **ar
     return SkippedWords::built(new ElasticTubeSection3d(tag, E, d, tw, G), argc, argv, 7);
 }
 
-UniaxialMaterial *findMaterial(int matTag, const char *what, const char *label, int tag) {
-    UniaxialMaterial *m = getUniaxialMaterial(matTag);
+UniaxialMaterial *findMaterial(int matTag, const char *type, int tag) {
+    UniaxialMaterial *m = findUniaxialMaterial(matTag);
     if (m == nullptr)
-        errorStream << "WARNING uniaxial material does not exist\n" << what << matTag << label << tag << "\n";
+        ModelTags::reportMissing(std::string("section ") + type + " " + std::to_string(tag), "uniaxial material", matTag);
     return m;
 }
 
@@ -173,7 +174,7 @@ SectionForceDeformation *parseUniaxial(Tcl_Interp *interp, int argc, const char 
         r.fail("WARNING invalid code");
         return nullptr;
     }
-    UniaxialMaterial *m = findMaterial(matTag, "uniaxial material: ", "\nUniaxial section: ", tag);
+    UniaxialMaterial *m = findMaterial(matTag, "Uniaxial", tag);
     if (m == nullptr)
         return nullptr;
     return SkippedWords::built(new GenericSection1d(tag, *m, code), argc, argv, 5);
@@ -209,12 +210,9 @@ SectionForceDeformation *parseWF(Tcl_Interp *interp, int argc, const char **argv
         r.fail("WARNING invalid nftf");
         return nullptr;
     }
-    UniaxialMaterial *m = getUniaxialMaterial(matTag);
-    if (m == nullptr) {
-        errorStream << "WARNING uniaxial material does not exist\n"
-                    << "material: " << matTag << "\nWFSection2d section: " << tag << "\n";
+    UniaxialMaterial *m = findMaterial(matTag, "WFSection2d", tag);
+    if (m == nullptr)
         return nullptr;
-    }
     WideFlangeSectionIntegration rule(d, tw, bf, tf, nfdw, nftf);
     int n = rule.getNumFibers(0);
     std::vector<UniaxialMaterial *> mats(n);
@@ -253,12 +251,9 @@ SectionForceDeformation *parseRC(Tcl_Interp *interp, int argc, const char **argv
     UniaxialMaterial *mats[3] = {nullptr, nullptr, nullptr};
     int tags[3] = {core, cover, steel};
     for (int i = 0; i < 3; i++) {
-        mats[i] = getUniaxialMaterial(tags[i]);
-        if (mats[i] == nullptr) {
-            errorStream << "WARNING uniaxial material does not exist\n"
-                        << "material: " << tags[i] << "\nRCSection2d section: " << tag << "\n";
+        mats[i] = findMaterial(tags[i], "RCSection2d", tag);
+        if (mats[i] == nullptr)
             return nullptr;
-        }
     }
     RCSectionIntegration rule(d, b, Atop, Abot, Aside, cov, nfcore, nfcover, nfs);
     int n = rule.getNumFibers(0);
@@ -300,7 +295,7 @@ SectionForceDeformation *parseAggregator(Tcl_Interp *interp, int argc, const cha
         int matTag;
         if (!readTag(interp, pairs[2 * j], matTag, "WARNING invalid Aggregator matTag"))
             return nullptr;
-        mats[j] = findMaterial(matTag, "uniaxial material: ", label, tag);
+        mats[j] = findMaterial(matTag, "Aggregator", tag);
         if (mats[j] == nullptr)
             return nullptr;
         codes(j) = responseCode(pairs[2 * j + 1]);
@@ -312,7 +307,7 @@ SectionForceDeformation *parseAggregator(Tcl_Interp *interp, int argc, const cha
     if (withSection) {
         SectionForceDeformation *base = builder->getSection(secTag);
         if (base == nullptr) {
-            errorStream << "WARNING section does not exist\n" << "section: " << secTag << label << tag << "\n";
+            ModelTags::reportMissing("section Aggregator " + std::to_string(tag), "section", secTag);
             return nullptr;
         }
         return new SectionAggregator(tag, *base, n, mats.data(), codes);
@@ -429,6 +424,8 @@ int TclModelBuilder_section(ClientData clientData, Tcl_Interp *interp, int argc,
     int ndm = builder->getNDM();
     const char *key = argv[1];
     SectionForceDeformation *section = nullptr;
+    // a parser that refused has said why: the dispatcher's own line comes only when none did
+    const unsigned long writesBefore = StandardStream::writeCount();
     if (strcmp(key, "Elastic") == 0)
         section = parseElastic(interp, argc, argv, ndm);
     else if (strcmp(key, "ElasticTube") == 0)
@@ -475,7 +472,8 @@ int TclModelBuilder_section(ClientData clientData, Tcl_Interp *interp, int argc,
     }
 
     if (section == nullptr) {
-        errorStream << "WARNING could not create section " << key << "\n";
+        if (StandardStream::writeCount() == writesBefore)
+            errorStream << "WARNING could not create section " << key << "\n";
         return TCL_ERROR;
     }
     if (builder->addSection(*section) < 0) {

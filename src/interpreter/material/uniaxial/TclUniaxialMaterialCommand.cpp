@@ -1,8 +1,10 @@
+#include "interpreter/ModelTags.h"
 #include "interpreter/material/uniaxial/TclUniaxialMaterialCommand.h"
 #include "interpreter/KeywordTables.h"
 
 #include <cctype>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -203,14 +205,9 @@ UniaxialMaterial *parseCombination(Tcl_Interp *interp, int argc, const char **ar
             errorStream << "WARNING invalid component tag\n" << label.c_str() << tag << "\n";
             return nullptr;
         }
-        UniaxialMaterial *component = getUniaxialMaterial(componentTag);
+        UniaxialMaterial *component = findUniaxialMaterial(componentTag);
         if (component == nullptr) {
-            errorStream << "WARNING component material does not exist\n" << "Component material: ";
-            if (series)
-                errorStream << componentTag;
-            else
-                errorStream << argv[i];
-            errorStream << "\n" << label.c_str() << tag << "\n";
+            ModelTags::reportMissing(ModelTags::head(argc, argv, 3), "uniaxial material", componentTag);
             return nullptr;
         }
         components.push_back(component);
@@ -257,10 +254,9 @@ UniaxialMaterial *parsePathIndependent(Tcl_Interp *interp, int argc, const char 
         errorStream << "WARNING invalid matTag\n" << label << tag << "\n";
         return nullptr;
     }
-    UniaxialMaterial *material = getUniaxialMaterial(matTag);
+    UniaxialMaterial *material = findUniaxialMaterial(matTag);
     if (material == nullptr) {
-        errorStream << "WARNING material does not exist\n" << "material: " << matTag
-                    << "\nuniaxialMaterial PathIndependent: " << tag << "\n";
+        ModelTags::reportMissing(ModelTags::head(argc, argv, 3), "uniaxial material", matTag);
         return nullptr;
     }
     return SkippedWords::built(new PathIndependentMaterial(tag, *material), argc, argv, 4);
@@ -945,12 +941,13 @@ int TclUniaxialMaterialCommand(ClientData clientData, Tcl_Interp *interp, int ar
         }
     }
 
+    std::unique_ptr<UniaxialMaterial> made(theMaterial);  // until the library holds it
     if (!addUniaxialMaterial(*theMaterial)) {
         errorStream << "WARNING could not add uniaxialMaterial to the modelbuilder\n";
         errorStream << *theMaterial << "\n";
-        delete theMaterial;
         return TCL_ERROR;
     }
+    made.release();
     return TCL_OK;
 }
 

@@ -27,6 +27,14 @@ deviation refusal-printed-once {
     checkEqual $status 1 "the script fails"
     checkEqual [regexp -all {No Analysis type has been specified} $text] 1 "one message: $text"
     check {[string match "*while executing\n\"analyze 1\"*line 3)*" $text]} "then where: $text"
+    # a refusal inside a body that another command evaluates (a load of a pattern): the report of
+    # the error begins with the inner refusal, which is not written again either
+    lassign [stderrOfScript "model basic -ndm 2 -ndf 2\nnode 1 0 0\ntimeSeries Linear 1\npattern Plain 1 1 {\n  load 7 1.0 0.0\n}\n"] \
+        text status
+    checkEqual $status 1 "the script with the refused load fails"
+    checkEqual [regexp -all {no node with tag 7} $text] 1 "the refusal once: $text"
+    check {[string match "*while executing\n\"load 7 1.0 0.0\"\n    invoked from within\n\"pattern Plain 1 1*" $text]} \
+        "then where: $text"
 }
 
 # An element on a node the model lacks: one line, cause first, naming the element, the node and the
@@ -306,7 +314,8 @@ deviation recorder-incrdisp {
 deviation no-process-exit {
     model basic -ndm 1 -ndf 1
     set why [checkError {damageModel Kratzig 5 0.0 0.0} "a zero ultimate value"]
-    check {[string match "*Incorrect arguments for the damage model*" $why]} "the message: $why"
+    check {[string match "*WARNING invalid ultimatePosDisp - the ultimate value of the positive side must be positive*" $why]} \
+        "the message: $why"
     set why [checkError {video -window x -file nofile.log} "no drawing log"]
     check {[string match "*could not open file nofile.log*" $why]} "the message: $why"
     damageModel Kratzig 6 0.05 0.05
@@ -753,4 +762,70 @@ deviation parameter-tag-twice {
 
 deviation node-increments-from-displacements {
     unitCase Node.IncrementsAreTheDifferencesOfTheDisplacements
+}
+
+# A command that cannot get its memory fails with a message and a Tcl error, and the script goes on:
+# nested Parallel materials (each copies its whole chain) under an address-space limit of 200 MB
+# beyond what the model takes. The reference ends the program ("terminate called after throwing an
+# instance of 'std::bad_alloc'").
+deviation out-of-memory-fails-command {
+    set f [open vm.tcl w]
+    puts $f {set f [open /proc/self/status]; regexp {VmSize:\s+(\d+)} [read $f] -> kb; puts "VM $kb"}
+    close $f
+    regexp {VM (\d+)} [exec $::env(TREMVALE) vm.tcl 2>@1] -> base
+    set f [open nest.tcl w]
+    puts $f {
+        model basic -ndm 1 -ndf 1
+        uniaxialMaterial Elastic 1 100.0
+        for {set m 2} {$m <= 20000} {incr m} {
+            if {[catch {uniaxialMaterial Parallel $m [expr {$m - 1}]} why]} break
+        }
+        puts "REFUSED $m: $why"
+        uniaxialMaterial Elastic $m 50.0
+        puts "GOES ON"
+    }
+    close $f
+    set out [exec sh -c {ulimit -v "$1"; shift; exec "$@"} sh [expr {$base + 200000}] $::env(TREMVALE) nest.tcl 2>@1]
+    check {[regexp {REFUSED (\d+): WARNING uniaxialMaterial Parallel (\d+) - out of memory: the command is refused} \
+               $out -> at named] && $at == $named && $at < 20000} "the nesting refused for memory: $out"
+    check {[string match "*GOES ON*" $out]} "the script goes on, the refused tag free: $out"
+}
+
+# A recorder's TCP stream whose listener has gone is lost output, as a file whose write fails: the
+# failed send names the destination, which lostOutputFiles and the end of the run name, and the run
+# ends with status 1. The reference drops the later records and ends the run with status 0.
+deviation tcp-stream-lost-output {
+    lassign [stderrOfScript {
+        model basic -ndm 1 -ndf 1
+        node 1 0.0; node 2 1.0; fix 1 1
+        set s [socket -server {apply {{c a p} {close $c}}} -myaddr 127.0.0.1 0]
+        set p [lindex [fconfigure $s -sockname] 2]
+        recorder Node -tcp 127.0.0.1 $p -time -node 2 -dof 1 disp
+        update
+        close $s
+        for {set i 0} {$i < 20} {incr i} { record; after 10 }
+        puts stderr "LOST [lostOutputFiles] PORT $p"
+    }] text status
+    checkEqual $status 1 "the run that lost its stream"
+    check {[regexp {LOST (\S+) PORT (\d+)} $text -> lost p] && $lost eq "127.0.0.1:$p"} "lostOutputFiles: $text"
+    check {[string match "*output was lost*127.0.0.1:$p" [string trim $text]]} "named at the end: $text"
+}
+
+# A tag given twice and a tag that names nothing each come in one line that names the command and
+# the cause and ends with the script line: a material defined twice, a fiber patch on a material
+# that does not exist. The reference writes the library's line, its own, the dispatcher's and a print
+# of the object, without the script line.
+deviation model-tags-one-line {
+    set f [open tags.tcl w]
+    puts $f "model basic -ndm 2 -ndf 3\nuniaxialMaterial Elastic 1 100.0\nuniaxialMaterial Elastic 1 200.0"
+    close $f
+    set said [string trim [written {source tags.tcl}]]
+    checkEqual $said "WARNING uniaxialMaterial Elastic 1: a uniaxial material with tag 1 already exists (tags.tcl line 3)" \
+        "a tag given twice"
+    set f [open patch.tcl w]
+    puts $f "model basic -ndm 2 -ndf 3\nsection Fiber 1 {\n    patch rect 9 2 2 -0.1 -0.1 0.1 0.1\n}"
+    close $f
+    set said [string trim [written {source patch.tcl}]]
+    checkEqual $said "WARNING section Fiber 1, a patch or layer: no uniaxial material with tag 9 exists (patch.tcl line 2)" \
+        "a patch on a material that does not exist"
 }

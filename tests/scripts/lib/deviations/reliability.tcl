@@ -687,8 +687,8 @@ deviation sens-ele-force {
     checkClose [sensEleForce 1 2 1] [expr {8.0 * 300.0 / 400.0**2}] 1e-12 "dF1/dk1"
 }
 
-# computeGradients after an element or a pattern was removed, and before the next step, is refused:
-# the analysis model it would form from still holds them. Two bars of E 100 under 1 each, du/dE of
+# computeGradients after a pattern or an element was removed, and before the next step, is refused:
+# the analysis set itself up with them (the analysis model holds the element). Two bars of E 100 under 1 each, du/dE of
 # bar 1 = -P L / (E^2 A); after bar 2 and the pattern are removed the command fails with the reason,
 # and after a step on the changed model (a new pattern at pseudo-time 2) it gives -2 / 100^2. The
 # reference forms the gradients from the deleted elements. A system of equations given after that
@@ -710,8 +710,11 @@ deviation compute-gradients-after-change {
     computeGradients
     # a linear solve of two dofs: rounding only
     checkClose [sensNodeDisp 2 1 1] [expr {-1.0 / 100.0**2}] 1e-12 "du/dE"
-    remove element 2
+    # the pattern alone, then the bar too
     remove loadPattern 1
+    set why [checkError computeGradients "computeGradients with pattern 1 removed"]
+    check {[string match "*the model has changed since the analysis last set itself up*" $why]} "the reason: $why"
+    remove element 2
     set why [checkError computeGradients "computeGradients with bar 2 deleted"]
     check {[string match "*the model has changed since the analysis last set itself up*" $why]} "the reason: $why"
     timeSeries Linear 2; pattern Plain 2 2 { load 2 1.0 }

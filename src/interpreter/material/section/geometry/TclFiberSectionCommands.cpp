@@ -16,6 +16,7 @@
 #include "core/Vector.h"
 #include "interpreter/ModelCommands.h"
 #include "interpreter/SkippedWords.h"
+#include "interpreter/ModelTags.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/WordRanges.h"
 #include "material/section/FiberSection2d.h"
@@ -280,9 +281,10 @@ int fiberCommand(Tcl_Interp *interp, int argc, const char **argv, bool horizonta
         errorStream << "WARNING " << name << " command for FiberSection only fo 2 or 3d \n";
         return TCL_ERROR;
     }
-    UniaxialMaterial *material = getUniaxialMaterial(matTag);
+    UniaxialMaterial *material = findUniaxialMaterial(matTag);
     if (material == nullptr) {
-        errorStream << (horizontal ? "WARNING invalid Hmaterial ID for patch\n" : "WARNING invalid material ID for patch\n");
+        ModelTags::reportMissing("section " + std::to_string(currentSectionTag) + " " + ModelTags::head(argc, argv, argc),
+                                 "uniaxial material", matTag);
         return TCL_ERROR;
     }
     int tag = horizontal ? currentRepr->getNumHFibers() : currentRepr->getNumFibers();
@@ -364,7 +366,7 @@ bool generateFibers(const FiberSectionRepr &repr, std::vector<GeneratedFiber> &o
 
 // Builds the section from the representation; null after a message when a part is missing.
 SectionForceDeformation *buildFiberSection(const FiberSectionRepr &repr, TclModelBuilder *builder, int secTag,
-                                           bool isTorsion, double GJ) {
+                                           bool isTorsion, double GJ, const std::string &who) {
     int ndm = builder->getNDM();
     if (ndm != 2 && ndm != 3) {
         errorStream << "WARNING NDM = " << ndm << " is imcompatible with available frame elements\n";
@@ -378,9 +380,9 @@ SectionForceDeformation *buildFiberSection(const FiberSectionRepr &repr, TclMode
     bool ok = true;
     for (size_t m = 0; m < generated.size(); m++) {
         const GeneratedFiber &g = generated[m];
-        UniaxialMaterial *material = getUniaxialMaterial(g.matTag);
+        UniaxialMaterial *material = findUniaxialMaterial(g.matTag);
         if (material == nullptr) {
-            errorStream << "WARNING invalid material ID for patch\n";
+            ModelTags::reportMissing(who + ", a patch or layer", "uniaxial material", g.matTag);
             ok = false;
             break;
         }
@@ -414,7 +416,7 @@ SectionForceDeformation *buildFiberSection(const FiberSectionRepr &repr, TclMode
 // The interaction section from the representation's fibers (the fiber commands first, then cells and
 // bars, as the plain section) and its horizontal fibers; null after a message when refused.
 SectionForceDeformation *buildFiberSectionInt(const FiberSectionRepr &repr, int secTag, const int nStrip[3],
-                                              const double thick[3]) {
+                                              const double thick[3], const std::string &who) {
     std::vector<GeneratedFiber> generated;
     if (!generateFibers(repr, generated))
         return nullptr;
@@ -423,9 +425,9 @@ SectionForceDeformation *buildFiberSectionInt(const FiberSectionRepr &repr, int 
     bool ok = true;
     for (size_t m = 0; m < generated.size(); m++) {
         const GeneratedFiber &g = generated[m];
-        UniaxialMaterial *material = getUniaxialMaterial(g.matTag);
+        UniaxialMaterial *material = findUniaxialMaterial(g.matTag);
         if (material == nullptr) {
-            errorStream << "WARNING invalid material ID for patch\n";
+            ModelTags::reportMissing(who + ", a patch or layer", "uniaxial material", g.matTag);
             ok = false;
             break;
         }
@@ -538,12 +540,16 @@ int runFiberSection(Tcl_Interp *interp, int argc, const char **argv, TclModelBui
     // replaced or removed the model builder (model, wipe)
     bool builderGone = false;
     Tcl_TraceCommand(interp, argv[0], TCL_TRACE_DELETE, markBuilderGone, &builderGone);
+    // a body command that failed has said why (its line names it and the script line): the section
+    // adds a line of its own only when nothing did
+    const unsigned long writesBefore = StandardStream::writeCount();
     int bodyResult = Tcl_Eval(interp, argv[bodyIndex]);
     Tcl_UntraceCommand(interp, argv[0], TCL_TRACE_DELETE, markBuilderGone, &builderGone);
     currentSectionTag = savedTag;
     currentRepr = savedRepr;
     if (bodyResult != TCL_OK) {
-        errorStream << "WARNING - error reading information in { } \n";
+        if (StandardStream::writeCount() == writesBefore)
+            errorStream << "WARNING - error reading information in { } \n";
         delete repr;
         return TCL_ERROR;
     }
@@ -553,11 +559,14 @@ int runFiberSection(Tcl_Interp *interp, int argc, const char **argv, TclModelBui
         delete repr;
         return TCL_ERROR;
     }
+    const std::string who = ModelTags::head(argc, argv, 3);
+    const unsigned long writesBeforeBuild = StandardStream::writeCount();
     SectionForceDeformation *section = strips && builder->getNDM() == 2
-                                           ? buildFiberSectionInt(*repr, secTag, nStrip, thick)
-                                           : buildFiberSection(*repr, builder, secTag, torsion, GJ);
+                                           ? buildFiberSectionInt(*repr, secTag, nStrip, thick, who)
+                                           : buildFiberSection(*repr, builder, secTag, torsion, GJ, who);
     if (section == nullptr) {
-        errorStream << "WARNING - error constructing the section\n";
+        if (StandardStream::writeCount() == writesBeforeBuild)
+            errorStream << "WARNING - error constructing the section\n";
         delete repr;
         return TCL_ERROR;
     }
@@ -637,9 +646,10 @@ int TclJXFiberSectionCommand(ClientData, Tcl_Interp *interp, int argc, const cha
         int matTag;
         if (!(in >> r[0] >> r[1] >> r[2] >> r[3] >> name >> matTag))
             break;
-        UniaxialMaterial *material = getUniaxialMaterial(matTag);
+        UniaxialMaterial *material = findUniaxialMaterial(matTag);
         if (material == nullptr) {
-            errorStream << "section JXFiber - no material exists with tag << " << matTag << "\n";
+            ModelTags::reportMissing(ModelTags::head(argc, argv, 3) + ", a fiber of its file", "uniaxial material",
+                                     matTag);
             delete section;
             return TCL_ERROR;
         }

@@ -41,14 +41,39 @@ UniaxialMaterial *parseConcrete(const char *name, bool linear) {
     return new ConcreteZ01(tag, data[0], data[1]);
 }
 
+// A value the law cannot take, named with the reason: "WARNING invalid fpy - the yield stress must
+// be positive" and the law's line. The checks take the values in order; false after a message.
+enum class Need { Finite, NonZero, Positive };
+struct ValueCheck {
+    const char *word;
+    const char *what;
+    Need need;
+};
+bool valuesFit(const char *law, int tag, const double *data, const ValueCheck *checks, int n) {
+    for (int i = 0; i < n; i++) {
+        const ValueCheck &c = checks[i];
+        const char *fault = nullptr;
+        if (!std::isfinite(data[i]))
+            fault = "must be a finite number";
+        else if (c.need == Need::NonZero && data[i] == 0.0)
+            fault = "must not be 0";
+        else if (c.need == Need::Positive && !(data[i] > 0.0))
+            fault = "must be positive";
+        if (fault != nullptr) {
+            errorStream << "WARNING invalid " << c.word << " - " << c.what << " " << fault << "\nuniaxialMaterial "
+                        << law << ": " << tag << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 UniaxialMaterial *TVL_ConcreteZ01() { return parseConcrete("ConcreteZ01", false); }
 
 UniaxialMaterial *TVL_ConcreteL01() { return parseConcrete("ConcreteL01", true); }
 
-// The law divides by fy, E0, the concrete strength (through B) and the reference strain, so
-// those must be positive.
 UniaxialMaterial *TVL_SteelZ01() {
     const char *usage = "Invalid Args want: uniaxialMaterial SteelZ01 tag? fy? E0? fpc? rou? <ac?> <rc?>";
     if (TVL_GetRemainingInputCount() < 5) {
@@ -66,11 +91,19 @@ UniaxialMaterial *TVL_SteelZ01() {
         return nullptr;
     }
     double data[6] = {0.0, 0.0, 0.0, 0.0, 1.9, 10.0};
-    if (TVL_GetDoubleInput(&count, data) != 0 || !allFinite(data, 6) || !(data[0] > 0.0) || !(data[1] > 0.0) ||
-        data[2] == 0.0 || !(data[4] > 0.0) || !(data[5] > 0.0)) {
+    if (TVL_GetDoubleInput(&count, data) != 0) {
         errorStream << usage << "\n";
         return nullptr;
     }
+    // the law divides by fy, E0, the concrete strength (through B) and the reversal parameters
+    static const ValueCheck checks[6] = {{"fy", "the yield stress", Need::Positive},
+                                         {"E0", "the modulus", Need::Positive},
+                                         {"fpc", "the concrete strength", Need::NonZero},
+                                         {"rou", "the steel ratio", Need::Finite},
+                                         {"ac", "the reversal-curve parameter ac", Need::Positive},
+                                         {"rc", "the reversal-curve parameter rc", Need::Positive}};
+    if (!valuesFit("SteelZ01", tag, data, checks, 6))
+        return nullptr;
     if (!SmearedSteelLaw::yieldStrainResolved(data[0], data[1])) {
         errorStream << "WARNING invalid E0 - the yield strain fy/E0 must be at least the precision of a double "
                        "(2.2e-16)\nuniaxialMaterial SteelZ01: " << tag << "\n";
@@ -96,11 +129,19 @@ UniaxialMaterial *TVL_TendonL01() {
         return nullptr;
     }
     double data[7] = {0.0, 0.0, 0.0, 0.0, 0.0, 1.9, 10.0};
-    if (TVL_GetDoubleInput(&count, data) != 0 || !allFinite(data, 7) || !(data[0] > 0.0) || !(data[1] > 0.0) ||
-        !(data[2] > 0.0) || !(data[5] > 0.0) || !(data[6] > 0.0)) {
+    if (TVL_GetDoubleInput(&count, data) != 0) {
         errorStream << usage << "\n";
         return nullptr;
     }
+    static const ValueCheck checks[7] = {{"fpy", "the yield stress", Need::Positive},
+                                         {"Eps", "the modulus", Need::Positive},
+                                         {"fpu", "the ultimate strength", Need::Positive},
+                                         {"rou", "the steel ratio", Need::Finite},
+                                         {"epsp", "the prestrain", Need::Finite},
+                                         {"ac", "the reversal-curve parameter ac", Need::Positive},
+                                         {"rc", "the reversal-curve parameter rc", Need::Positive}};
+    if (!valuesFit("TendonL01", tag, data, checks, 7))
+        return nullptr;
     if (!SmearedSteelLaw::yieldStrainResolved(data[0], data[1])) {
         errorStream << "WARNING invalid Eps - the yield strain fpy/Eps must be at least the precision of a double "
                        "(2.2e-16)\nuniaxialMaterial TendonL01: " << tag << "\n";

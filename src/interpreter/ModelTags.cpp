@@ -1,0 +1,85 @@
+#include "interpreter/ModelTags.h"
+
+#include "core/StandardStream.h"
+#include "domain/Domain.h"
+#include "domain/pattern/TimeSeries.h"
+#include "element/bearing/FrictionModelLibrary.h"
+#include "element/crdtransf/CrdTransf.h"
+#include "interpreter/ScriptLocation.h"
+#include "interpreter/TclModelBuilder.h"
+#include "material/backbone/HystereticBackbone.h"
+#include "material/cyclic/CyclicModel.h"
+#include "material/damage/DamageModelLibrary.h"
+#include "material/nd/NDMaterial.h"
+#include "material/section/SectionForceDeformation.h"
+#include "material/section/geometry/SectionRepres.h"
+#include "material/uniaxial/UniaxialMaterialLibrary.h"
+#include "material/uniaxial/limitcurve/LimitCurveLibrary.h"
+#include "material/yieldsurface/YieldSurface_BC.h"
+#include "material/yieldsurface/evolution/YS_Evolution.h"
+#include "material/yieldsurface/hardening/PlasticHardeningMaterial.h"
+
+namespace ModelTags {
+
+std::string head(int argc, const char *const *argv, int words) {
+    std::string text;
+    for (int i = 0; i < argc && i < words; i++) {
+        if (i > 0)
+            text += ' ';
+        text += argv[i];
+    }
+    return text;
+}
+
+void reportGivenTwice(const std::string &who, const char *what, int tag) {
+    errorStream << "WARNING " << who.c_str() << ": " << what << " with tag " << tag << " already exists"
+                << scriptLocation().c_str() << "\n";
+}
+
+void reportMissing(const std::string &who, const char *what, int tag) {
+    errorStream << "WARNING " << who.c_str() << ": no " << what << " with tag " << tag << " exists"
+                << scriptLocation().c_str() << "\n";
+}
+
+bool elementTaken(int tag) { return activeDomain != nullptr && activeDomain->getElement(tag) != nullptr; }
+bool uniaxialMaterialTaken(int tag) { return findUniaxialMaterial(tag) != nullptr; }
+bool nDMaterialTaken(int tag) { return activeModelBuilder != nullptr && activeModelBuilder->getNDMaterial(tag) != nullptr; }
+bool sectionTaken(int tag) {
+    return activeModelBuilder != nullptr &&
+           (activeModelBuilder->getSection(tag) != nullptr || activeModelBuilder->getSectionRepres(tag) != nullptr);
+}
+bool transformationTaken(int tag) { return findCrdTransf(tag) != nullptr; }
+bool timeSeriesTaken(int tag) { return hasTimeSeries(tag); }
+bool patternTaken(int tag) { return activeDomain != nullptr && activeDomain->getLoadPattern(tag) != nullptr; }
+bool damageModelTaken(int tag) { return findDamageModel(tag) != nullptr; }
+bool frictionModelTaken(int tag) { return findFrictionModel(tag) != nullptr; }
+bool backboneTaken(int tag) { return findHystereticBackbone(tag) != nullptr; }
+bool limitCurveTaken(int tag) { return findLimitCurve(tag) != nullptr; }
+bool yieldSurfaceTaken(int tag) {
+    return activeModelBuilder != nullptr && activeModelBuilder->getYieldSurfaceBC(tag) != nullptr;
+}
+bool evolutionModelTaken(int tag) {
+    return activeModelBuilder != nullptr && activeModelBuilder->getYS_EvolutionModel(tag) != nullptr;
+}
+bool plasticMaterialTaken(int tag) {
+    return activeModelBuilder != nullptr && activeModelBuilder->getPlasticMaterial(tag) != nullptr;
+}
+bool cyclicModelTaken(int tag) { return activeModelBuilder != nullptr && activeModelBuilder->getCyclicModel(tag) != nullptr; }
+
+const char *const anElement[] = {"an element"};
+const char *const aUniaxialMaterial[] = {"a uniaxial material"};
+const char *const anNDMaterial[] = {"an nDMaterial"};
+const char *const aSection[] = {"a section"};
+const char *const aTransformation[] = {"a coordinate transformation"};
+const char *const aTimeSeries[] = {"a time series"};
+const char *const aPattern[] = {"a load pattern"};
+const char *const aDamageModel[] = {"a damage model"};
+const char *const aFrictionModel[] = {"a friction model"};
+const char *const aBackbone[] = {"a hysteretic backbone"};
+const char *const aLimitCurve[] = {"a limit curve"};
+const char *const aYieldSurface[] = {"a yield surface"};
+const char *const anEvolutionModel[] = {"a yield-surface evolution model"};
+const char *const aPlasticMaterial[] = {"a plastic material"};
+const char *const aCyclicModel[] = {"a cyclic model"};
+
+}  // namespace ModelTags

@@ -1,0 +1,99 @@
+# A model-building command given a tag twice, or a tag that names nothing, says so in one line: the
+# command, the cause and the script's name and line, in place of the lines of the library, the
+# Domain and the command that each said part of it (a print of the object among them). Each case is
+# the last line of a small script, run by source so that the line is the script's own; the model the
+# script builds first is left as it was.
+source [file join $env(TREMVALE_TEST_LIB) check.tcl]
+
+set model {
+model basic -ndm 2 -ndf 3
+node 1 0.0 0.0; node 2 0.0 3.0; node 3 4.0 3.0
+fix 1 1 1 1
+uniaxialMaterial Elastic 1 200000.0
+nDMaterial ElasticIsotropic 1 1000.0 0.25
+section Elastic 1 200000.0 0.01 0.0001
+geomTransf Linear 1
+element elasticBeamColumn 1 1 2 0.01 200000.0 0.0001 1
+timeSeries Linear 1
+pattern Plain 1 1 {}
+damageModel Kratzig 1 0.05 0.05
+frictionModel Coulomb 1 0.1
+}
+# the command, then the one line it writes before "(case.tcl line N)"
+set cases {
+    {uniaxialMaterial Steel01 1 300 200000 0.01}
+        "WARNING uniaxialMaterial Steel01 1: a uniaxial material with tag 1 already exists"
+    {nDMaterial ElasticIsotropic 1 1000.0 0.25}
+        "WARNING nDMaterial ElasticIsotropic 1: an nDMaterial with tag 1 already exists"
+    {section Fiber 1 { patch rect 1 2 2 -0.1 -0.1 0.1 0.1 }}
+        "WARNING section Fiber 1: a section with tag 1 already exists"
+    {geomTransf PDelta 1}
+        "WARNING geomTransf PDelta 1: a coordinate transformation with tag 1 already exists"
+    {element truss 1 2 3 1.0 1}
+        "WARNING element truss 1: an element with tag 1 already exists"
+    {timeSeries Constant 1}
+        "WARNING timeSeries Constant 1: a time series with tag 1 already exists"
+    {pattern Plain 1 1 {}}
+        "WARNING pattern Plain 1: a load pattern with tag 1 already exists"
+    {damageModel Kratzig 1 0.05 0.05}
+        "WARNING damageModel Kratzig 1: a damage model with tag 1 already exists"
+    {frictionModel Coulomb 1 0.2}
+        "WARNING frictionModel Coulomb 1: a friction model with tag 1 already exists"
+    {section Fiber 2 { patch rect 9 2 2 -0.1 -0.1 0.1 0.1 }}
+        "WARNING section Fiber 2, a patch or layer: no uniaxial material with tag 9 exists"
+    {section Fiber 2 { layer straight 9 2 0.1 0.0 0.0 1.0 1.0 }}
+        "WARNING section Fiber 2, a patch or layer: no uniaxial material with tag 9 exists"
+    {section Fiber 2 { fiber 0.0 0.0 0.1 9 }}
+        "WARNING section 2 fiber 0.0 0.0 0.1 9: no uniaxial material with tag 9 exists"
+    {section Aggregator 2 9 P}
+        "WARNING section Aggregator 2: no uniaxial material with tag 9 exists"
+    {element forceBeamColumn 2 2 3 5 9 1}
+        "WARNING element forceBeamColumn 2: no section with tag 9 exists"
+    {element dispBeamColumn 2 2 3 5 1 9}
+        "WARNING element dispBeamColumn 2: no coordinate transformation with tag 9 exists"
+    {element elasticBeamColumn 2 2 3 0.01 200000.0 0.0001 9}
+        "WARNING element elasticBeamColumn 2: no coordinate transformation with tag 9 exists"
+    {element zeroLength 2 2 3 -mat 9 -dir 1}
+        "WARNING element zeroLength 2: no uniaxial material with tag 9 exists"
+    {uniaxialMaterial Parallel 2 1 9}
+        "WARNING uniaxialMaterial Parallel 2: no uniaxial material with tag 9 exists"
+    {pattern Plain 2 9 {}}
+        "WARNING pattern Plain 2: no time series with tag 9 exists"
+    {load 9 1.0 0.0 0.0}
+        "WARNING load 9: no node with tag 9 exists"
+    {load 2 1.0 0.0 0.0 -pattern 9}
+        "WARNING load 2: no load pattern with tag 9 exists"
+    {mass 9 1.0 1.0 0.0}
+        "WARNING mass 9: no node with tag 9 exists"
+    {fix 9 1 1 1}
+        "WARNING fix 9: no node with tag 9 exists"
+    {equalDOF 2 9 1}
+        "WARNING equalDOF 2 9: no node with tag 9 exists"
+    {rigidLink beam 2 9}
+        "WARNING rigidLink beam 2 9: no node with tag 9 exists"
+    {eleLoad -ele 9 -type -beamUniform 1.0}
+        "WARNING eleLoad: no element with tag 9 exists"
+}
+
+proc snapshot {} {
+    file delete -force snap.out
+    print -file snap.out
+    set f [open snap.out]; set t [read $f]; close $f
+    return [list $t [getEleTags] [getNodeTags]]
+}
+set line [expr {[llength [split [string trim $model \n] \n]] + 1}]
+foreach {command expected} $cases {
+    wipe
+    set f [open case.tcl w]; puts $f [string trim $model \n]; close $f
+    source case.tcl
+    set before [snapshot]
+    set f [open case.tcl a]; puts $f $command; close $f
+    wipe
+    logFile said.log
+    set failed [catch {source case.tcl} why]
+    logFile other.log
+    set f [open said.log]; set said [string trim [read $f]]; close $f
+    check {$failed} "'$command' is refused"
+    checkEqual $said "$expected (case.tcl line $line)" "'$command' says it in one line"
+    checkEqual [snapshot] $before "'$command' left the model as it was"
+}
