@@ -50,9 +50,14 @@ TEST(DomainBadInput, DuplicateTagsAreRefusedAndNothingIsLost) {
     Node dupNode(1, 1, 9.0);
     EXPECT_FALSE(m.d.addNode(&dupNode));
     TestSpring dupEle(10, 1, 2, 1.0);
-    EXPECT_FALSE(m.d.addElement(&dupEle));
     LoadPattern dupPattern(1);
+    // the refusals read with a blank on each side of the tag
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(m.d.addElement(&dupEle));
     EXPECT_FALSE(m.d.addLoadPattern(&dupPattern));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Domain::addElement - element with tag 10 already exists in model\n"), std::string::npos) << said;
+    EXPECT_NE(said.find("cannot add as LoadPattern with tag 1 already exists in model\n"), std::string::npos) << said;
     Parameter *p = new Parameter(4, 1);
     ASSERT_TRUE(m.d.addParameter(p));
     Parameter dupParam(4, 1);

@@ -704,18 +704,10 @@ deviation record-search-requests {
     check {[string first "the search request failed" [dict get $gone err]] >= 0} "said: [dict get $gone err]"
 }
 
-# An element and a pattern given twice: the Domain's lines have a blank on each side of the tag.
+# An element and a pattern given twice: the Domain's lines have a blank on each side of the tag
+# (the commands refuse a tag in use before the Domain sees it, so the unit test adds them directly).
 deviation domain-refusals-spaced {
-    model basic -ndm 2 -ndf 2
-    node 1 0 0; node 2 1 0
-    uniaxialMaterial Elastic 1 100.0
-    element truss 1 1 2 1.0 1
-    set said [written {element truss 1 1 2 1.0 1}]
-    check {[string first "Domain::addElement - element with tag 1 already exists in model\n" $said] >= 0} "the element: $said"
-    timeSeries Linear 1
-    pattern Plain 1 1 {}
-    set said [written {pattern Plain 1 1 {}}]
-    check {[string first "cannot add as LoadPattern with tag 1 already exists in model\n" $said] >= 0} "the pattern: $said"
+    unitCase DomainBadInput.DuplicateTagsAreRefusedAndNothingIsLost
 }
 
 # The Domain's own checks, and the figures of the kept gradient index, the stamp after a wipe,
