@@ -190,6 +190,12 @@ deviation refused-command-adds-nothing {
     pattern Plain 1 1 {}
     checkError {eleLoad -ele 1 99 -type -beamUniform -1.0} "element 99 does not exist"
     checkError {node 3 5.0 0.0 -mass 1.0 1.0} "two mass terms for three dofs"
+    integrator NewmarkWithSensitivity 0.5 0.25
+    analysis Transient
+    checkError {integrator NewNewmarkWithSensitivity 0.5 0.25} "the Newmark sensitivity scheme under a transient analysis"
+    # had the refused scheme taken its slot, both Newmark sensitivity schemes would be there
+    sensitivityIntegrator -definedAbove
+    wipeAnalysis
     checkEqual [lsort -integer [getNodeTags]] {1 2} "no node 3"
     constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
     integrator LoadControl 1.0; analysis Static
@@ -484,6 +490,10 @@ deviation query-numbers-read-back {
     checkNumbers [nodeDisp 1 1] 1.0e-25 "the displacement"
     checkNumbers [nodeMass 1 1] 1.0e-7 "the mass"
     checkEqual [string trim [nodeDisp 1 1]] 1e-25 "the shortest text"
+    checkEqual [nodeDisp 1 1] "1e-25 " "a single displacement keeps its blank"
+    setTime 1.0e-7
+    checkEqual [getTime] 1e-7 "the time"
+    checkEqual [nodeBounds] "0.0  0.0  0.0  0.0  0.0  0.0  " "two blanks after each bound"
 }
 
 # The material and section testers say when the law refuses the strain: a Series of Elastic 100 and
@@ -530,11 +540,15 @@ deviation lost-output-reported {
     set script "model basic -ndm 1 -ndf 1\nnode 1 0.0; node 2 1.0\nfix 1 1\n"
     append script "recorder Node -file /dev/full -node 2 -dof 1 disp\nrecord\nrecord\n"
     append script "catch {print -file nodir/p.txt}\n"
+    append script "puts stderr \"LOGFILE \[catch {logFile nodir/run.log}\]\"\n"
     lassign [stderrOfScript $script] text status
     checkEqual $status 1 "the run that lost output"
     checkEqual [regexp -all {could not write to file /dev/full: No space left on device} $text] 1 "once: $text"
-    checkEqual [regexp -all {the folder nodir does not exist} $text] 1 "the print names the folder once: $text"
+    checkEqual [regexp -all {could not open file nodir/p.txt: the folder nodir does not exist} $text] 1 \
+        "the print names the folder once: $text"
     check {[string match "*output was lost*: /dev/full" $text]} "named at the end: $text"
+    check {[string match "*could not open file nodir/run.log: the folder nodir does not exist*LOGFILE 1*" $text]} \
+        "a log file that cannot be opened fails, naming the folder: $text"
 }
 
 deviation commands-inside-commands {
@@ -549,4 +563,55 @@ deviation commands-inside-commands {
     }
     checkNumbers [getNodeTags] {1 2} "the model stays"
     checkClose [getLoadFactor 1] 0.0 1e-15 "the pattern was made"
+}
+
+# A failure the command can explain says why, in a WARNING line and its Tcl result (the reference
+# fails these with an empty result and nothing on the error stream).
+deviation silent-failures-named {
+    model basic -ndm 2 -ndf 3
+    node 5 1.0 2.0
+    foreach {command reason} {
+        {nodeDisp 99}         "no node with tag 99"
+        {nodeVel 5 4}         "node 5 has 3 dofs"
+        {nodeCoord 5 3}       "the node has 2 coordinates"
+        {nodeResponse 5 1 7}  "no response 7"
+        {eleForce 3}          "no element with tag 3"
+        {numIter}             "no solution algorithm has been defined"
+        {remove recorder 4}   "no recorder with that tag"
+        {element noSuchType 1 2 3} "element type noSuchType is unknown"
+    } {
+        set said [written $command]
+        check {[string match "WARNING*$reason*" $said]} "$command says why: $said"
+        set why [checkError $command $command]
+        check {[string first $reason $why] >= 0} "$command: the reason in the result: $why"
+    }
+    reliability
+    set said [written {catch reliability}]
+    check {[string match "WARNING reliability - the reliability commands exist already*" $said]} "a second reliability: $said"
+}
+
+# remove with a word it does not know, or of a reliability component that does not exist, fails;
+# a tag of the model that names nothing stays a success.
+deviation remove-nothing-refused {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0
+    set why [checkError {remove elemnt 1} "a misspelt component word"]
+    check {[string first "WARNING remove elemnt not supported" $why] >= 0} "named: $why"
+    reliability
+    set why [checkError {remove randomVariable 3} "no random variable 3"]
+    check {[string first "no component with tag 3" $why] >= 0} "named: $why"
+    foreach command {{remove element 9} {remove node 9} {remove loadPattern 9} {remove sp 9}} {
+        checkEqual [eval $command] "" "$command: nothing there, success"
+    }
+}
+
+# sensSectionForce on an element without the derivative of that section's forces fails, naming them.
+deviation sens-section-force-refused {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 3 100 0
+    uniaxialMaterial Elastic 1 29000
+    element truss 5 1 3 2.0 1
+    parameter 7 element 5 A
+    set why [checkError {sensSectionForce 5 1 2 7} "a truss has no sections"]
+    check {[string first "element 5 gives no derivative of the forces of section 1" $why] >= 0} "named: $why"
 }
