@@ -28,6 +28,11 @@ set static {
 }
 set transientIntegrator "WARNING analysis Transient dt tFinal - no Integrator specified, \n Newmark(.5,.25) default will be used\n"
 
+# algorithmRecorder before any algorithm: success, no recorder
+spring
+checkEqual [algorithmRecorder Plot alg.out Title 0 0 100 100 -res] "" "algorithmRecorder without an algorithm"
+check {![file exists alg.out]} "no recorder file"
+
 # analysis Static alone: the five pairs in their order, then load control of increment 1.0
 spring
 checkEqual [written {analysis Static}] [join $static ""] "the five default pairs"
