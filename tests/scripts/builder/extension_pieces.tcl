@@ -1,7 +1,7 @@
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 # Analysis pieces from extension libraries named after their type word: a system of equations
 # (extSystem.so), a transient scheme (extScheme.so, Newmark gamma beta) and a static step
-# (extStep.so, load control dlam). A type is loaded once: after its library file is gone, the
+# (extStep.so, load control dlam); and loadPackage with the library's name as its function's. A type is loaded once: after its library file is gone, the
 # same type word still works from the kept routine. A type no library gives is refused and leaves
 # its slot empty.
 logFile run.log
@@ -11,7 +11,7 @@ proc written {body} {
     set f [open run.log]; set t [string range [read $f] $before end]; close $f
     return $t
 }
-foreach lib {extSystem extScheme extStep} {
+foreach lib {extSystem extScheme extStep extPkg} {
     file copy -force [file join $env(TREMVALE_BINARY_DIR) builder-extensions $lib.so] $lib.so
 }
 # Two bars of E A / L = 100 in a chain, unit masses, a unit load at the free end: u3 = 2 / 100.
@@ -76,3 +76,10 @@ foreach pass {first cached} {
 }
 set said [written {integrator Static noSuchStep 1.0}]
 check {[string first "Static Integrator Not Found" $said] >= 0} "no static library: $said"
+
+# loadPackage lib: the function named like the library, called with the command's words
+model basic -ndm 1 -ndf 1
+checkEqual [loadPackage extPkg] "" "loadPackage extPkg"
+checkEqual $extPkgWords {loadPackage extPkg} "the package ran with the command's words"
+set said [written {loadPackage extPkg extPkg more}]
+check {[string first "Error: Could not find function: extPkg" $said] >= 0} "three arguments: $said"

@@ -196,7 +196,14 @@ deviation refused-command-adds-nothing {
     # had the refused scheme taken its slot, both Newmark sensitivity schemes would be there
     sensitivityIntegrator -definedAbove
     wipeAnalysis
-    checkEqual [lsort -integer [getNodeTags]] {1 2} "no node 3"
+    checkError {fix 2 0 1 z} "a bad third fixity"
+    file delete -force p.out; print -file p.out
+    set f [open p.out]; set text [read $f]; close $f
+    check {[string match "*SP_Constraints: numConstraints: 3\n*" $text]} "only node 1's three fixities: $text"
+    nDMaterial ElasticIsotropic 1 1000.0 0.25
+    checkError {block2D 2 1 10 2 quad "1.0 PlaneStress 9" {1 20 0 2 22 0 3 22 1 4 20 1}} "the block's element has no material 9"
+    checkEqual [lsort -integer [getNodeTags]] {1 2} "no node 3, none of the block"
+    checkEqual [getEleTags] "1 " "no element of the block"
     constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
     integrator LoadControl 1.0; analysis Static
     checkEqual [analyze 1] 0 "the step"
@@ -614,4 +621,50 @@ deviation sens-section-force-refused {
     parameter 7 element 5 A
     set why [checkError {sensSectionForce 5 1 2 7} "a truss has no sections"]
     check {[string first "element 5 gives no derivative of the forces of section 1" $why] >= 0} "named: $why"
+}
+
+# eleLoad of an unknown type or of three temperatures makes nothing and fails.
+deviation eleload-nothing-refused {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 1 0
+    geomTransf Linear 1
+    element elasticBeamColumn 1 1 2 1.0 1.0 1.0 1
+    timeSeries Linear 1
+    pattern Plain 1 1 {}
+    checkError {eleLoad -ele 1 -type -beamUnifrom 1.0} "a misspelt load type"
+    set said [written {eleLoad -ele 1 -type -beamTemp 20.0 10.0 5.0}]
+    check {[string first "invalid number of temperature aguments" $said] >= 0} "three temperatures: $said"
+    checkError {eleLoad -ele 1 -type -beamTemp 20.0 10.0 5.0} "three temperatures"
+    file delete -force p.out; print -file p.out
+    set f [open p.out]; set text [read $f]; close $f
+    check {[string match "*Elemental Loads: \n\n*" $text]} "no load was made"
+}
+
+# The constraint builders and generators that make nothing fail with their reason.
+deviation builder-failures-fail {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 1 0
+    set why [checkError {mp 1 2 3} "mp"]
+    check {[string first "not yet implemented" $why] >= 0} "mp: $why"
+    checkError {rigidLink beam 1 99} "a link to a node that does not exist"
+    checkError {rigidDiaphragm 3 1 2} "a diaphragm in a plane model"
+    checkError {PySimple1Gen a b c} "three file names"
+    file delete -force p.out; print -file p.out
+    set f [open p.out]; set text [read $f]; close $f
+    check {[string match "*MP_Constraints: numConstraints: 0*" $text]} "no tie was left: $text"
+}
+
+# A refused model command keeps the builder, its commands and what its registries hold.
+deviation model-refusal-keeps-builder {
+    model basic -ndm 2 -ndf 2
+    uniaxialMaterial Elastic 1 100.0
+    node 1 0 0
+    foreach words {{basci -ndm 2} {basic -ndm x} {basic -ndf 3}} {
+        checkError [list model {*}$words] "model $words"
+        checkEqual [info commands node] node "model $words: the model commands stay"
+    }
+    checkError {uniaxialMaterial Elastic 1 50.0} "material 1 is still registered"
+    node 2 1 0
+    element truss 1 1 2 1.0 1
+    checkEqual [getEleTags] "1 " "a truss on the kept material"
 }
