@@ -668,3 +668,16 @@ deviation model-refusal-keeps-builder {
     element truss 1 1 2 1.0 1
     checkEqual [getEleTags] "1 " "a truss on the kept material"
 }
+
+# The commands refused for missing words answer Tcl's error code, with their message.
+deviation missing-words-error-code {
+    foreach {command reason} {
+        {metaData}                       "insufficient args - want: metaData"
+        {defaultUnits -force kN}         "missing a unit type"
+        {convertBinaryToText onlyOne}    "ERROR incorrect # args - convertBinaryToText inputFile outputFile"
+        {convertTextToBinary}            "ERROR incorrect # args - convertTextToBinary inputFile outputFile"
+    } {
+        checkEqual [catch $command why] 1 "$command: Tcl's error code"
+        check {[string length $why] > 0 && [string first $reason $why] >= 0} "$command says why: $why"
+    }
+}
