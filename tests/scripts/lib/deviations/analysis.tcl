@@ -619,3 +619,24 @@ deviation algorithm-counts-checked {
     }
     algorithm BFGS -count -1
 }
+
+# Jd 0 is one desired iteration, a negative Jd is refused: a linear spring converges in one
+# iteration, so load control of 0.1 with Jd 0 steps 0.1 each time (the documented rule drops every
+# step after the first to the lower bound 0.05).
+deviation increment-jd-checked {
+    model basic -ndm 1 -ndf 1
+    node 1 0; node 2 0; fix 1 1
+    uniaxialMaterial Elastic 1 100.0
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1.0 }
+    foreach words {{LoadControl 0.1 -2 0.05 0.2} {DisplacementControl 2 1 0.01 -1 0.001 0.1} {MinUnbalDispNorm 0.1 -1 0.05 0.2}} {
+        set why [checkError [list integrator {*}$words] "integrator $words"]
+        check {[string first "Jd must not be negative" $why] >= 0} "named: $why"
+    }
+    integrator LoadControl 0.1 0 0.05 0.2
+    constraints Plain; numberer Plain; system BandGeneral; test NormUnbalance 1e-12 10; algorithm Newton
+    analysis Static
+    analyze 3
+    checkClose [getTime] 0.3 1e-15 "three steps of 0.1"
+}
