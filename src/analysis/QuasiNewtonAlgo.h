@@ -23,6 +23,10 @@ class QuasiNewtonAlgo : public EquiSolnAlgo {
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
+    // the tangent option of the outer iterations and the number of updates per tangent
+    int getTangent() const { return tangent; }
+    int getCount() const { return numberLoops; }
+
   protected:
     // name heads every message and the Print line; copyFailure is the message written when the
     // inner test cannot be copied from the step's test.

@@ -15,6 +15,8 @@ class SuperLU : public SparseGenColLinSolver {
 
     int solve() override;
     int setSize() override;
+    // the factorisation prefers the diagonal and keeps the row order of the first one
+    bool symmetricMode() const { return symmetric == 'Y'; }
 
     int sendSelf(int commitTag, Channel &theChannel) override { return 0; }
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return 0; }

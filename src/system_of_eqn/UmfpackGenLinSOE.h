@@ -42,6 +42,9 @@ class UmfpackGenLinSOE : public LinearSOE {
     bool holdsPenaltyTerms() const { return penaltyTerms; }
     // A(e, c) and A(c, e) agree to rounding of the entries of rows e and c, for every stored pair
     bool isSymmetric();
+    // the work-memory factor per stored entry, and whether the first factors serve every solve
+    int getLValueFact() const { return lValueFact; }
+    bool factorsOnce() const { return factorOnce == 1; }
 
     friend class UmfpackGenLinSolver;
 

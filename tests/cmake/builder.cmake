@@ -17,3 +17,14 @@ set_target_properties(extElastic PROPERTIES PREFIX "" SUFFIX ".so" LIBRARY_OUTPU
 add_library(extBar MODULE ${CMAKE_SOURCE_DIR}/tests/cmake/builder/extBar.cpp)
 target_include_directories(extBar PRIVATE ${CMAKE_SOURCE_DIR}/src)
 set_target_properties(extBar PROPERTIES PREFIX "" SUFFIX ".so" LIBRARY_OUTPUT_DIRECTORY ${BUILDER_EXTENSION_DIR})
+# Analysis pieces from libraries: a system, a transient scheme and a static step, and a command
+# package (extPieces.cpp).
+foreach(piece extSystem extScheme extStep extPkg)
+  add_library(${piece} MODULE ${CMAKE_SOURCE_DIR}/tests/cmake/builder/extPieces.cpp)
+  target_include_directories(${piece} PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  set_target_properties(${piece} PROPERTIES PREFIX "" SUFFIX ".so" LIBRARY_OUTPUT_DIRECTORY ${BUILDER_EXTENSION_DIR})
+endforeach()
+target_compile_definitions(extSystem PRIVATE EXT_SYSTEM)
+target_compile_definitions(extScheme PRIVATE EXT_SCHEME)
+target_compile_definitions(extPkg PRIVATE EXT_PACKAGE)
+target_include_directories(extPkg PRIVATE $<TARGET_PROPERTY:PkgConfig::TCL,INTERFACE_INCLUDE_DIRECTORIES>)

@@ -24,6 +24,9 @@ class MinUnbalDispNorm : public StaticIntegrator {
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     void Print(TVL_Stream &s, int flag = 0) override;
 
+    // 1: the first increment keeps the sign of the last step; 2: it turns where the determinant does
+    int getSignRule() const { return signRule; }
+
   private:
     double firstIncrement;
     double Jd;

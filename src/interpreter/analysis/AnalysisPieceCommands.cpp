@@ -423,7 +423,11 @@ static EquiSolnAlgo *buildAlgorithm(Tcl_Interp *interp, int argc, const char **a
                         failed = true;
                         return nullptr;
                     }
-                    if (!readPositiveInt(interp, "algorithm", "-count", argv[i + 1], count)) {
+                    // -1 asks for the default number of updates
+                    int given = 0;
+                    if (Tcl_GetInt(interp, argv[i + 1], &given) == TCL_OK && given == -1)
+                        count = 10;
+                    else if (!readPositiveInt(interp, "algorithm", "-count", argv[i + 1], count)) {
                         failed = true;
                         return nullptr;
                     }

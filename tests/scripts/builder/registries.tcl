@@ -29,5 +29,7 @@ strainUniaxialTest 0.01
 checkNumbers [stressUniaxialTest] 2.0 "sigma = E eps"
 checkNumbers [tangUniaxialTest] 200.0 "tangent E"
 checkEqual [catch {uniaxialMaterial extElastic 8 -1.0}] 1 "a six-component routine is not a uniaxial material"
+checkEqual [catch {nDMaterial extElastic 8 -1.0}] 0 "but it is an ND material"
+checkEqual [catch {nDMaterial extElastic 9 1.0}] 1 "and a uniaxial routine is not"
 checkEqual [catch {uniaxialMaterial extElastic 7 100.0}] 1 "duplicate material tag"
 checkEqual [catch {uniaxialMaterial noSuchLaw 9 1.0}] 1 "unknown material type"

@@ -46,3 +46,18 @@ writeFile order.tcl "puts a\nmetaData -bogus\nputs b\n"
 exec sh -c "\"$env(TREMVALE)\" order.tcl > order.log 2>&1"
 checkEqual [lrange [split [string trim [readFile order.log]] \n] end-2 end] \
     {a {WARNING unknown arg type: -bogus} b} "stdout and error stream in order"
+
+# The global commands a fresh shell registers, as the registration table lists them.
+foreach name {pset source wipe wipeAnalysis reset initialize loadConst setTime getTime getLoadFactor
+    build analyze print analysis system numberer constraints algorithm test testNorms testIter
+    integrator recorder algorithmRecorder database eigen video remove eleForce eleResponse nodeDisp
+    nodeReaction nodeEigenvector nodeVel nodeAccel nodeResponse reactions nodeCoord eleNodes nodeMass
+    nodeBounds start stop rayleigh setElementRayleighDampingFactors region logFile setPrecision exit
+    quit getNP getPID barrier send recv searchVeskHVT domainChange record metaData defaultUnits
+    nivraUpload stripXML convertBinaryToText convertTextToBinary getEleTags getNodeTags getParamTags
+    getParamValue sectionForce sectionDeformation sectionLocation sectionWeight InitialStateAnalysis
+    totalCPU solveCPU accelCPU numFact numIter version setParameter wipeReliability reliability
+    computeGradients sensitivityAlgorithm sensitivityIntegrator sensNodeDisp sensNodeVel sensNodeAccel
+    sensSectionForce optimization model} {
+    check {[info commands $name] eq $name} "global command $name is registered"
+}

@@ -66,3 +66,12 @@ set r [runProgram {a&b<"c">.tcl} -info odd.xml]
 set ok [expr {[catch {exec xmllint --noout odd.xml} msg] == 0}]
 check {$ok} "well-formed with an odd file name: $msg"
 checkEqual [exec xmllint --xpath {string(//File/@name)} odd.xml] {a&b<"c">.tcl} "file name kept"
+
+# metaData: an option as the last word sets nothing, and each unknown word is named once.
+writeFile meta.tcl {metaData -title First; metaData -bogus -other -contact me -title}
+set r [runProgram meta.tcl -info meta.xml]
+checkEqual [dict get $r status] 0 "metaData with unknown words and a last option succeeds"
+checkEqual [exec xmllint --xpath "string(//SimulationRun/title)" meta.xml] First "the title without its value is not set"
+checkEqual [exec xmllint --xpath "string(//SimulationRun/contact)" meta.xml] me "the contact is"
+checkEqual [regexp -all {WARNING unknown arg type: -bogus\n} [dict get $r err]] 1 "-bogus named once"
+checkEqual [regexp -all {WARNING unknown arg type: -other\n} [dict get $r err]] 1 "-other named once"

@@ -34,7 +34,9 @@ TEST_F(ParserCursorTest, BadInputReadingPastTheWordsKeepsWhatWasRead) {
     point(4, words, 2);
     int values[3] = {0, 0, 0};
     int n = 3;
+    testing::internal::CaptureStderr();
     EXPECT_EQ(TVL_GetIntInput(&n, values), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "TVL_GetIntInput -- error reading 4\n") << "the missing word's place";
     EXPECT_EQ(values[0], 7);
     EXPECT_EQ(values[1], 8);
     EXPECT_EQ(TVL_GetRemainingInputCount(), 0);
@@ -45,7 +47,9 @@ TEST_F(ParserCursorTest, BadInputAWordThatIsNotAnIntegerIsNotConsumed) {
     point(5, words, 2);
     int values[2] = {0, 0};
     int n = 2;
+    testing::internal::CaptureStderr();
     EXPECT_EQ(TVL_GetIntInput(&n, values), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "TVL_GetIntInput -- error reading 3\n") << "the place of 1.5";
     EXPECT_EQ(values[0], 4);
     EXPECT_EQ(TVL_GetRemainingInputCount(), 2);
     double d[2];
@@ -63,7 +67,9 @@ TEST_F(ParserCursorTest, BadInputStringBufferHoldsSizePlusOne) {
     memset(buffer, 'x', sizeof(buffer));
     EXPECT_EQ(TVL_GetStringInput(buffer, 15), 0);  // 15 characters and the terminator
     EXPECT_STREQ(buffer, "abcdefghijklmno");
+    testing::internal::CaptureStderr();
     EXPECT_EQ(TVL_GetStringInput(buffer, 15), -1);  // 16 characters do not fit
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "TVL_GetStringInput -- passed array too small 3\n");
     EXPECT_EQ(TVL_GetRemainingInputCount(), 1);     // and are not consumed
     char *copy = nullptr;
     EXPECT_EQ(TVL_CopyStringInput(&copy), 0);
@@ -84,7 +90,9 @@ TEST_F(ParserCursorTest, BadInputNodeQueriesCheckTagAndSize) {
     EXPECT_DOUBLE_EQ(crd[1], 2.0);
     size = 3;
     double acc[3] = {9, 9, 9};
+    testing::internal::CaptureStderr();
     EXPECT_EQ(TVL_GetNodeAcc(&tag, &size, acc), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "TVL_GetNodeAcc - accel size mismatch\n");
     EXPECT_EQ(acc[0], 9);  // nothing copied
     tag = 4;
     size = 2;

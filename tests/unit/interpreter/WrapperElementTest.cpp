@@ -12,6 +12,8 @@
 #include "domain/Element.h"
 #include "domain/Node.h"
 #include "interpreter/ElementRoutines.h"
+#include "interpreter/RoutineRecords.h"
+#include "interpreter/WrapperElement.h"
 
 // The extSpring routine (tests/cmake/builder/extSpring.c): K = k [1 -1; -1 1] on dof 1 of each
 // node, lumped mass m/2 on the same dofs; "element extSpring tag i j k m ndf".
@@ -70,10 +72,33 @@ TEST_F(WrapperElementTest, TangentForceAndMassComeFromTheRoutine) {
 }
 
 TEST_F(WrapperElementTest, BadInputFailedInitialisationAddsNothing) {
+    testing::internal::CaptureStderr();
     EXPECT_EQ(create("-1.0"), 1);  // the routine reports 3 for k <= 0
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Tcl_addWrapperElement - failed in element function 3\n");
     EXPECT_EQ(domain.getNumElements(), 0);
     ASSERT_EQ(create("5.0"), 0);
     EXPECT_EQ(create("5.0"), 1);  // tag 1 again: refused by the Domain, deleted
     EXPECT_EQ(domain.getNumElements(), 1);
     EXPECT_EQ(TVL_LoadElementRoutine("noSuchRoutine"), nullptr);
+}
+
+// A record naming a node the Domain lacks: setDomain says so and leaves the element unlinked.
+TEST_F(WrapperElementTest, BadInputAMissingNodeLeavesTheElementUnlinked) {
+    ElementRoutineRecord *record = TVL_LoadElementRoutine("extSpring");
+    ASSERT_NE(record, nullptr);
+    record->tag = 7;
+    record->nodeCount = 2;
+    record->dofCount = 2;
+    int kind = 1;
+    TVL_AllocateElementArrays(record, nullptr, &kind);
+    record->nodeTags[0] = 1;
+    record->nodeTags[1] = 9;
+    WrapperElement element("extSpring", record);  // the element releases the record
+    testing::internal::CaptureStderr();
+    element.setDomain(&domain);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("WARNING WrapperElement::setDomain(Domain *theDomain) - node: 9 does not exist in domain for ele "),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(element.getDomain(), nullptr);
 }

@@ -578,3 +578,65 @@ deviation failed-rebuild-retried {
             "the $attempt analyze builds and gives the handler's reason: $said"
     }
 }
+
+# An integrator keyword whose words build nothing is refused and the integrator in place stays:
+# the input routines of Newmark, HHT and GeneralizedAlpha given too few values (where the reference
+# empties the transient slot and answers success, so the next analysis quietly takes the default
+# Newmark), and the counts that match no form of a keyword (where the reference keeps the integrator
+# in place and answers success).
+deviation integrator-unbuilt-refused {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 0.0 -mass 1.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 100.0
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    integrator Newmark 0.5 0.25
+    foreach words {{Newmark 0.5} {HHT} {GeneralizedAlpha 1.0} {HHTExplicit 0.1 0.6 1 2}
+                   {HHTHSIncrLimit 0.9 0.001 1} {AlphaOS 0.1 1} {CollocationHSFixedNumIter 1.4 1}} {
+        checkError "integrator $words" "integrator $words"
+    }
+    set said [written {analysis Transient}]
+    check {[string first "no Integrator specified" $said] < 0} "the Newmark in place is still in its slot: $said"
+    integrator LoadControl 0.5
+    checkError {integrator HSConstraint 1.0 1.0 1.0 1.0 1.0} "HSConstraint with five values"
+    analysis Static
+    checkEqual [analyze 1] 0 "a static step"
+    checkEqual [getTime] 0.5 "the load control in place drives the static analysis"
+}
+
+# -maxDim and -count are read strictly: a word that is not an integer of at least 1 is refused,
+# naming it (the reference's lenient reading makes "six" a Krylov space of dimension 0 without a
+# word); -count -1 asks for the default, as documented.
+deviation algorithm-counts-checked {
+    test NormUnbalance 1.0e-8 10
+    foreach {words reason} {
+        {KrylovNewton -maxDim six} {-maxDim needs an integer of at least 1, got "six"}
+        {BFGS -count 0}            {-count needs an integer of at least 1, got "0"}
+    } {
+        set said [written [list algorithm {*}$words]]
+        check {[string first $reason $said] >= 0} "algorithm $words: $said"
+        checkError [list algorithm {*}$words] "algorithm $words"
+    }
+    algorithm BFGS -count -1
+}
+
+# Jd 0 is one desired iteration, a negative Jd is refused: a linear spring converges in one
+# iteration, so load control of 0.1 with Jd 0 steps 0.1 each time (the documented rule drops every
+# step after the first to the lower bound 0.05).
+deviation increment-jd-checked {
+    model basic -ndm 1 -ndf 1
+    node 1 0; node 2 0; fix 1 1
+    uniaxialMaterial Elastic 1 100.0
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1.0 }
+    foreach words {{LoadControl 0.1 -2 0.05 0.2} {DisplacementControl 2 1 0.01 -1 0.001 0.1} {MinUnbalDispNorm 0.1 -1 0.05 0.2}} {
+        set why [checkError [list integrator {*}$words] "integrator $words"]
+        check {[string first "Jd must not be negative" $why] >= 0} "named: $why"
+    }
+    integrator LoadControl 0.1 0 0.05 0.2
+    constraints Plain; numberer Plain; system BandGeneral; test NormUnbalance 1e-12 10; algorithm Newton
+    analysis Static
+    analyze 3
+    checkClose [getTime] 0.3 1e-15 "three steps of 0.1"
+}

@@ -220,7 +220,20 @@ deviation refused-command-adds-nothing {
     pattern Plain 1 1 {}
     checkError {eleLoad -ele 1 99 -type -beamUniform -1.0} "element 99 does not exist"
     checkError {node 3 5.0 0.0 -mass 1.0 1.0} "two mass terms for three dofs"
-    checkEqual [lsort -integer [getNodeTags]] {1 2} "no node 3"
+    integrator NewmarkWithSensitivity 0.5 0.25
+    analysis Transient
+    checkError {integrator NewNewmarkWithSensitivity 0.5 0.25} "the Newmark sensitivity scheme under a transient analysis"
+    # had the refused scheme taken its slot, both Newmark sensitivity schemes would be there
+    sensitivityIntegrator -definedAbove
+    wipeAnalysis
+    checkError {fix 2 0 1 z} "a bad third fixity"
+    file delete -force p.out; print -file p.out
+    set f [open p.out]; set text [read $f]; close $f
+    check {[string match "*SP_Constraints: numConstraints: 3\n*" $text]} "only node 1's three fixities: $text"
+    nDMaterial ElasticIsotropic 1 1000.0 0.25
+    checkError {block2D 2 1 10 2 quad "1.0 PlaneStress 9" {1 20 0 2 22 0 3 22 1 4 20 1}} "the block's element has no material 9"
+    checkEqual [lsort -integer [getNodeTags]] {1 2} "no node 3, none of the block"
+    checkEqual [getEleTags] "1 " "no element of the block"
     constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
     integrator LoadControl 1.0; analysis Static
     checkEqual [analyze 1] 0 "the step"
@@ -542,6 +555,10 @@ deviation query-numbers-read-back {
     checkNumbers [nodeDisp 1 1] 1.0e-25 "the displacement"
     checkNumbers [nodeMass 1 1] 1.0e-7 "the mass"
     checkEqual [string trim [nodeDisp 1 1]] 1e-25 "the shortest text"
+    checkEqual [nodeDisp 1 1] "1e-25 " "a single displacement keeps its blank"
+    setTime 1.0e-7
+    checkEqual [getTime] 1e-7 "the time"
+    checkEqual [nodeBounds] "0.0  0.0  0.0  0.0  0.0  0.0  " "two blanks after each bound"
 }
 
 # The material and section testers say when the law refuses the strain: a Series of Elastic 100 and
@@ -605,11 +622,15 @@ deviation lost-output-reported {
     set script "model basic -ndm 1 -ndf 1\nnode 1 0.0; node 2 1.0\nfix 1 1\n"
     append script "recorder Node -file /dev/full -node 2 -dof 1 disp\nrecord\nrecord\n"
     append script "catch {print -file nodir/p.txt}\n"
+    append script "puts stderr \"LOGFILE \[catch {logFile nodir/run.log}\]\"\n"
     lassign [stderrOfScript $script] text status
     checkEqual $status 1 "the run that lost output"
     checkEqual [regexp -all {could not write to file /dev/full: No space left on device} $text] 1 "once: $text"
-    checkEqual [regexp -all {the folder nodir does not exist} $text] 1 "the print names the folder once: $text"
+    checkEqual [regexp -all {could not open file nodir/p.txt: the folder nodir does not exist} $text] 1 \
+        "the print names the folder once: $text"
     check {[string match "*output was lost*: /dev/full" $text]} "named at the end: $text"
+    check {[string match "*could not open file nodir/run.log: the folder nodir does not exist*LOGFILE 1*" $text]} \
+        "a log file that cannot be opened fails, naming the folder: $text"
 }
 
 deviation commands-inside-commands {
@@ -820,4 +841,114 @@ deviation model-tags-one-line {
     set said [string trim [written {source patch.tcl}]]
     checkEqual $said "WARNING section Fiber 1, a patch or layer: no uniaxial material with tag 9 exists (patch.tcl line 2)" \
         "a patch on a material that does not exist"
+}
+
+# A failure the command can explain says why, in a WARNING line and its Tcl result (the reference
+# fails these with an empty result and nothing on the error stream).
+deviation silent-failures-named {
+    model basic -ndm 2 -ndf 3
+    node 5 1.0 2.0
+    foreach {command reason} {
+        {nodeDisp 99}         "no node with tag 99"
+        {nodeVel 5 4}         "node 5 has 3 dofs"
+        {nodeCoord 5 3}       "the node has 2 coordinates"
+        {nodeResponse 5 1 7}  "no response 7"
+        {eleForce 3}          "no element with tag 3"
+        {numIter}             "no solution algorithm has been defined"
+        {remove recorder 4}   "no recorder with that tag"
+        {element noSuchType 1 2 3} "element type noSuchType is unknown"
+    } {
+        set said [written $command]
+        check {[string match "WARNING*$reason*" $said]} "$command says why: $said"
+        set why [checkError $command $command]
+        check {[string first $reason $why] >= 0} "$command: the reason in the result: $why"
+    }
+    reliability
+    set said [written {catch reliability}]
+    check {[string match "WARNING reliability - the reliability commands exist already*" $said]} "a second reliability: $said"
+}
+
+# remove with a word it does not know, or of a reliability component that does not exist, fails;
+# a tag of the model that names nothing stays a success.
+deviation remove-nothing-refused {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0
+    set why [checkError {remove elemnt 1} "a misspelt component word"]
+    check {[string first "WARNING remove elemnt not supported" $why] >= 0} "named: $why"
+    reliability
+    set why [checkError {remove randomVariable 3} "no random variable 3"]
+    check {[string first "no component with tag 3" $why] >= 0} "named: $why"
+    foreach command {{remove element 9} {remove node 9} {remove loadPattern 9} {remove sp 9}} {
+        checkEqual [eval $command] "" "$command: nothing there, success"
+    }
+}
+
+# sensSectionForce on an element without the derivative of that section's forces fails, naming them.
+deviation sens-section-force-refused {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 3 100 0
+    uniaxialMaterial Elastic 1 29000
+    element truss 5 1 3 2.0 1
+    parameter 7 element 5 A
+    set why [checkError {sensSectionForce 5 1 2 7} "a truss has no sections"]
+    check {[string first "element 5 gives no derivative of the forces of section 1" $why] >= 0} "named: $why"
+}
+
+# eleLoad of an unknown type or of three temperatures makes nothing and fails.
+deviation eleload-nothing-refused {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 1 0
+    geomTransf Linear 1
+    element elasticBeamColumn 1 1 2 1.0 1.0 1.0 1
+    timeSeries Linear 1
+    pattern Plain 1 1 {}
+    checkError {eleLoad -ele 1 -type -beamUnifrom 1.0} "a misspelt load type"
+    set said [written {eleLoad -ele 1 -type -beamTemp 20.0 10.0 5.0}]
+    check {[string first "invalid number of temperature aguments" $said] >= 0} "three temperatures: $said"
+    checkError {eleLoad -ele 1 -type -beamTemp 20.0 10.0 5.0} "three temperatures"
+    file delete -force p.out; print -file p.out
+    set f [open p.out]; set text [read $f]; close $f
+    check {[string match "*Elemental Loads: \n\n*" $text]} "no load was made"
+}
+
+# The constraint builders and generators that make nothing fail with their reason.
+deviation builder-failures-fail {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 1 0
+    set why [checkError {mp 1 2 3} "mp"]
+    check {[string first "not yet implemented" $why] >= 0} "mp: $why"
+    checkError {rigidLink beam 1 99} "a link to a node that does not exist"
+    checkError {rigidDiaphragm 3 1 2} "a diaphragm in a plane model"
+    checkError {PySimple1Gen a b c} "three file names"
+    file delete -force p.out; print -file p.out
+    set f [open p.out]; set text [read $f]; close $f
+    check {[string match "*MP_Constraints: numConstraints: 0*" $text]} "no tie was left: $text"
+}
+
+# A refused model command keeps the builder, its commands and what its registries hold.
+deviation model-refusal-keeps-builder {
+    model basic -ndm 2 -ndf 2
+    uniaxialMaterial Elastic 1 100.0
+    node 1 0 0
+    foreach words {{basci -ndm 2} {basic -ndm x} {basic -ndf 3}} {
+        checkError [list model {*}$words] "model $words"
+        checkEqual [info commands node] node "model $words: the model commands stay"
+    }
+    checkError {uniaxialMaterial Elastic 1 50.0} "material 1 is still registered"
+    node 2 1 0
+    element truss 1 1 2 1.0 1
+    checkEqual [getEleTags] "1 " "a truss on the kept material"
+}
+
+# The commands refused for missing words answer Tcl's error code, with their message.
+deviation missing-words-error-code {
+    foreach {command reason} {
+        {metaData}                       "insufficient args - want: metaData"
+        {defaultUnits -force kN}         "missing a unit type"
+        {convertBinaryToText onlyOne}    "ERROR incorrect # args - convertBinaryToText inputFile outputFile"
+        {convertTextToBinary}            "ERROR incorrect # args - convertTextToBinary inputFile outputFile"
+    } {
+        checkEqual [catch $command why] 1 "$command: Tcl's error code"
+        check {[string length $why] > 0 && [string first $reason $why] >= 0} "$command says why: $why"
+    }
 }
