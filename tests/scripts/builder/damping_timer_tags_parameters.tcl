@@ -84,7 +84,9 @@ checkClose [tip] [expr {2 / 200.0 + 3 / 50.0}] 1e-14 "E of bars 3 to 5 is 50"
 checkEqual [setParameter -val 100.0 -ele E] 5 "every element"
 checkClose [tip] [expr {5 / 100.0}] 1e-14 "every bar back at 100"
 checkEqual [setParameter -value 400.0 -ele 1 E] 1 "-value contains -val"
-checkEqual [setParameter -val 3 -node 1 E] 0 "no element chosen"
+# an option that chooses no element sets nothing and is refused, naming the words
+set why [checkError {setParameter -val 3 -node 1 E} "no element chosen"]
+check {[string first {so "1 E" reaches nothing; nothing is set} $why] >= 0} "the reason: $why"
 
 # InitialStateAnalysis off takes the model back to its start; the words are case-sensitive
 checkEqual [written {InitialStateAnalysis on}] "InitialStateAnalysis ON\n" "on"

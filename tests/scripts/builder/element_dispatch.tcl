@@ -39,7 +39,7 @@ check {[lsearch [types] "Element: 3 Type: ForceBeamColumn2d"] >= 0} "a hinge bea
 
 # a tag the Domain holds: refused, named, the first element kept
 set said [written {element truss 2 1 2 5.0 1}]
-check {$code == 1 && [string first "WARNING could not add element of with tag: 2 and of type: Truss to the Domain" $said] >= 0} \
+check {$code == 1 && [string first "WARNING element truss 2: an element with tag 2 already exists (element_dispatch.tcl line" $said] >= 0} \
     "a second element 2: $said"
 checkEqual [lindex [types] 1] "Element: 2 type: Truss" "element 2 is the first truss"
 checkClose [lindex [eleResponse 2 forces] 0] 0.0 1e-15 "still the first truss, unstrained"
