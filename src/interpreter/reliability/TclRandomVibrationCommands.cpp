@@ -472,6 +472,8 @@ int randomVibrationAnalysisCommand(ClientData cd, Tcl_Interp *interp, int argc, 
         Tcl_SetResult(interp, const_cast<char *>("randomvibrationanalysis failed"), TCL_STATIC);
         return TCL_ERROR;
     }
+    // the results are in the files; the limit-state evaluations leave their last value behind
+    Tcl_ResetResult(interp);
     return TCL_OK;
 }
 
@@ -624,6 +626,8 @@ int randomVibrationSimulationCommand(ClientData cd, Tcl_Interp *interp, int argc
         Tcl_SetResult(interp, const_cast<char *>("randomvibrationsimulation failed"), TCL_STATIC);
         return TCL_ERROR;
     }
+    // the results are in the files; the limit-state evaluations leave their last value behind
+    Tcl_ResetResult(interp);
     return TCL_OK;
 }
 

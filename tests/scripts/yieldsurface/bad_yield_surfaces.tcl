@@ -84,6 +84,16 @@ set bad {
         "WARNING: TclModelYS_EvolutionCommand - no YieldSurface_BC with id = 99 exists\n"}
     {{ysEvolutionModel isotropic2D01 10 -0.1 1 1}
         "WARNING ysEvolutionModel - minIsoFactor < 0\n"}
+    {{ysEvolutionModel combinedIsoKin2D01 10 0.5 0.5 0.5 0.5 0.1 1 1 1 1 0.5 0.0}
+        "WARNING invalid deformable - ysEvolutionModel combinedIsoKin2D01 10: 0.5 is not an integer\n"}
+    {{ysEvolutionModel combinedIsoKin2D02 10 0.1 0.5 0.5 1 1 1 1 1 1 1 0 x 0.5 0.5 0.0}
+        "WARNING invalid resAlgo - ysEvolutionModel combinedIsoKin2D02 10: x is not an integer\n"}
+    {{ysEvolutionModel kinematic2D01 t 0.1 1 1 0}
+        "WARNING invalid tag - ysEvolutionModel kinematic2D01: t is not an integer\n"}
+    {{ysEvolutionModel null 10 1.0 b}
+        "WARNING invalid isoy - ysEvolutionModel null 10: b is not a number\n"}
+    {{ysEvolutionModel kinematic2D01 10 0.1 1 1 d}
+        "WARNING invalid dir - ysEvolutionModel kinematic2D01 10: d is not a number\n"}
     {{section YS_Section2D01 1 1000 10 50}
         "WARNING invalid number of arguments\nInput command: section YS_Section2D01 1 1000 10 50 \nWant: section YS_Section2D01 tag? E? A? Iz? ysTag? <algo?>\n"}
     {{section YS_Section2D02 1 1000 10 50 x 1}

@@ -76,6 +76,17 @@ deviation ys-null-factor-refused {
     ysEvolutionModel null 1 1.0 1.0
 }
 
+# A word of ysEvolutionModel that does not convert: the reference ends the command with Tcl's own
+# "expected integer but got ..." and nothing else; the command names the word's place and value.
+deviation ys-evolution-word-named {
+    model basic -ndm 2 -ndf 3
+    plasticMaterial null 1
+    set why [checkError {ysEvolutionModel combinedIsoKin2D01 5 0.5 0.5 0.5 0.5 0.5 1 1 1 1 0.5 0.5} "deformable 0.5"]
+    check {[string match "WARNING invalid deformable - ysEvolutionModel combinedIsoKin2D01 5: 0.5 is not an integer*" $why]} \
+        "the word named: $why"
+    ysEvolutionModel combinedIsoKin2D01 5 0.5 0.5 0.5 0.5 0.5 1 1 1 1 0 0.5
+}
+
 # A yield-surface section whose hardening saturates (Orbison Mp 100, Py 200, EI 5e4, plastic
 # rotation capacity 0.004 at Kp 12500): the force point then lands exactly on the surface, and the
 # crossing search answers at once, M tending to 100 + 12500 * 0.004 / 2 = 125. The reference's

@@ -9,7 +9,8 @@ set b 0.01
 buildWhiteNoiseSdof 200 200 $b
 set run {randomvibrationsimulation s.out -nonstationary -instantaneous 1 -firstpassage 1 -starttime 0.25 \
     -endtime 2 -interval 0.25 -fragility 0.25 0.25 3 -maxsim 4000 -intervalsim 1000 -twoside -seed 5}
-eval $run
+# the numbers are in the report: the command answers nothing
+checkEqual [eval $run] "" "the simulation's result"
 set f [open s.out]; set report [read $f]; close $f
 set split [string first "First Passage failure probability" $report]
 check {$split > 0} "both sections in one report"

@@ -8,8 +8,9 @@ source [file join $env(TREMVALE_TEST_LIB) white_noise_sdof.tcl]
 set numPulses 1000
 set b 0.01
 buildWhiteNoiseSdof $numPulses 400 $b
-randomvibrationanalysis rv.out -startanalysis 4 -starttime 4 -endtime 10 -interval 1 \
-    -initialpoint 0 -firstpassage 0 -binary designpoints.bin
+# the numbers are in the files: the command answers nothing (no value of its last evaluation)
+checkEqual [randomvibrationanalysis rv.out -startanalysis 4 -starttime 4 -endtime 10 -interval 1 \
+    -initialpoint 0 -firstpassage 0 -binary designpoints.bin] "" "the analysis's result"
 
 # beta = b / |h| over the 400 lags up to 4 s
 set h [newmarkPulseResponse 400]

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include "interpreter/KeywordTables.h"
 
 #include "core/StandardStream.h"
@@ -23,15 +24,52 @@
 
 namespace {
 
-// The words of one type, read in the order of its syntax; the first failure ends the command.
+// The words of one type, read in the order of its syntax; the first failure ends the command. A
+// word that does not convert is named by its place in the type's usage line ("deformable?" is
+// word 12 of combinedIsoKin2D01), so the message says which value was wrong and what it was.
 struct Words {
     Tcl_Interp *interp;
     int argc;
     const char **argv;
+    const char *usage;
     int next = 2;
+    bool tagRead = false;
 
-    bool integer(int &v) { return Tcl_GetInt(interp, argv[next++], &v) == TCL_OK; }
-    bool number(double &v) { return Tcl_GetDouble(interp, argv[next++], &v) == TCL_OK; }
+    bool integer(int &v) {
+        if (Tcl_GetInt(interp, argv[next], &v) == TCL_OK) {
+            ++next;
+            return true;
+        }
+        return refuse("an integer");
+    }
+    bool number(double &v) {
+        if (Tcl_GetDouble(interp, argv[next], &v) == TCL_OK) {
+            ++next;
+            return true;
+        }
+        return refuse("a number");
+    }
+    bool refuse(const char *kind) {
+        errorStream << "WARNING invalid " << name(next).c_str() << " - ysEvolutionModel " << argv[1];
+        if (tagRead) errorStream << " " << argv[2];
+        errorStream << ": " << argv[next] << " is not " << kind << "\n";
+        ++next;
+        return false;
+    }
+    // The name of word i in the usage line, without its marks ("<isoy?" reads isoy).
+    std::string name(int i) const {
+        const char *p = usage;
+        for (int k = 0; k < i; ++k) {
+            p = std::strchr(p, ' ');
+            if (p == nullptr) return "word " + std::to_string(i);
+            ++p;
+        }
+        std::string word(p, std::strcspn(p, " "));
+        std::string bare;
+        for (char c : word)
+            if (c != '<' && c != '>' && c != '?') bare += c;
+        return bare;
+    }
     PlasticHardeningMaterial *law() {
         int t;
         if (Tcl_GetInt(interp, argv[next++], &t) != TCL_OK) {
@@ -128,9 +166,10 @@ int TclModelBuilder_ysEvolutionModel(ClientData, Tcl_Interp *interp, int argc, c
         errorStream << "Want: " << row->usage << "\n";
         return TCL_ERROR;
     }
-    Words w{interp, argc, argv};
+    Words w{interp, argc, argv, row->usage};
     int tag;
     if (!w.integer(tag)) return TCL_ERROR;
+    w.tagRead = true;
 
     if (std::strcmp(type, "null") == 0) {
         double iso[3];
