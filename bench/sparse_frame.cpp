@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <ctime>
 #include <cmath>
 #include <cstdio>
@@ -787,17 +788,20 @@ void BM_Breakdown(benchmark::State &state, Model *m)
     }
     Breakdown &b = m->breakdown;
     for (auto _ : state) {
-        std::vector<int> perm(n);
+        BlockEnvelopeMatrix factor;
         auto t0 = Clock::now();
-        FillReducingOrdering(n, xadj, adj).minimumDegreeOrder(perm);
-        b.minimumDegree = std::min(b.minimumDegree, since(t0));
+        factor.symbolicFactorization(n, xadj, adj, 1);
+        b.symbolic = std::min(b.symbolic, since(t0));
+        // the orderings on their own; the minimum-degree one as the set-up runs it, stopped where
+        // its factor is sure to be larger than METIS's layout (when METIS's is the smaller)
+        std::vector<int> perm(n);
         t0 = Clock::now();
         FillReducingOrdering(n, xadj, adj).metisNestedDissectionOrder(perm);
         b.metis = std::min(b.metis, since(t0));
-        BlockEnvelopeMatrix factor;
+        std::atomic<long long> limit{factor.orderingInUse() == 5 ? factor.numValues() : LLONG_MAX};
         t0 = Clock::now();
-        factor.symbolicFactorization(n, xadj, adj, 1);
-        b.symbolic = std::min(b.symbolic, since(t0));
+        FillReducingOrdering(n, xadj, adj).minimumDegreeOrder(perm, 1, &limit);
+        b.minimumDegree = std::min(b.minimumDegree, since(t0));
         factor.zero();
         for (int c = 0; c < n; c++)
             for (int k = a.Up[c]; k < a.Up[c + 1]; k++) {
@@ -854,7 +858,8 @@ void printBreakdown(const Model &m)
         printf("  solve                         %8.3f\n", r.solveSeconds);
         printf("  update and commit             %8.3f\n", r.updateSeconds);
     }
-    printf("SparseSYM_1 parts: minimum degree %.3f, METIS %.3f, the whole symbolic set-up %.3f\n"
+    printf("SparseSYM_1 parts: minimum degree %.3f (to where its factor is sure to be the larger one),\n"
+           "  METIS %.3f, the whole symbolic set-up %.3f\n"
            "  (tree, blocks, layout, storage %.3f); factorisation %.3f (dense kernels %.3f, the rest\n"
            "  %.3f); substitution %.3f; max_rel_dx %.2e\n",
            b.minimumDegree, b.metis, b.symbolic, b.symbolic - b.minimumDegree - b.metis, b.factor,

@@ -1,6 +1,8 @@
 #include "system_of_eqn/BlockEnvelopeMatrix.h"
 
 #include <algorithm>
+#include <atomic>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -80,26 +82,37 @@ int BlockEnvelopeMatrix::symbolicFactorization(int numEqn, const std::vector<int
     }
     // The ordering asked for, and the size of its factor counted on a trial layout; METIS's nested
     // dissection takes its place when its factor is smaller (as on most 3-D models of 10^4
-    // equations and more). On a large model with cores to spare the two orderings run side by side.
+    // equations and more). METIS's layout comes first: the minimum-degree ordering stops as soon as
+    // its factor is sure to be the larger (the factor's entries of an order are at most the values
+    // of its layout), which decides as the whole ordering would. On a large model with cores to
+    // spare the two orderings run side by side, the limit set when METIS's layout is done.
     std::vector<int> perm(n), metisPerm;
-    long long own = 0;
-    auto ownOrdering = [&]() {
-        FillReducingOrdering ordering(n, xadj, adj);
-        if (orderingChoice == 1)
-            ordering.minimumDegreeOrder(perm);
-        else if (orderingChoice == 2)
-            ordering.nestedDissectionOrder(perm);
-        else
-            ordering.rcmOrder(perm);
-        BlockEnvelopeMatrix trial;
-        trial.n = n;
-        trial.partition(xadj, adj, perm.data());
-        own = trial.layout(xadj, adj, false);
-    };
+    std::atomic<long long> metisSize{LLONG_MAX};
     bool metisDone = false;
     auto metisOrdering = [&]() {
         FillReducingOrdering ordering(n, xadj, adj);
         metisDone = n > 1 && ordering.metisNestedDissectionOrder(metisPerm);
+        if (metisDone) {
+            partition(xadj, adj, metisPerm.data());
+            metisSize.store(layout(xadj, adj, true));
+        }
+    };
+    long long own = 0;
+    bool ownComplete = true;
+    auto ownOrdering = [&]() {
+        FillReducingOrdering ordering(n, xadj, adj);
+        if (orderingChoice == 1)
+            ownComplete = ordering.minimumDegreeOrder(perm, 1, &metisSize) == 0;
+        else if (orderingChoice == 2)
+            ordering.nestedDissectionOrder(perm);
+        else
+            ordering.rcmOrder(perm);
+        if (!ownComplete)
+            return;
+        BlockEnvelopeMatrix trial;
+        trial.n = n;
+        trial.partition(xadj, adj, perm.data());
+        own = trial.layout(xadj, adj, false);
     };
     if (n >= sideBySideOrderings && BlasThreads::threadsFor(BlasThreads::threadedWork) > 1) {
         // METIS on the second thread: the own orderings may write progress to the error stream,
@@ -114,17 +127,13 @@ int BlockEnvelopeMatrix::symbolicFactorization(int numEqn, const std::vector<int
         if (beside.joinable())
             beside.join();
     } else {
-        ownOrdering();
         metisOrdering();
+        ownOrdering();
     }
-    if (metisDone) {
-        partition(xadj, adj, metisPerm.data());
-        long long metis = layout(xadj, adj, true);
-        if (metis < own) {
-            orderingUsed = 5;
-            allocateValues();
-            return numBlocks();
-        }
+    if (metisDone && (!ownComplete || metisSize.load() < own)) {
+        orderingUsed = 5;
+        allocateValues();
+        return numBlocks();
     }
     partition(xadj, adj, perm.data());
     layout(xadj, adj, true);

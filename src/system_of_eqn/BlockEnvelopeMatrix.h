@@ -83,6 +83,9 @@ class BlockEnvelopeMatrix {
     int numBlocks() const { return (int)blockStart.size() - 1; }
     // stored off-diagonal entries: the size of the factor
     long long numOffDiagonal() const;
+    // the off-diagonal values the layout holds, the zeros that pad the panels included: the
+    // measure by which orderings are compared
+    long long numValues() const { return envStart.empty() ? 0 : envStart[n] + segmentOffset.back(); }
     // floating-point operations of the factorisation, estimated from the row lengths of the factor
     double factorFlops() const { return factorWork; }
 

@@ -1,6 +1,7 @@
 #include "system_of_eqn/FillReducingOrdering.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 
 #include <metis.h>
@@ -216,7 +217,15 @@ bool FillReducingOrdering::metisNestedDissectionOrder(std::vector<int> &perm)
 //   - after the pass the degree of every reached variable is recomputed, and reached variables
 //     with the same closed neighbourhood are merged into one supervariable.
 // The numbering is the elimination order, each supervariable's members right after it.
-int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
+//
+// The factor's off-diagonal entries are known along the way: a supervariable of w members and
+// external degree d eliminated adds w (w - 1) / 2 + w d of them, and every edge of the elimination
+// graph left (w_u w_x for adjacent supervariables, w (w - 1) / 2 within one) is an entry of a
+// column still to come, since the graph only gains edges. Their sum, exact after every pass, is a
+// lower bound of the factor's size that grows to it; with a limit the elimination stops once the
+// bound passes it.
+int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta,
+                                             const std::atomic<long long> *fillLimit)
 {
     perm.assign(n, 0);
     if (n == 0)
@@ -270,6 +279,19 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
             tag = 1;
         }
         return tag;
+    };
+    // twice the entries: those of the eliminated columns, and the edges of the graph left, kept as
+    // the sum of every supervariable's w d + w (w - 1)
+    long long eliminatedEntries2 = 0, graphEdges2 = 0;
+    std::vector<long long> edgeTerm(n, 0);
+    auto setTerm = [&](int u) {
+        long long t = (long long)weight[u] * deg[u] + (long long)weight[u] * (weight[u] - 1);
+        graphEdges2 += t - edgeTerm[u];
+        edgeTerm[u] = t;
+    };
+    auto dropTerm = [&](int u) {
+        graphEdges2 -= edgeTerm[u];
+        edgeTerm[u] = 0;
     };
     // Cleans the lists of the given variables and merges those with the same closed neighbourhood
     // (same elements, same variables) into one supervariable.
@@ -332,6 +354,8 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
                     if (!sameClosed(varAdj[i], i, varAdj[j], j))
                         continue;
                     weight[i] += weight[j];
+                    dropTerm(j);
+                    setTerm(i);
                     members[i].push_back(j);
                     members[i].insert(members[i].end(), members[j].begin(), members[j].end());
                     std::vector<int>().swap(members[j]);
@@ -355,6 +379,12 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
                 d += weight[w];
         deg[v] = d;
         insertVertex(v);
+    }
+    graphEdges2 = 0;
+    for (int v = 0; v < n; v++) {
+        edgeTerm[v] = 0;
+        if (status[v] == Variable)
+            setTerm(v);
     }
 
     int numbered = 0;
@@ -401,6 +431,8 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
                 status[e] = Absorbed;
                 std::vector<int>().swap(elemVars[e]);
             }
+            eliminatedEntries2 += 2 * (long long)weight[v] * deg[v] + (long long)weight[v] * (weight[v] - 1);
+            dropTerm(v);
             eraseVertex(v);
             status[v] = Element;
             eliminated.push_back(v);
@@ -474,11 +506,15 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
                 }
                 va.resize(kept);
                 deg[u] = d;
+                setTerm(u);
                 insertVertex(u);
             }
         }
         for (int u : reached)
             isReached[u] = 0;
+        if (fillLimit != nullptr && numbered < n &&
+            (eliminatedEntries2 + graphEdges2) / 2 > fillLimit->load(std::memory_order_relaxed))
+            return 1;
     }
     return 0;
 }
