@@ -14,8 +14,6 @@
 #include <system_error>
 #include <thread>
 
-#include <sys/mman.h>
-
 #include "core/StandardStream.h"
 #include "system_of_eqn/BlasThreads.h"
 #include "system_of_eqn/FillReducingOrdering.h"
@@ -57,11 +55,6 @@ inline void axpy(double *y, const double *x, double alpha, int count)
 
 // v holds at least count entries. The work arrays only grow, so that a factorisation does not
 // clear their new entries again and again (every entry is written before it is read).
-// the huge page of the kernel's address translation, and the size from which a factor's values ask
-// for them
-constexpr std::uintptr_t hugePage = (std::uintptr_t)2 << 20;
-constexpr std::size_t hugeRegion = (std::size_t)8 << 20;
-
 template <class T, class A> inline void growTo(std::vector<T, A> &v, std::size_t count)
 {
     if (v.size() < count)
@@ -427,16 +420,6 @@ void BlockEnvelopeMatrix::ZeroedValues::allocate(std::size_t newCount)
     const std::uintptr_t start = (at + alignedDoublesBoundary - 1) / alignedDoublesBoundary * alignedDoublesBoundary;
     values = static_cast<double *>(raw) + (start - at) / sizeof(double);
     count = newCount;
-    // A large factor on huge pages where the kernel offers them for the asking: a fault per 2 MB
-    // instead of per 4 kB on the first touch, and fewer misses of the address translation in the
-    // scattered updates of the factorisation. The pages stay zero until first touched either way.
-    const std::size_t bytes = (newCount + pad) * sizeof(double);
-    if (bytes >= hugeRegion) {
-        const std::uintptr_t first = (at + hugePage - 1) / hugePage * hugePage;
-        const std::uintptr_t last = (at + bytes) / hugePage * hugePage;
-        if (last > first)
-            madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE);  // advice only
-    }
 }
 
 long long BlockEnvelopeMatrix::numOffDiagonal() const
