@@ -378,6 +378,10 @@ void BlockEnvelopeMatrix::allocateValues()
     }
     diag.assign(n + 1, 0.0);
     work.assign(n + 1, 0.0);
+    // the rows' segments into each block are looked up anew in the new layout
+    scratch.segmentBlock.clear();
+    for (Scratch &own : threadScratch)
+        own.segmentBlock.clear();
     // the first touch of each page of a large factor, on the threads the factorisation will use:
     // the kernel's page faults side by side
     int threads = BlasThreads::threadsFor(factorWork);
@@ -560,7 +564,7 @@ void BlockEnvelopeMatrix::forItems(Scratch &ws, int count, double work, const It
 // W where the segments into J are packed; reduceRows forms rows of L_G and their d_g; reduceTile
 // forms and applies one tile of the products (the rows g of a chunk of G against the rows p of a
 // strip); copyBackRows then puts l = w D_J^-1 into the segments of G, once no tile reads their w.
-bool BlockEnvelopeMatrix::prepareReduction(int k, int J, Reduction &r)
+bool BlockEnvelopeMatrix::prepareReduction(int k, int J, Reduction &r, const Scratch &ws)
 {
     int s = blockStart[k], e = blockStart[k + 1];
     int endJ = blockStart[J + 1];
@@ -583,6 +587,20 @@ bool BlockEnvelopeMatrix::prepareReduction(int k, int J, Reduction &r)
     }
     r.cmin = cmin;
     r.width = endJ - cmin;
+    // the targets of the later rows, found once for every tile
+    int later = r.nAll - r.nG;
+    growTo(r.targetBase, later);
+    growTo(r.targetFirst, later);
+    for (int p = 0; p < later; p++) {
+        int row = segments[list[a + r.nG + p]].row;
+        if (ws.segmentBlock[row] != k) {
+            r.targetBase[p] = nullptr;
+            continue;
+        }
+        Segment &target = segments[ws.segmentOfRow[row]];
+        r.targetBase[p] = target.values - target.firstColumn;
+        r.targetFirst[p] = target.firstColumn;
+    }
     // runs of consecutive rows in G: runsG[q] .. runsG[q + 1] - 1
     r.runsG.clear();
     for (int g = 0; g < r.nG; g++)
@@ -698,11 +716,10 @@ void BlockEnvelopeMatrix::reduceTile(int k, const Reduction &r, int t, Scratch &
             base = &env[envStart[h.row + 1] - h.row];
             firstCol = h.row - envelopeLength(h.row);
         } else {
-            Segment *target = findSegment(h.row, k);
-            if (target == nullptr)
+            base = r.targetBase[p - r.nG];
+            if (base == nullptr)
                 continue;
-            base = target->values - target->firstColumn;
-            firstCol = target->firstColumn;
+            firstCol = r.targetFirst[p - r.nG];
         }
         // the symbolic set-up holds every such entry (fill included); the rows of G come in
         // runs of consecutive rows, each a contiguous stretch of the target
@@ -731,7 +748,7 @@ void BlockEnvelopeMatrix::reduceBlock(int k, Scratch &ws)
     if (team == nullptr) {
         Reduction &r = ws.reduction[0];
         for (int J : reached) {
-            if (!prepareReduction(k, J, r))
+            if (!prepareReduction(k, J, r, ws))
                 continue;
             if (!panelled[J])
                 gatherColumns(r, 0, r.nAll);
@@ -745,7 +762,7 @@ void BlockEnvelopeMatrix::reduceBlock(int k, Scratch &ws)
     std::size_t j = 0;
     auto prepareNext = [&](Reduction &r) {
         while (j < reached.size())
-            if (prepareReduction(k, reached[j++], r))
+            if (prepareReduction(k, reached[j++], r, ws))
                 return true;
         return false;
     };
@@ -1024,6 +1041,14 @@ int BlockEnvelopeMatrix::factorBlock(int k, Scratch &ws)
             ws.blocksReached.push_back(segments[gi].block);
     std::sort(ws.blocksReached.begin(), ws.blocksReached.end());
     ws.blocksReached.erase(std::unique(ws.blocksReached.begin(), ws.blocksReached.end()), ws.blocksReached.end());
+    if (ws.segmentBlock.size() < (std::size_t)n) {
+        ws.segmentBlock.assign(n, -1);
+        ws.segmentOfRow.resize(n);
+    }
+    for (int q : blockColumnList[k]) {
+        ws.segmentOfRow[segments[q].row] = q;
+        ws.segmentBlock[segments[q].row] = k;
+    }
     reduceBlock(k, ws);
     if (pfefct(k, ws) != 0)
         return 1;

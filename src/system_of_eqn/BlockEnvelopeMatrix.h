@@ -123,11 +123,18 @@ class BlockEnvelopeMatrix {
         int J = 0, a = 0, nG = 0, nAll = 0, cmin = 0, width = 0, ldW = 0;
         const double *Wt = nullptr;
         std::vector<int> rowsG, runsG;
+        // the later rows' segments into k, for the rows p = nG .. nAll - 1 of J's list: the place of
+        // column 0 and the first column (null: no segment)
+        std::vector<double *> targetBase;
+        std::vector<int> targetFirst;
         AlignedDoubleVector invDiag, denseL, denseW;
     };
     // the work arrays of one thread of the factorisation, kept between factorisations
     struct Scratch {
         std::vector<int> blocksReached;
+        // for the block being factored: the segment into it of each later row that has one
+        // (segmentOfRow[r], valid where segmentBlock[r] is the block)
+        std::vector<int> segmentOfRow, segmentBlock;
         // [0]: the block being reduced; [1], on a team: the next one, made ready beside it. The
         // dense block and the transposed triangle of the forward solve reuse [0]'s denseL.
         Reduction reduction[2];
@@ -142,7 +149,7 @@ class BlockEnvelopeMatrix {
     int factorBlock(int k, Scratch &ws);
     int pfefct(int block, Scratch &ws);
     void reduceBlock(int k, Scratch &ws);
-    bool prepareReduction(int k, int J, Reduction &r);
+    bool prepareReduction(int k, int J, Reduction &r, const Scratch &ws);
     void gatherColumns(Reduction &r, int p0, int p1);
     void reduceRows(Reduction &r, int g0, int g1);
     void copyBackRows(int J, int a, int cmin, const double *inv, int g0, int g1);
