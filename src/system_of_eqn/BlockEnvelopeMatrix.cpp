@@ -704,8 +704,16 @@ void BlockEnvelopeMatrix::reduceTile(int k, const Reduction &r, int t, Scratch &
     const char *T = "T", *N = "N";
     double one = 1.0, zero = 0.0;
     growTo(own.denseC, (size_t)m * cols);
-    dgemm_(T, N, &m, &cols, &r.width, &one, r.denseL.data() + (size_t)g0 * r.width, &r.width,
-           r.Wt + (size_t)p0 * r.ldW, &r.ldW, &zero, own.denseC.data(), &m, 1, 1);
+    // Ct(g, p) is wanted for g < p only: where the tile meets the diagonal, narrower products,
+    // each over the rows below its last column; past the diagonal, one product
+    for (int q0 = p0; q0 < p1;) {
+        int q1 = q0 >= g1 ? p1 : std::min(q0 + diagonalStrip, p1);
+        int rowsHere = std::min(g1, q1 - 1) - g0, width = q1 - q0;
+        if (rowsHere > 0)
+            dgemm_(T, N, &rowsHere, &width, &r.width, &one, r.denseL.data() + (size_t)g0 * r.width, &r.width,
+                   r.Wt + (size_t)q0 * r.ldW, &r.ldW, &zero, own.denseC.data() + (size_t)(q0 - p0) * m, &m, 1, 1);
+        q0 = q1;
+    }
     for (int p = std::max(p0, g0 + 1); p < p1; p++) {
         const Segment &h = segments[list[r.a + p]];
         const double *update = &own.denseC[(size_t)(p - p0) * m];  // Ct(g, p) at update[g - g0]

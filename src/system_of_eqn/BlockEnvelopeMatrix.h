@@ -209,6 +209,7 @@ class BlockEnvelopeMatrix {
     // the other loops over a block (no arithmetic depends on how they are cut).
     static constexpr int productStrip = 128;
     static constexpr int productRows = 128;
+    static constexpr int diagonalStrip = 32;  // the narrower products where a tile meets the diagonal
     static constexpr int trailingStrip = 256;
     static constexpr int trailingTile = 256;
     static constexpr int solveRows = 128;
