@@ -395,6 +395,49 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta,
     std::vector<int> candidates;
     std::vector<int> cleanedIn(n, 0);
     int passNumber = 0;
+    // an element's list without the variables gone since the last pass: cleaned once per pass,
+    // the statuses staying as they are while the degrees are updated
+    auto cleanElement = [&](int e) -> std::vector<int> & {
+        std::vector<int> &vars = elemVars[e];
+        if (cleanedIn[e] != passNumber) {
+            cleanedIn[e] = passNumber;
+            vars.erase(std::remove_if(vars.begin(), vars.end(), [&](int w) { return status[w] != Variable; }),
+                       vars.end());
+        }
+        return vars;
+    };
+    // the external degree of u in Lv (marked tL, weight wL): w(Lv) - w(u) plus the weight of the
+    // variables of its other elements and of its own neighbours outside Lv; its list of
+    // neighbours loses those gone or in Lv
+    auto externalDegree = [&](int u, int v, int tL, int wL) {
+        int t = ++tag2;
+        int d = wL - weight[u];
+        for (int e : elemAdj[u]) {
+            if (e == v)
+                continue;
+            for (int w : cleanElement(e))
+                if (mark2[w] != tL && mark2[w] != t) {
+                    mark2[w] = t;
+                    d += weight[w];
+                }
+        }
+        std::vector<int> &va = varAdj[u];
+        size_t kept = 0;
+        for (size_t k = 0; k < va.size(); k++) {
+            int w = va[k];
+            if (status[w] != Variable || mark2[w] == tL)
+                continue;
+            va[kept++] = w;
+            if (mark2[w] != t) {
+                mark2[w] = t;
+                d += weight[w];
+            }
+        }
+        va.resize(kept);
+        return d;
+    };
+    std::vector<int> updated, sharedElements, firstOfElement(n, -1), nextOfElement(n, -1), mark3(n, 0);
+    int tag3 = 0;
     while (numbered < n) {
         passNumber++;
         while (minDegree < n && head[minDegree] == -1)
@@ -468,44 +511,61 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta,
             int tL = ++tag2;
             for (int w : Lv)
                 mark2[w] = tL;
+            // the variables of Lv to update; those whose only other element is e, listed by e
+            updated.clear();
+            sharedElements.clear();
             for (int u : Lv) {
                 if (!isReached[u])
                     continue;
                 isReached[u] = 0;
-                int t = ++tag2;
-                int d = wL - weight[u];
-                for (int e : elemAdj[u]) {
-                    if (e == v)
-                        continue;
-                    std::vector<int> &vars = elemVars[e];
-                    // the statuses stay as they are while the degrees are updated: an element's
-                    // list is cleaned once per pass
-                    if (cleanedIn[e] != passNumber) {
-                        cleanedIn[e] = passNumber;
-                        vars.erase(std::remove_if(vars.begin(), vars.end(),
-                                                  [&](int w) { return status[w] != Variable; }),
-                                   vars.end());
+                updated.push_back(u);
+                int other = -1, others = 0;
+                for (int e : elemAdj[u])
+                    if (e != v && status[e] == Element && !elemVars[e].empty()) {
+                        other = e;
+                        others++;
                     }
-                    for (int w : vars)
-                        if (mark2[w] != tL && mark2[w] != t) {
+                if (others != 1) {
+                    deg[u] = externalDegree(u, v, tL, wL);
+                    continue;
+                }
+                if (firstOfElement[other] == -1)
+                    sharedElements.push_back(other);
+                nextOfElement[u] = firstOfElement[other];
+                firstOfElement[other] = u;
+            }
+            // A variable next to Lv and one other element e: w(Lv) - w(u), the weight of e outside
+            // Lv, and its neighbours outside both; e is weighed and marked once for all of them.
+            for (int e : sharedElements) {
+                std::vector<int> &vars = cleanElement(e);
+                int te = ++tag3, outside = 0;
+                for (int w : vars) {
+                    mark3[w] = te;
+                    if (mark2[w] != tL)
+                        outside += weight[w];
+                }
+                for (int u = firstOfElement[e]; u != -1; u = nextOfElement[u]) {
+                    int t = ++tag2;
+                    int d = wL - weight[u] + outside;
+                    std::vector<int> &va = varAdj[u];
+                    size_t kept = 0;
+                    for (size_t k = 0; k < va.size(); k++) {
+                        int w = va[k];
+                        if (status[w] != Variable || mark2[w] == tL)
+                            continue;  // gone, or covered by the element Lv
+                        va[kept++] = w;
+                        if (mark3[w] != te && mark2[w] != t) {
                             mark2[w] = t;
                             d += weight[w];
                         }
-                }
-                std::vector<int> &va = varAdj[u];
-                size_t kept = 0;
-                for (size_t k = 0; k < va.size(); k++) {
-                    int w = va[k];
-                    if (status[w] != Variable || mark2[w] == tL)
-                        continue;  // gone, or covered by the element Lv
-                    va[kept++] = w;
-                    if (mark2[w] != t) {
-                        mark2[w] = t;
-                        d += weight[w];
                     }
+                    va.resize(kept);
+                    deg[u] = d;
                 }
-                va.resize(kept);
-                deg[u] = d;
+                firstOfElement[e] = -1;
+            }
+            // back into the degree lists in the order of Lv (ties go to the last one put in)
+            for (int u : updated) {
                 setTerm(u);
                 insertVertex(u);
             }
