@@ -14,6 +14,8 @@
 #include <system_error>
 #include <thread>
 
+#include <sys/mman.h>
+
 #include "core/StandardStream.h"
 #include "system_of_eqn/BlasThreads.h"
 #include "system_of_eqn/FillReducingOrdering.h"
@@ -55,6 +57,13 @@ inline void axpy(double *y, const double *x, double alpha, int count)
 
 // v holds at least count entries. The work arrays only grow, so that a factorisation does not
 // clear their new entries again and again (every entry is written before it is read).
+// madvise's MADV_POPULATE_WRITE (Linux 5.14), which older headers lack
+#ifdef MADV_POPULATE_WRITE
+constexpr int populateWrite = MADV_POPULATE_WRITE;
+#else
+constexpr int populateWrite = 23;
+#endif
+
 template <class T, class A> inline void growTo(std::vector<T, A> &v, std::size_t count)
 {
     if (v.size() < count)
@@ -405,8 +414,23 @@ void BlockEnvelopeMatrix::allocateValues()
         touch(0);
         for (std::thread &t : pool)
             t.join();
+    } else if (total >= touchedSideBySide) {
+        // on one thread: the pages made at once by the kernel (one call instead of a fault for
+        // each page on its first touch); a kernel without the call leaves them to the first touch
+        env.populate();
+        segmentValues.populate();
     }
     valuesZero = true;
+}
+
+void BlockEnvelopeMatrix::ZeroedValues::populate()
+{
+    const std::uintptr_t page = 4096;
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(values);
+    const std::uintptr_t first = (at + page - 1) / page * page;
+    const std::uintptr_t last = (at + count * sizeof(double)) / page * page;
+    if (last > first)
+        madvise(reinterpret_cast<void *>(first), last - first, populateWrite);
 }
 
 void BlockEnvelopeMatrix::ZeroedValues::allocate(std::size_t newCount)

@@ -110,6 +110,8 @@ class BlockEnvelopeMatrix {
         double *data() { return values; }
         std::size_t size() const { return count; }
         void zero() { std::fill(values, values + count, 0.0); }
+        // every page of the values made now, zero, as by a first write
+        void populate();
 
       private:
         void *raw = nullptr;  // what calloc gave; values starts at its first 64-byte boundary
@@ -220,7 +222,7 @@ class BlockEnvelopeMatrix {
     // the share of the work above which a block's subtree makes it one of the last blocks
     static constexpr double lastShare = 0.25;
     // equations from which the two orderings may run on two threads, and values (8 MB) from which
-    // a factor's pages are first touched on the factorisation's threads
+    // a factor's pages are first touched on the factorisation's threads, or made at once for one
     static constexpr int sideBySideOrderings = 10000;
     static constexpr std::size_t touchedSideBySide = (std::size_t)1 << 20;
 };
