@@ -436,7 +436,8 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta,
         va.resize(kept);
         return d;
     };
-    std::vector<int> updated, sharedElements, firstOfElement(n, -1), nextOfElement(n, -1), mark3(n, 0);
+    std::vector<int> updated, groupElements, elementsStart(n, 0), elementsCount(n, 0), mark3(n, 0);
+    std::vector<std::pair<unsigned long long, int>> grouped;
     int tag3 = 0;
     while (numbered < n) {
         passNumber++;
@@ -511,40 +512,56 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta,
             int tL = ++tag2;
             for (int w : Lv)
                 mark2[w] = tL;
-            // the variables of Lv to update; those whose only other element is e, listed by e
+            // The variables of Lv to update. Those next to other elements are grouped by the set of
+            // them (many share it): the union of a set's variables outside Lv is weighed and marked
+            // once for its whole group, each variable then adding its own neighbours outside both.
             updated.clear();
-            sharedElements.clear();
+            grouped.clear();
+            groupElements.clear();
             for (int u : Lv) {
                 if (!isReached[u])
                     continue;
                 isReached[u] = 0;
                 updated.push_back(u);
-                int other = -1, others = 0;
+                std::size_t first = groupElements.size();
+                unsigned long long key = 0;
                 for (int e : elemAdj[u])
                     if (e != v && status[e] == Element && !elemVars[e].empty()) {
-                        other = e;
-                        others++;
+                        groupElements.push_back(e);
+                        key = (key ^ (unsigned long long)e) * 0x100000001b3ull;
                     }
-                if (others != 1) {
+                if (groupElements.size() == first) {
                     deg[u] = externalDegree(u, v, tL, wL);
                     continue;
                 }
-                if (firstOfElement[other] == -1)
-                    sharedElements.push_back(other);
-                nextOfElement[u] = firstOfElement[other];
-                firstOfElement[other] = u;
+                elementsStart[u] = (int)first;
+                elementsCount[u] = (int)(groupElements.size() - first);
+                grouped.push_back({key, u});
             }
-            // A variable next to Lv and one other element e: w(Lv) - w(u), the weight of e outside
-            // Lv, and its neighbours outside both; e is weighed and marked once for all of them.
-            for (int e : sharedElements) {
-                std::vector<int> &vars = cleanElement(e);
+            std::sort(grouped.begin(), grouped.end());
+            auto sameSet = [&](int a, int b) {
+                return elementsCount[a] == elementsCount[b] &&
+                       std::equal(groupElements.begin() + elementsStart[a],
+                                  groupElements.begin() + elementsStart[a] + elementsCount[a],
+                                  groupElements.begin() + elementsStart[b]);
+            };
+            for (std::size_t g = 0; g < grouped.size();) {
+                int lead = grouped[g].second;
                 int te = ++tag3, outside = 0;
-                for (int w : vars) {
-                    mark3[w] = te;
-                    if (mark2[w] != tL)
-                        outside += weight[w];
-                }
-                for (int u = firstOfElement[e]; u != -1; u = nextOfElement[u]) {
+                for (int i = 0; i < elementsCount[lead]; i++)
+                    for (int w : cleanElement(groupElements[elementsStart[lead] + i]))
+                        if (mark3[w] != te) {
+                            mark3[w] = te;
+                            if (mark2[w] != tL)
+                                outside += weight[w];
+                        }
+                std::size_t end = g;
+                for (; end < grouped.size() && grouped[end].first == grouped[g].first; end++) {
+                    int u = grouped[end].second;
+                    if (!sameSet(u, lead)) {
+                        deg[u] = externalDegree(u, v, tL, wL);  // another set under the same key
+                        continue;
+                    }
                     int t = ++tag2;
                     int d = wL - weight[u] + outside;
                     std::vector<int> &va = varAdj[u];
@@ -562,7 +579,7 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta,
                     va.resize(kept);
                     deg[u] = d;
                 }
-                firstOfElement[e] = -1;
+                g = end;
             }
             // back into the degree lists in the order of Lv (ties go to the last one put in)
             for (int u : updated) {
