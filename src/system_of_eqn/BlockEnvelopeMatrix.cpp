@@ -27,6 +27,10 @@ extern "C" void dgemm_(const char *transa, const char *transb, const int *m, con
                        const double *alpha, const double *a, const int *lda, const double *b, const int *ldb,
                        const double *beta, double *c, const int *ldc, std::size_t, std::size_t);
 
+extern "C" void dgemv_(const char *trans, const int *m, const int *n, const double *alpha, const double *a,
+                       const int *lda, const double *x, const int *incx, const double *beta, double *y,
+                       const int *incy, std::size_t);
+
 extern "C" void dtrsm_(const char *side, const char *uplo, const char *transa, const char *diag, const int *m,
                        const int *n, const double *alpha, const double *a, const int *lda, double *b,
                        const int *ldb, std::size_t, std::size_t, std::size_t, std::size_t);
@@ -387,6 +391,10 @@ void BlockEnvelopeMatrix::allocateValues()
     }
     diag.assign(n + 1, 0.0);
     work.assign(n + 1, 0.0);
+    std::size_t longestList = 1;
+    for (int J = 0; J < nb; J++)
+        longestList = std::max(longestList, blockColumnList[J].size());
+    solveWork.assign(longestList, 0.0);
     // the rows' segments into each block are looked up anew in the new layout
     scratch.segmentBlock.clear();
     for (Scratch &own : threadScratch)
@@ -1306,10 +1314,31 @@ int BlockEnvelopeMatrix::factorInParallel(int threads)
 void BlockEnvelopeMatrix::blockSolve(double *x) const
 {
     int nb = numBlocks();
+    // the segments into a panelled block of some size as one matrix-vector product with its panel
+    // (the zeros before each segment's first column included)
+    BlasThreads::OneThread oneThread;
+    double one = 1.0, zero = 0.0, minusOne = -1.0;
+    int inc = 1;
+    auto panelOf = [this](int k) {
+        const Segment &q = segments[blockColumnList[k][0]];
+        return q.values - (q.firstColumn - blockStart[k]);
+    };
+    auto byPanel = [this](int k) {
+        return panelled[k] && (long long)blockColumnList[k].size() * (blockStart[k + 1] - blockStart[k]) >= panelSolve;
+    };
+    double *y = solveWork.data();
     for (int k = 0; k < nb; k++) {
         int s = blockStart[k], e = blockStart[k + 1];
         envelopeForwardSolve(s, e - s, x + s);
-        for (int qi : blockColumnList[k]) {
+        const std::vector<int> &list = blockColumnList[k];
+        if (byPanel(k)) {
+            int m = e - s, nq = (int)list.size();
+            dgemv_("T", &m, &nq, &one, panelOf(k), &m, x + s, &inc, &zero, y, &inc, 1);
+            for (int p = 0; p < nq; p++)
+                x[segments[list[p]].row] -= y[p];
+            continue;
+        }
+        for (int qi : list) {
             const Segment &q = segments[qi];
             x[q.row] -= dotProduct(q.values, x + q.firstColumn, q.length);
         }
@@ -1318,10 +1347,17 @@ void BlockEnvelopeMatrix::blockSolve(double *x) const
         int s = blockStart[k], e = blockStart[k + 1];
         for (int i = s; i < e; i++)
             x[i] /= diag[i];
-        for (int qi : blockColumnList[k]) {
-            const Segment &q = segments[qi];
-            axpy(x + q.firstColumn, q.values, -x[q.row], q.length);
-        }
+        const std::vector<int> &list = blockColumnList[k];
+        if (byPanel(k)) {
+            int m = e - s, nq = (int)list.size();
+            for (int p = 0; p < nq; p++)
+                y[p] = x[segments[list[p]].row];
+            dgemv_("N", &m, &nq, &minusOne, panelOf(k), &m, y, &inc, &one, x + s, &inc, 1);
+        } else
+            for (int qi : list) {
+                const Segment &q = segments[qi];
+                axpy(x + q.firstColumn, q.values, -x[q.row], q.length);
+            }
         envelopeBackSolve(s, e - s, x + s);
     }
 }

@@ -194,6 +194,8 @@ class BlockEnvelopeMatrix {
     std::vector<char> panelled;     // per block: its segments form a dense panel (see the set-up)
     long long segmentEntries = 0;   // stored segment entries, the padding of the panels left out
     AlignedDoubleVector work;
+    // the substitution's products of the panels: as many entries as the longest list of segments
+    mutable AlignedDoubleVector solveWork;
     Scratch scratch;
     std::vector<Scratch> threadScratch;
     // the threaded schedule of the layout, for scheduledFor threads: tasks (ranges of blocks; the
@@ -217,6 +219,8 @@ class BlockEnvelopeMatrix {
     static constexpr int solveRows = 128;
     static constexpr int solveColumns = 128;
     static constexpr int copyRows = 32;
+    // entries of a panel from which the substitution takes it as one matrix-vector product
+    static constexpr long long panelSolve = 512;
     // below this work (operations) a loop is not worth waking the team for
     static constexpr double teamWork = 2.0e5;
     // the share of the work above which a block's subtree makes it one of the last blocks
