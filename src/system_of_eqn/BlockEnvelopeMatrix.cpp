@@ -59,8 +59,6 @@ inline void axpy(double *y, const double *x, double alpha, int count)
         y[k] += alpha * x[k];
 }
 
-// v holds at least count entries. The work arrays only grow, so that a factorisation does not
-// clear their new entries again and again (every entry is written before it is read).
 // madvise's MADV_POPULATE_WRITE (Linux 5.14), which older headers lack
 #ifdef MADV_POPULATE_WRITE
 constexpr int populateWrite = MADV_POPULATE_WRITE;
@@ -68,10 +66,16 @@ constexpr int populateWrite = MADV_POPULATE_WRITE;
 constexpr int populateWrite = 23;
 #endif
 
+// v holds at least count entries. The work arrays only grow, so that a factorisation does not
+// clear their new entries again and again (every entry is written before it is read, so that a
+// larger array keeps nothing of the smaller one).
 template <class T, class A> inline void growTo(std::vector<T, A> &v, std::size_t count)
 {
-    if (v.size() < count)
-        v.resize(count);
+    if (v.size() >= count)
+        return;
+    if (count > v.capacity())
+        v.clear();  // a new array: nothing of the old one to copy
+    v.resize(count);
 }
 
 // A pivot is zero when it has cancelled to rounding level of the assembled diagonal.
@@ -391,10 +395,23 @@ void BlockEnvelopeMatrix::allocateValues()
     }
     diag.assign(n + 1, 0.0);
     work.assign(n + 1, 0.0);
-    std::size_t longestList = 1;
-    for (int J = 0; J < nb; J++)
+    std::size_t longestList = 1, largestDense = 0;
+    for (int J = 0; J < nb; J++) {
         longestList = std::max(longestList, blockColumnList[J].size());
+        int s = blockStart[J], e = blockStart[J + 1], m = e - s;
+        if (isDenseBlock(J))
+            largestDense = std::max(largestDense, (std::size_t)m * m);
+        if (!blockColumnList[J].empty()) {
+            int c0 = e;
+            for (int q : blockColumnList[J])
+                c0 = std::min(c0, segments[q].firstColumn);
+            largestDense = std::max(largestDense, (std::size_t)(e - c0) * (e - c0));
+        }
+    }
     solveWork.assign(longestList, 0.0);
+    // room for the largest dense copy of a block (its factor, or the triangle its segments are
+    // solved with), taken once instead of growing block after block
+    scratch.reduction[0].denseL.reserve(largestDense);
     // the rows' segments into each block are looked up anew in the new layout
     scratch.segmentBlock.clear();
     for (Scratch &own : threadScratch)
@@ -537,6 +554,14 @@ void BlockEnvelopeMatrix::envelopeBackSolve(int firstRow, int numRows, double *x
     }
 }
 
+// A block large enough and full enough to be factored as a dense matrix.
+bool BlockEnvelopeMatrix::isDenseBlock(int block) const
+{
+    int s = blockStart[block], e = blockStart[block + 1], m = e - s;
+    long long stored = envStart[e] - envStart[s];
+    return m >= 48 && 4 * stored >= (long long)m * (m - 1);
+}
+
 // LDL^T of the envelope of one diagonal block (its rows already reduced by the earlier blocks).
 int BlockEnvelopeMatrix::pfefct(int block, Scratch &ws)
 {
@@ -546,9 +571,7 @@ int BlockEnvelopeMatrix::pfefct(int block, Scratch &ws)
         std::snprintf(ws.message, sizeof ws.message, "!!!pfsfct(): The diagonal entry %d is zero !!!\n", s);
         return 1;
     }
-    int m = e - s;
-    long long stored = envStart[e] - envStart[s];
-    if (m >= 48 && 4 * stored >= (long long)m * (m - 1))
+    if (isDenseBlock(block))
         return denseBlockFactor(block, ws);
     for (int i = s + 1; i < e; i++) {
         int len = envelopeLength(i);

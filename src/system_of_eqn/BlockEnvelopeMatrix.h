@@ -150,6 +150,7 @@ class BlockEnvelopeMatrix {
     };
     int factorBlock(int k, Scratch &ws);
     int pfefct(int block, Scratch &ws);
+    bool isDenseBlock(int block) const;
     void reduceBlock(int k, Scratch &ws);
     bool prepareReduction(int k, int J, Reduction &r, const Scratch &ws);
     void gatherColumns(Reduction &r, int p0, int p1);
