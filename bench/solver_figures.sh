@@ -4,8 +4,8 @@
 #      (bench/cube_vs_calculix.py): program/CalculiX time and peak memory for `SparseSYM 2` and
 #      `UmfPack`, and each system's 8-thread time against its 1-thread time;
 #   2. the systems against the libraries called directly on the same matrix (bench sparse_frame):
-#      the 20^3-bay frame and the 20^3 cube with every case, the 30^3 cube with `SparseSYM 2`
-#      against CHOLMOD and `UmfPack` against UMFPACK with the system's control;
+#      the 20^3-bay frame and the 20^3 cube with every case, the 30^3 cube with `SparseSYM` and
+#      `SparseSYM 2` against CHOLMOD and `UmfPack` against UMFPACK with the system's control;
 #   with --old DIR, an older build directory (holding its tremvale and sparse_frame), the same
 #   runs of the older program beside these: its cube rows interleaved with the new ones and a
 #   before/after table, and its sparse_frame tables after the new ones.
@@ -87,21 +87,19 @@ for what in "$small" "$large"; do
         models="--bays=$small --bricks=$small"
         label="$small^3-bay frame and $small^3 cube"
         prefix=""
-        symcases="$sym"
     else
         models="--bricks=$large"
         label="$large^3 cube"
         prefix="brick/.*"
-        symcases='(CHOLMOD|SparseSYM/2)'  # SparseSYM's minimum degree takes 20 s to order it
         old_umf='(UmfPack|metis_noIR|system_control)'  # the older bench runs every control at any size
     fi
     # shellcheck disable=SC2086
     frame_run "$label: SparseSYM and CHOLMOD" "$build/sparse_frame" "$out/sym$what.log" $models \
-        --benchmark_filter="$prefix$symcases"
+        --benchmark_filter="$prefix$sym"
     if [ -n "$old" ] && [ -x "$old/sparse_frame" ]; then
         # shellcheck disable=SC2086
         frame_run "old build, $label: SparseSYM and CHOLMOD" "$old/sparse_frame" "$out/old_sym$what.log" \
-            $models --benchmark_filter="$prefix$symcases"
+            $models --benchmark_filter="$prefix$sym"
     fi
     # shellcheck disable=SC2086
     frame_run "$label: UmfPack and UMFPACK" "$build/sparse_frame" "$out/umf$what.log" $models \

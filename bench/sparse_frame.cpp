@@ -12,6 +12,13 @@
 // The closing table of each model gives the ratios (system setSize + solve against the library's
 // calls) and the peak heap of each (every malloc of the program, libraries included, counted; the
 // floors' figure includes the compressed-column copy of the matrix they are given).
+//   <model>/BM_Breakdown/SparseSYM: where the time of `system SparseSYM` goes: the step's
+//                       initialize, assembly, solve and update, then the parts of the symbolic
+//                       set-up (each ordering, the rest), the factorisation and its dense kernels
+//                       (BLAS and LAPACK calls timed on their way to the library) and the
+//                       substitution, timed one by one on the assembled matrix; CHOLMOD's
+//                       analysis, factorisation (and its dense kernels) and solve beside them, and
+//                       the ratio of the whole step to CHOLMOD's three calls.
 //
 // Usage: sparse_frame [--bays=N] [--bricks=M] [benchmark flags]
 // N = 20 (52,920 equations) and M = 20 (26,460 equations) by default; --bays=8 --bricks=8 runs in a
@@ -23,6 +30,7 @@
 // "setup_s" column is the part of the time spent before the numeric factorisation: setSize of the
 // systems, the symbolic analysis of the libraries.
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
 #include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -30,6 +38,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <ctime>
 #include <cmath>
 #include <cstdio>
@@ -65,6 +74,8 @@
 #include "element/crdtransf/LinearCrdTransf3d.h"
 #include "element/solid/Brick.h"
 #include "material/nd/ElasticIsotropicMaterial.h"
+#include "system_of_eqn/BlockEnvelopeMatrix.h"
+#include "system_of_eqn/FillReducingOrdering.h"
 #include "system_of_eqn/SymSparseLinSOE.h"
 #include "system_of_eqn/SymSparseLinSolver.h"
 #include "system_of_eqn/UmfpackGenLinSOE.h"
@@ -141,6 +152,87 @@ int posix_memalign(void **out, size_t alignment, size_t n)
 void *valloc(size_t n) { return memalign(4096, n); }
 }
 #endif
+
+// The dense kernels of the factorisations (BLAS level 2 and 3, LAPACK's Cholesky), timed on their
+// way to the library while kernelTiming is set: the dense share of a factorisation in the breakdown.
+namespace {
+bool kernelTiming = false;
+double kernelSeconds = 0.0;
+long long kernelCalls = 0;
+template <class F> F nextSymbol(const char *name)
+{
+    void *f = dlsym(RTLD_NEXT, name);
+    if (f == nullptr) {
+        std::fprintf(stderr, "sparse_frame: no %s in the BLAS library\n", name);
+        std::exit(1);
+    }
+    return reinterpret_cast<F>(f);
+}
+template <class F, class... Args> void timedKernel(F real, Args... args)
+{
+    if (!kernelTiming) {
+        real(args...);
+        return;
+    }
+    auto t0 = std::chrono::steady_clock::now();
+    real(args...);
+    kernelSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    kernelCalls++;
+}
+using Len = std::size_t;
+}  // namespace
+
+extern "C" {
+void dgemm_(const char *ta, const char *tb, const int *m, const int *n, const int *k, const double *alpha,
+            const double *a, const int *lda, const double *b, const int *ldb, const double *beta, double *c,
+            const int *ldc, Len l1, Len l2)
+{
+    using F = void (*)(const char *, const char *, const int *, const int *, const int *, const double *,
+                       const double *, const int *, const double *, const int *, const double *, double *,
+                       const int *, Len, Len);
+    static F real = nextSymbol<F>("dgemm_");
+    timedKernel(real, ta, tb, m, n, k, alpha, a, lda, b, ldb, beta, c, ldc, l1, l2);
+}
+void dtrsm_(const char *side, const char *uplo, const char *ta, const char *diag, const int *m, const int *n,
+            const double *alpha, const double *a, const int *lda, double *b, const int *ldb, Len l1, Len l2,
+            Len l3, Len l4)
+{
+    using F = void (*)(const char *, const char *, const char *, const char *, const int *, const int *,
+                       const double *, const double *, const int *, double *, const int *, Len, Len, Len, Len);
+    static F real = nextSymbol<F>("dtrsm_");
+    timedKernel(real, side, uplo, ta, diag, m, n, alpha, a, lda, b, ldb, l1, l2, l3, l4);
+}
+void dsyrk_(const char *uplo, const char *ta, const int *n, const int *k, const double *alpha, const double *a,
+            const int *lda, const double *beta, double *c, const int *ldc, Len l1, Len l2)
+{
+    using F = void (*)(const char *, const char *, const int *, const int *, const double *, const double *,
+                       const int *, const double *, double *, const int *, Len, Len);
+    static F real = nextSymbol<F>("dsyrk_");
+    timedKernel(real, uplo, ta, n, k, alpha, a, lda, beta, c, ldc, l1, l2);
+}
+void dpotrf_(const char *uplo, const int *n, double *a, const int *lda, int *info, Len l1)
+{
+    using F = void (*)(const char *, const int *, double *, const int *, int *, Len);
+    static F real = nextSymbol<F>("dpotrf_");
+    timedKernel(real, uplo, n, a, lda, info, l1);
+}
+void dgemv_(const char *ta, const int *m, const int *n, const double *alpha, const double *a, const int *lda,
+            const double *x, const int *incx, const double *beta, double *y, const int *incy, Len l1)
+{
+    using F = void (*)(const char *, const int *, const int *, const double *, const double *, const int *,
+                       const double *, const int *, const double *, double *, const int *, Len);
+    static F real = nextSymbol<F>("dgemv_");
+    timedKernel(real, ta, m, n, alpha, a, lda, x, incx, beta, y, incy, l1);
+}
+void dtrsv_(const char *uplo, const char *ta, const char *diag, const int *n, const double *a, const int *lda,
+            double *x, const int *incx, Len l1, Len l2, Len l3)
+{
+    using F = void (*)(const char *, const char *, const char *, const int *, const double *, const int *,
+                       double *, const int *, Len, Len, Len);
+    static F real = nextSymbol<F>("dtrsv_");
+    timedKernel(real, uplo, ta, diag, n, a, lda, x, incx, l1, l2, l3);
+}
+}
 
 namespace {
 
@@ -306,6 +398,22 @@ struct Result {
     double flops = 0.0;        // CHOLMOD: its count of the factorisation's flops
     double setSizeSeconds = 0.0, solveSeconds = 0.0;  // systems
     double analyzeSeconds = 0.0;                      // CHOLMOD: its analysis (ordering, symbolic)
+    // systems: the step's initialize (numbering, graph, setSize), formTangent and formUnbalance
+    // (assembly), update and commit; CHOLMOD: its factorisation and solve
+    double initializeSeconds = 0.0, assemblySeconds = 0.0, updateSeconds = 0.0;
+    double factorSeconds = 0.0, substitutionSeconds = 0.0;
+    double factorKernelSeconds = 0.0;  // the dense kernels' share of the factorisation (breakdown)
+};
+
+// The parts of SparseSYM's step timed one by one on the assembled matrix (BM_Breakdown), each the
+// fastest of the repetitions: its two orderings, the rest of the symbolic set-up (elimination tree,
+// blocks, layout, zeroed storage), the factorisation with its dense kernels, the substitution.
+struct Breakdown {
+    bool done = false;
+    double minimumDegree = 1e30, metis = 1e30, symbolic = 1e30;
+    double factor = 1e30, factorKernels = 1e30, substitution = 1e30;
+    double maxRelDiff = -1.0;
+    Result cholmod;  // CHOLMOD with its kernels timed
 };
 
 // One benchmarked model: its domain, built on first use, the matrix of its first step and the best
@@ -318,6 +426,7 @@ struct Model {
     std::unique_ptr<Domain> domain;
     Assembled assembled;
     std::map<std::string, Result> results;
+    Breakdown breakdown;
     Domain &get()
     {
         if (!domain) {
@@ -370,14 +479,20 @@ Result runStep(Model &m, SOE *soe, std::vector<double> *xOut = nullptr, double *
     StaticAnalysis *analysis = new StaticAnalysis(domain, *new PlainHandler(), *new DOF_Numberer(*new RCM(false)),
                                                   *model, *new Linear(), *soe, *lc, nullptr);
     analysis->initialize();
+    double initialized = since(t0);
     lc->newStep();
     lc->formTangent(0);
     lc->formUnbalance();
+    double assembled = since(t0);
     int ok = soe->solve();
+    double solved = since(t0);
     lc->update(soe->getX());
     lc->commit();
     Result r;
     r.stepSeconds = since(t0);
+    r.initializeSeconds = initialized;
+    r.assemblySeconds = assembled - initialized;
+    r.updateSeconds = r.stepSeconds - solved;
     r.setSizeSeconds = soe->setSizeSeconds;
     r.solveSeconds = soe->solveSeconds;
     r.peakHeap = peakBytes.load() - live0;
@@ -556,10 +671,14 @@ void cholmodDirect(const Assembled &a, bool givenOrder, std::vector<double> &x, 
     double c0 = cpuSeconds();
     cholmod_factor *L = givenOrder ? cholmod_analyze_p(&A, perm.data(), nullptr, 0, &c) : cholmod_analyze(&A, &c);
     r.analyzeSeconds = since(t0);
+    double kernels0 = kernelSeconds;
     cholmod_factorize(&A, L, &c);
+    r.factorSeconds = since(t0) - r.analyzeSeconds;
+    r.factorKernelSeconds = kernelSeconds - kernels0;
     cholmod_dense *X = cholmod_solve(CHOLMOD_A, L, &B, &c);
     r.cpuSeconds = cpuSeconds() - c0;
     r.seconds = since(t0);
+    r.substitutionSeconds = r.seconds - r.analyzeSeconds - r.factorSeconds;
     r.peakHeap = peakBytes.load() - live0 +
                  (long long)(a.Ux.size() * sizeof(double) + a.Ui.size() * sizeof(int) + a.Up.size() * sizeof(int));
     r.factorEntries = c.lnz - a.n;
@@ -653,6 +772,110 @@ void BM_SystemSparseSYM(benchmark::State &state, Model *m)
     state.counters["peak_heap_MB"] = r.peakHeap / 1048576.0;
 }
 
+// The parts of SparseSYM's factorisation (ordering choice 1) on the matrix of the step, and
+// CHOLMOD's with the same kernels timed.
+void BM_Breakdown(benchmark::State &state, Model *m)
+{
+    const Assembled &a = matrix(*m);
+    int n = a.n;
+    // the graph of the matrix: every row's other entries
+    std::vector<int> xadj(n + 1, 0), adj;
+    for (int c = 0; c < n; c++) {
+        for (int k = a.Ap[c]; k < a.Ap[c + 1]; k++)
+            if (a.Ai[k] != c)
+                adj.push_back(a.Ai[k]);
+        xadj[c + 1] = (int)adj.size();
+    }
+    Breakdown &b = m->breakdown;
+    for (auto _ : state) {
+        BlockEnvelopeMatrix factor;
+        auto t0 = Clock::now();
+        factor.symbolicFactorization(n, xadj, adj, 1);
+        b.symbolic = std::min(b.symbolic, since(t0));
+        // the orderings on their own; the minimum-degree one as the set-up runs it, stopped where
+        // its factor is sure to be larger than METIS's layout (when METIS's is the smaller)
+        std::vector<int> perm(n);
+        t0 = Clock::now();
+        FillReducingOrdering(n, xadj, adj).metisNestedDissectionOrder(perm);
+        b.metis = std::min(b.metis, since(t0));
+        std::atomic<long long> limit{factor.orderingInUse() == 5 ? factor.numValues() : LLONG_MAX};
+        t0 = Clock::now();
+        FillReducingOrdering(n, xadj, adj).minimumDegreeOrder(perm, 1, &limit);
+        b.minimumDegree = std::min(b.minimumDegree, since(t0));
+        factor.zero();
+        for (int c = 0; c < n; c++)
+            for (int k = a.Up[c]; k < a.Up[c + 1]; k++) {
+                int rc = factor.newNumber[c], ri = factor.newNumber[a.Ui[k]];
+                if (ri == rc)
+                    *factor.diagonalEntry(rc) += a.Ux[k];
+                else if (!factor.addLower(std::max(ri, rc), std::min(ri, rc), a.Ux[k]))
+                    fprintf(stderr, "breakdown: no entry (%d, %d) in the factor\n", ri, rc);
+            }
+        kernelSeconds = 0.0;
+        kernelTiming = true;
+        t0 = Clock::now();
+        int failed = factor.pfsfct(1);
+        b.factor = std::min(b.factor, since(t0));
+        b.factorKernels = std::min(b.factorKernels, kernelSeconds);
+        kernelTiming = false;
+        if (failed != 0)
+            fprintf(stderr, "breakdown: factorisation failed (%d)\n", failed);
+        std::vector<double> x(n), y(n);
+        for (int i = 0; i < n; i++)
+            x[factor.newNumber[i]] = a.b[i];
+        t0 = Clock::now();
+        factor.blockSolve(x.data());
+        b.substitution = std::min(b.substitution, since(t0));
+        for (int i = 0; i < n; i++)
+            y[i] = x[factor.newNumber[i]];
+        b.maxRelDiff = maxRelDiff(y.data(), a.x);
+
+        Result r;
+        kernelTiming = true;
+        cholmodDirect(a, false, x, r);
+        kernelTiming = false;
+        if (!b.done || r.seconds < b.cholmod.seconds)
+            b.cholmod = r;
+        b.done = true;
+    }
+    state.counters["equations"] = n;
+}
+
+void printBreakdown(const Model &m)
+{
+    const Breakdown &b = m.breakdown;
+    auto s = m.results.find("SparseSYM_1");
+    if (!b.done)
+        return;
+    printf("\n%s: where the time goes (seconds, one thread; the parts timed one by one, the fastest of the\n"
+           "repetitions; the dense kernels timed on their calls to the library)\n", m.name);
+    if (s != m.results.end()) {
+        const Result &r = s->second;
+        printf("SparseSYM_1 step                %8.3f\n", r.stepSeconds);
+        printf("  initialize (numbering, graph) %8.3f   of which setSize %.3f\n", r.initializeSeconds,
+               r.setSizeSeconds);
+        printf("  assembly (formTangent, RHS)   %8.3f\n", r.assemblySeconds);
+        printf("  solve                         %8.3f\n", r.solveSeconds);
+        printf("  update and commit             %8.3f\n", r.updateSeconds);
+    }
+    printf("SparseSYM_1 parts: minimum degree %.3f (to where its factor is sure to be the larger one),\n"
+           "  METIS %.3f, the whole symbolic set-up %.3f\n"
+           "  (tree, blocks, layout, storage %.3f); factorisation %.3f (dense kernels %.3f, the rest\n"
+           "  %.3f); substitution %.3f; max_rel_dx %.2e\n",
+           b.minimumDegree, b.metis, b.symbolic, b.symbolic - b.minimumDegree - b.metis, b.factor,
+           b.factorKernels, b.factor - b.factorKernels, b.substitution, b.maxRelDiff);
+    const Result &c = b.cholmod;
+    printf("CHOLMOD %.3f: analysis %.3f, factorisation %.3f (dense kernels %.3f, the rest %.3f), solve %.3f\n",
+           c.seconds, c.analyzeSeconds, c.factorSeconds, c.factorKernelSeconds,
+           c.factorSeconds - c.factorKernelSeconds, c.substitutionSeconds);
+    if (s != m.results.end()) {
+        auto f = m.results.find("CHOLMOD");
+        if (f != m.results.end())
+            printf("SparseSYM_1 whole step / CHOLMOD analysis + factorisation + solve: %.2f\n",
+                   s->second.stepSeconds / f->second.seconds);
+    }
+}
+
 void printSummary(const Model &m)
 {
     const std::map<std::string, Result> &results = m.results;
@@ -740,12 +963,15 @@ int main(int argc, char **argv)
         reg("BM_System/UmfPack", BM_SystemUmfPack, 0);
         reg("BM_System/SparseSYM", BM_SystemSparseSYM, 1);
         reg("BM_System/SparseSYM", BM_SystemSparseSYM, 2);
+        reg("BM_Breakdown/SparseSYM", BM_Breakdown, 1);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (const Model &m : models)
+    for (const Model &m : models) {
         printSummary(m);
+        printBreakdown(m);
+    }
     struct rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     printf("process max RSS %.1f MB\n", usage.ru_maxrss / 1024.0);

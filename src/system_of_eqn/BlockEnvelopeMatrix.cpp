@@ -1,6 +1,8 @@
 #include "system_of_eqn/BlockEnvelopeMatrix.h"
 
 #include <algorithm>
+#include <atomic>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +14,8 @@
 #include <system_error>
 #include <thread>
 
+#include <sys/mman.h>
+
 #include "core/StandardStream.h"
 #include "system_of_eqn/BlasThreads.h"
 #include "system_of_eqn/FillReducingOrdering.h"
@@ -22,6 +26,10 @@
 extern "C" void dgemm_(const char *transa, const char *transb, const int *m, const int *n, const int *k,
                        const double *alpha, const double *a, const int *lda, const double *b, const int *ldb,
                        const double *beta, double *c, const int *ldc, std::size_t, std::size_t);
+
+extern "C" void dgemv_(const char *trans, const int *m, const int *n, const double *alpha, const double *a,
+                       const int *lda, const double *x, const int *incx, const double *beta, double *y,
+                       const int *incy, std::size_t);
 
 extern "C" void dtrsm_(const char *side, const char *uplo, const char *transa, const char *diag, const int *m,
                        const int *n, const double *alpha, const double *a, const int *lda, double *b,
@@ -51,12 +59,23 @@ inline void axpy(double *y, const double *x, double alpha, int count)
         y[k] += alpha * x[k];
 }
 
+// madvise's MADV_POPULATE_WRITE (Linux 5.14), which older headers lack
+#ifdef MADV_POPULATE_WRITE
+constexpr int populateWrite = MADV_POPULATE_WRITE;
+#else
+constexpr int populateWrite = 23;
+#endif
+
 // v holds at least count entries. The work arrays only grow, so that a factorisation does not
-// clear their new entries again and again (every entry is written before it is read).
+// clear their new entries again and again (every entry is written before it is read, so that a
+// larger array keeps nothing of the smaller one).
 template <class T, class A> inline void growTo(std::vector<T, A> &v, std::size_t count)
 {
-    if (v.size() < count)
-        v.resize(count);
+    if (v.size() >= count)
+        return;
+    if (count > v.capacity())
+        v.clear();  // a new array: nothing of the old one to copy
+    v.resize(count);
 }
 
 // A pivot is zero when it has cancelled to rounding level of the assembled diagonal.
@@ -80,26 +99,37 @@ int BlockEnvelopeMatrix::symbolicFactorization(int numEqn, const std::vector<int
     }
     // The ordering asked for, and the size of its factor counted on a trial layout; METIS's nested
     // dissection takes its place when its factor is smaller (as on most 3-D models of 10^4
-    // equations and more). On a large model with cores to spare the two orderings run side by side.
+    // equations and more). METIS's layout comes first: the minimum-degree ordering stops as soon as
+    // its factor is sure to be the larger (the factor's entries of an order are at most the values
+    // of its layout), which decides as the whole ordering would. On a large model with cores to
+    // spare the two orderings run side by side, the limit set when METIS's layout is done.
     std::vector<int> perm(n), metisPerm;
-    long long own = 0;
-    auto ownOrdering = [&]() {
-        FillReducingOrdering ordering(n, xadj, adj);
-        if (orderingChoice == 1)
-            ordering.minimumDegreeOrder(perm);
-        else if (orderingChoice == 2)
-            ordering.nestedDissectionOrder(perm);
-        else
-            ordering.rcmOrder(perm);
-        BlockEnvelopeMatrix trial;
-        trial.n = n;
-        trial.partition(xadj, adj, perm.data());
-        own = trial.layout(xadj, adj, false);
-    };
+    std::atomic<long long> metisSize{LLONG_MAX};
     bool metisDone = false;
     auto metisOrdering = [&]() {
         FillReducingOrdering ordering(n, xadj, adj);
         metisDone = n > 1 && ordering.metisNestedDissectionOrder(metisPerm);
+        if (metisDone) {
+            partition(xadj, adj, metisPerm.data());
+            metisSize.store(layout(xadj, adj, true));
+        }
+    };
+    long long own = 0;
+    bool ownComplete = true;
+    auto ownOrdering = [&]() {
+        FillReducingOrdering ordering(n, xadj, adj);
+        if (orderingChoice == 1)
+            ownComplete = ordering.minimumDegreeOrder(perm, 1, &metisSize) == 0;
+        else if (orderingChoice == 2)
+            ordering.nestedDissectionOrder(perm);
+        else
+            ordering.rcmOrder(perm);
+        if (!ownComplete)
+            return;
+        BlockEnvelopeMatrix trial;
+        trial.n = n;
+        trial.partition(xadj, adj, perm.data());
+        own = trial.layout(xadj, adj, false);
     };
     if (n >= sideBySideOrderings && BlasThreads::threadsFor(BlasThreads::threadedWork) > 1) {
         // METIS on the second thread: the own orderings may write progress to the error stream,
@@ -114,17 +144,13 @@ int BlockEnvelopeMatrix::symbolicFactorization(int numEqn, const std::vector<int
         if (beside.joinable())
             beside.join();
     } else {
-        ownOrdering();
         metisOrdering();
+        ownOrdering();
     }
-    if (metisDone) {
-        partition(xadj, adj, metisPerm.data());
-        long long metis = layout(xadj, adj, true);
-        if (metis < own) {
-            orderingUsed = 5;
-            allocateValues();
-            return numBlocks();
-        }
+    if (metisDone && (!ownComplete || metisSize.load() < own)) {
+        orderingUsed = 5;
+        allocateValues();
+        return numBlocks();
     }
     partition(xadj, adj, perm.data());
     layout(xadj, adj, true);
@@ -369,6 +395,27 @@ void BlockEnvelopeMatrix::allocateValues()
     }
     diag.assign(n + 1, 0.0);
     work.assign(n + 1, 0.0);
+    std::size_t longestList = 1, largestDense = 0;
+    for (int J = 0; J < nb; J++) {
+        longestList = std::max(longestList, blockColumnList[J].size());
+        int s = blockStart[J], e = blockStart[J + 1], m = e - s;
+        if (isDenseBlock(J))
+            largestDense = std::max(largestDense, (std::size_t)m * m);
+        if (!blockColumnList[J].empty()) {
+            int c0 = e;
+            for (int q : blockColumnList[J])
+                c0 = std::min(c0, segments[q].firstColumn);
+            largestDense = std::max(largestDense, (std::size_t)(e - c0) * (e - c0));
+        }
+    }
+    solveWork.assign(longestList, 0.0);
+    // room for the largest dense copy of a block (its factor, or the triangle its segments are
+    // solved with), taken once instead of growing block after block
+    scratch.reduction[0].denseL.reserve(largestDense);
+    // the rows' segments into each block are looked up anew in the new layout
+    scratch.segmentBlock.clear();
+    for (Scratch &own : threadScratch)
+        own.segmentBlock.clear();
     // the first touch of each page of a large factor, on the threads the factorisation will use:
     // the kernel's page faults side by side
     int threads = BlasThreads::threadsFor(factorWork);
@@ -392,8 +439,23 @@ void BlockEnvelopeMatrix::allocateValues()
         touch(0);
         for (std::thread &t : pool)
             t.join();
+    } else if (total >= touchedSideBySide) {
+        // on one thread: the pages made at once by the kernel (one call instead of a fault for
+        // each page on its first touch); a kernel without the call leaves them to the first touch
+        env.populate();
+        segmentValues.populate();
     }
     valuesZero = true;
+}
+
+void BlockEnvelopeMatrix::ZeroedValues::populate()
+{
+    const std::uintptr_t page = 4096;
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(values);
+    const std::uintptr_t first = (at + page - 1) / page * page;
+    const std::uintptr_t last = (at + count * sizeof(double)) / page * page;
+    if (last > first)
+        madvise(reinterpret_cast<void *>(first), last - first, populateWrite);
 }
 
 void BlockEnvelopeMatrix::ZeroedValues::allocate(std::size_t newCount)
@@ -492,6 +554,14 @@ void BlockEnvelopeMatrix::envelopeBackSolve(int firstRow, int numRows, double *x
     }
 }
 
+// A block large enough and full enough to be factored as a dense matrix.
+bool BlockEnvelopeMatrix::isDenseBlock(int block) const
+{
+    int s = blockStart[block], e = blockStart[block + 1], m = e - s;
+    long long stored = envStart[e] - envStart[s];
+    return m >= 48 && 4 * stored >= (long long)m * (m - 1);
+}
+
 // LDL^T of the envelope of one diagonal block (its rows already reduced by the earlier blocks).
 int BlockEnvelopeMatrix::pfefct(int block, Scratch &ws)
 {
@@ -501,9 +571,7 @@ int BlockEnvelopeMatrix::pfefct(int block, Scratch &ws)
         std::snprintf(ws.message, sizeof ws.message, "!!!pfsfct(): The diagonal entry %d is zero !!!\n", s);
         return 1;
     }
-    int m = e - s;
-    long long stored = envStart[e] - envStart[s];
-    if (m >= 48 && 4 * stored >= (long long)m * (m - 1))
+    if (isDenseBlock(block))
         return denseBlockFactor(block, ws);
     for (int i = s + 1; i < e; i++) {
         int len = envelopeLength(i);
@@ -551,7 +619,7 @@ void BlockEnvelopeMatrix::forItems(Scratch &ws, int count, double work, const It
 // W where the segments into J are packed; reduceRows forms rows of L_G and their d_g; reduceTile
 // forms and applies one tile of the products (the rows g of a chunk of G against the rows p of a
 // strip); copyBackRows then puts l = w D_J^-1 into the segments of G, once no tile reads their w.
-bool BlockEnvelopeMatrix::prepareReduction(int k, int J, Reduction &r)
+bool BlockEnvelopeMatrix::prepareReduction(int k, int J, Reduction &r, const Scratch &ws)
 {
     int s = blockStart[k], e = blockStart[k + 1];
     int endJ = blockStart[J + 1];
@@ -574,6 +642,20 @@ bool BlockEnvelopeMatrix::prepareReduction(int k, int J, Reduction &r)
     }
     r.cmin = cmin;
     r.width = endJ - cmin;
+    // the targets of the later rows, found once for every tile
+    int later = r.nAll - r.nG;
+    growTo(r.targetBase, later);
+    growTo(r.targetFirst, later);
+    for (int p = 0; p < later; p++) {
+        int row = segments[list[a + r.nG + p]].row;
+        if (ws.segmentBlock[row] != k) {
+            r.targetBase[p] = nullptr;
+            continue;
+        }
+        Segment &target = segments[ws.segmentOfRow[row]];
+        r.targetBase[p] = target.values - target.firstColumn;
+        r.targetFirst[p] = target.firstColumn;
+    }
     // runs of consecutive rows in G: runsG[q] .. runsG[q + 1] - 1
     r.runsG.clear();
     for (int g = 0; g < r.nG; g++)
@@ -677,8 +759,16 @@ void BlockEnvelopeMatrix::reduceTile(int k, const Reduction &r, int t, Scratch &
     const char *T = "T", *N = "N";
     double one = 1.0, zero = 0.0;
     growTo(own.denseC, (size_t)m * cols);
-    dgemm_(T, N, &m, &cols, &r.width, &one, r.denseL.data() + (size_t)g0 * r.width, &r.width,
-           r.Wt + (size_t)p0 * r.ldW, &r.ldW, &zero, own.denseC.data(), &m, 1, 1);
+    // Ct(g, p) is wanted for g < p only: where the tile meets the diagonal, narrower products,
+    // each over the rows below its last column; past the diagonal, one product
+    for (int q0 = p0; q0 < p1;) {
+        int q1 = q0 >= g1 ? p1 : std::min(q0 + diagonalStrip, p1);
+        int rowsHere = std::min(g1, q1 - 1) - g0, width = q1 - q0;
+        if (rowsHere > 0)
+            dgemm_(T, N, &rowsHere, &width, &r.width, &one, r.denseL.data() + (size_t)g0 * r.width, &r.width,
+                   r.Wt + (size_t)q0 * r.ldW, &r.ldW, &zero, own.denseC.data() + (size_t)(q0 - p0) * m, &m, 1, 1);
+        q0 = q1;
+    }
     for (int p = std::max(p0, g0 + 1); p < p1; p++) {
         const Segment &h = segments[list[r.a + p]];
         const double *update = &own.denseC[(size_t)(p - p0) * m];  // Ct(g, p) at update[g - g0]
@@ -689,11 +779,10 @@ void BlockEnvelopeMatrix::reduceTile(int k, const Reduction &r, int t, Scratch &
             base = &env[envStart[h.row + 1] - h.row];
             firstCol = h.row - envelopeLength(h.row);
         } else {
-            Segment *target = findSegment(h.row, k);
-            if (target == nullptr)
+            base = r.targetBase[p - r.nG];
+            if (base == nullptr)
                 continue;
-            base = target->values - target->firstColumn;
-            firstCol = target->firstColumn;
+            firstCol = r.targetFirst[p - r.nG];
         }
         // the symbolic set-up holds every such entry (fill included); the rows of G come in
         // runs of consecutive rows, each a contiguous stretch of the target
@@ -722,7 +811,7 @@ void BlockEnvelopeMatrix::reduceBlock(int k, Scratch &ws)
     if (team == nullptr) {
         Reduction &r = ws.reduction[0];
         for (int J : reached) {
-            if (!prepareReduction(k, J, r))
+            if (!prepareReduction(k, J, r, ws))
                 continue;
             if (!panelled[J])
                 gatherColumns(r, 0, r.nAll);
@@ -736,7 +825,7 @@ void BlockEnvelopeMatrix::reduceBlock(int k, Scratch &ws)
     std::size_t j = 0;
     auto prepareNext = [&](Reduction &r) {
         while (j < reached.size())
-            if (prepareReduction(k, reached[j++], r))
+            if (prepareReduction(k, reached[j++], r, ws))
                 return true;
         return false;
     };
@@ -1015,6 +1104,14 @@ int BlockEnvelopeMatrix::factorBlock(int k, Scratch &ws)
             ws.blocksReached.push_back(segments[gi].block);
     std::sort(ws.blocksReached.begin(), ws.blocksReached.end());
     ws.blocksReached.erase(std::unique(ws.blocksReached.begin(), ws.blocksReached.end()), ws.blocksReached.end());
+    if (ws.segmentBlock.size() < (std::size_t)n) {
+        ws.segmentBlock.assign(n, -1);
+        ws.segmentOfRow.resize(n);
+    }
+    for (int q : blockColumnList[k]) {
+        ws.segmentOfRow[segments[q].row] = q;
+        ws.segmentBlock[segments[q].row] = k;
+    }
     reduceBlock(k, ws);
     if (pfefct(k, ws) != 0)
         return 1;
@@ -1240,10 +1337,31 @@ int BlockEnvelopeMatrix::factorInParallel(int threads)
 void BlockEnvelopeMatrix::blockSolve(double *x) const
 {
     int nb = numBlocks();
+    // the segments into a panelled block of some size as one matrix-vector product with its panel
+    // (the zeros before each segment's first column included)
+    BlasThreads::OneThread oneThread;
+    double one = 1.0, zero = 0.0, minusOne = -1.0;
+    int inc = 1;
+    auto panelOf = [this](int k) {
+        const Segment &q = segments[blockColumnList[k][0]];
+        return q.values - (q.firstColumn - blockStart[k]);
+    };
+    auto byPanel = [this](int k) {
+        return panelled[k] && (long long)blockColumnList[k].size() * (blockStart[k + 1] - blockStart[k]) >= panelSolve;
+    };
+    double *y = solveWork.data();
     for (int k = 0; k < nb; k++) {
         int s = blockStart[k], e = blockStart[k + 1];
         envelopeForwardSolve(s, e - s, x + s);
-        for (int qi : blockColumnList[k]) {
+        const std::vector<int> &list = blockColumnList[k];
+        if (byPanel(k)) {
+            int m = e - s, nq = (int)list.size();
+            dgemv_("T", &m, &nq, &one, panelOf(k), &m, x + s, &inc, &zero, y, &inc, 1);
+            for (int p = 0; p < nq; p++)
+                x[segments[list[p]].row] -= y[p];
+            continue;
+        }
+        for (int qi : list) {
             const Segment &q = segments[qi];
             x[q.row] -= dotProduct(q.values, x + q.firstColumn, q.length);
         }
@@ -1252,10 +1370,17 @@ void BlockEnvelopeMatrix::blockSolve(double *x) const
         int s = blockStart[k], e = blockStart[k + 1];
         for (int i = s; i < e; i++)
             x[i] /= diag[i];
-        for (int qi : blockColumnList[k]) {
-            const Segment &q = segments[qi];
-            axpy(x + q.firstColumn, q.values, -x[q.row], q.length);
-        }
+        const std::vector<int> &list = blockColumnList[k];
+        if (byPanel(k)) {
+            int m = e - s, nq = (int)list.size();
+            for (int p = 0; p < nq; p++)
+                y[p] = x[segments[list[p]].row];
+            dgemv_("N", &m, &nq, &minusOne, panelOf(k), &m, y, &inc, &one, x + s, &inc, 1);
+        } else
+            for (int qi : list) {
+                const Segment &q = segments[qi];
+                axpy(x + q.firstColumn, q.values, -x[q.row], q.length);
+            }
         envelopeBackSolve(s, e - s, x + s);
     }
 }

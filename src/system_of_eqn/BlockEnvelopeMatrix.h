@@ -83,6 +83,9 @@ class BlockEnvelopeMatrix {
     int numBlocks() const { return (int)blockStart.size() - 1; }
     // stored off-diagonal entries: the size of the factor
     long long numOffDiagonal() const;
+    // the off-diagonal values the layout holds, the zeros that pad the panels included: the
+    // measure by which orderings are compared
+    long long numValues() const { return envStart.empty() ? 0 : envStart[n] + segmentOffset.back(); }
     // floating-point operations of the factorisation, estimated from the row lengths of the factor
     double factorFlops() const { return factorWork; }
 
@@ -107,6 +110,8 @@ class BlockEnvelopeMatrix {
         double *data() { return values; }
         std::size_t size() const { return count; }
         void zero() { std::fill(values, values + count, 0.0); }
+        // every page of the values made now, zero, as by a first write
+        void populate();
 
       private:
         void *raw = nullptr;  // what calloc gave; values starts at its first 64-byte boundary
@@ -120,11 +125,18 @@ class BlockEnvelopeMatrix {
         int J = 0, a = 0, nG = 0, nAll = 0, cmin = 0, width = 0, ldW = 0;
         const double *Wt = nullptr;
         std::vector<int> rowsG, runsG;
+        // the later rows' segments into k, for the rows p = nG .. nAll - 1 of J's list: the place of
+        // column 0 and the first column (null: no segment)
+        std::vector<double *> targetBase;
+        std::vector<int> targetFirst;
         AlignedDoubleVector invDiag, denseL, denseW;
     };
     // the work arrays of one thread of the factorisation, kept between factorisations
     struct Scratch {
         std::vector<int> blocksReached;
+        // for the block being factored: the segment into it of each later row that has one
+        // (segmentOfRow[r], valid where segmentBlock[r] is the block)
+        std::vector<int> segmentOfRow, segmentBlock;
         // [0]: the block being reduced; [1], on a team: the next one, made ready beside it. The
         // dense block and the transposed triangle of the forward solve reuse [0]'s denseL.
         Reduction reduction[2];
@@ -138,8 +150,9 @@ class BlockEnvelopeMatrix {
     };
     int factorBlock(int k, Scratch &ws);
     int pfefct(int block, Scratch &ws);
+    bool isDenseBlock(int block) const;
     void reduceBlock(int k, Scratch &ws);
-    bool prepareReduction(int k, int J, Reduction &r);
+    bool prepareReduction(int k, int J, Reduction &r, const Scratch &ws);
     void gatherColumns(Reduction &r, int p0, int p1);
     void reduceRows(Reduction &r, int g0, int g1);
     void copyBackRows(int J, int a, int cmin, const double *inv, int g0, int g1);
@@ -182,6 +195,8 @@ class BlockEnvelopeMatrix {
     std::vector<char> panelled;     // per block: its segments form a dense panel (see the set-up)
     long long segmentEntries = 0;   // stored segment entries, the padding of the panels left out
     AlignedDoubleVector work;
+    // the substitution's products of the panels: as many entries as the longest list of segments
+    mutable AlignedDoubleVector solveWork;
     Scratch scratch;
     std::vector<Scratch> threadScratch;
     // the threaded schedule of the layout, for scheduledFor threads: tasks (ranges of blocks; the
@@ -199,17 +214,20 @@ class BlockEnvelopeMatrix {
     // the other loops over a block (no arithmetic depends on how they are cut).
     static constexpr int productStrip = 128;
     static constexpr int productRows = 128;
+    static constexpr int diagonalStrip = 32;  // the narrower products where a tile meets the diagonal
     static constexpr int trailingStrip = 256;
     static constexpr int trailingTile = 256;
     static constexpr int solveRows = 128;
     static constexpr int solveColumns = 128;
     static constexpr int copyRows = 32;
+    // entries of a panel from which the substitution takes it as one matrix-vector product
+    static constexpr long long panelSolve = 512;
     // below this work (operations) a loop is not worth waking the team for
     static constexpr double teamWork = 2.0e5;
     // the share of the work above which a block's subtree makes it one of the last blocks
     static constexpr double lastShare = 0.25;
     // equations from which the two orderings may run on two threads, and values (8 MB) from which
-    // a factor's pages are first touched on the factorisation's threads
+    // a factor's pages are first touched on the factorisation's threads, or made at once for one
     static constexpr int sideBySideOrderings = 10000;
     static constexpr std::size_t touchedSideBySide = (std::size_t)1 << 20;
 };

@@ -1,6 +1,7 @@
 #include "system_of_eqn/FillReducingOrdering.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 
 #include <metis.h>
@@ -216,7 +217,15 @@ bool FillReducingOrdering::metisNestedDissectionOrder(std::vector<int> &perm)
 //   - after the pass the degree of every reached variable is recomputed, and reached variables
 //     with the same closed neighbourhood are merged into one supervariable.
 // The numbering is the elimination order, each supervariable's members right after it.
-int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
+//
+// The factor's off-diagonal entries are known along the way: a supervariable of w members and
+// external degree d eliminated adds w (w - 1) / 2 + w d of them, and every edge of the elimination
+// graph left (w_u w_x for adjacent supervariables, w (w - 1) / 2 within one) is an entry of a
+// column still to come, since the graph only gains edges. Their sum, exact after every pass, is a
+// lower bound of the factor's size that grows to it; with a limit the elimination stops once the
+// bound passes it.
+int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta,
+                                             const std::atomic<long long> *fillLimit)
 {
     perm.assign(n, 0);
     if (n == 0)
@@ -270,6 +279,19 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
             tag = 1;
         }
         return tag;
+    };
+    // twice the entries: those of the eliminated columns, and the edges of the graph left, kept as
+    // the sum of every supervariable's w d + w (w - 1)
+    long long eliminatedEntries2 = 0, graphEdges2 = 0;
+    std::vector<long long> edgeTerm(n, 0);
+    auto setTerm = [&](int u) {
+        long long t = (long long)weight[u] * deg[u] + (long long)weight[u] * (weight[u] - 1);
+        graphEdges2 += t - edgeTerm[u];
+        edgeTerm[u] = t;
+    };
+    auto dropTerm = [&](int u) {
+        graphEdges2 -= edgeTerm[u];
+        edgeTerm[u] = 0;
     };
     // Cleans the lists of the given variables and merges those with the same closed neighbourhood
     // (same elements, same variables) into one supervariable.
@@ -332,6 +354,8 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
                     if (!sameClosed(varAdj[i], i, varAdj[j], j))
                         continue;
                     weight[i] += weight[j];
+                    dropTerm(j);
+                    setTerm(i);
                     members[i].push_back(j);
                     members[i].insert(members[i].end(), members[j].begin(), members[j].end());
                     std::vector<int>().swap(members[j]);
@@ -356,6 +380,12 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
         deg[v] = d;
         insertVertex(v);
     }
+    graphEdges2 = 0;
+    for (int v = 0; v < n; v++) {
+        edgeTerm[v] = 0;
+        if (status[v] == Variable)
+            setTerm(v);
+    }
 
     int numbered = 0;
     std::vector<int> reached, eliminated;
@@ -365,6 +395,50 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
     std::vector<int> candidates;
     std::vector<int> cleanedIn(n, 0);
     int passNumber = 0;
+    // an element's list without the variables gone since the last pass: cleaned once per pass,
+    // the statuses staying as they are while the degrees are updated
+    auto cleanElement = [&](int e) -> std::vector<int> & {
+        std::vector<int> &vars = elemVars[e];
+        if (cleanedIn[e] != passNumber) {
+            cleanedIn[e] = passNumber;
+            vars.erase(std::remove_if(vars.begin(), vars.end(), [&](int w) { return status[w] != Variable; }),
+                       vars.end());
+        }
+        return vars;
+    };
+    // the external degree of u in Lv (marked tL, weight wL): w(Lv) - w(u) plus the weight of the
+    // variables of its other elements and of its own neighbours outside Lv; its list of
+    // neighbours loses those gone or in Lv
+    auto externalDegree = [&](int u, int v, int tL, int wL) {
+        int t = ++tag2;
+        int d = wL - weight[u];
+        for (int e : elemAdj[u]) {
+            if (e == v)
+                continue;
+            for (int w : cleanElement(e))
+                if (mark2[w] != tL && mark2[w] != t) {
+                    mark2[w] = t;
+                    d += weight[w];
+                }
+        }
+        std::vector<int> &va = varAdj[u];
+        size_t kept = 0;
+        for (size_t k = 0; k < va.size(); k++) {
+            int w = va[k];
+            if (status[w] != Variable || mark2[w] == tL)
+                continue;
+            va[kept++] = w;
+            if (mark2[w] != t) {
+                mark2[w] = t;
+                d += weight[w];
+            }
+        }
+        va.resize(kept);
+        return d;
+    };
+    std::vector<int> updated, groupElements, elementsStart(n, 0), elementsCount(n, 0), mark3(n, 0);
+    std::vector<std::pair<unsigned long long, int>> grouped;
+    int tag3 = 0;
     while (numbered < n) {
         passNumber++;
         while (minDegree < n && head[minDegree] == -1)
@@ -401,6 +475,8 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
                 status[e] = Absorbed;
                 std::vector<int>().swap(elemVars[e]);
             }
+            eliminatedEntries2 += 2 * (long long)weight[v] * deg[v] + (long long)weight[v] * (weight[v] - 1);
+            dropTerm(v);
             eraseVertex(v);
             status[v] = Element;
             eliminated.push_back(v);
@@ -436,49 +512,86 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta)
             int tL = ++tag2;
             for (int w : Lv)
                 mark2[w] = tL;
+            // The variables of Lv to update. Those next to other elements are grouped by the set of
+            // them (many share it): the union of a set's variables outside Lv is weighed and marked
+            // once for its whole group, each variable then adding its own neighbours outside both.
+            updated.clear();
+            grouped.clear();
+            groupElements.clear();
             for (int u : Lv) {
                 if (!isReached[u])
                     continue;
                 isReached[u] = 0;
-                int t = ++tag2;
-                int d = wL - weight[u];
-                for (int e : elemAdj[u]) {
-                    if (e == v)
-                        continue;
-                    std::vector<int> &vars = elemVars[e];
-                    // the statuses stay as they are while the degrees are updated: an element's
-                    // list is cleaned once per pass
-                    if (cleanedIn[e] != passNumber) {
-                        cleanedIn[e] = passNumber;
-                        vars.erase(std::remove_if(vars.begin(), vars.end(),
-                                                  [&](int w) { return status[w] != Variable; }),
-                                   vars.end());
+                updated.push_back(u);
+                std::size_t first = groupElements.size();
+                unsigned long long key = 0;
+                for (int e : elemAdj[u])
+                    if (e != v && status[e] == Element && !elemVars[e].empty()) {
+                        groupElements.push_back(e);
+                        key = (key ^ (unsigned long long)e) * 0x100000001b3ull;
                     }
-                    for (int w : vars)
-                        if (mark2[w] != tL && mark2[w] != t) {
+                if (groupElements.size() == first) {
+                    deg[u] = externalDegree(u, v, tL, wL);
+                    continue;
+                }
+                elementsStart[u] = (int)first;
+                elementsCount[u] = (int)(groupElements.size() - first);
+                grouped.push_back({key, u});
+            }
+            std::sort(grouped.begin(), grouped.end());
+            auto sameSet = [&](int a, int b) {
+                return elementsCount[a] == elementsCount[b] &&
+                       std::equal(groupElements.begin() + elementsStart[a],
+                                  groupElements.begin() + elementsStart[a] + elementsCount[a],
+                                  groupElements.begin() + elementsStart[b]);
+            };
+            for (std::size_t g = 0; g < grouped.size();) {
+                int lead = grouped[g].second;
+                int te = ++tag3, outside = 0;
+                for (int i = 0; i < elementsCount[lead]; i++)
+                    for (int w : cleanElement(groupElements[elementsStart[lead] + i]))
+                        if (mark3[w] != te) {
+                            mark3[w] = te;
+                            if (mark2[w] != tL)
+                                outside += weight[w];
+                        }
+                std::size_t end = g;
+                for (; end < grouped.size() && grouped[end].first == grouped[g].first; end++) {
+                    int u = grouped[end].second;
+                    if (!sameSet(u, lead)) {
+                        deg[u] = externalDegree(u, v, tL, wL);  // another set under the same key
+                        continue;
+                    }
+                    int t = ++tag2;
+                    int d = wL - weight[u] + outside;
+                    std::vector<int> &va = varAdj[u];
+                    size_t kept = 0;
+                    for (size_t k = 0; k < va.size(); k++) {
+                        int w = va[k];
+                        if (status[w] != Variable || mark2[w] == tL)
+                            continue;  // gone, or covered by the element Lv
+                        va[kept++] = w;
+                        if (mark3[w] != te && mark2[w] != t) {
                             mark2[w] = t;
                             d += weight[w];
                         }
-                }
-                std::vector<int> &va = varAdj[u];
-                size_t kept = 0;
-                for (size_t k = 0; k < va.size(); k++) {
-                    int w = va[k];
-                    if (status[w] != Variable || mark2[w] == tL)
-                        continue;  // gone, or covered by the element Lv
-                    va[kept++] = w;
-                    if (mark2[w] != t) {
-                        mark2[w] = t;
-                        d += weight[w];
                     }
+                    va.resize(kept);
+                    deg[u] = d;
                 }
-                va.resize(kept);
-                deg[u] = d;
+                g = end;
+            }
+            // back into the degree lists in the order of Lv (ties go to the last one put in)
+            for (int u : updated) {
+                setTerm(u);
                 insertVertex(u);
             }
         }
         for (int u : reached)
             isReached[u] = 0;
+        if (fillLimit != nullptr && numbered < n &&
+            (eliminatedEntries2 + graphEdges2) / 2 > fillLimit->load(std::memory_order_relaxed))
+            return 1;
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #ifndef FillReducingOrdering_h
 #define FillReducingOrdering_h
 
+#include <atomic>
 #include <vector>
 
 // Orderings of a symmetric graph (n vertices, 0-based row pointers xadj and adjacency adj,
@@ -14,8 +15,12 @@ class FillReducingOrdering {
     void rcmOrder(std::vector<int> &perm);
     // Nested dissection by level structures: separators found first are numbered last.
     void nestedDissectionOrder(std::vector<int> &perm);
-    // Multiple minimum degree; delta widens each pass to degrees up to the minimum + delta.
-    int minimumDegreeOrder(std::vector<int> &perm, int delta = 1);
+    // Multiple minimum degree; delta widens each pass to degrees up to the minimum + delta. With a
+    // fill limit (which may be lowered meanwhile by another thread) it stops, returning 1 with perm
+    // incomplete, as soon as the factor of the order is sure to hold more off-diagonal entries than
+    // the limit; 0 when perm is complete.
+    int minimumDegreeOrder(std::vector<int> &perm, int delta = 1,
+                           const std::atomic<long long> *fillLimit = nullptr);
     // Nested dissection by METIS (multilevel bisection of the graph, vertices with the same
     // adjacency compressed first, minimum degree on the small parts). False, perm untouched, when
     // METIS fails.
