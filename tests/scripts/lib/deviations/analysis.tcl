@@ -370,6 +370,46 @@ deviation drm-pattern-refuses-loads {
     check {[string first "DRMLoadPattern 9 takes no" $said] >= 0} "the reason: $said"
 }
 
+# The free-field displacement a DRM pattern injects is the record's trapezoidal integral up to the
+# time asked, whatever steps the analysis takes: velocities 0, 2 g, 0 at steps of 1 and one static
+# step from 0 to 2 leave the box interior at u = 2 g (the fixture's static field, exact for the
+# bricks). The reference adds one trapezoid per change of the record slot, however many steps the
+# time moved, so that step gives g.
+deviation drm-displacement-integral {
+    source [file join $::env(TREMVALE_TEST_LIB) drm_fixture.tcl]
+    proc field {x} { expr {0.01 * $x + 0.002} }
+    writePlanes {0.0 2.0 0.0 0.0 0.0}
+    writeSetUp drm.txt 1
+    buildMesh
+    pattern DRMLoadPattern 7 -inputdata drm.txt
+    constraints Plain; numberer RCM; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+    integrator LoadControl 2.0
+    analysis Static
+    checkEqual [analyze 1] 0 "one step over two record steps"
+    # the fixture's linear field is exact for the bricks: a solve's rounding only
+    checkClose [nodeDisp [nodeTag 4 2 3] 2] [expr {2.0 * [field 4.0]}] 1e-11 "u = 2 g inside the box"
+}
+
+# A DRM pattern has the tag its command names: beside a gravity pattern 1 it is pattern 7, which
+# the factor query finds (0: it has no series) and `remove loadPattern 7` takes out. The reference builds it with
+# the tag 1 whatever the command names, so beside a pattern 1 it is refused as a second pattern 1.
+deviation drm-pattern-tag {
+    source [file join $::env(TREMVALE_TEST_LIB) drm_fixture.tcl]
+    proc field {x} { expr {0.01 * $x + 0.002} }
+    writePlanes {0.0 2.0 0.0 0.0 0.0}
+    writeSetUp drm.txt 1
+    buildMesh
+    pattern Plain 1 Linear {}
+    pattern DRMLoadPattern 7 -inputdata drm.txt
+    constraints Plain; numberer RCM; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+    integrator LoadControl 1.0
+    analysis Static
+    checkEqual [analyze 1] 0 "a step with both patterns"
+    checkEqual [getLoadFactor 7] 0.0 "pattern 7 is found"
+    remove loadPattern 7
+    checkError {getLoadFactor 7} "pattern 7 is gone"
+}
+
 # A tie whose retained node is itself tied (2 -> 3 -> 4) is refused by the Plain handler, with the
 # reason, and composed by the Transformation handler: a cantilever 1-2 (L 2, EA 10, EI 2000), node 3
 # on a rigid arm from its tip, node 4 at node 3 following its translations. Both ties reach node 2,
