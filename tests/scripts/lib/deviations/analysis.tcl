@@ -370,6 +370,24 @@ deviation drm-pattern-refuses-loads {
     check {[string first "DRMLoadPattern 9 takes no" $said] >= 0} "the reason: $said"
 }
 
+# The adaptive transient driver holds a step that would fall below dtMin just below it by a
+# relative margin, so the step stays positive however small dtMin is: dtMin 1e-20, a first step
+# of 1e-20 and two iterations a step against Jd 1 (the rule halves the step) run three steps at the
+# minimum to 3e-20, past the target 2e-20. The reference subtracts 2^-52 itself, a negative step
+# for any dtMin below it, which Newmark refuses: the analysis fails at the second step.
+deviation variable-step-minimum-margin {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 1.0 -mass 1.0; fix 1 1
+    uniaxialMaterial Elastic 1 100.0
+    element truss 1 1 2 1.0 1
+    timeSeries Linear 1; pattern Plain 1 1 { load 2 1.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test FixedNumIter 2; algorithm Newton
+    integrator Newmark 0.5 0.25; analysis VariableTransient
+    checkEqual [analyze 2 1e-20 1e-20 1.0 1] 0 "steps at the minimum"
+    # three steps of 1e-20 (1 - 2^-52): rounding of the sums only
+    checkClose [expr {[getTime] / 1e-20}] 3.0 1e-14 "time after three steps at the minimum"
+}
+
 # The free-field displacement a DRM pattern injects is the record's trapezoidal integral up to the
 # time asked, whatever steps the analysis takes: velocities 0, 2 g, 0 at steps of 1 and one static
 # step from 0 to 2 leave the box interior at u = 2 g (the fixture's static field, exact for the
