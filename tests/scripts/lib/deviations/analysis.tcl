@@ -370,6 +370,37 @@ deviation drm-pattern-refuses-loads {
     check {[string first "DRMLoadPattern 9 takes no" $said] >= 0} "the reason: $said"
 }
 
+# A node tied by two constraints (node 2's x to node 1, its y to node 3, both fixed; a bar from node
+# 2 up to a fixed node 4 carries y) is refused by the Transformation handler, naming the node and
+# both retained nodes; the Plain handler, which ties each DOF by its own constraint, leaves node 2
+# at rest under the load (1, 1). The reference Transformation handler keeps the first constraint
+# only and reports success with node 2 moved by 1/100 in y, the tie to node 3 dropped.
+deviation transformation-one-tie-per-node {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 1 0; node 3 2 0; node 4 1 1
+    fix 1 1 1; fix 3 1 1; fix 4 1 1
+    equalDOF 1 2 1
+    equalDOF 3 2 2
+    uniaxialMaterial Elastic 1 100
+    element truss 1 1 2 1.0 1
+    element truss 2 2 4 1.0 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1.0 1.0 }
+    constraints Transformation; numberer Plain; system BandGeneral; test NormUnbalance 1e-9 10
+    algorithm Newton; integrator LoadControl 1.0; analysis Static
+    set said [written { set r [analyze 1] }]
+    check {$r < 0} "the step is refused"
+    check {[string first "node 2 is the constrained node of 2 multi-point constraints (retained nodes 1 3)" $said] >= 0} \
+        "the node and its constraints named: $said"
+    checkClose [nodeDisp 2 2] 0.0 0.0 "nothing moved"
+    wipeAnalysis
+    constraints Plain; numberer Plain; system BandGeneral; test NormUnbalance 1e-9 10
+    algorithm Newton; integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the Plain handler ties both"
+    checkClose [nodeDisp 2 1] 0.0 0.0 "x held by node 1"
+    checkClose [nodeDisp 2 2] 0.0 0.0 "y held by node 3"
+}
+
 # The adaptive transient driver holds a step that would fall below dtMin just below it by a
 # relative margin, so the step stays positive however small dtMin is: dtMin 1e-20, a first step
 # of 1e-20 and two iterations a step against Jd 1 (the rule halves the step) run three steps at the
