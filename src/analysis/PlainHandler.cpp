@@ -117,7 +117,7 @@ int PlainHandler::handle(const ID *nodesLast) {
             const Matrix &C = mpPtr->getConstraint();
             if (C.noRows() != C.noCols()) {
                 errorStream << "WARNING PlainHandler::handle() - "
-                            << " constraint matrix not identity, ignoring constraint"
+                            << " constraint matrix not diagonal, ignoring constraint"
                             << " for node " << nodeTag << "\n"
                             << " non-varyng assumed\n";
                 continue;

@@ -59,6 +59,28 @@ int TransformationConstraintHandler::refuseClosedChains(Domain &theDomain, const
     return 0;
 }
 
+// A node's reduced unknowns come from the one constraint that ties it (its own DOFs the constraint
+// leaves free and that constraint's retained DOFs): a second constraint on the same node could only
+// be dropped, and the DOFs it ties would move freely.
+int TransformationConstraintHandler::refuseSecondTies(Domain &theDomain, const ConstraintIndex &constraints) {
+    NodeIter &theNodes = theDomain.getNodes();
+    Node *node;
+    while ((node = theNodes()) != nullptr) {
+        const std::vector<MP_Constraint *> &mps = constraints.mpsOf(node->getTag());
+        if (mps.size() < 2)
+            continue;
+        errorStream << "WARNING TransformationConstraintHandler::handle() - node " << node->getTag()
+                    << " is the constrained node of " << int(mps.size())
+                    << " multi-point constraints (retained nodes";
+        for (MP_Constraint *mp : mps)
+            errorStream << " " << mp->getRetainedNode();
+        errorStream << "), and the Transformation handler takes one constraint per constrained node;"
+                    << " tie its DOFs in one constraint, or use the Penalty or Lagrange handler\n";
+        return -1;
+    }
+    return 0;
+}
+
 int TransformationConstraintHandler::handle(const ID *nodesLast) {
     if (!linksSet("TransformationConstraintHandler"))
         return -1;
@@ -73,6 +95,8 @@ int TransformationConstraintHandler::handle(const ID *nodesLast) {
 
     if (numMPs > 0 && refuseClosedChains(*theDomain, constraints) != 0)
         return -7;
+    if (numMPs > 0 && refuseSecondTies(*theDomain, constraints) != 0)
+        return -8;
 
     int numDofGrp = 0;
     int countDOF = 0;
@@ -84,10 +108,6 @@ int TransformationConstraintHandler::handle(const ID *nodesLast) {
         const std::vector<MP_Constraint *> &mps = constraints.mpsOf(nodeTag);
         const std::vector<SP_Constraint *> &sps = constraints.spsOf(nodeTag);
         if (!mps.empty()) {
-            if (mps.size() > 1)
-                errorStream << "WARNING TransformationConstraintHandler::handle() - node " << nodeTag
-                            << " is the constrained node of " << int(mps.size())
-                            << " multi-point constraints; only the first is used\n";
             TransformationDOF_Group *tDofPtr = new TransformationDOF_Group(numDofGrp++, nodPtr, mps.front());
             for (SP_Constraint *sp : sps)
                 tDofPtr->registerSP(*sp);

@@ -28,6 +28,7 @@ class TransformationConstraintHandler : public ConstraintHandler {
 
   private:
     int refuseClosedChains(Domain &theDomain, const ConstraintIndex &constraints);
+    int refuseSecondTies(Domain &theDomain, const ConstraintIndex &constraints);
 
     std::vector<TransformationFE *> theFEs;
     std::vector<TransformationDOF_Group *> theDOFs;

@@ -240,7 +240,7 @@ void TransformationFE::gatherReduced(const Vector &x) {
 }
 
 // f = (T^T M T) x for the matrix just added to the full tangent (the factor is applied).
-const Vector &TransformationFE::forceFromMatrix(const Vector &x, double fact) {
+const Vector &TransformationFE::forceFromMatrix(const Vector &x) {
     const Matrix &full = getFullTangent();
     const Matrix &R = transformTangent(full);
     Vector &gathered = *expandedVector;
@@ -255,33 +255,33 @@ const Vector &TransformationFE::forceFromMatrix(const Vector &x, double fact) {
         double sum = 0.0;
         for (int j = 0; j < numReducedDOF; j++)
             sum += R(i, j) * gathered(j);
-        (*reducedResidual)(i) = fact * sum;
+        (*reducedResidual)(i) = sum;
     }
     return *reducedResidual;
 }
 
-const Vector &TransformationFE::getKForce(const Vector &x, double fact) {
+const Vector &TransformationFE::getKForce(const Vector &x, double) {
     this->zeroTangent();
     this->addKToTang(1.0);
-    return forceFromMatrix(x, fact);
+    return forceFromMatrix(x);
 }
 
-const Vector &TransformationFE::getKiForce(const Vector &x, double fact) {
+const Vector &TransformationFE::getKiForce(const Vector &x, double) {
     this->zeroTangent();
     this->addKiToTang(1.0);
-    return forceFromMatrix(x, fact);
+    return forceFromMatrix(x);
 }
 
-const Vector &TransformationFE::getDForce(const Vector &x, double fact) {
+const Vector &TransformationFE::getDForce(const Vector &x, double) {
     this->zeroTangent();
     this->addCToTang(1.0);
-    return forceFromMatrix(x, fact);
+    return forceFromMatrix(x);
 }
 
-const Vector &TransformationFE::getMForce(const Vector &x, double fact) {
+const Vector &TransformationFE::getMForce(const Vector &x, double) {
     this->zeroTangent();
     this->addMToTang(1.0);
-    return forceFromMatrix(x, fact);
+    return forceFromMatrix(x);
 }
 
 const Vector &TransformationFE::getTangForce(const Vector &, double) {

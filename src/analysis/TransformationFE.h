@@ -25,6 +25,8 @@ class TransformationFE : public FE_Element {
     const Matrix &getTangent(Integrator *theIntegrator) override;
     const Vector &getResidual(Integrator *theIntegrator) override;
     const Vector &getTangForce(const Vector &x, double fact = 1.0) override;
+    // T^T (K, Ki, C or M) T times the reduced share of x; as for the transformation groups' own
+    // forces, the factor is not applied (the callers ask for the product itself).
     const Vector &getKForce(const Vector &x, double fact = 1.0) override;
     const Vector &getKiForce(const Vector &x, double fact = 1.0) override;
     const Vector &getDForce(const Vector &x, double fact = 1.0) override;
@@ -39,7 +41,8 @@ class TransformationFE : public FE_Element {
 
   private:
     const Matrix &transformTangent(const Matrix &K);
-    const Vector &forceFromMatrix(const Vector &x, double fact);
+    // R x_r of the reduced matrix R = T^T K T just formed and the reduced share x_r of x.
+    const Vector &forceFromMatrix(const Vector &x);
     void gatherReduced(const Vector &x);
 
     std::vector<DOF_Group *> theDOFs;

@@ -21,7 +21,7 @@ NodalLoad::NodalLoad(int classTag)
 NodalLoad::~NodalLoad() { delete load; }
 
 void NodalLoad::setDomain(Domain *newDomain) {
-    if (newDomain == nullptr) return;  // a load taken out of its pattern keeps its last domain
+    // the node is looked up again in the next domain (none for a load taken out of its pattern)
     if (newDomain != getOwningDomain()) myNodePtr = nullptr;
     DomainComponent::setDomain(newDomain);
 }

@@ -18,7 +18,8 @@
 #   noat2         HVT0006, whose page links a record file without .AT2, then REC0006_H2
 # Record files: REC0001_H1 = (0, 1, 3, 2, 5) at 0.01; SHORT announces 5 values and has 3;
 # ZERO has the step 0.0; NANVAL, INFVAL and HUGEVAL hold a value nan, -inf or 1e999; INFDT and
-# TINYDT have the steps inf and 1e-320. Event-station records in these forms under /smcat/data/.
+# TINYDT have the steps inf and 1e-320; EMPTY announces 0 values. Event-station records in these
+# forms under /smcat/data/.
 
 set port 0
 set flakySeen 0
@@ -80,12 +81,14 @@ proc answer {path} {
         /hvt_files/ath/HUGEVAL.AT2 { return [list 200 [record {a b c "5 0.01" "0 1e999 3 2 5"}]] }
         /hvt_files/ath/INFDT.AT2 { return [list 200 [record {a b c "5 inf" "0 1 3 2 5"}]] }
         /hvt_files/ath/TINYDT.AT2 { return [list 200 [record {a b c "5 1e-320" "0 1 3 2 5"}]] }
+        /hvt_files/ath/EMPTY.AT2 { return [list 200 [record {a b c "0 0.01" ""}]] }
         /smcat/data/ath/EV01/ST01.AT2 { return [list 200 [record {"EV01 ST01" "NPTS= 5, DT= 0.01 SEC" "0 1 3 2 5"}]] }
         /smcat/data/ath/EV01/SHORT.AT2 { return [list 200 [record {"NPTS= 9, DT= 0.01 SEC" "0 1 3"}]] }
         /smcat/data/dth/EV01/ZERO.DT2 { return [list 200 [record {"NPTS= 5, DT= 0.0 SEC" "0 1 3 2 5"}]] }
         /smcat/data/ath/EV01/NANVAL.AT2 { return [list 200 [record {"NPTS= 5, DT= 0.01 SEC" "0 1 3 NaN 5"}]] }
         /smcat/data/ath/EV01/INFDT.AT2 { return [list 200 [record {"NPTS= 5, DT= inf SEC" "0 1 3 2 5"}]] }
         /smcat/data/ath/EV01/TINYDT.AT2 { return [list 200 [record {"NPTS= 5, DT= 1e-320 SEC" "0 1 3 2 5"}]] }
+        /smcat/data/ath/EV01/EMPTY.AT2 { return [list 200 [record {"NPTS= 0, DT= 0.01 SEC" ""}]] }
     }
     return [list 404 "Page Not Found"]
 }

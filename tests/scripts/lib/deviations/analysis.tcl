@@ -370,6 +370,95 @@ deviation drm-pattern-refuses-loads {
     check {[string first "DRMLoadPattern 9 takes no" $said] >= 0} "the reason: $said"
 }
 
+# A node tied by two constraints (node 2's x to node 1, its y to node 3, both fixed; a bar from node
+# 2 up to a fixed node 4 carries y) is refused by the Transformation handler, naming the node and
+# both retained nodes; the Plain handler, which ties each DOF by its own constraint, leaves node 2
+# at rest under the load (1, 1). The reference Transformation handler keeps the first constraint
+# only and reports success with node 2 moved by 1/100 in y, the tie to node 3 dropped.
+deviation transformation-one-tie-per-node {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 1 0; node 3 2 0; node 4 1 1
+    fix 1 1 1; fix 3 1 1; fix 4 1 1
+    equalDOF 1 2 1
+    equalDOF 3 2 2
+    uniaxialMaterial Elastic 1 100
+    element truss 1 1 2 1.0 1
+    element truss 2 2 4 1.0 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1.0 1.0 }
+    constraints Transformation; numberer Plain; system BandGeneral; test NormUnbalance 1e-9 10
+    algorithm Newton; integrator LoadControl 1.0; analysis Static
+    set said [written { set r [analyze 1] }]
+    check {$r < 0} "the step is refused"
+    check {[string first "node 2 is the constrained node of 2 multi-point constraints (retained nodes 1 3)" $said] >= 0} \
+        "the node and its constraints named: $said"
+    checkClose [nodeDisp 2 2] 0.0 0.0 "nothing moved"
+    wipeAnalysis
+    constraints Plain; numberer Plain; system BandGeneral; test NormUnbalance 1e-9 10
+    algorithm Newton; integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the Plain handler ties both"
+    checkClose [nodeDisp 2 1] 0.0 0.0 "x held by node 1"
+    checkClose [nodeDisp 2 2] 0.0 0.0 "y held by node 3"
+}
+
+# The adaptive transient driver holds a step that would fall below dtMin just below it by a
+# relative margin, so the step stays positive however small dtMin is: dtMin 1e-20, a first step
+# of 1e-20 and two iterations a step against Jd 1 (the rule halves the step) run three steps at the
+# minimum to 3e-20, past the target 2e-20. The reference subtracts 2^-52 itself, a negative step
+# for any dtMin below it, which Newmark refuses: the analysis fails at the second step.
+deviation variable-step-minimum-margin {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 1.0 -mass 1.0; fix 1 1
+    uniaxialMaterial Elastic 1 100.0
+    element truss 1 1 2 1.0 1
+    timeSeries Linear 1; pattern Plain 1 1 { load 2 1.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test FixedNumIter 2; algorithm Newton
+    integrator Newmark 0.5 0.25; analysis VariableTransient
+    checkEqual [analyze 2 1e-20 1e-20 1.0 1] 0 "steps at the minimum"
+    # three steps of 1e-20 (1 - 2^-52): rounding of the sums only
+    checkClose [expr {[getTime] / 1e-20}] 3.0 1e-14 "time after three steps at the minimum"
+}
+
+# The free-field displacement a DRM pattern injects is the record's trapezoidal integral up to the
+# time asked, whatever steps the analysis takes: velocities 0, 2 g, 0 at steps of 1 and one static
+# step from 0 to 2 leave the box interior at u = 2 g (the fixture's static field, exact for the
+# bricks). The reference adds one trapezoid per change of the record slot, however many steps the
+# time moved, so that step gives g.
+deviation drm-displacement-integral {
+    source [file join $::env(TREMVALE_TEST_LIB) drm_fixture.tcl]
+    proc field {x} { expr {0.01 * $x + 0.002} }
+    writePlanes {0.0 2.0 0.0 0.0 0.0}
+    writeSetUp drm.txt 1
+    buildMesh
+    pattern DRMLoadPattern 7 -inputdata drm.txt
+    constraints Plain; numberer RCM; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+    integrator LoadControl 2.0
+    analysis Static
+    checkEqual [analyze 1] 0 "one step over two record steps"
+    # the fixture's linear field is exact for the bricks: a solve's rounding only
+    checkClose [nodeDisp [nodeTag 4 2 3] 2] [expr {2.0 * [field 4.0]}] 1e-11 "u = 2 g inside the box"
+}
+
+# A DRM pattern has the tag its command names: beside a gravity pattern 1 it is pattern 7, which
+# the factor query finds (0: it has no series) and `remove loadPattern 7` takes out. The reference builds it with
+# the tag 1 whatever the command names, so beside a pattern 1 it is refused as a second pattern 1.
+deviation drm-pattern-tag {
+    source [file join $::env(TREMVALE_TEST_LIB) drm_fixture.tcl]
+    proc field {x} { expr {0.01 * $x + 0.002} }
+    writePlanes {0.0 2.0 0.0 0.0 0.0}
+    writeSetUp drm.txt 1
+    buildMesh
+    pattern Plain 1 Linear {}
+    pattern DRMLoadPattern 7 -inputdata drm.txt
+    constraints Plain; numberer RCM; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+    integrator LoadControl 1.0
+    analysis Static
+    checkEqual [analyze 1] 0 "a step with both patterns"
+    checkEqual [getLoadFactor 7] 0.0 "pattern 7 is found"
+    remove loadPattern 7
+    checkError {getLoadFactor 7} "pattern 7 is gone"
+}
+
 # A tie whose retained node is itself tied (2 -> 3 -> 4) is refused by the Plain handler, with the
 # reason, and composed by the Transformation handler: a cantilever 1-2 (L 2, EA 10, EI 2000), node 3
 # on a rigid arm from its tip, node 4 at node 3 following its translations. Both ties reach node 2,

@@ -332,3 +332,98 @@ deviation sitc-crack-closing-in-tension {
         checkClose [stressUniaxialTest] [expr {-30.0 * (0.03 - $eps) / 0.032}] 1e-12 "the crack-closing line at $eps"
     }
 }
+
+# A series whose values cannot be read is refused, naming why, and nothing is defined: a path file
+# that is missing or holds no number first (a header line), a record file of `pattern Uniform`
+# that is missing, a record-database series whose server cannot be reached (the closed record port
+# of the test run) and one whose record announces 0 values (a fixture server). The documented
+# series of these are built without values, answer 0 at every time and the command succeeds
+# (a record of 0 values without a word).
+deviation unreadable-series-refused {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0 -mass 1.0
+    set f [open header.txt w]; puts $f "acceleration in g\n0.1 0.2"; close $f
+    foreach {command reason} {
+        {timeSeries Path 1 -dt 0.01 -filePath missing.txt}    {could not open file missing.txt}
+        {timeSeries Path 1 -dt 0.01 -filePath header.txt}     {holds no values}
+        {timeSeries Path 1 -file missing.txt}                 {could not open file missing.txt}
+        {pattern Uniform 1 1 1.0 -accel missing.txt 0.01 {}}  {could not open file missing.txt}
+        {timeSeries VeskHVTMotion 1 REC0001_H1 1.0}           {could not connect to VESK Database}
+    } {
+        set why [written [list checkError $command $command]]
+        check {[string first $reason $why] >= 0} "'$command' says why: $why"
+    }
+    timeSeries Linear 1
+    pattern Plain 1 1 {}
+    source [file join $::env(TREMVALE_TEST_LIB) record_fixture.tcl]
+    set fixture [startRecordFixture]
+    set r [runChild {
+        model basic -ndm 1 -ndf 1
+        if {![catch {timeSeries VeskMotion 2 EV01 EMPTY -ACCEL 1.0}]} { exit 3 }
+        if {![catch {timeSeries VeskHVTMotion 3 EMPTY 1.0}]} { exit 4 }
+        timeSeries Linear 2; timeSeries Linear 3
+    }]
+    close $fixture
+    checkEqual [dict get $r status] 0 "records of 0 values refused, nothing defined: [dict get $r err]"
+    check {[string first "0 points is not a record size" [dict get $r err]] >= 0} "the event record: [dict get $r err]"
+    check {[string first "VeskHVTMotion - nodata for record" [dict get $r err]] >= 0} "the named record: [dict get $r err]"
+}
+
+# A simulated random process kept by `timeSeries` under a tag (the tag before the spectrum) is
+# copied to every pattern that names it: both patterns follow the one sample drawn at its
+# definition. The documented series has no copy (and no tag of its own), so a pattern that names it
+# fails with "problem creating TimeSeries".
+deviation simulated-series-by-tag {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 1.0; node 3 2.0; fix 1 1
+    uniaxialMaterial Elastic 1 100.0
+    element truss 1 1 2 1.0 1
+    element truss 2 1 3 1.0 1
+    reliability
+    randomNumberGenerator CStdLib
+    spectrum 1 narrowband 0.5 20.0 1.0
+    timeSeries SimulatedRandomProcess 5 1 0.0 32
+    pattern Plain 1 5 { load 2 1.0 }
+    pattern Plain 2 5 { load 3 1.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+    integrator LoadControl 0.05; analysis Static
+    set moved 0
+    for {set i 0} {$i < 10} {incr i} {
+        checkEqual [analyze 1] 0 "step $i"
+        checkEqual [getLoadFactor 1] [getLoadFactor 2] "one sample in both patterns at step $i"
+        if {[getLoadFactor 1] != 0.0} { set moved 1 }
+    }
+    check {$moved} "the sample is not zero"
+}
+
+# The single-pulse random process takes a kick-in time only as a number ("abc" is refused), and its
+# factor sensitivity is the derivative of mean + c sum: c times the pulse's term, without the
+# mean. A mass of 1 on a spring k = (4 pi)^2 under a load f(t) of mean 0.5, maxStdv 2 and one
+# white-noise pulse x = 2.5 at 0.01: the first Newmark (1/2, 1/4) step of 0.01 solves
+# (k + 40000) u = f, so du/dx = 2 / (k + 40000). The documented kick-in time reads "abc" as 0.0,
+# and the documented sensitivity adds the mean: (0.5 + 2) / (k + 40000).
+deviation discretized-series-parameters {
+    set k [expr {16.0 * acos(-1.0) * acos(-1.0)}]
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 0.0 -mass 1.0; fix 1 1
+    uniaxialMaterial Elastic 1 $k
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    reliability
+    filter 1 whitenoise 1.0
+    modulatingFunction 1 constant 1 1.0
+    pattern Plain 1 {DiscretizedRandomProcess 0.5 2.0 1} { load 2 1.0 }
+    randomVariable 1 normal -mean 0 -stdv 1
+    set why [checkError {parameter 1 randomVariable 1 loadPattern 1 -randomProcessDiscretizer abc} "a word for a time"]
+    check {[string match "*invalid kick-in time abc*" $why]} "the word named: $why"
+    parameter 1 randomVariable 1 loadPattern 1 -randomProcessDiscretizer 0.01
+    updateParameter 1 2.5
+    constraints Plain; numberer Plain; system FullGeneral; test NormDispIncr 1e-12 10
+    algorithm Linear; integrator NewmarkWithSensitivity 0.5 0.25
+    sensitivityIntegrator -definedAbove
+    analysis Transient
+    sensitivityAlgorithm -computeAtEachStep
+    checkEqual [analyze 1 0.01] 0 "the step"
+    # one linear solve of a 1 x 1 system: rounding only
+    checkClose [expr {[nodeDisp 2 1] * ($k + 40000.0)}] 5.5 1e-12 "u = (mean + c x) / (k + 40000)"
+    checkClose [expr {[sensNodeDisp 2 1 1] * ($k + 40000.0)}] 2.0 1e-12 "du/dx = c / (k + 40000)"
+}

@@ -314,3 +314,50 @@ deviation save-restore-refusals-fail {
     restore 1
     checkNumbers [getNodeTags] 1 "a save and a restore with a tag work"
 }
+
+# The pulse and triangle series, a record read by `pattern Uniform` and a record-database series
+# (here from a fixture server) are saved and come back: a model loaded through all four, saved
+# after two steps and restored, takes the next steps bit for bit as the unbroken run. The
+# documented broker makes none of them (class tags 9, 10 and 11 of the series, 2 of the motion),
+# so such a model is saved and its restore fails.
+deviation every-series-travels {
+    set f [open rec.txt w]; puts $f "0.0 0.3 -0.2 0.5 -0.6 0.1 0.0 0.25 0.1 -0.3"; close $f
+    source [file join $::env(TREMVALE_TEST_LIB) record_fixture.tcl]
+    set fixture [startRecordFixture]
+    set r [runChild {
+        proc build {} {
+            wipe
+            model basic -ndm 1 -ndf 1
+            node 1 0.0; node 2 1.0 -mass 1.0; node 3 2.0 -mass 1.0
+            fix 1 1
+            uniaxialMaterial Elastic 1 100.0
+            element truss 1 1 2 1.0 1
+            element truss 2 2 3 1.0 1
+            timeSeries Pulse 1 0.0 10.0 0.05 -width 0.4 -factor 2.0
+            timeSeries Triangle 2 0.0 10.0 0.08 -factor 3.0
+            timeSeries VeskHVTMotion 3 REC0001_H1 0.5
+            pattern Plain 1 1 { load 2 1.0 }
+            pattern Plain 2 2 { load 3 1.0 }
+            pattern Plain 3 3 { load 3 1.0 }
+            pattern Uniform 4 1 1.0 -accel rec.txt 0.02 {}
+            constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10
+            algorithm Linear; integrator Newmark 0.5 0.25; analysis Transient
+        }
+        build
+        database File store
+        analyze 2 0.01
+        save 1
+        set unbroken {}
+        for {set i 0} {$i < 6} {incr i} { analyze 1 0.01; lappend unbroken [nodeDisp 2 1] [nodeDisp 3 1] }
+        build
+        database File store
+        restore 1
+        set restored {}
+        for {set i 0} {$i < 6} {incr i} { analyze 1 0.01; lappend restored [nodeDisp 2 1] [nodeDisp 3 1] }
+        puts [expr {$restored eq $unbroken}]
+        puts [expr {[lindex $unbroken end] != 0.0}]
+    }]
+    close $fixture
+    checkEqual [dict get $r status] 0 "save and restore: [dict get $r err]"
+    checkEqual [string trim [dict get $r out]] "1\n1" "bit for bit with the unbroken run, and moving"
+}

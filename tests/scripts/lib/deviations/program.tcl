@@ -506,6 +506,38 @@ deviation uniaxialmaterial-spelt {
     }
 }
 
+# A convergence test that gives up says so on one line with its count, and Newton-Raphson's
+# failure names the class as it is spelt: a plastic truss pair that Newton needs two iterations for,
+# allowed one. The reference writes "failed to converge " and "after: 1 iterations" on two lines
+# and spells the algorithm "NewtnRaphson".
+deviationHelpers {
+    proc plasticPairWithOneIteration {} {
+        model basic -ndm 1 -ndf 1
+        node 1 0.0; node 2 1.0; fix 1 1
+        uniaxialMaterial ElasticPP 1 100.0 0.01
+        uniaxialMaterial Elastic 2 50.0
+        element truss 1 1 2 1.0 1
+        element truss 2 1 2 1.0 2
+        timeSeries Linear 1; pattern Plain 1 1 { load 2 2.0 }
+        constraints Plain; numberer Plain; system BandGeneral; test NormUnbalance 1.0e-8 1
+        algorithm Newton; integrator LoadControl 1.0; analysis Static
+    }
+}
+deviation test-failure-one-line {
+    plasticPairWithOneIteration
+    set said [written { set r [analyze 1] }]
+    check {$r < 0} "the step fails"
+    check {[string first "WARNING: CTestNormUnbalance::test() - failed to converge after: 1 iterations\n" $said] >= 0} \
+        "one line with the count: $said"
+}
+deviation newton-raphson-spelt {
+    plasticPairWithOneIteration
+    set said [written { set r [analyze 1] }]
+    check {[string first "NewtonRaphson::solveCurrentStep() -the ConvergenceTest object failed in test()\n" $said] >= 0} \
+        "the class spelt: $said"
+    check {[string first "NewtnRaphson" $said] < 0} "no misspelling: $said"
+}
+
 # Clipping planes with near = far leave no depth range: the drawing fails with the reason
 # ("View::update() - the clipping planes leave no depth range") instead of dividing by zero.
 deviation clipping-planes-depth {
