@@ -18,11 +18,9 @@ set f [open values.txt w]; puts $f "0.0 1.0 4.0"; close $f
 set choice "WARNING choice of options for Path Series invalid - valid options for  Path are\n \t -fileT fileTimeName -fileP filePathName \n \t -dt constTimeIncr -file filePathName\n \t -dt constTimeIncr -values {list of points on path}\n \t -time {list of time points} -values {list of points on path}\n"
 set cases [list \
     "timeSeries Linear 5\npattern Plain 1 5 {}\npattern Plain 1 5 {}" \
-        [list "Domain::addLoadPattern - cannot add as LoadPattern with tag 1 already exists in model" \
-              "WARNING could not add load pattern to the domain Load Pattern: 1\nLinear Series: constant factor: 1\n"] \
+        [list "WARNING pattern Plain 1: a load pattern with tag 1 already exists (child.tcl line 8)\n"] \
     "pattern Plain 2 9 {}" \
-        [list "TimeSeries *getTimeSeries(int tag) - none found with tag: 9\n" \
-              "WARNING - problem creating TimeSeries for LoadPattern 2\n"] \
+        [list "WARNING pattern Plain 2: no time series with tag 9 exists (child.tcl line 6)\n"] \
     "pattern Nope 8 1 {}" \
         [list "WARNING unknown pattern type Nope - want: pattern patternType 8 \t valid types: Plain, UniformExcitation, MultiSupportExciatation \n"] \
     "timeSeries Path 3 -values {1 2 3}" [list $choice] \
