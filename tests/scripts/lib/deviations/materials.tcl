@@ -462,3 +462,44 @@ deviation patch-clockwise-named {
         check {[string first "ERROR" $said] < 0} "ndm $ndm: no line per fiber: $said"
     }
 }
+
+# A patch that encloses no region, or one other than its corners name, is refused with the value at
+# fault: a bow tie (sides crossing), corners on one line, a ring of equal radii or of equal angles,
+# a negative inner radius, an outer radius below the inner one. A square and a ring still build.
+deviation patch-without-area-refused {
+    model basic -ndm 2 -ndf 3
+    uniaxialMaterial Elastic 1 1000.0
+    foreach {patch reason} {
+        {patch quad 1 2 2 0 0 1 1 1 0 0 1}        "the sides cross or the patch has no area"
+        {patch quad 1 2 2 0 0 1 0 2 0 3 0}        "the sides cross or the patch has no area"
+        {patch circ 1 4 1 0 0 1 1 0 360}          "invalid extRad"
+        {patch circ 1 4 1 0 0 1 2 90 90}          "invalid endAng"
+        {patch circ 1 4 1 0 0 -1 2 0 360}         "invalid intRad"
+        {patch circ 1 4 1 0 0 2 1 0 360}          "invalid extRad"
+    } {
+        set said [written [list checkError [list section Fiber 1 $patch] "'$patch'"]]
+        check {[string first $reason $said] >= 0} "'$patch': the reason: $said"
+    }
+    section Fiber 1 { patch quad 1 2 2 0 0 1 0 1 1 0 1; patch circ 1 4 1 3 0 1 2 0 360 }
+}
+
+# The same fiber-list file gives a plane section whose fibers lie at the first number of each record
+# (y), as a space section's do: fibers (y, z) = (1, 5) and (-1, 5) of area 1 and E 1000 give EI =
+# 1000 (1 + 1) = 2000 about z in 2-D (the second numbers would give ybar = 5 and EI = 0).
+deviation jxfiber-plane-y {
+    model basic -ndm 2 -ndf 3
+    uniaxialMaterial Elastic 1 1000.0
+    set f [open fibers.txt w]
+    puts $f "#FIBERS\n1.0 5.0 1.0 0 steel 1\n-1.0 5.0 1.0 0 steel 1"
+    close $f
+    section JXFiber 1 fibers.txt
+    node 1 0 0; node 2 0 0
+    fix 1 1 1 1; fix 2 1 1 0
+    element zeroLengthSection 1 1 2 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 0.0 0.0 2.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    checkClose [nodeDisp 2 3] 0.001 1e-12 "theta = M / EI = 2 / 2000"
+}

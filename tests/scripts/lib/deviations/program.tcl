@@ -210,6 +210,10 @@ deviation refused-command-adds-nothing {
     checkError {eleLoad -ele 1 99 -type -beamUniform -1.0} "element 99 does not exist"
     checkError {node 3 5.0 0.0 -mass 1.0 1.0} "two mass terms for three dofs"
     checkEqual [lsort -integer [getNodeTags]] {1 2} "no node 3"
+    uniaxialMaterial Elastic 1 1000.0
+    checkError {section Fiber 5 { patch rect 1 2 2 -1 -1 1 1; error "half way" }} "a body that fails"
+    checkError {section Fiber 5 { patch rect 9 2 2 -1 -1 1 1 }} "a build without material 9"
+    section Fiber 5 { patch rect 1 2 2 -1 -1 1 1 }
     constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
     integrator LoadControl 1.0; analysis Static
     checkEqual [analyze 1] 0 "the step"
