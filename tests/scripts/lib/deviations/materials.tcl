@@ -503,3 +503,39 @@ deviation jxfiber-plane-y {
     checkEqual [analyze 1] 0 "the step"
     checkClose [nodeDisp 2 3] 0.001 1e-12 "theta = M / EI = 2 / 2000"
 }
+
+# An aggregator on an aggregator keeps the tangent of the section under both: an elastic space
+# section (EA 10000, EIz 50000, EIy 20000, GJ 12000) with a Vy spring of 50, then a Vz spring of 30,
+# has the tangent diag(10000, 50000, 20000, 12000, 50, 30). Twelve springs on it make order 16.
+deviation aggregator-own-results {
+    model sectionTest
+    uniaxialMaterial Elastic 7 50.0
+    uniaxialMaterial Elastic 8 30.0
+    section Elastic 1 1000 10 50 20 400 30
+    section Aggregator 2 7 Vy -section 1
+    section Aggregator 3 8 Vz -section 2
+    sectionTest 3
+    set k [tangSection]
+    set diag {10000.0 50000.0 20000.0 12000.0 50.0 30.0}
+    for {set i 0} {$i < 6} {incr i} {
+        for {set j 0} {$j < 6} {incr j} {
+            checkClose [lindex $k [expr {6 * $i + $j}]] [expr {$i == $j ? [lindex $diag $i] : 0.0}] 1e-12 "k($i,$j)"
+        }
+    }
+    section Aggregator 4 7 Vy 7 Vz 7 Vy 7 Vz 7 Vy 7 Vz 7 Vy 7 Vz 7 Vy 7 Vz 7 Vy 7 Vz -section 1
+    sectionTest 4
+    checkEqual [llength [tangSection]] 256 "order 16"
+}
+
+# A solve of the isolator that cannot meet its tolerance (0 here) fails the trial after its warning.
+deviation isolator-solve-failed {
+    model sectionTest
+    section Iso2spring 9 0.0 10 1 1 1000 1 100
+    sectionTest 9
+    set said [written {set ::why [checkError {strainSection 0.2 -0.01 0.0} "a solve that fails"]}]
+    check {[string first "WARNING! Iso2spring: Newton iteration failed. Norm Resid: " $said] >= 0} "the warning: $said"
+    check {[string first "failed in setTrialSectionDeformation" $::why] >= 0} "the failure: $::why"
+    section Iso2spring 10 1e-10 10 1 1 1000 1 100
+    sectionTest 10
+    strainSection 0.05 0.0 0.0
+}
