@@ -539,3 +539,14 @@ deviation isolator-solve-failed {
     sectionTest 10
     strainSection 0.05 0.0 0.0
 }
+
+# The plane-stress user routine needs 39 state variables and 7 properties: fewer are refused, where
+# the reference raises a count below 1 to 1 and lets the routine run past the arrays.
+deviation plane-stress-user-counts {
+    model basic -ndm 2 -ndf 2
+    set said [written {checkError {nDMaterial PlaneStressUserMaterial 1 0 0 2.5} "no state variables"}]
+    check {[string first "at least 39 state variables" $said] >= 0} "the reason: $said"
+    set said [written {checkError {nDMaterial PlaneStressUserMaterial 2 40 3 30 3 6} "three properties"}]
+    check {[string first "the 7 properties" $said] >= 0} "the reason: $said"
+    nDMaterial PlaneStressUserMaterial 3 40 7 30 3 6 0.002 0.005 0.001 0.2
+}
