@@ -550,3 +550,23 @@ deviation plane-stress-user-counts {
     check {[string first "the 7 properties" $said] >= 0} "the reason: $said"
     nDMaterial PlaneStressUserMaterial 3 40 7 30 3 6 0.002 0.005 0.001 0.2
 }
+
+# A plane-stress J2 quad in SI units (E 2e11, nu 0.3, sigma0 2.5e8) pulled to 2e8 in one solve on its
+# initial tangent: u = sigma L / E = 0.001 (the unreduced tangent gives (1 - nu^2) 0.001 = 0.00091),
+# and no step writes the pass-limit message of the out-of-plane iteration.
+deviation j2-plane-stress-condensed {
+    model basic -ndm 2 -ndf 2
+    set E 2.0e11; set nu 0.3
+    nDMaterial J2Plasticity 1 [expr {$E/(3*(1-2*$nu))}] [expr {$E/(2*(1+$nu))}] 2.5e8 2.5e8 0 0
+    node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
+    fix 1 1 1; fix 2 0 1; fix 4 1 0
+    element quad 1 1 2 3 4 1.0 PlaneStress 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1.0e8 0; load 3 1.0e8 0 }
+    constraints Plain; numberer Plain; system FullGeneral; test NormDispIncr 1e-12 10
+    algorithm Linear -initial
+    integrator LoadControl 1.0; analysis Static
+    set said [written {checkEqual [analyze 1] 0 "the step"}]
+    check {[string first "More than 25" $said] < 0} "no pass-limit message: $said"
+    checkClose [nodeDisp 2 1] 0.001 1e-12 "u = sigma L / E"
+}

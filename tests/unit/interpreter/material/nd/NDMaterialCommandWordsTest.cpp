@@ -244,3 +244,20 @@ TEST_F(NDMaterialCommandWords, FluidSolidPorousAtmosphericPressure) {
         EXPECT_EQ(recordDouble(c.tag, 8 * 9), c.pAtm) << c.script;
     }
 }
+
+// ElasticIsotropic: three values give rho 0, a fourth is rho; the tag and E alone give the usage
+// line and nothing.
+TEST_F(NDMaterialCommandWords, ElasticIsotropicWords) {
+    ASSERT_EQ(run("nDMaterial ElasticIsotropic 1 200 0.25"), TCL_OK) << said;
+    EXPECT_EQ(material(1)->getRho(), 0.0);
+    ASSERT_EQ(run("nDMaterial ElasticIsotropic3D 2 200 0.25 1.8"), TCL_OK) << said;
+    EXPECT_EQ(material(2)->getRho(), 1.8);
+    EXPECT_EQ(printed(2), "Elastic Isotropic Material Model\n\tE:  200\n\tv:  0.25\n\trho:  1.8\n");
+    EXPECT_EQ(run("nDMaterial ElasticIsotropic 3 200"), TCL_ERROR);
+    EXPECT_TRUE(saidText("Want: nDMaterial ElasticIsotropic $tag $E $V <$rho>\n")) << said;
+    EXPECT_EQ(material(3), nullptr);
+    EXPECT_EQ(run("nDMaterial ElasticIsotropic x 200 0.25"), TCL_ERROR);
+    EXPECT_TRUE(saidText("WARNING invalid integer tag: nDMaterial EasticIsotropic \n")) << said;
+    EXPECT_EQ(run("nDMaterial ElasticIsotropic 3 200 nu"), TCL_ERROR);
+    EXPECT_TRUE(saidText("WARNING invalid data: nDMaterial EasticIsotropic : 3\n")) << said;
+}
