@@ -570,3 +570,22 @@ deviation j2-plane-stress-condensed {
     check {[string first "More than 25" $said] < 0} "no pass-limit message: $said"
     checkClose [nodeDisp 2 1] 0.001 1e-12 "u = sigma L / E"
 }
+
+# The plane-stress reduction of an elastic law in SI units (E 2e11) converges on a tolerance relative
+# to its stresses: a bar pulled to 2e8 stretches sigma L / E = 0.001, in silence.
+deviation reduction-condensation-ends {
+    model basic -ndm 2 -ndf 2
+    nDMaterial ElasticIsotropic 1 2.0e11 0.3
+    nDMaterial PlaneStress 2 1
+    node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
+    fix 1 1 1; fix 2 0 1; fix 4 1 0
+    element quad 1 1 2 3 4 1.0 PlaneStress 2
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1.0e8 0; load 3 1.0e8 0 }
+    constraints Plain; numberer Plain; system FullGeneral; test NormDispIncr 1e-12 10
+    algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    set said [written {checkEqual [analyze 1] 0 "the step"}]
+    check {[string first "did not vanish" $said] < 0} "converged in silence: $said"
+    checkClose [nodeDisp 2 1] 0.001 1e-12 "u = sigma L / E"
+}
