@@ -589,3 +589,25 @@ deviation reduction-condensation-ends {
     check {[string first "did not vanish" $said] < 0} "converged in silence: $said"
     checkClose [nodeDisp 2 1] 0.001 1e-12 "u = sigma L / E"
 }
+
+# A ConcreteS bar (E 30000, nu 0.2, ft 3) whose first step, to a strain of 2e-4 (6 in the elastic
+# trial, past ft), fails and is reverted; the next step pulls it to 5e-5: sigma = E eps = 1.5, with
+# no cracking left over from the step given up.
+deviation concretes-trial-kappa {
+    model basic -ndm 2 -ndf 2
+    nDMaterial ConcreteS 1 30000.0 0.2 30.0 3.0 3000.0
+    node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
+    fix 1 1 1; fix 2 0 1; fix 4 1 0
+    timeSeries Linear 1
+    pattern Plain 1 1 { sp 2 1 1.0; sp 3 1 1.0 }
+    element quad 1 1 2 3 4 1.0 PlaneStress 1
+    constraints Transformation; numberer Plain; system FullGeneral
+    test NormDispIncr 1e-30 1 0
+    algorithm Newton
+    integrator LoadControl 2.0e-4; analysis Static
+    written {check {[analyze 1] < 0} "the cracking step fails"}
+    test NormDispIncr 1e-12 10 0
+    integrator LoadControl 5.0e-5
+    checkEqual [analyze 1] 0 "the step below the strength"
+    checkClose [lindex [eleResponse 1 material 1 stress] 0] 1.5 1e-12 "E eps, uncracked"
+}

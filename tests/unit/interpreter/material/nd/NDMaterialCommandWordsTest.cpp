@@ -261,3 +261,16 @@ TEST_F(NDMaterialCommandWords, ElasticIsotropicWords) {
     EXPECT_EQ(run("nDMaterial ElasticIsotropic 3 200 nu"), TCL_ERROR);
     EXPECT_TRUE(saidText("WARNING invalid data: nDMaterial EasticIsotropic : 3\n")) << said;
 }
+
+// J2Quarn: the four numbers in the order K G sigY Hiso (the record: ID of 4, then 7 history values
+// and the parameters), the class named QuarnMaterial03, a copy the base class's text.
+TEST_F(NDMaterialCommandWords, QuarnJ2ParametersAndNames) {
+    ASSERT_EQ(run("nDMaterial J2Quarn 5 1000 500 10 2"), TCL_OK) << said;
+    EXPECT_STREQ(material(5)->classTypeName(), "QuarnMaterial03");
+    const double want[4] = {1000.0, 500.0, 10.0, 2.0};
+    for (int i = 0; i < 4; i++)
+        EXPECT_EQ(recordDouble(5, 16 + 8 * (7 + i)), want[i]) << i;
+    std::unique_ptr<NDMaterial> copy(material(5)->getCopy());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_STRNE(copy->classTypeName(), "QuarnMaterial03");
+}
