@@ -611,3 +611,54 @@ deviation concretes-trial-kappa {
     checkEqual [analyze 1] 0 "the step below the strength"
     checkClose [lindex [eleResponse 1 material 1 stress] 0] 1.5 1e-12 "E eps, uncracked"
 }
+
+# Two clays of the same constants, tagged 199 and 200, sheared by 0.001 in the elastic stage answer
+# the same stress, G1 gamma = 482.14 0.001 (G1 = E / (2 (1 + nu0)), E = 9 K G / (3 K + G), nu0 = 1/3).
+deviation mcp-tag-200 {
+    model basic -ndm 2 -ndf 2
+    foreach tag {199 200} { nDMaterial MCP $tag 0 1000 500 10 300 2000 1 0 0.5 }
+    foreach {e tag x} {1 199 0 2 200 2} {
+        node [expr {4*$e-3}] $x 0; node [expr {4*$e-2}] [expr {$x+1}] 0; node [expr {4*$e-1}] [expr {$x+1}] 1; node [expr {4*$e}] $x 1
+        fix [expr {4*$e-3}] 1 1; fix [expr {4*$e-2}] 1 1
+        element quad $e [expr {4*$e-3}] [expr {4*$e-2}] [expr {4*$e-1}] [expr {4*$e}] 1.0 PlaneStrain $tag
+    }
+    updateMaterialStage -material 199 -stage 1
+    updateMaterialStage -material 200 -stage 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { sp 3 1 0.001; sp 4 1 0.001; sp 7 1 0.001; sp 8 1 0.001; sp 3 2 0; sp 4 2 0; sp 7 2 0; sp 8 2 0 }
+    constraints Transformation; numberer Plain; system FullGeneral; test NormDispIncr 1e-12 10 0
+    algorithm Newton; integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    set G1 [expr {9.0 * 1000 * 500 / (3.0 * 1000 + 500) / (2.0 * (1 + 1.0 / 3.0))}]
+    foreach e {1 2} {
+        checkClose [lindex [eleResponse $e material 1 stress] 2] [expr {$G1 * 0.001}] 1e-12 "element $e"
+    }
+}
+
+# A clay block sheared plastically, then a reversed step that fails and is reverted, then a step
+# back: it ends where the same model ends without the failed step (to rounding of the load factor).
+deviation mcp-trials-from-committed {
+    proc run {withFailure} {
+        wipe
+        model basic -ndm 2 -ndf 2
+        nDMaterial MCP 1 0 1000 500 10 300 2000 1 0 0.5
+        node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
+        fix 1 1 1; fix 2 1 1; fix 3 0 1; fix 4 0 1
+        element quad 1 1 2 3 4 1.0 PlaneStrain 1
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 3 1.0 0; load 4 1.0 0 }
+        constraints Plain; numberer Plain; system FullGeneral; test NormDispIncr 1e-10 20 0
+        algorithm Newton; integrator LoadControl 6.0; analysis Static
+        checkEqual [analyze 1] 0 "the plastic step"
+        if {$withFailure} {
+            test NormDispIncr 1e-30 1 0
+            integrator LoadControl -12.0
+            written {check {[analyze 1] < 0} "the reversed step fails"}
+            test NormDispIncr 1e-10 20 0
+        }
+        integrator LoadControl -3.0
+        checkEqual [analyze 1] 0 "the step back"
+        return [nodeDisp 3 1]
+    }
+    checkClose [run 1] [run 0] 1e-12 "the displacement with and without the failed step"
+}
