@@ -268,3 +268,23 @@ TEST(IsolatorCases, SolveBeyondTwentyUpdatesWarnsOnceAndFails) {
     ASSERT_NE(first, std::string::npos) << said;
     EXPECT_EQ(said.find("WARNING! Iso2spring", first + 1), std::string::npos) << said;
 }
+
+// revertToLastCommit changes nothing in either law: the trial plastic state of the last evaluation
+// stays, and a commit right after the revert keeps it (every evaluation forms it afresh from the
+// committed state, so the next trial does not depend on it).
+TEST(BidirectionalCases, RevertChangesNothing) {
+    Bidirectional b(1, 100.0, 1.0, 0.0, 0.0, 3, 2);
+    b.setTrialSectionDeformation(vec({0.03, 0.04}));
+    b.getStressResultant();  // plastic: (0.024, 0.032) of plastic deformation in the trial
+    ASSERT_EQ(b.revertToLastCommit(), 0);
+    b.commitState();
+    b.setTrialSectionDeformation(vec({0.024, 0.032}));
+    EXPECT_NEAR(b.getStressResultant()(0), 0.0, 1e-14);  // the plastic deformation was committed
+
+    Isolator2spring iso(2, 1e-12, 10.0, 1.0, 1.0, 1000.0, 1.0, 1.0e6, 0.0);
+    ASSERT_EQ(iso.setTrialSectionDeformation(vec({0.5, 0.0, 0.0})), 0);  // past yield: plastic
+    ASSERT_EQ(iso.revertToLastCommit(), 0);
+    iso.commitState();
+    ASSERT_EQ(iso.setTrialSectionDeformation(vec({0.0, 0.0, 0.0})), 0);
+    EXPECT_LT(iso.getStressResultant()(0), -0.5);  // back at zero: the committed plastic offset pulls
+}
