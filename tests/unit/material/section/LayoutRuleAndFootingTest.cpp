@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "channel/ByteChannel.h"
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Information.h"
@@ -148,8 +149,8 @@ TEST(LayoutRuleCases, ReceivedCountsAreNotClamped) {
     ByteChannel c;
     c.sendVector(0, 0, record);
     RCSectionIntegration rule(1.0, 1.0, 1.0, 1.0, 1.0, 0.1, 3, 3, 3);
-    FEM_ObjectBroker *none = nullptr;
-    ASSERT_EQ(rule.recvSelf(0, c, *none), 0);
+    FEM_ObjectBrokerAllClasses broker;
+    ASSERT_EQ(rule.recvSelf(0, c, broker), 0);
     EXPECT_EQ(rule.getNumFibers(0), 1);  // 2 0 + 2 0 + 1
     EXPECT_EQ(rule.getNumFibers(2), 1);
     TagTranscript out;

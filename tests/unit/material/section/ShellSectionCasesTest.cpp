@@ -79,7 +79,8 @@ TEST(ElasticPlateCases, DensityCopyAndReceive) {
     ByteChannel c;
     ASSERT_GE(heavy.sendSelf(0, c), 0);
     light.setTrialSectionDeformation(unit(8, 0));
-    ASSERT_GE(light.recvSelf(0, c, *static_cast<FEM_ObjectBroker *>(nullptr)), 0);
+    FEM_ObjectBrokerAllClasses broker;
+    ASSERT_GE(light.recvSelf(0, c, broker), 0);
     EXPECT_EQ(light.getSectionDeformation()(0), 1.0);
     EXPECT_EQ(light.getSectionDeformation()(3), 0.0);
     EXPECT_EQ(light.getTag(), 3);
