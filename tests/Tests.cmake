@@ -19,6 +19,7 @@ set(nan_input_on_purpose
   YieldSurfaceSectionBadInput.NonFiniteDeformationFailsTheTrial
   unit_badinput)
 set(nan_state_on_purpose
+  PatchCells.CollinearCellHasNoAreaAndNoCentroid
   script/analysis/nonfinite_state_not_committed)
 set(NAN_ON_PURPOSE_LABELS nan_input_on_purpose nan_state_on_purpose)
 

@@ -93,8 +93,10 @@ int BeamFiberMaterial::revertToStart() {
     return theMaterial->revertToStart();
 }
 
+// The reduction copies itself for its own layout word only; "TimoshenkoFiber" is a request that the
+// base's default copy of a three-dimensional law answers.
 NDMaterial *BeamFiberMaterial::getCopy(const char *type) {
-    if (strcmp(type, "BeamFiber") == 0 || strcmp(type, "TimoshenkoFiber") == 0)
+    if (strcmp(type, "BeamFiber") == 0)
         return getCopy();
     return nullptr;
 }

@@ -82,10 +82,9 @@ int PlateFiberMaterial::revertToLastCommit() {
     return theMaterial->revertToLastCommit();
 }
 
+// eps33 goes back to 0; the stored plate-fiber strain stays until the next trial strain.
 int PlateFiberMaterial::revertToStart() {
-    for (int i = 0; i < 1; i++)
-        trialCond[i] = commitCond[i] = 0.0;
-    strain.Zero();
+    trialCond[0] = commitCond[0] = 0.0;
     return theMaterial->revertToStart();
 }
 

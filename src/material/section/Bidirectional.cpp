@@ -96,14 +96,8 @@ int Bidirectional::commitState() {
 }
 
 // The trial plastic state goes back to the committed one, so a commit after a revert commits nothing new.
-int Bidirectional::revertToLastCommit() {
-    for (int i = 0; i < 2; i++) {
-        epTrial[i] = epCommit[i];
-        qTrial[i] = qCommit[i];
-    }
-    aTrial = aCommit;
-    return 0;
-}
+// Nothing to undo: every getStressResultant forms the trial plastic state afresh from the committed one.
+int Bidirectional::revertToLastCommit() { return 0; }
 
 int Bidirectional::revertToStart() {
     for (int i = 0; i < 2; i++)

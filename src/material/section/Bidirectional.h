@@ -27,7 +27,7 @@ class Bidirectional : public SectionForceDeformation {
     const ID &getType() override;
     int getOrder() const override { return 2; }
 
-    const char *classTypeName() const override { return "Bidirectional"; }
+    const char *classTypeName() const override { return "Bidirectionald"; }
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
 

@@ -55,10 +55,10 @@ class ElasticDiagonalSection : public SectionForceDeformation {
         trialDeformation = committedDeformation;
         return 0;
     }
-    // Back to the virgin state: both deformations zero, so no stale resultant survives.
+    // The committed deformation goes back to zero; the trial deformation stays until the next trial
+    // or revertToLastCommit (an element sets its sections' trials again after its own revert).
     int revertToStart() override {
         committedDeformation.Zero();
-        trialDeformation.Zero();
         return 0;
     }
 

@@ -330,7 +330,7 @@ int FiberSection2d::setParameter(const char **argv, int argc, Parameter &param) 
     int result = -1;
     if (strstr(argv[0], "material") != nullptr) {
         if (argc < 3)
-            return -1;
+            return 0;  // a material tag without a name: nothing to register, and no error
         int m = atoi(argv[1]);
         for (UniaxialMaterial *mat : theMaterials)
             if (mat->getTag() == m) {

@@ -371,6 +371,13 @@ int FiberSection3d::getResponse(int responseID, Information &info) {
 int FiberSection3d::setParameter(const char **argv, int argc, Parameter &param) {
     if (argc < 3)
         return -1;
+    const int result = setMaterialParameter(argv, argc, param);
+    return result == -1 ? 0 : result;
+}
+
+// The last answer other than -1 of the materials the words reach ("material m ..." those of tag m,
+// other words every material), or -1 when none answers.
+int FiberSection3d::setMaterialParameter(const char **argv, int argc, Parameter &param) {
     int result = -1;
     if (strstr(argv[0], "material") != nullptr) {
         int m = atoi(argv[1]);

@@ -63,6 +63,8 @@ class FiberSection3d : public SectionForceDeformation {
     int recvFibers(const char *className, int n, int dbTag, int commitTag, Channel &theChannel,
                    FEM_ObjectBroker &theBroker);
     int setParameter(const char **argv, int argc, Parameter &param) override;
+    // The materials' part of setParameter (argc >= 3): -1 when no material answers.
+    int setMaterialParameter(const char **argv, int argc, Parameter &param);
     // the fibers' laws carry the derivatives
     void auditSensitivity(SensitivityAudit &audit) override;
 

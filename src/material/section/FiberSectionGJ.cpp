@@ -195,9 +195,11 @@ int FiberSectionGJ::getResponse(int responseID, Information &info) {
 }
 
 int FiberSectionGJ::setParameter(const char **argv, int argc, Parameter &param) {
-    if (argc < 3 || strstr(argv[0], "material") == nullptr)
+    if (argc < 3)
+        return 0;  // nothing to register, and no error
+    if (strstr(argv[0], "material") == nullptr)
         return -1;
-    return bending->setParameter(argv, argc, param);
+    return bending->setMaterialParameter(argv, argc, param);
 }
 
 // Record: a Vector of (tag, n, GJ, 0), then, with fibers, the fiber part of the bending section

@@ -32,6 +32,8 @@ class GenericSection1d : public SectionForceDeformation {
     int commitSensitivity(const Vector &deformationSensitivity, int gradNumber, int numGrads) override;
 
     const char *classTypeName() const override { return "GenericSection1d"; }
+    // The section's own copy of the material.
+    UniaxialMaterial *getMaterial() { return theModel; }
     int sendSelf(int commitTag, Channel &theChannel) override;
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     int setParameter(const char **argv, int argc, Parameter &param) override;

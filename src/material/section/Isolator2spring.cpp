@@ -174,11 +174,8 @@ int Isolator2spring::commitState() {
     return 0;
 }
 
-int Isolator2spring::revertToLastCommit() {
-    upTrial = upCommit;
-    qbTrial = qbCommit;
-    return 0;
-}
+// Nothing to undo: every solve forms the trial plastic state afresh from the committed one.
+int Isolator2spring::revertToLastCommit() { return 0; }
 
 int Isolator2spring::revertToStart() {
     utrial[0] = utrial[1] = utrial[2] = 0.0;

@@ -40,6 +40,9 @@ class SoilFootingSection2d : public SectionForceDeformation {
 
     int getNumIntervals() const { return nIntervals; }
     double getContactPressure(int i) const { return q[i]; }
+    double getSettlement(int i) const { return foot[i]; }
+    int getMiddlePoint() const { return mid; }
+    double getUpliftRotation() const { return upliftPlus; }
 
   private:
     void resetPoints();

@@ -10,7 +10,7 @@ checkError {fiber 0 0 1 1} "fiber outside a section"
 # Bodies that fail leave no section and no representation behind: the tag can be used again.
 checkError {section Fiber 1 { patch rect 1 0 2 -1 -1 1 1 }} "zero divisions"
 checkError {section Fiber 1 { patch quad 1 2 2 0 0 1 1 1 0 0 1 }} "crossed corners"
-checkError {section Fiber 1 { layer straight 1 0 1.0 0 0 0 2 }} "layer without bars"
+checkError {section Fiber 1 { layer straight 1 -2 1.0 0 0 0 2 }} "layer of a negative bar count"
 checkError {section Fiber 1 { fiber 0 0 1 99 }} "fiber with a missing material"
 checkError {section Fiber 1 { patch rect 1 2 2 -1 -1 1 1; patch rect 42 2 2 -1 -1 1 1 }} "missing patch material at build"
 checkError {section Fiber 1 { patch rect 1 2 2 -1 -1 1 1; error "half way" }} "body failing half way"

@@ -7,7 +7,7 @@
 NDMaterial *TVL_ElasticIsotropicMaterial() {
     int remaining = TVL_GetRemainingInputCount();
     if (remaining < 3) {
-        errorStream << "Want: nDMaterial ElasticIsotropic tag? E? V? <rho?>" << "\n";
+        errorStream << "Want: nDMaterial ElasticIsotropic $tag $E $V <$rho>" << "\n";
         return nullptr;
     }
     int tag, one = 1;

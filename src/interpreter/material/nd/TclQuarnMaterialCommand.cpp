@@ -21,8 +21,19 @@ std::vector<std::string> quarnMaterialKeywords() {
 }
 
 NDMaterial *TclQuarnMaterialCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
-    if (argc < 2)
+    // the word count and the tag are checked before the keyword, so a word of no family with a tag
+    // that is no integer is named here too
+    if (argc < 3) {
+        errorStream << "WARNING insufficient number of arguments\n";
+        printCommand(argc, argv);
         return nullptr;
+    }
+    int tag;
+    if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
+        errorStream << "WARNING invalid uniaxialMaterial tag\n";
+        printCommand(argc, argv);
+        return nullptr;
+    }
     const char *type = argv[1];
     int count;
     const char *usage;
@@ -46,17 +57,6 @@ NDMaterial *TclQuarnMaterialCommand(ClientData, Tcl_Interp *interp, int argc, co
         return nullptr;  // not a type of this family
     }
 
-    if (argc < 3) {
-        errorStream << "WARNING insufficient number of arguments\n";
-        printCommand(argc, argv);
-        return nullptr;
-    }
-    int tag;
-    if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
-        errorStream << "WARNING invalid uniaxialMaterial tag\n";
-        printCommand(argc, argv);
-        return nullptr;
-    }
     if (argc < 3 + count) {
         errorStream << "WARNING invalid number of arguments\n";
         printCommand(argc, argv);

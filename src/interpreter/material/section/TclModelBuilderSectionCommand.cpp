@@ -13,6 +13,7 @@
 #include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/WordRanges.h"
+#include "material/nd/NDMaterial.h"
 #include "material/section/Bidirectional.h"
 #include "material/section/ElasticSection2d.h"
 #include "material/section/ElasticSection3d.h"
@@ -180,7 +181,8 @@ SectionForceDeformation *parseUniaxial(Tcl_Interp *interp, int argc, const char 
     return SkippedWords::built(new GenericSection1d(tag, *m, code), argc, argv, 5);
 }
 
-SectionForceDeformation *parseWF(Tcl_Interp *interp, int argc, const char **argv, bool build) {
+SectionForceDeformation *parseWF(Tcl_Interp *interp, int argc, const char **argv, bool build,
+                                 TclModelBuilder *builder) {
     if (argc < 10) {
         tooFew(build ? "Want: section WFSection2d tag? matTag? d? tw? bf? tf? nfdw? nftf?"
                      : "Want: section WSection2d tag? matTag? d? tw? bf? tf? nfdw? nftf? <shape?>");
@@ -198,6 +200,19 @@ SectionForceDeformation *parseWF(Tcl_Interp *interp, int argc, const char **argv
         !r.integer(argv[8], nfdw, "WARNING invalid nfdw") || !r.integer(argv[9], nftf, "WARNING invalid nftf"))
         return nullptr;
     if (!build) {
+        // the shape factor and its integer companion are read, then the nD material of the web and
+        // flanges is looked up; the section itself is not built
+        double shapeFactor;
+        int shapeWord;
+        if (argc > 10 && !r.real(argv[10], shapeFactor, "WARNING invalid shapeFactor"))
+            return nullptr;
+        if (argc > 11 && !r.integer(argv[11], shapeWord, "WARNING invalid shapeFactor"))
+            return nullptr;
+        if (builder->getNDMaterial(matTag) == nullptr) {
+            errorStream << "WARNING nD material does not exist\n"
+                        << "nD material: " << matTag << "\nWSection2d section: " << tag << "\n";
+            return nullptr;
+        }
         errorStream << "WARNING section WSection2d - the wide-flange nD section is not available yet in this build\n";
         return nullptr;
     }
@@ -436,9 +451,9 @@ int TclModelBuilder_section(ClientData clientData, Tcl_Interp *interp, int argc,
         errorStream << "section GenericND is no longer available" << "\n";
         return TCL_ERROR;
     } else if (strcmp(key, "WSection2d") == 0)
-        section = parseWF(interp, argc, argv, false);
+        section = parseWF(interp, argc, argv, false, builder);
     else if (strcmp(key, "WFSection2d") == 0)
-        section = parseWF(interp, argc, argv, true);
+        section = parseWF(interp, argc, argv, true, builder);
     else if (strcmp(key, "RCSection2d") == 0)
         section = parseRC(interp, argc, argv);
     else if (strcmp(key, "AddDeformation") == 0 || strcmp(key, "Aggregator") == 0)

@@ -29,6 +29,8 @@ MembranePlateFiberSection::MembranePlateFiberSection()
         m = nullptr;
 }
 
+const Vector &MembranePlateFiberSection::getPointStrain(int i) { return materials[i]->getStrain(); }
+
 MembranePlateFiberSection::~MembranePlateFiberSection() {
     for (NDMaterial *m : materials)
         delete m;

@@ -20,6 +20,8 @@ class MembranePlateFiberSection : public SectionForceDeformation {
 
     // false when a point's "PlateFiber" copy is missing or is not of order 5
     bool isValid() const;
+    // The strain of the material at point i (0 at z = -h/2 ... 4 at z = +h/2).
+    const Vector &getPointStrain(int i);
 
     void Print(TVL_Stream &s, int flag = 0) override;
     int setTrialSectionDeformation(const Vector &deformation) override;

@@ -572,3 +572,203 @@ deviation fiber-after-nested-section {
     checkClose [nodeDisp 21 1] 0.002 1e-14 "the outer section: area 3"
     checkClose [nodeDisp 22 1] 0.002 1e-14 "the inner section: area 3"
 }
+
+# A patch that encloses no region, or one other than its corners name, is refused with the value at
+# fault: a bow tie (sides crossing), corners on one line, a ring of equal radii or of equal angles,
+# a negative inner radius, an outer radius below the inner one. A square and a ring still build.
+deviation patch-without-area-refused {
+    model basic -ndm 2 -ndf 3
+    uniaxialMaterial Elastic 1 1000.0
+    foreach {patch reason} {
+        {patch quad 1 2 2 0 0 1 1 1 0 0 1}        "the sides cross or the patch has no area"
+        {patch quad 1 2 2 0 0 1 0 2 0 3 0}        "the sides cross or the patch has no area"
+        {patch circ 1 4 1 0 0 1 1 0 360}          "invalid extRad"
+        {patch circ 1 4 1 0 0 1 2 90 90}          "invalid endAng"
+        {patch circ 1 4 1 0 0 -1 2 0 360}         "invalid intRad"
+        {patch circ 1 4 1 0 0 2 1 0 360}          "invalid extRad"
+    } {
+        set said [written [list checkError [list section Fiber 1 $patch] "'$patch'"]]
+        check {[string first $reason $said] >= 0} "'$patch': the reason: $said"
+    }
+    section Fiber 1 { patch quad 1 2 2 0 0 1 0 1 1 0 1; patch circ 1 4 1 3 0 1 2 0 360 }
+}
+
+# The same fiber-list file gives a plane section whose fibers lie at the first number of each record
+# (y), as a space section's do: fibers (y, z) = (1, 5) and (-1, 5) of area 1 and E 1000 give EI =
+# 1000 (1 + 1) = 2000 about z in 2-D (the second numbers would give ybar = 5 and EI = 0).
+deviation jxfiber-plane-y {
+    model basic -ndm 2 -ndf 3
+    uniaxialMaterial Elastic 1 1000.0
+    set f [open fibers.txt w]
+    puts $f "#FIBERS\n1.0 5.0 1.0 0 steel 1\n-1.0 5.0 1.0 0 steel 1"
+    close $f
+    section JXFiber 1 fibers.txt
+    node 1 0 0; node 2 0 0
+    fix 1 1 1 1; fix 2 1 1 0
+    element zeroLengthSection 1 1 2 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 0.0 0.0 2.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    checkClose [nodeDisp 2 3] 0.001 1e-12 "theta = M / EI = 2 / 2000"
+}
+
+# An aggregator on an aggregator keeps the tangent of the section under both: an elastic space
+# section (EA 10000, EIz 50000, EIy 20000, GJ 12000) with a Vy spring of 50, then a Vz spring of 30,
+# has the tangent diag(10000, 50000, 20000, 12000, 50, 30). Twelve springs on it make order 16.
+deviation aggregator-own-results {
+    model sectionTest
+    uniaxialMaterial Elastic 7 50.0
+    uniaxialMaterial Elastic 8 30.0
+    section Elastic 1 1000 10 50 20 400 30
+    section Aggregator 2 7 Vy -section 1
+    section Aggregator 3 8 Vz -section 2
+    sectionTest 3
+    set k [tangSection]
+    set diag {10000.0 50000.0 20000.0 12000.0 50.0 30.0}
+    for {set i 0} {$i < 6} {incr i} {
+        for {set j 0} {$j < 6} {incr j} {
+            checkClose [lindex $k [expr {6 * $i + $j}]] [expr {$i == $j ? [lindex $diag $i] : 0.0}] 1e-12 "k($i,$j)"
+        }
+    }
+    section Aggregator 4 7 Vy 7 Vz 7 Vy 7 Vz 7 Vy 7 Vz 7 Vy 7 Vz 7 Vy 7 Vz 7 Vy 7 Vz -section 1
+    sectionTest 4
+    checkEqual [llength [tangSection]] 256 "order 16"
+}
+
+# A solve of the isolator that cannot meet its tolerance (0 here) fails the trial after its warning.
+deviation isolator-solve-failed {
+    model sectionTest
+    section Iso2spring 9 0.0 10 1 1 1000 1 100
+    sectionTest 9
+    set said [written {set ::why [checkError {strainSection 0.2 -0.01 0.0} "a solve that fails"]}]
+    check {[string first "WARNING! Iso2spring: Newton iteration failed. Norm Resid: " $said] >= 0} "the warning: $said"
+    check {[string first "failed in setTrialSectionDeformation" $::why] >= 0} "the failure: $::why"
+    section Iso2spring 10 1e-10 10 1 1 1000 1 100
+    sectionTest 10
+    strainSection 0.05 0.0 0.0
+}
+
+# The plane-stress user routine needs 39 state variables and 7 properties: fewer are refused, where
+# the reference raises a count below 1 to 1 and lets the routine run past the arrays.
+deviation plane-stress-user-counts {
+    model basic -ndm 2 -ndf 2
+    set said [written {checkError {nDMaterial PlaneStressUserMaterial 1 0 0 2.5} "no state variables"}]
+    check {[string first "at least 39 state variables" $said] >= 0} "the reason: $said"
+    set said [written {checkError {nDMaterial PlaneStressUserMaterial 2 40 3 30 3 6} "three properties"}]
+    check {[string first "the 7 properties" $said] >= 0} "the reason: $said"
+    nDMaterial PlaneStressUserMaterial 3 40 7 30 3 6 0.002 0.005 0.001 0.2
+}
+
+# A plane-stress J2 quad in SI units (E 2e11, nu 0.3, sigma0 2.5e8) pulled to 2e8 in one solve on its
+# initial tangent: u = sigma L / E = 0.001 (the unreduced tangent gives (1 - nu^2) 0.001 = 0.00091),
+# and no step writes the pass-limit message of the out-of-plane iteration.
+deviation j2-plane-stress-condensed {
+    model basic -ndm 2 -ndf 2
+    set E 2.0e11; set nu 0.3
+    nDMaterial J2Plasticity 1 [expr {$E/(3*(1-2*$nu))}] [expr {$E/(2*(1+$nu))}] 2.5e8 2.5e8 0 0
+    node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
+    fix 1 1 1; fix 2 0 1; fix 4 1 0
+    element quad 1 1 2 3 4 1.0 PlaneStress 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1.0e8 0; load 3 1.0e8 0 }
+    constraints Plain; numberer Plain; system FullGeneral; test NormDispIncr 1e-12 10
+    algorithm Linear -initial
+    integrator LoadControl 1.0; analysis Static
+    set said [written {checkEqual [analyze 1] 0 "the step"}]
+    check {[string first "More than 25" $said] < 0} "no pass-limit message: $said"
+    checkClose [nodeDisp 2 1] 0.001 1e-12 "u = sigma L / E"
+}
+
+# The plane-stress reduction of an elastic law in SI units (E 2e11) converges on a tolerance relative
+# to its stresses: a bar pulled to 2e8 stretches sigma L / E = 0.001, in silence.
+deviation reduction-condensation-ends {
+    model basic -ndm 2 -ndf 2
+    nDMaterial ElasticIsotropic 1 2.0e11 0.3
+    nDMaterial PlaneStress 2 1
+    node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
+    fix 1 1 1; fix 2 0 1; fix 4 1 0
+    element quad 1 1 2 3 4 1.0 PlaneStress 2
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1.0e8 0; load 3 1.0e8 0 }
+    constraints Plain; numberer Plain; system FullGeneral; test NormDispIncr 1e-12 10
+    algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    set said [written {checkEqual [analyze 1] 0 "the step"}]
+    check {[string first "did not vanish" $said] < 0} "converged in silence: $said"
+    checkClose [nodeDisp 2 1] 0.001 1e-12 "u = sigma L / E"
+}
+
+# A ConcreteS bar (E 30000, nu 0.2, ft 3) whose first step, to a strain of 2e-4 (6 in the elastic
+# trial, past ft), fails and is reverted; the next step pulls it to 5e-5: sigma = E eps = 1.5, with
+# no cracking left over from the step given up.
+deviation concretes-trial-kappa {
+    model basic -ndm 2 -ndf 2
+    nDMaterial ConcreteS 1 30000.0 0.2 30.0 3.0 3000.0
+    node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
+    fix 1 1 1; fix 2 0 1; fix 4 1 0
+    timeSeries Linear 1
+    pattern Plain 1 1 { sp 2 1 1.0; sp 3 1 1.0 }
+    element quad 1 1 2 3 4 1.0 PlaneStress 1
+    constraints Transformation; numberer Plain; system FullGeneral
+    test NormDispIncr 1e-30 1 0
+    algorithm Newton
+    integrator LoadControl 2.0e-4; analysis Static
+    written {check {[analyze 1] < 0} "the cracking step fails"}
+    test NormDispIncr 1e-12 10 0
+    integrator LoadControl 5.0e-5
+    checkEqual [analyze 1] 0 "the step below the strength"
+    checkClose [lindex [eleResponse 1 material 1 stress] 0] 1.5 1e-12 "E eps, uncracked"
+}
+
+# Two clays of the same constants, tagged 199 and 200, sheared by 0.001 in the elastic stage answer
+# the same stress, G1 gamma = 482.14 0.001 (G1 = E / (2 (1 + nu0)), E = 9 K G / (3 K + G), nu0 = 1/3).
+deviation mcp-tag-200 {
+    model basic -ndm 2 -ndf 2
+    foreach tag {199 200} { nDMaterial MCP $tag 0 1000 500 10 300 2000 1 0 0.5 }
+    foreach {e tag x} {1 199 0 2 200 2} {
+        node [expr {4*$e-3}] $x 0; node [expr {4*$e-2}] [expr {$x+1}] 0; node [expr {4*$e-1}] [expr {$x+1}] 1; node [expr {4*$e}] $x 1
+        fix [expr {4*$e-3}] 1 1; fix [expr {4*$e-2}] 1 1
+        element quad $e [expr {4*$e-3}] [expr {4*$e-2}] [expr {4*$e-1}] [expr {4*$e}] 1.0 PlaneStrain $tag
+    }
+    updateMaterialStage -material 199 -stage 1
+    updateMaterialStage -material 200 -stage 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { sp 3 1 0.001; sp 4 1 0.001; sp 7 1 0.001; sp 8 1 0.001; sp 3 2 0; sp 4 2 0; sp 7 2 0; sp 8 2 0 }
+    constraints Transformation; numberer Plain; system FullGeneral; test NormDispIncr 1e-12 10 0
+    algorithm Newton; integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    set G1 [expr {9.0 * 1000 * 500 / (3.0 * 1000 + 500) / (2.0 * (1 + 1.0 / 3.0))}]
+    foreach e {1 2} {
+        checkClose [lindex [eleResponse $e material 1 stress] 2] [expr {$G1 * 0.001}] 1e-12 "element $e"
+    }
+}
+
+# A clay block sheared plastically, then a reversed step that fails and is reverted, then a step
+# back: it ends where the same model ends without the failed step (to rounding of the load factor).
+deviation mcp-trials-from-committed {
+    proc run {withFailure} {
+        wipe
+        model basic -ndm 2 -ndf 2
+        nDMaterial MCP 1 0 1000 500 10 300 2000 1 0 0.5
+        node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
+        fix 1 1 1; fix 2 1 1; fix 3 0 1; fix 4 0 1
+        element quad 1 1 2 3 4 1.0 PlaneStrain 1
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 3 1.0 0; load 4 1.0 0 }
+        constraints Plain; numberer Plain; system FullGeneral; test NormDispIncr 1e-10 20 0
+        algorithm Newton; integrator LoadControl 6.0; analysis Static
+        checkEqual [analyze 1] 0 "the plastic step"
+        if {$withFailure} {
+            test NormDispIncr 1e-30 1 0
+            integrator LoadControl -12.0
+            written {check {[analyze 1] < 0} "the reversed step fails"}
+            test NormDispIncr 1e-10 20 0
+        }
+        integrator LoadControl -3.0
+        checkEqual [analyze 1] 0 "the step back"
+        return [nodeDisp 3 1]
+    }
+    checkClose [run 1] [run 0] 1e-12 "the displacement with and without the failed step"
+}

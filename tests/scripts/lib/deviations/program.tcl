@@ -234,6 +234,10 @@ deviation refused-command-adds-nothing {
     checkError {block2D 2 1 10 2 quad "1.0 PlaneStress 9" {1 20 0 2 22 0 3 22 1 4 20 1}} "the block's element has no material 9"
     checkEqual [lsort -integer [getNodeTags]] {1 2} "no node 3, none of the block"
     checkEqual [getEleTags] "1 " "no element of the block"
+    uniaxialMaterial Elastic 1 1000.0
+    checkError {section Fiber 5 { patch rect 1 2 2 -1 -1 1 1; error "half way" }} "a body that fails"
+    checkError {section Fiber 5 { patch rect 9 2 2 -1 -1 1 1 }} "a build without material 9"
+    section Fiber 5 { patch rect 1 2 2 -1 -1 1 1 }
     constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
     integrator LoadControl 1.0; analysis Static
     checkEqual [analyze 1] 0 "the step"

@@ -133,8 +133,9 @@ TEST(ElasticIsotropicTest, ReductionsOfTheThreeDimensionalLaw) {
     std::unique_ptr<NDMaterial> tf(proto.getCopy("TimoshenkoFiber"));
     ASSERT_NE(tf, nullptr);
     EXPECT_STREQ(tf->getType(), "BeamFiber");
-    std::unique_ptr<NDMaterial> tf2(tf->getCopy("TimoshenkoFiber"));
+    std::unique_ptr<NDMaterial> tf2(tf->getCopy("BeamFiber"));
     EXPECT_NE(tf2, nullptr);
+    EXPECT_EQ(tf->getCopy("TimoshenkoFiber"), nullptr);
 }
 
 }  // namespace

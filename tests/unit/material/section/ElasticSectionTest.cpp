@@ -36,8 +36,10 @@ TEST(ElasticSectionTest, ResultantsFlexibilityAndCommitProtocol) {
     EXPECT_NEAR(s.getStressResultant()(0), 0.006, 1e-15);
     EXPECT_NEAR(s.getStressResultant()(1), 0.016, 1e-15);
     EXPECT_DOUBLE_EQ(s.getSectionFlexibility()(1, 1), 1.0 / 8.0);
-    // back to the virgin state: no stale resultant survives
+    // revertToStart zeroes the committed deformation only: the trial resultant stays until a revert
     s.revertToStart();
+    EXPECT_NEAR(s.getStressResultant()(0), 0.006, 1e-15);
+    s.revertToLastCommit();
     EXPECT_DOUBLE_EQ(s.getStressResultant()(0), 0.0);
     // the copy carries the committed deformation, not the trial one
     s.setTrialSectionDeformation(vec({0.001, 0.0}));
@@ -112,8 +114,10 @@ TEST(ElasticSectionTest, BidirectionalReturnAndSeparateResults) {
     EXPECT_NEAR(k(0, 1), -9.6, 1e-12);
     // the resultant read by reference is not overwritten by the tangent's trial force
     EXPECT_NEAR(s(0), 0.6, 1e-12);
-    // a commit after a revert commits nothing new
-    b.revertToLastCommit();
+    // an elastic evaluation after the plastic one takes the trial plastic state back: a commit
+    // then commits nothing new
+    b.setTrialSectionDeformation(vec({0.003, 0.004}));
+    b.getStressResultant();
     b.commitState();
     b.setTrialSectionDeformation(vec({0.0, 0.0}));
     EXPECT_NEAR(b.getStressResultant()(0), 0.0, 1e-12);

@@ -18,13 +18,20 @@ NDMaterial *TclCommand_PressureDependentElastic3D(Tcl_Interp *interp, int argc, 
         errorStream << "WARNING invalid PressureDependentElastic3D tag" << "\n";
         return nullptr;
     }
-    static const char *const names[6] = {"E", "v", "rho", "expp", "prp", "pop"};
+    // The labels of a word that is not a number: E and v after their warning line, the others
+    // alone; the optional words are labelled by how many of them the command gives.
+    static const char *const warnings[6] = {"WARNING invalid E\n", "WARNING invalid v\n", "", "", "", ""};
+    const char *labels[6] = {"E", "v", "rho", "expp", "prp", "pop"};
+    if (argc == 7)
+        labels[3] = "";
+    if (argc == 8)
+        labels[4] = "prp ";
     double v[6] = {0.0, 0.0, 0.0, 0.6, 100.0, 0.5};
-    for (int i = 0; i < 6 && 3 + i < argc; i++) {
-        std::string command = std::string("nDMaterial PressureDependentElastic3D: ") + names[i] + " ";
-        if (!readNumber(interp, argv[3 + i], v[i], names[i], command.c_str(), tag))
+    for (int i = 0; i < 6 && 3 + i < argc; i++)
+        if (Tcl_GetDouble(interp, argv[3 + i], &v[i]) != TCL_OK) {
+            errorStream << warnings[i] << "nDMaterial PressureDependentElastic3D: " << labels[i] << tag << "\n";
             return nullptr;
-    }
+        }
     const char *command = "nDMaterial PressureDependentElastic3D: ";
     if (!(v[0] > 0.0)) {
         errorStream << "WARNING invalid E\n" << command << "E " << tag << " - E must be positive\n";

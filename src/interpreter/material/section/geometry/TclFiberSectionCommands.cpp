@@ -77,6 +77,11 @@ int invalid(const char *name, const char *tail) {
 // A subdivision count must be a positive integer: zero or negative counts give no cells at all.
 bool readCount(Tcl_Interp *interp, const char *word, int &n) { return readInt(interp, word, n) && n > 0; }
 
+// A bar count may be 0 (a layer without bars adds nothing); a negative count describes no layer.
+bool readBarCount(Tcl_Interp *interp, const char *word, int &n) {
+    return readInt(interp, word, n) && n >= 0 && n <= maxCountWord;
+}
+
 // The cells of one patch are counted in an int and each becomes a fiber of its own: a product of
 // subdivisions above maxCountWord cannot be meant and would overflow the count.
 bool tooManyCells(int n1, int n2, const char *name, const char *tail) {
@@ -187,7 +192,7 @@ int layerStraight(Tcl_Interp *interp, int argc, const char **argv) {
     double a, y0, z0, y1, z1;
     if (!readInt(interp, argv[2], matTag))
         return invalid("matTag", STRAIGHT_TAIL);
-    if (!readCount(interp, argv[3], n) || n > maxCountWord)
+    if (!readBarCount(interp, argv[3], n))
         return invalid("numReinfBars", STRAIGHT_TAIL);
     if (!readReal(interp, argv[4], a))
         return invalid("reinfBarArea", STRAIGHT_TAIL);
@@ -223,7 +228,7 @@ int layerCirc(Tcl_Interp *interp, int argc, const char **argv) {
     double a, yc, zc, r, a0 = 0.0, a1 = 0.0;
     if (!readInt(interp, argv[2], matTag))
         return invalid("matTag", CIRCL_TAIL);
-    if (!readCount(interp, argv[3], n) || n > maxCountWord)
+    if (!readBarCount(interp, argv[3], n))
         return invalid("numReinfBars", CIRCL_TAIL);
     if (!readReal(interp, argv[4], a))
         return invalid("reinfBarArea", CIRCL_TAIL);

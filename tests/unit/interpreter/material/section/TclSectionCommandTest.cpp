@@ -113,7 +113,7 @@ TEST_F(TclSectionCommandTest, BadInputBodiesLeaveNothingBehind) {
         "section Fiber 5 { patch rect 1 -2 2 -1 -1 1 1 }",
         "section Fiber 5 { patch quad 1 2 2 0 0 1 1 1 0 0 1 }",
         "section Fiber 5 { patch circ 1 0 1 0 0 0 1 0 360 }",
-        "section Fiber 5 { layer straight 1 0 1.0 0 0 0 2 }",
+        "section Fiber 5 { layer straight 1 -2 1.0 0 0 0 2 }",
         "section Fiber 5 { fiber 0 0 1 99 }",
         "section Fiber 5 { patch rect 1 2 2 -1 -1 1 1; layer straight 9 2 1.0 0 0 0 2 }",
         "section Fiber 5 { patch rect 1 2 2 -1 -1 1 1; error half }",
