@@ -90,7 +90,7 @@ TEST_F(NDMaterialCommandWords, KeywordsAliasesAndTheTagGivenTwice) {
     EXPECT_EQ(material(3), nullptr);
 
     EXPECT_EQ(run("nDMaterial J2 1 999 50 1 1.5 10 0.5"), TCL_ERROR);
-    EXPECT_TRUE(saidText("WARNING could not add material to the domain\n")) << said;
+    EXPECT_TRUE(saidText("WARNING nDMaterial J2 1: an nDMaterial with tag 1 already exists")) << said;
     EXPECT_NE(printed(1).find("Bulk Modulus =   100"), std::string::npos) << printed(1);
 
     for (const char *script : {"nDMaterial Bidirectional 8 1 2 3 4", "nDMaterial Bidirectional 8"}) {

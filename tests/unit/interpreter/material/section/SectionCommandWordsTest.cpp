@@ -148,8 +148,8 @@ TEST_F(SectionCommandWords, RefusalsWriteTheirMessages) {
     } cases[] = {
         // the subcommands inside a body
         {"section Fiber 10 { fiber 0 0 1 99 }",
-         {"none found with tag: 99", "WARNING invalid material ID for patch\n"}},
-        {"section Fiber 10 { Hfiber 0 0 1 99 }", {"WARNING invalid Hmaterial ID for patch\n"}},
+         {"WARNING section 10 fiber 0 0 1 99: no uniaxial material with tag 99 exists"}},
+        {"section Fiber 10 { Hfiber 0 0 1 99 }", {"WARNING section 10 Hfiber 0 0 1 99: no uniaxial material with tag 99 exists"}},
         {"section Fiber 10 { patch }", {"WARNING need to specify a patch type \n"}},
         {"section Fiber 10 { layer }", {"WARNING need to specify a layer type \n"}},
         {"section Fiber 10 { patch hex 1 }", {"WARNING patch type is not available\n"}},
@@ -187,10 +187,10 @@ TEST_F(SectionCommandWords, RefusalsWriteTheirMessages) {
         {"section Fiber 10 { fiber 0 z 1 1 }", {"WARNING invalid zLoc: fiber yLoc zLoc area matTag\n"}},
         {"section Fiber 10 { Hfiber 0 0 a 1 }", {"WARNING invalid area: Hfiber yLoc zLoc area matTag\n"}},
         {"section Fiber 10 { patch rect 1 2 2 -1 -1 1 1 }; section Fiber 10 { }",
-         {"WARNING - cannot add section representation\n"}},
+         {"WARNING section Fiber 10: a section with tag 10 already exists"}},
         {"section Fiber 11 { error stop }", {"WARNING - error reading information in { } \n"}},
         {"section Fiber 12 { patch rect 42 2 2 -1 -1 1 1 }",
-         {"WARNING invalid material ID for patch\n", "WARNING - error constructing the section\n"}},
+         {"WARNING section Fiber 12, a patch or layer: no uniaxial material with tag 42 exists"}},
         {"section fiberSec x { }", {"WARNING bad command - want: \nsection fiberSec secTag { \n\tpatch <patch "
                                     "arguments> \n\tlayer <layer arguments> \n}\n"}},
         // the section command's own words
@@ -203,9 +203,9 @@ TEST_F(SectionCommandWords, RefusalsWriteTheirMessages) {
         {"section Uniaxial 20 7 mz", {"WARNING invalid code\nUniaxial section: 20\n"}},
         {"section Generic1d 20 x Mz", {"WARNING invalid 1DTag\nUniaxial section: 20\n"}},
         {"section Generic1D 20 99 Mz",
-         {"WARNING uniaxial material does not exist\nuniaxial material: 99\nUniaxial section: 20\n"}},
+         {"WARNING section Uniaxial 20: no uniaxial material with tag 99 exists"}},
         {"section Aggregator 20 7 P 8 Vy -section 99",
-         {"WARNING section does not exist\nsection: 99\nsection Aggregator: 20\n"}},
+         {"WARNING section Aggregator 20: no section with tag 99 exists"}},
         {"section Aggregator 20 7 P 8", {"WARNING improper number of arguments for Aggregator\n"}},
         {"section AddDeformation 20 7 Q", {"WARNING invalid code\n\nsection Aggregator: 20\n"}},
         {"section Aggregator 20 x P", {"WARNING invalid Aggregator matTag\n"}},
@@ -213,17 +213,16 @@ TEST_F(SectionCommandWords, RefusalsWriteTheirMessages) {
         {"section GenericND 4", {"section GenericND is no longer available\n"}},
         {"section GenericNd 4", {"section GenericND is no longer available\n"}},
         {"section WFSection2d 20 99 10 1 5 1 8 2",
-         {"WARNING uniaxial material does not exist\nmaterial: 99\nWFSection2d section: 20\n"}},
+         {"WARNING section WFSection2d 20: no uniaxial material with tag 99 exists"}},
         {"section WFSection2d 20 1 10 1 5 1 8 x", {"WARNING invalid nftf\nWSection2d section: 20\n"}},
         {"section WSection2d 20 x 10 1 5 1 8 2", {"WARNING invalid section WSection2d matTag\n"}},
         {"section WSection2d 20 99 10 1 5 1 8 2 s", {"WARNING invalid shapeFactor\nWSection2d section: 20\n"}},
         {"section WSection2d 20 99 10 1 5 1 8 2",
-         {"WARNING nD material does not exist\nnD material: 99\nWSection2d section: 20\n",
-          "WARNING could not create section WSection2d\n"}},
+         {"WARNING nD material does not exist\nnD material: 99\nWSection2d section: 20\n"}},
         {"section RCSection2d 20 1 1 x 20 10 2 3 3 1 10 2 4", {"WARNING invalid section RCSection2d steelTag\n"}},
         {"section RCSection2d 20 1 1 1 20 10 2 3 3 1 10 2 n", {"WARNING invalid nfs\nRCSection2d section: 20\n"}},
         {"section RCSection2d 20 1 98 1 20 10 2 3 3 1 10 2 4",
-         {"WARNING uniaxial material does not exist\nmaterial: 98\nRCSection2d section: 20\n"}},
+         {"WARNING section RCSection2d 20: no uniaxial material with tag 98 exists"}},
         {"section ElasticPlateSection 20 200 nu 1", {"WARNING invalid nu\nElasticPlateSection section: 20\n"}},
         {"section ElasticMembranePlateSection 20 200 0.3 1 r", {"WARNING invalid rho\nElasticMembranePlateSection section: 20\n"}},
         {"section PlateFiber 20 99 1",
@@ -257,8 +256,7 @@ TEST_F(SectionCommandWords, SecondSectionOfATagLeavesTheFirst) {
     model(2);
     ASSERT_EQ(run("section Elastic 1 200 10 100"), TCL_OK);
     EXPECT_EQ(run("section Elastic 1 300 20 100"), TCL_ERROR);
-    EXPECT_TRUE(saidText("WARNING could not add section to the domain\n")) << said;
-    EXPECT_TRUE(saidText("already exists")) << said;
+    EXPECT_TRUE(saidText("WARNING section Elastic 1: a section with tag 1 already exists")) << said;
     SectionForceDeformation *s = builder->getSection(1);
     ASSERT_NE(s, nullptr);
     s->setTrialSectionDeformation(vec({0.001, 0.0}));
