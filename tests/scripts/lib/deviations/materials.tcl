@@ -593,27 +593,6 @@ deviation patch-without-area-refused {
     section Fiber 1 { patch quad 1 2 2 0 0 1 0 1 1 0 1; patch circ 1 4 1 3 0 1 2 0 360 }
 }
 
-# The same fiber-list file gives a plane section whose fibers lie at the first number of each record
-# (y), as a space section's do: fibers (y, z) = (1, 5) and (-1, 5) of area 1 and E 1000 give EI =
-# 1000 (1 + 1) = 2000 about z in 2-D (the second numbers would give ybar = 5 and EI = 0).
-deviation jxfiber-plane-y {
-    model basic -ndm 2 -ndf 3
-    uniaxialMaterial Elastic 1 1000.0
-    set f [open fibers.txt w]
-    puts $f "#FIBERS\n1.0 5.0 1.0 0 steel 1\n-1.0 5.0 1.0 0 steel 1"
-    close $f
-    section JXFiber 1 fibers.txt
-    node 1 0 0; node 2 0 0
-    fix 1 1 1 1; fix 2 1 1 0
-    element zeroLengthSection 1 1 2 1
-    timeSeries Linear 1
-    pattern Plain 1 1 { load 2 0.0 0.0 2.0 }
-    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
-    integrator LoadControl 1.0; analysis Static
-    checkEqual [analyze 1] 0 "the step"
-    checkClose [nodeDisp 2 3] 0.001 1e-12 "theta = M / EI = 2 / 2000"
-}
-
 # An aggregator on an aggregator keeps the tangent of the section under both: an elastic space
 # section (EA 10000, EIz 50000, EIy 20000, GJ 12000) with a Vy spring of 50, then a Vz spring of 30,
 # has the tangent diag(10000, 50000, 20000, 12000, 50, 30). Twelve springs on it make order 16.

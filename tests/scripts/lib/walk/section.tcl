@@ -88,7 +88,7 @@ sectionCase {AddDeformation Aggregator} 2 "$steel
 sectionCase JXFiber 2 "$steel
     set f \[open walk_jx.txt w\]
     puts \$f {#FIBERS}
-    foreach y {-4.0 -2.0 0.0 2.0 4.0} { puts \$f \"\$y 0.0 20.0 0 steel 2\" }
+    foreach y {-4.0 -2.0 0.0 2.0 4.0} { puts \$f \"0.0 \$y 20.0 0 steel 2\" }
     close \$f
     section %K 1 walk_jx.txt" 3 0.0004
 sectionCase Bidirectional 2 {section %K 1 100.0 1.0 10.0 5.0} 2 0.01

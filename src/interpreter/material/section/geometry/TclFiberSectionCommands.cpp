@@ -602,8 +602,8 @@ int TclFiberIntSectionCommand(ClientData, Tcl_Interp *interp, int argc, const ch
 }
 
 // Fiber-list file: words up to "#FIBERS" are skipped, then records "r1 r2 r3 r4 word matTag" with
-// y = r1, z = r2 and area = r3 in both 2-D and 3-D models (r4 and the word are not used). Reading
-// stops at the first incomplete record.
+// area = r3; a space section places its fibers at (y, z) = (r1, r2), a plane section at y = r2
+// (r4 and the word are not used). Reading stops at the first incomplete record.
 int TclJXFiberSectionCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv,
                              TclModelBuilder *builder) {
     if (argc < 4) {
@@ -659,7 +659,7 @@ int TclJXFiberSectionCommand(ClientData, Tcl_Interp *interp, int argc, const cha
             return TCL_ERROR;
         }
         if (ndm == 2) {
-            UniaxialFiber2d f(count, *material, r[2], r[0]);
+            UniaxialFiber2d f(count, *material, r[2], r[1]);
             s2->addFiber(f);
         } else {
             Vector pos(2);

@@ -86,8 +86,10 @@ TEST_F(TclSectionCommandTest, FiberListFileEqualsFiberCommands) {
         fclose(f);
         ASSERT_EQ(eval("uniaxialMaterial ElasticPP 1 1000 0.001; uniaxialMaterial Elastic 2 30"), TCL_OK);
         ASSERT_EQ(eval("section JXFiber 1 " + path), TCL_OK);
-        ASSERT_EQ(eval("section Fiber 2 { fiber 0.45 0.10 0.1 1; fiber -0.45 0.10 0.1 1; fiber 0.0 -0.30 0.4 2 }"),
-                  TCL_OK);
+        // a plane section takes its fibers' y from the second number of each record
+        const std::string fibers = ndm == 2 ? "fiber 0.10 0.45 0.1 1; fiber 0.10 -0.45 0.1 1; fiber -0.30 0.0 0.4 2"
+                                            : "fiber 0.45 0.10 0.1 1; fiber -0.45 0.10 0.1 1; fiber 0.0 -0.30 0.4 2";
+        ASSERT_EQ(eval("section Fiber 2 { " + fibers + " }"), TCL_OK);
         SectionForceDeformation *a = builder->getSection(1), *b = builder->getSection(2);
         ASSERT_NE(a, nullptr);
         ASSERT_NE(b, nullptr);
