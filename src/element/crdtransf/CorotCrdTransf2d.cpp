@@ -23,8 +23,9 @@ struct CorotWork2d {
     Vector shapeGradient{6};
     Vector shapeSensitivity{3};
     Matrix kl{6, 6};
-    Matrix kg{6, 6};   // tangent
-    Matrix kg0{6, 6};  // initial stiffness: its own object, so a caller may hold both
+    // the global stiffness that both the tangent and the initial stiffness fill: a reference from
+    // either holds until the next call of either
+    Matrix kg{6, 6};
 };
 CorotWork2d &work() {
     static CorotWork2d w;
@@ -412,7 +413,7 @@ const Matrix &CorotCrdTransf2d::getInitialGlobalStiffMatrix(const Matrix &kb) {
                     sum += T[a][i] * kb(a, b) * T[b][j];
             kl(i, j) = sum;
         }
-    Matrix &kg = work().kg0;
+    Matrix &kg = work().kg;
     const double oI[2] = {jointOffsetI(0), jointOffsetI(1)};
     const double oJ[2] = {jointOffsetJ(0), jointOffsetJ(1)};
     localToGlobal(kl, oI, oJ, kg);
