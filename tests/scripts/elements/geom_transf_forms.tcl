@@ -37,6 +37,8 @@ foreach {transf expected} [list \
     }
 }
 checkEqual [catch {geomTransf Linear 9}] 0 "a fresh definition returns 0"
+checkEqual [catch {geomTransf LinearInt 8 -jntOffset 0 0.5 0 0}] 0 "the interaction beam's transformation in the plane"
+checkEqual [catch {geomTransf Corotational 10 -jntOffset 0 0.5 0 0}] 0 "the corotational one"
 
 # PDelta and LinearWithPDelta build one class: a column under axial load P and a lateral load H
 # drifts the same with either, and more than with the linear transformation (P-Delta adds P D / L).

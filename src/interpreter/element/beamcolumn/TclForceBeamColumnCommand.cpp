@@ -133,12 +133,15 @@ struct Parse {
     }
 };
 
-SectionForceDeformation *findSection(TclModelBuilder *builder, int tag, const Parse &p) {
+// A missing section: its tag, then the identification line, on a line of their own in the rule forms
+// of given points and hinges, at once after the tag in the positional form and the plain rules.
+SectionForceDeformation *findSection(TclModelBuilder *builder, int tag, const Parse &p, bool identAtOnce = false) {
     SectionForceDeformation *s = builder->getSection(tag);
     if (s == nullptr) {
         errorStream << "WARNING section not found\n";
         errorStream << "Section: " << tag;
-        errorStream << "\n";
+        if (!identAtOnce)
+            errorStream << "\n";
         p.ident();
     }
     return s;
@@ -278,7 +281,8 @@ int parseMomentRule(const Parse &p, TclModelBuilder *builder, Domain *domain, in
             int np;
             if (!p.getInt(pos++, np, h == 0 ? "npL" : "npR"))
                 return TCL_ERROR;
-            if (np < 0 || np > maxBeamSections) {
+            // each hinge has at least one point, as the positional form needs one
+            if (np < 1 || np > maxBeamSections) {
                 errorStream << "WARNING invalid " << (h == 0 ? "npL" : "npR") << "\n";
                 p.ident();
                 return TCL_ERROR;
@@ -448,7 +452,6 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
         if (theTransf == nullptr) {
             errorStream << "WARNING transformation not found\n";
             errorStream << "transformation: " << tag;
-            errorStream << "\n";
             p.ident();
             return false;
         }
@@ -503,7 +506,7 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
             int secTag, nIP;
             if (!p.getInt(7, secTag, "secTag") || !p.getInt(8, nIP, "nIP"))
                 return TCL_ERROR;
-            SectionForceDeformation *s = findSection(theBuilder, secTag, p);
+            SectionForceDeformation *s = findSection(theBuilder, secTag, p, true);
             if (s == nullptr)
                 return TCL_ERROR;
             rule.reset(plainRule(ruleWord));
@@ -643,7 +646,7 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
             int secTag;
             if (!p.getInt(6, secTag, "secTag"))
                 return TCL_ERROR;
-            SectionForceDeformation *s = findSection(theBuilder, secTag, p);
+            SectionForceDeformation *s = findSection(theBuilder, secTag, p, true);
             if (s == nullptr)
                 return TCL_ERROR;
             requestedSections = nIP;
@@ -655,7 +658,7 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
                 int secTag;
                 if (!p.getInt(pos, secTag, "secTag"))
                     return TCL_ERROR;
-                SectionForceDeformation *s = findSection(theBuilder, secTag, p);
+                SectionForceDeformation *s = findSection(theBuilder, secTag, p, true);
                 if (s == nullptr)
                     return TCL_ERROR;
                 secs.push_back(s);
@@ -671,12 +674,9 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
             if (used > 0) {
                 pos += used;
             } else if (strcmp(argv[pos], "-integration") == 0) {
-                if (pos + 1 >= argc) {
-                    errorStream << "WARNING invalid integration type\n";
-                    p.ident();
-                    pos++;
-                    continue;
-                }
+                // the option's word would lie past the last word: too few words for the command
+                if (pos + 1 >= argc)
+                    return insufficient(p, " eleTag? iNode? jNode? nIP? secTag? transfTag? <-integration type?>\n");
                 BeamIntegration *chosen = plainRule(argv[pos + 1]);
                 if (chosen != nullptr) {
                     rule.reset(chosen);

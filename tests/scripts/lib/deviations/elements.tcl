@@ -411,7 +411,8 @@ deviation force-beam-energy-test {
 # nodes, under a ground acceleration of 1 along x. Node 2 moves exactly as with the mass rho L / 2
 # given to the node instead. The reference applies no inertia load of a force-based element's or a
 # corotational truss's own mass, and drops a -mass given after the rule words of the force-based
-# element (and in some forms of the elastic beam), so the free end stays at rest.
+# element (and in some forms of the elastic beam, and in every form of the elastic force-based
+# element), so the free end stays at rest.
 deviation beam-inertia-uniform-excitation {
     proc bar {element} {
         wipe
@@ -434,6 +435,7 @@ deviation beam-inertia-uniform-excitation {
     foreach element {{element forceBeamColumn 1 1 2 1 Lobatto 1 3 -mass 0.2}
                      {element forceBeamColumn 1 1 2 1 Lobatto 1 3 -iter 20 1e-12 -mass 0.2}
                      {element elasticBeamColumn 1 1 2 1.0 1000.0 1.0 1 -mass 0.2}
+                     {element elasticForceBeamColumn 1 1 2 3 1 1 -mass 0.2}
                      {element corotTruss 1 1 2 1.0 1 -rho 0.2}} {
         # the same equations of motion: rounding only
         checkClose [bar $element] $nodal 1e-12 "$element"
