@@ -1,0 +1,262 @@
+// Boundary cases of the plane force-based element's state determination, mass and loads, driven by a
+// section that logs what the element asks of it and can be told to refuse or to answer unsteadily.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ID.h"
+#include "core/Matrix.h"
+#include "core/Vector.h"
+#include "domain/Beam2dPointLoad.h"
+#include "domain/Beam2dTempLoad.h"
+#include "domain/Beam2dUniformLoad.h"
+#include "domain/Domain.h"
+#include "domain/Node.h"
+#include "element/beamcolumn/ForceBeamColumn2d.h"
+#include "element/beamintegration/LobattoBeamIntegration.h"
+#include "element/crdtransf/LinearCrdTransf2d.h"
+#include "material/section/ElasticSection2d.h"
+#include "material/section/SectionForceDeformation.h"
+
+namespace {
+
+Vector vec(std::initializer_list<double> values) {
+    Vector v(static_cast<int>(values.size()));
+    int i = 0;
+    for (double x : values)
+        v(i++) = x;
+    return v;
+}
+
+// What the element asked of the sections (all copies of one prototype share the log).
+struct SectionLog {
+    int trials = 0;                      // setTrialSectionDeformation calls
+    std::vector<double> curvatures;      // the curvature of each trial, in order
+    double refuseAbove = 1e300;          // |curvature| beyond which a trial is refused
+    int unsteadyTrials = 0;              // the first trials answer a force off the law
+};
+
+// Plane elastic section (N = EA e, M = EI k) that logs its trials.
+class LoggedSection : public SectionForceDeformation {
+  public:
+    LoggedSection(int tag, double EA, double EI, std::shared_ptr<SectionLog> log)
+        : SectionForceDeformation(tag, 9999), EA(EA), EI(EI), log(std::move(log)), e(2), s(2), k(2, 2), code(2) {
+        k(0, 0) = EA;
+        k(1, 1) = EI;
+        code(0) = SECTION_RESPONSE_P;
+        code(1) = SECTION_RESPONSE_MZ;
+    }
+    int setTrialSectionDeformation(const Vector &d) override {
+        log->trials++;
+        log->curvatures.push_back(d(1));
+        e = d;
+        s(0) = EA * e(0);
+        s(1) = EI * e(1);
+        if (log->trials <= log->unsteadyTrials) {
+            // a force off the law, changing from trial to trial: no iteration can settle on it
+            const double wobble = 1.0 + 0.5 * std::sin(1.3 * log->trials);
+            s(0) *= wobble;
+            s(1) *= wobble;
+        }
+        return std::fabs(d(1)) > log->refuseAbove ? -1 : 0;
+    }
+    const Vector &getSectionDeformation() override { return e; }
+    const Vector &getStressResultant() override { return s; }
+    const Matrix &getSectionTangent() override { return k; }
+    const Matrix &getInitialTangent() override { return k; }
+    int commitState() override { return 0; }
+    int revertToLastCommit() override { return 0; }
+    int revertToStart() override {
+        e.Zero();
+        s.Zero();
+        return 0;
+    }
+    SectionForceDeformation *getCopy() override { return new LoggedSection(getTag(), EA, EI, log); }
+    const ID &getType() override { return code; }
+    int getOrder() const override { return 2; }
+    void Print(TVL_Stream &, int) override {}
+    int sendSelf(int, Channel &) override { return -1; }
+    int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return -1; }
+
+  private:
+    double EA, EI;
+    std::shared_ptr<SectionLog> log;
+    Vector e, s;
+    Matrix k;
+    ID code;
+};
+
+// A cantilever frame member from (0, 0) to (4, 0) of two Lobatto sections, 2 iterations per strategy,
+// joined to the nodes by setDomain alone (the domain's addElement determines the state once).
+struct Member {
+    Domain domain;
+    std::unique_ptr<ForceBeamColumn2d> element;
+    ForceBeamColumn2d *beam = nullptr;
+    std::shared_ptr<SectionLog> log = std::make_shared<SectionLog>();
+    explicit Member(double rho = 0.0, int maxIters = 2) {
+        domain.addNode(new Node(1, 3, 0.0, 0.0));
+        domain.addNode(new Node(2, 3, 4.0, 0.0));
+        LoggedSection sec(1, 1000.0, 100.0, log);
+        SectionForceDeformation *secs[2] = {&sec, &sec};
+        LobattoBeamIntegration rule;
+        LinearCrdTransf2d transf(1, vec({0, 0}), vec({0, 0}));
+        element.reset(new ForceBeamColumn2d(1, 1, 2, 2, secs, rule, transf, rho, maxIters, 1e-12));
+        beam = element.get();
+        beam->setDomain(&domain);
+    }
+    void tip(std::initializer_list<double> u) { domain.getNode(2)->setTrialDisp(vec(u)); }
+};
+
+}  // namespace
+
+// The first determination keeps the sections at their stored deformations while it forms the basic
+// forces; a determination with no increment, a determined state and no loads asks nothing of the
+// sections and changes nothing.
+TEST(ForceBeamColumn2dCases, FirstDeterminationAndAnIdleOne) {
+    Member m;
+    m.tip({0.0, 0.01, 0.0});
+    ASSERT_EQ(m.beam->update(), 0);
+    for (double k : m.log->curvatures)
+        EXPECT_EQ(k, 0.0) << "the sections stay at their stored deformations";
+    // two sections of EI 100 at the ends (Lobatto 2: trapezoid over L 4): f = L/(2 EI) [(xi-1)^2 + xi^2 ...]
+    const Vector q1(m.beam->getResistingForce());
+    EXPECT_GT(std::fabs(q1(1)), 0.0) << "the basic forces are formed";
+    const int trials = m.log->trials;
+    m.tip({0.0, 0.01, 0.0});  // the same displacement again: no increment
+    ASSERT_EQ(m.beam->update(), 0);
+    EXPECT_EQ(m.log->trials, trials) << "nothing asked of the sections";
+    const Vector q2(m.beam->getResistingForce());
+    for (int i = 0; i < 6; i++)
+        EXPECT_EQ(q2(i), q1(i)) << i;
+}
+
+// A section that refuses its deformations fails the determination with the element's line.
+TEST(ForceBeamColumn2dCases, BadInputASectionRefusesItsDeformations) {
+    Member m;
+    m.tip({0.0, 0.0, 0.0});
+    ASSERT_EQ(m.beam->update(), 0);
+    m.log->refuseAbove = 1e-4;
+    m.tip({0.0, 0.01, 0.0});
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(m.beam->update(), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "ForceBeamColumn2d::update() - element 1: section 1 failed in setTrial\n");
+}
+
+// An increment that no strategy can converge is divided by ten at levels 2, 3 and 4 and given up at
+// level 5: 4 levels x (2 + 20 + 2 iterations) x 2 sections = 192 trials, then the warning and -1.
+TEST(ForceBeamColumn2dCases, BadInputUnsettledIncrementIsDividedThreeTimesThenRefused) {
+    Member m;
+    m.tip({0.0, 0.0, 0.0});
+    ASSERT_EQ(m.beam->update(), 0);
+    m.log->trials = 0;
+    m.log->unsteadyTrials = 1000000;
+    m.tip({0.0, 0.01, 0.0});
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(m.beam->update(), -1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind("WARNING - ForceBeamColumn2d::update - failed to get compatible element forces & deformations for element: 1", 0), 0u)
+        << said;
+    EXPECT_EQ(m.log->trials, 4 * (2 + 20 + 2) * 2);
+}
+
+// A whole increment that fails at level 1 is tried in tenths; once the first tenth converges the rest
+// is tried whole again: the trial that follows it is at the full curvature, not at two tenths.
+TEST(ForceBeamColumn2dCases, AfterAPartIncrementTheRestIsTriedWhole) {
+    Member m;
+    m.tip({0.0, 0.0, 0.0});
+    ASSERT_EQ(m.beam->update(), 0);
+    m.log->trials = 0;
+    m.log->curvatures.clear();
+    m.log->unsteadyTrials = (2 + 20 + 2) * 2;  // all of level 1
+    m.tip({0.0, 0.0, 0.01});                    // a tip rotation: the sections take the curvature 0.01/4
+    ASSERT_EQ(m.beam->update(), 0);
+    const std::vector<double> &k = m.log->curvatures;
+    // the trials of level 2 at a tenth (section 2 at the tip end: curvature theta / L = 2.5e-3 overall)
+    const int first = (2 + 20 + 2) * 2;
+    ASSERT_GE(static_cast<int>(k.size()), first + 4);
+    const double whole = 2.0 * 0.01 / 4.0;  // section 2 at end J: M = q2 = 2 EI theta / L
+    EXPECT_NEAR(k[first + 1], 0.1 * whole, 1e-12) << "the first trial of the tenth";
+    // after the tenth converged, the next first trial holds the whole rest
+    bool sawWhole = false, sawTwoTenths = false;
+    for (size_t i = first; i < k.size(); i++) {
+        if (std::fabs(k[i] - whole) < 1e-12)
+            sawWhole = true;
+        if (std::fabs(k[i] - 0.2 * whole) < 1e-12 && !sawWhole)
+            sawTwoTenths = true;
+    }
+    EXPECT_TRUE(sawWhole);
+    EXPECT_FALSE(sawTwoTenths) << "no second tenth";
+    EXPECT_NEAR(m.beam->getResistingForce()(5), 100.0 * whole, 1e-9) << "M = 2 EI theta / L for a turn at J";
+}
+
+TEST(ForceBeamColumn2dCases, MassAndInertiaWithoutDensity) {
+    Member m(0.0);
+    m.tip({0.0, 0.0, 0.0});
+    ASSERT_EQ(m.beam->update(), 0);
+    const Matrix &M = m.beam->getMass();
+    for (int i = 0; i < 6; i++)
+        for (int j = 0; j < 6; j++)
+            EXPECT_EQ(M(i, j), 0.0);
+    m.domain.getNode(2)->setTrialAccel(vec({3.0, 4.0, 5.0}));
+    const Vector &p = m.beam->getResistingForceIncInertia();
+    for (int i = 0; i < 6; i++)
+        EXPECT_EQ(p(i), 0.0) << "no mass term, entry " << i;
+    Member heavy(2.0);
+    const Matrix &Mh = heavy.beam->getMass();
+    EXPECT_DOUBLE_EQ(Mh(0, 0), 4.0);  // rho L / 2
+    EXPECT_DOUBLE_EQ(Mh(4, 4), 4.0);
+    EXPECT_DOUBLE_EQ(Mh(2, 2), 0.0);
+}
+
+// A point load beyond the member and a temperature load contribute nothing; the latter is named at
+// every section-force computation.
+TEST(ForceBeamColumn2dCases, LoadsTheElementDoesNotTake) {
+    Member m;
+    m.tip({0.0, 0.0, 0.0});
+    ASSERT_EQ(m.beam->update(), 0);
+    m.tip({0.0, 0.01, 0.0});
+    ASSERT_EQ(m.beam->update(), 0);
+    ASSERT_EQ(m.beam->update(), 0);
+    const Vector without(m.beam->getResistingForce());
+    Beam2dPointLoad beyond(1, 5.0, 1.5, 1, 2.0);
+    m.beam->addLoad(&beyond, 1.0);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(m.beam->update(), 0);
+    const Vector withPoint(m.beam->getResistingForce());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    for (int i = 0; i < 6; i++)
+        EXPECT_NEAR(withPoint(i), without(i), 1e-12) << "point load at a/L 1.5, entry " << i;
+    m.beam->clearLoads();
+    Beam2dTempLoad warm(2, 10.0, 1);
+    m.beam->addLoad(&warm, 1.0);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(m.beam->update(), 0);
+    const Vector withTemp(m.beam->getResistingForce());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("ForceBeamColumn2d::addLoad -- load type unknown for element with tag: 1\n"), std::string::npos)
+        << said;
+    for (int i = 0; i < 6; i++)
+        EXPECT_NEAR(withTemp(i), without(i), 1e-12) << "temperature load, entry " << i;
+}
+
+// The initial stiffness is formed once: the same matrix on every call, after revertToStart too.
+TEST(ForceBeamColumn2dCases, InitialStiffnessIsCached) {
+    Member m;
+    const Matrix *first = &m.beam->getInitialStiff();
+    const Matrix K0(*first);
+    m.tip({0.0, 0.01, 0.0});
+    ASSERT_EQ(m.beam->update(), 0);
+    ASSERT_EQ(m.beam->revertToStart(), 0);
+    const Matrix &again = m.beam->getInitialStiff();
+    EXPECT_EQ(&again, first);
+    for (int i = 0; i < 6; i++)
+        for (int j = 0; j < 6; j++)
+            EXPECT_EQ(again(i, j), K0(i, j));
+    // the cantilever's bending term: 12 EI / L^3 for the translation across, with the two Lobatto
+    // end sections integrating M^2 exactly (a linear moment squared is quadratic: the trapezoid
+    // of two points is not exact; the flexibility is L/(2 EI) diag-free [[1, 0],[0, 1]] in (MI, MJ))
+    EXPECT_GT(K0(4, 4), 0.0);
+}
