@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "../../channel/ByteChannel.h"
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
+#include "core/DummyStream.h"
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
@@ -20,6 +23,7 @@
 #include "element/crdtransf/LinearCrdTransf2d.h"
 #include "material/section/ElasticSection2d.h"
 #include "material/section/SectionForceDeformation.h"
+#include "recorder/Response.h"
 
 namespace {
 
@@ -37,6 +41,8 @@ struct SectionLog {
     std::vector<double> curvatures;      // the curvature of each trial, in order
     double refuseAbove = 1e300;          // |curvature| beyond which a trial is refused
     int unsteadyTrials = 0;              // the first trials answer a force off the law
+    std::vector<std::string> asked;      // the words of each setResponse, joined by blanks
+    int received = 0;                    // recvSelf calls
 };
 
 // Plane elastic section (N = EA e, M = EI k) that logs its trials.
@@ -78,8 +84,19 @@ class LoggedSection : public SectionForceDeformation {
     const ID &getType() override { return code; }
     int getOrder() const override { return 2; }
     void Print(TVL_Stream &, int) override {}
-    int sendSelf(int, Channel &) override { return -1; }
-    int recvSelf(int, Channel &, FEM_ObjectBroker &) override { return -1; }
+    Response *setResponse(const char **argv, int argc, TVL_Stream &output) override {
+        std::string words;
+        for (int i = 0; i < argc; i++)
+            words += (i ? " " : "") + std::string(argv[i]);
+        log->asked.push_back(words);
+        return SectionForceDeformation::setResponse(argv, argc, output);
+    }
+    // no record of its own: the element's records are what is exchanged
+    int sendSelf(int, Channel &) override { return 0; }
+    int recvSelf(int, Channel &, FEM_ObjectBroker &) override {
+        log->received++;
+        return 0;
+    }
 
   private:
     double EA, EI;
@@ -259,4 +276,149 @@ TEST(ForceBeamColumn2dCases, InitialStiffnessIsCached) {
     // end sections integrating M^2 exactly (a linear moment squared is quadratic: the trapezoid
     // of two points is not exact; the flexibility is L/(2 EI) diag-free [[1, 0],[0, 1]] in (MI, MJ))
     EXPECT_GT(K0(4, 4), 0.0);
+}
+
+// --- responses and records ------------------------------------------------------------------------
+
+namespace {
+// The first answer of a response, or an empty vector when the element gives no response.
+std::vector<double> answer(Element &e, std::vector<const char *> words) {
+    DummyStream quiet;
+    std::unique_ptr<Response> r(e.setResponse(words.data(), static_cast<int>(words.size()), quiet));
+    if (r == nullptr)
+        return {};
+    r->getResponse();
+    Information &info = r->getInformation();
+    if (info.getType() == Information::DoubleType)
+        return {info.getDouble()};
+    const Vector &v = info.getData();
+    return std::vector<double>(&v(0), &v(0) + v.Size());
+}
+
+// A cantilever of three Lobatto sections (x = 0, 2, 4) under a tip load of 1 across: M(x) = 4 - x.
+struct Loaded : Member {
+    Loaded() : Member(0.0, 10) {
+        delete element.release();
+        LoggedSection sec(1, 1000.0, 100.0, log);
+        SectionForceDeformation *secs[3] = {&sec, &sec, &sec};
+        LobattoBeamIntegration rule;
+        LinearCrdTransf2d transf(1, vec({0, 0}), vec({0, 0}));
+        element.reset(new ForceBeamColumn2d(1, 1, 2, 3, secs, rule, transf, 0.0, 10, 1e-12));
+        beam = element.get();
+        beam->setDomain(&domain);
+        EXPECT_EQ(beam->update(), 0);
+        // the cantilever's tip under P = 1: v = P L^3 / (3 EI), theta = P L^2 / (2 EI)
+        tip({0.0, 64.0 / 300.0, 16.0 / 200.0});
+        EXPECT_EQ(beam->update(), 0);
+        tip({0.0, 64.0 / 300.0, 16.0 / 200.0});
+        EXPECT_EQ(beam->update(), 0);
+    }
+};
+}  // namespace
+
+TEST(ForceBeamColumn2dResponseCases, SectionWordsAndTheInflectionPoint) {
+    Loaded m;
+    // the moment at each section: P (L - x) = 4 - x (the element is exact for a linear moment)
+    const std::vector<double> all = answer(*m.beam, {"section", "force"});
+    ASSERT_EQ(all.size(), 6u) << "every section answers: one composite";
+    EXPECT_NEAR(all[1], 4.0, 1e-9);
+    EXPECT_NEAR(all[3], 2.0, 1e-9);
+    EXPECT_NEAR(all[5], 0.0, 1e-9);
+    m.log->asked.clear();
+    EXPECT_TRUE(answer(*m.beam, {"section", "0", "force"}).empty());
+    ASSERT_EQ(m.log->asked.size(), 3u);
+    for (const std::string &w : m.log->asked)
+        EXPECT_EQ(w, "0 force") << "each section gets the words from the second on";
+    m.log->asked.clear();
+    EXPECT_TRUE(answer(*m.beam, {"section", "4", "force"}).empty());
+    EXPECT_TRUE(m.log->asked.empty()) << "no section is asked";
+    // halfway between sections 1 and 2 (x = 1): the first of them
+    const std::vector<double> half = answer(*m.beam, {"sectionX", "1.0", "force"});
+    ASSERT_EQ(half.size(), 2u);
+    EXPECT_NEAR(half[1], 4.0, 1e-9);
+    // inflection point: q1 L / (q1 + q2) = 4 for the cantilever's moments -4 and 0 at the ends
+    EXPECT_NEAR(answer(*m.beam, {"inflectionPoint"})[0], 4.0, 1e-9);
+    // an axial stretch alone: q1 + q2 = 0, the answer 0.0
+    Member axial(0.0, 10);
+    axial.tip({0.0, 0.0, 0.0});
+    ASSERT_EQ(axial.beam->update(), 0);
+    axial.tip({0.01, 0.0, 0.0});
+    ASSERT_EQ(axial.beam->update(), 0);
+    EXPECT_EQ(answer(*axial.beam, {"inflectionPoint"})[0], 0.0);
+}
+
+// A received element with another number of sections rebuilds its sections; with the same number it
+// keeps the section objects whose class tags match (a class the broker cannot make is kept and read).
+TEST(ForceBeamColumn2dResponseCases, ReceivedSectionsRebuiltOrKept) {
+    FEM_ObjectBrokerAllClasses broker;
+    Loaded sent;
+    ByteChannel bytes;
+    ASSERT_EQ(sent.beam->sendSelf(0, bytes), 0);
+    Loaded same;
+    same.log->received = 0;
+    ByteChannel copy(bytes);
+    ASSERT_EQ(same.beam->recvSelf(0, copy, broker), 0);
+    EXPECT_EQ(same.log->received, 3) << "the three kept sections read their records";
+    EXPECT_EQ(same.beam->getNumSections(), 3);
+    // an element of five elastic sections takes a record of three: rebuilt from the broker
+    ElasticSection2d elastic(5, 1000.0, 10.0, 50.0);
+    SectionForceDeformation *five[5] = {&elastic, &elastic, &elastic, &elastic, &elastic};
+    LobattoBeamIntegration rule;
+    LinearCrdTransf2d transf(1, vec({0, 0}), vec({0, 0}));
+    ForceBeamColumn2d other(1, 1, 2, 5, five, rule, transf);
+    ForceBeamColumn2d fromElastic(1, 1, 2, 3, five, rule, transf);
+    ByteChannel elasticBytes;
+    ASSERT_EQ(fromElastic.sendSelf(0, elasticBytes), 0);
+    ASSERT_EQ(other.recvSelf(0, elasticBytes, broker), 0);
+    EXPECT_EQ(other.getNumSections(), 3);
+}
+
+// Every response word answers with its size: 6 end forces, 3 basic values, a double, 2 drifts, one
+// value per section; "dvpdh" and "dqdh" are answered by the sensitivity fetch alone.
+TEST(ForceBeamColumn2dResponseCases, EveryResponseWordAnswers) {
+    Loaded m;
+    struct Word {
+        const char *word;
+        size_t size;
+    } words[] = {{"forces", 6},          {"force", 6},           {"globalForce", 6},     {"globalForces", 6},
+                 {"localForce", 6},      {"localForces", 6},     {"basicForce", 3},      {"basicForces", 3},
+                 {"chordRotation", 3},   {"chordDeformation", 3}, {"basicDeformation", 3}, {"plasticRotation", 3},
+                 {"plasticDeformation", 3}, {"inflectionPoint", 1}, {"tangentDrift", 2},  {"integrationPoints", 3},
+                 {"integrationWeights", 3}, {"RayleighForces", 6}, {"rayleighForces", 6}};
+    for (const Word &w : words)
+        EXPECT_EQ(answer(*m.beam, {w.word}).size(), w.size) << w.word;
+    // local end forces of the cantilever: (-N, V, MI, N, -V, MJ) = (0, -1, -4, 0, 1, 0) with q = (0, -4, 0)
+    const std::vector<double> local = answer(*m.beam, {"localForce"});
+    EXPECT_NEAR(local[1], -1.0, 1e-9);
+    EXPECT_NEAR(local[2], -4.0, 1e-9);
+    EXPECT_NEAR(local[4], 1.0, 1e-9);
+    // "dvpdh" and "dqdh": the sensitivity fetch answers the derivatives of the plastic deformations
+    // and of the basic forces (those of "plasticDeformation" and "basicForce"); the plain fetch has no
+    // value. With the tip's displacement derivative (0, 1, 0) the basic forces change by kv dv.
+    m.domain.getNode(2)->saveDispSensitivity(vec({0.0, 1.0, 0.0}), 0, 1);
+    m.domain.getNode(1)->saveDispSensitivity(vec({0.0, 0.0, 0.0}), 0, 1);
+    auto gradient = [&](const char *word, bool &plain) {
+        DummyStream quiet;
+        const char *argv[] = {word};
+        std::unique_ptr<Response> r(m.beam->setResponse(argv, 1, quiet));
+        EXPECT_NE(r, nullptr) << word;
+        if (r == nullptr)
+            return Vector(3);
+        plain = r->getResponse() >= 0;
+        EXPECT_GE(r->getResponseSensitivity(0), 0) << word;
+        return Vector(r->getInformation().getData());
+    };
+    bool plain = false;
+    const Vector dq = gradient("dqdh", plain);
+    EXPECT_FALSE(plain) << "dqdh has no plain value";
+    const Vector dqBasic = gradient("basicForce", plain);
+    const Vector dvp = gradient("dvpdh", plain);
+    EXPECT_FALSE(plain) << "dvpdh has no plain value";
+    const Vector dvpPlastic = gradient("plasticDeformation", plain);
+    for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(dq(i), dqBasic(i)) << i;
+        EXPECT_EQ(dvp(i), dvpPlastic(i)) << i;
+    }
+    // a tip moved across at fixed rotation bends the member: the basic forces change
+    EXPECT_GT(dq.Norm(), 1.0);
 }
