@@ -422,3 +422,52 @@ TEST(ForceBeamColumn2dResponseCases, EveryResponseWordAnswers) {
     // a tip moved across at fixed rotation bends the member: the basic forces change
     EXPECT_GT(dq.Norm(), 1.0);
 }
+
+// --- sensitivity ------------------------------------------------------------------------------------
+
+// The derivative of the resisting force by a point load's magnitude: a load inside the member gives
+// its fixed-end share, one beyond it (a/L 1.5) nothing; a temperature load is named at every
+// computation and adds nothing. The mass gradient of rho is rho's coefficient L / 2 on the translations.
+TEST(ForceBeamColumn2dSensitivityCases, LoadsOutsideTheMemberAndMassGradient) {
+    auto loadedDerivative = [](double aOverL, bool temperature, std::string &said) {
+        Member m(0.0, 10);
+        m.tip({0.0, 0.0, 0.0});
+        EXPECT_EQ(m.beam->update(), 0);
+        Beam2dPointLoad point(1, 5.0, aOverL, 1);
+        point.activateParameter(1);  // dP/dh = 1
+        Beam2dTempLoad warm(2, 10.0, 1);
+        m.beam->addLoad(temperature ? static_cast<ElementalLoad *>(&warm) : &point, 1.0);
+        testing::internal::CaptureStderr();
+        m.tip({0.0, 0.0, 0.0});
+        EXPECT_EQ(m.beam->update(), 0);
+        const Vector dP(m.beam->getResistingForceSensitivity(0));
+        m.beam->getResistingForceSensitivity(0);
+        said = testing::internal::GetCapturedStderr();
+        return dP;
+    };
+    std::string said;
+    // inside, at midspan, on the cantilever held at both ends by the element's basic system: the
+    // load's end reactions change by (1 - a/L) and a/L per unit P, across
+    const Vector inside = loadedDerivative(0.5, false, said);
+    EXPECT_GT(inside.Norm(), 0.1);
+    const Vector beyond = loadedDerivative(1.5, false, said);
+    EXPECT_EQ(beyond.Norm(), 0.0);
+    EXPECT_EQ(said, "");
+    const Vector warm = loadedDerivative(0.0, true, said);
+    EXPECT_EQ(warm.Norm(), 0.0);
+    const std::string line = "ForceBeamColumn2d::computeSectionForceSensitivity -- load type unknown for element with tag: 1\n";
+    size_t count = 0;
+    for (size_t at = said.find(line); at != std::string::npos; at = said.find(line, at + 1))
+        count++;
+    EXPECT_GE(count, 2u) << "at each of the two computations: " << said;
+    EXPECT_EQ(count % 2, 0u) << said;
+
+    Member heavy(2.0);
+    heavy.beam->activateParameter(1);  // rho
+    const Matrix &dM = heavy.beam->getMassGradient(0);
+    EXPECT_DOUBLE_EQ(dM(0, 0), 2.0);  // L / 2
+    EXPECT_DOUBLE_EQ(dM(1, 1), 2.0);
+    EXPECT_DOUBLE_EQ(dM(2, 2), 0.0);
+    heavy.beam->activateParameter(0);
+    EXPECT_EQ(heavy.beam->getMassGradient(0)(0, 0), 0.0);
+}
