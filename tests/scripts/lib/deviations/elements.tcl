@@ -1160,3 +1160,26 @@ deviation record-integers-whole {
     check {[string first "LinearCrdTransf2d::recvSelf - failed to receive Vector" $why] >= 0} "the reason: $why"
     checkNumbers [getEleTags] {1} "the model stays"
 }
+
+# A space force-based cantilever (L 10, EI 1000 x 50) whose sections' E is a parameter named
+# through the element: updateParameter doubles E, and the tip under 1 deflects P L^3 / (3 E I) =
+# 1/300. The documented element answers E with -1 (only "rho", "section" and "integration"), so the
+# parameter reaches nothing and is refused.
+deviation force-beam-3d-parameter-words {
+    reliability
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0; node 2 10 0 0
+    fix 1 1 1 1 1 1 1
+    section Elastic 1 1000.0 10.0 50.0 40.0 400.0 30.0
+    geomTransf Linear 1 0 0 1
+    element forceBeamColumn 1 1 2 3 1 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 0 1.0 0 0 0 0 }
+    parameter 1 element 1 E
+    updateParameter 1 2000.0
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-14 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    # an elastic cantilever of the force-based element: exact to rounding
+    checkClose [nodeDisp 2 2] [expr {1000.0 / (3 * 2000.0 * 50.0)}] 1e-12 "the tip with E doubled"
+}
