@@ -1183,3 +1183,29 @@ deviation force-beam-3d-parameter-words {
     # an elastic cantilever of the force-based element: exact to rounding
     checkClose [nodeDisp 2 2] [expr {1000.0 / (3 * 2000.0 * 50.0)}] 1e-12 "the tip with E doubled"
 }
+
+# A space displacement-based member held at both ends (L 100, five Legendre points) under
+# -beamUniform -1 2: its basic forces are the fixed-end moments w L^2 / 12 about z and twice that about
+# y, and its points and weights are those of the rule times L. The documented element gives no such
+# responses in space.
+deviation disp-beam-3d-responses {
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0; node 2 100 0 0
+    fix 1 1 1 1 1 1 1; fix 2 1 1 1 1 1 1
+    section Elastic 1 1000 10 50 80 400 100
+    geomTransf Linear 1 0 0 1
+    element dispBeamColumn 1 1 2 5 1 1 -integration Legendre
+    timeSeries Linear 1
+    pattern Plain 1 1 { eleLoad -ele 1 -type -beamUniform -1.0 2.0 }
+    system BandGeneral; numberer Plain; constraints Plain; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    set q [eleResponse 1 basicForce]
+    set M [expr {100.0**2 / 12.0}]
+    # fixed ends: the section forces vanish, the fixed-end forces stand as they are
+    checkClose [lindex $q 1] $M 1e-10 "Mz at I"
+    checkClose [lindex $q 4] [expr {-2 * $M}] 1e-10 "My at J"
+    checkEqual [llength [eleResponse 1 integrationPoints]] 5 "five points"
+    checkClose [lindex [eleResponse 1 integrationPoints] 2] 50.0 1e-12 "the middle point"
+    checkClose [expr [join [eleResponse 1 integrationWeights] +]] 100.0 1e-12 "weights summing to L"
+}
