@@ -71,7 +71,6 @@ check {[string first "ForceBeamColumn3d::update - failed to get compatible eleme
     "the element's failure is reported"
 
 # ends at one place, and a node of three dofs: each refused with the element's line and a Tcl error
-# (the documented element ends the program there)
 wipe
 logFile run4.log
 model basic -ndm 3 -ndf 3
