@@ -192,14 +192,18 @@ void CorotCrdTransf2d::localDisplacements(const Vector &dI, const Vector &dJ, bo
 }
 
 int CorotCrdTransf2d::compElemtLengthAndOrientWRTLocalSystem(const double ul[6]) {
-    chordDy = ul[4] - ul[1];
-    chordDx = ul[3] - ul[0] + length;
-    currentLength = std::sqrt(chordDx * chordDx + chordDy * chordDy);
-    // a chord collapsed to roundoff of the undeformed length has no direction either
-    if (currentLength <= 1.0e-14 * length) {
+    const double dy = ul[4] - ul[1];
+    const double dx = ul[3] - ul[0] + length;
+    const double Ln = std::sqrt(dx * dx + dy * dy);
+    // a chord collapsed to roundoff of the undeformed length has no direction either: the update
+    // fails and the last chord stands, so that forces asked for after the failure stay finite
+    if (Ln <= 1.0e-14 * length) {
         errorStream << "\nCorotCrdTransf2d::compElemtLengthAndOrientWRTLocalSystem: 0 length\n";
         return -2;
     }
+    chordDx = dx;
+    chordDy = dy;
+    currentLength = Ln;
     cosChordRotation = chordDx / currentLength;
     sinChordRotation = chordDy / currentLength;
     return 0;

@@ -174,8 +174,18 @@ TEST(CorotCrdTransf2dTest, BadInputCollapsedChordFailsTheUpdate) {
     Pair p;
     CorotCrdTransf2d t(1, Vector(2), Vector(2));
     ASSERT_EQ(t.initialize(&p.nI, &p.nJ), 0);
+    t.update();
     p.setDisp(vec({0.0, 0.0, 0.0, -4.0, -3.0, 0.0}));
     EXPECT_LT(t.update(), 0);
+    // the last chord stands: the forces and the tangent asked for after the failure are finite
+    EXPECT_DOUBLE_EQ(t.getCurrentLength(), 5.0);
+    const Vector &pg = t.getGlobalResistingForce(vec({1.0, 2.0, 3.0}), Vector(3));
+    const Matrix &kg = t.getGlobalStiffMatrix(basicStiffness(), vec({1.0, 2.0, 3.0}));
+    for (int i = 0; i < 6; i++) {
+        EXPECT_TRUE(std::isfinite(pg(i))) << i;
+        for (int j = 0; j < 6; j++)
+            EXPECT_TRUE(std::isfinite(kg(i, j))) << i << "," << j;
+    }
     Node same(3, 3, 1.0, 2.0);
     CorotCrdTransf2d t2(2, Vector(2), Vector(2));
     EXPECT_EQ(t2.initialize(&p.nI, &same), -2);
