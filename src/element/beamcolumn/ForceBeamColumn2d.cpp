@@ -493,6 +493,11 @@ Response *ForceBeamColumn2d::setResponse(const char **argv, int argc, TVL_Stream
         theResponse = new ElementResponse(this, 5, 0.0);
     } else if (is("tangentDrift")) {
         theResponse = new ElementResponse(this, 6, Vector(2));
+    } else if (is("dvpdh")) {
+        // derivatives of the plastic deformations and of the basic forces: sensitivity fetches only
+        theResponse = new ElementResponse(this, 9, Vector(3));
+    } else if (is("dqdh")) {
+        theResponse = new ElementResponse(this, 13, Vector(3));
     } else if (is("integrationPoints")) {
         theResponse = new ElementResponse(this, 10, Vector(numSections));
     } else if (is("integrationWeights")) {
@@ -1061,14 +1066,16 @@ int ForceBeamColumn2d::getResponseGradient(int responseID, int gradNumber, Infor
     switch (responseID) {
     case 3:
         return info.setVector(crdTransf->getBasicDisplGradient(gradNumber));
-    case 7: {
+    case 7:
+    case 13: {
         Vector &dv = W.dv;
         dv = crdTransf->getBasicDisplGradient(gradNumber);
         Vector dq(basicForceSensitivity(gradNumber));
         dq.addMatrixVector(1.0, basicStiff, dv, 1.0);
         return info.setVector(dq);
     }
-    case 4: {
+    case 4:
+    case 9: {
         Vector dv(crdTransf->getBasicDisplGradient(gradNumber));
         const Vector dq0(basicForceSensitivity(gradNumber));
         getInitialFlexibility(W.fe);

@@ -147,6 +147,8 @@ class ForceBeamColumn2d : public Element {
     int loadCapacity;
     ElementalLoad **elementLoads;
     bool loadsTaken = true;  // the last determination took up the element loads held now
+    // the plane element keeps no trace of loads it no longer holds (see ForceBeamColumn3d)
+    static constexpr bool loadsEverHeld = false;
     double *loadFactors;
     Vector appliedLoad;  // inertia loads of the element's own mass under support excitation
     bool inertiaLoaded = false;  // appliedLoad has had loads added since the last clearLoads

@@ -382,6 +382,7 @@ int ForceBeamColumn3d::addLoad(ElementalLoad *theLoad, double loadFactor) {
     }
     appendElementLoad(elementLoads, loadFactors, loadCount, loadCapacity, 1, theLoad, loadFactor);
     loadsTaken = false;
+    loadsEverHeld = true;
     return 0;
 }
 

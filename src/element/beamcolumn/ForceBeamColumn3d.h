@@ -129,6 +129,9 @@ class ForceBeamColumn3d : public Element {
     int loadCapacity;
     ElementalLoad **elementLoads;
     bool loadsTaken = true;  // the last determination took up the element loads held now
+    // a member load was added once: every later determination iterates, so that the sections follow
+    // the loads' removal by clearLoads too
+    bool loadsEverHeld = false;
     double *loadFactors;
     Vector appliedLoad;  // inertia loads of the element's own mass under support excitation
     Matrix *initialStiff;

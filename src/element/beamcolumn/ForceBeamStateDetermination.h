@@ -138,7 +138,10 @@ int ForceBeamStateDetermination<Beam>::update(Beam &e, Work &W, const char *clas
     double dv[NB];
     for (int k = 0; k < NB; k++)
         dv[k] = takeIncrement ? dvLast(k) : 0.0;
-    if (e.stateFlag != 0 && (!takeIncrement || dvLast.Norm() <= forceBeamTiny) && e.loadCount == 0)
+    // nothing changed since the last determination: no increment and no member loads, held now or
+    // (for the spatial element) ever, whose removal the sections have yet to follow
+    if (e.stateFlag != 0 && (!takeIncrement || dvLast.Norm() <= forceBeamTiny) && e.loadCount == 0 &&
+        !e.loadsEverHeld)
         return 0;
 
     const int numSections = e.numSections;

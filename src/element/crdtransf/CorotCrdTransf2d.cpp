@@ -23,8 +23,9 @@ struct CorotWork2d {
     Vector shapeGradient{6};
     Vector shapeSensitivity{3};
     Matrix kl{6, 6};
-    Matrix kg{6, 6};   // tangent
-    Matrix kg0{6, 6};  // initial stiffness: its own object, so a caller may hold both
+    // the global stiffness that both the tangent and the initial stiffness fill: a reference from
+    // either holds until the next call of either
+    Matrix kg{6, 6};
 };
 CorotWork2d &work() {
     static CorotWork2d w;
@@ -191,14 +192,18 @@ void CorotCrdTransf2d::localDisplacements(const Vector &dI, const Vector &dJ, bo
 }
 
 int CorotCrdTransf2d::compElemtLengthAndOrientWRTLocalSystem(const double ul[6]) {
-    chordDy = ul[4] - ul[1];
-    chordDx = ul[3] - ul[0] + length;
-    currentLength = std::sqrt(chordDx * chordDx + chordDy * chordDy);
-    // a chord collapsed to roundoff of the undeformed length has no direction either
-    if (currentLength <= 1.0e-14 * length) {
+    const double dy = ul[4] - ul[1];
+    const double dx = ul[3] - ul[0] + length;
+    const double Ln = std::sqrt(dx * dx + dy * dy);
+    // a chord collapsed to roundoff of the undeformed length has no direction either: the update
+    // fails and the last chord stands, so that forces asked for after the failure stay finite
+    if (Ln <= 1.0e-14 * length) {
         errorStream << "\nCorotCrdTransf2d::compElemtLengthAndOrientWRTLocalSystem: 0 length\n";
         return -2;
     }
+    chordDx = dx;
+    chordDy = dy;
+    currentLength = Ln;
     cosChordRotation = chordDx / currentLength;
     sinChordRotation = chordDy / currentLength;
     return 0;
@@ -412,7 +417,7 @@ const Matrix &CorotCrdTransf2d::getInitialGlobalStiffMatrix(const Matrix &kb) {
                     sum += T[a][i] * kb(a, b) * T[b][j];
             kl(i, j) = sum;
         }
-    Matrix &kg = work().kg0;
+    Matrix &kg = work().kg;
     const double oI[2] = {jointOffsetI(0), jointOffsetI(1)};
     const double oJ[2] = {jointOffsetJ(0), jointOffsetJ(1)};
     localToGlobal(kl, oI, oJ, kg);

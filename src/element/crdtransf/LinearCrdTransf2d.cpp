@@ -333,13 +333,16 @@ void LinearCrdTransf2d::offsetWarning() const {
 }
 
 bool LinearCrdTransf2d::coordinateDerivatives(double &dc, double &ds, double &dk, double &dsL, double &dcL) {
+    return chordCoordinateDerivatives(endNodeI->getCoordinateSensitivity(), endNodeJ->getCoordinateSensitivity(),
+                                      length, cosAlpha, sinAlpha, dc, ds, dk, dsL, dcL);
+}
+
+bool LinearCrdTransf2d::chordCoordinateDerivatives(int nodeIid, int nodeJid, double L, double c, double s, double &dc,
+                                                   double &ds, double &dk, double &dsL, double &dcL) {
     dc = ds = dk = dsL = dcL = 0.0;
-    const int nodeIid = endNodeI->getCoordinateSensitivity();
-    const int nodeJid = endNodeJ->getCoordinateSensitivity();
     if (nodeIid == 0 && nodeJid == 0)
         return false;
-    const double L = length;
-    const double DX = L * cosAlpha, DY = L * sinAlpha;
+    const double DX = L * c, DY = L * s;
     const double L2 = L * L, L3 = L2 * L, L4 = L3 * L;
     if (nodeIid == 1) {
         dc = (DX * DX / L - L) / L2;

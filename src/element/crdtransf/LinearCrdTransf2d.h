@@ -58,6 +58,12 @@ class LinearCrdTransf2d : public CrdTransf {
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override;
     const char *classTypeName() const override { return "LinearCrdTransf2d"; }
 
+    // Derivatives dc, ds, d(1/L), d(s/L) and d(c/L) of a chord of length L and direction (c, s) by the
+    // coordinate its end nodes report as active (code 1 X, 2 Y; node J decides when both report one);
+    // false, and zeros, when neither does.
+    static bool chordCoordinateDerivatives(int codeI, int codeJ, double L, double c, double s, double &dc, double &ds,
+                                           double &dk, double &dsL, double &dcL);
+
   protected:
     // For a derived transformation: its own class tag, and the class name its messages carry.
     LinearCrdTransf2d(int tag, int classTag, const char *className);

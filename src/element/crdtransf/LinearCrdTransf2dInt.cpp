@@ -1,5 +1,7 @@
 #include "element/crdtransf/LinearCrdTransf2dInt.h"
 
+#include "element/crdtransf/LinearCrdTransf2d.h"
+
 #include <cmath>
 
 #include "core/Matrix.h"
@@ -13,7 +15,7 @@
 namespace {
 struct Int2dWork {
     Vector trialDisp{3}, incrDisp{3}, incrDeltaDisp{3}, trialVel{3}, trialAccel{3}, displGradient{3};
-    Vector force{6}, localDisp{6}, localForce{6};
+    Vector force{6}, localDisp{6}, localForce{6}, forceSensitivity{6}, shapeSensitivity{3};
     Vector point{2}, pointDispl{2};
     Matrix kg{6, 6}, kg0{6, 6}, kgLocal{6, 6}, kg0Local{6, 6};
 };
@@ -142,6 +144,55 @@ const Vector &LinearCrdTransf2dInt::getBasicDisplGradient(int gradNumber) {
         dJ(i) = endNodeJ->getDispSensitivity(i + 1, gradNumber);
     }
     return basicFrom(dI, dJ, work().displGradient);
+}
+
+bool LinearCrdTransf2dInt::coordinateDerivatives(double &dc, double &ds, double &dk, double &dsL, double &dcL) const {
+    if (!LinearCrdTransf2d::chordCoordinateDerivatives(endNodeI->getCoordinateSensitivity(),
+                                                       endNodeJ->getCoordinateSensitivity(), length, cosAlpha,
+                                                       sinAlpha, dc, ds, dk, dsL, dcL))
+        return false;
+    if (hasOffsetI || hasOffsetJ) {
+        errorStream << "ERROR: Currently a node offset cannot be used in ";
+        errorStream << "\n";
+        errorStream << " conjunction with random nodal coordinates.";
+        errorStream << "\n";
+    }
+    return true;
+}
+
+// pg = R^T (-N, V, MI, N, -V, MJ) with V = (MI + MJ)/L: the direction cosines and V = e/L change
+// with the coordinate (e = MI + MJ); the offset terms are left out.
+const Vector &LinearCrdTransf2dInt::getGlobalResistingForceSensitivity(const Vector &pb, const Vector &) {
+    Vector &r = work().forceSensitivity;
+    r.Zero();
+    double dc, ds, dk, dsL, dcL;
+    if (!coordinateDerivatives(dc, ds, dk, dsL, dcL))
+        return r;
+    const double c = cosAlpha, s = sinAlpha;
+    const double e = pb(1) + pb(2), V = e / length;
+    const double pl[6] = {-pb(0), V, pb(1), pb(0), -V, pb(2)};
+    r(0) = pl[0] * dc - pl[1] * ds - s * e * dk;
+    r(1) = pl[0] * ds + pl[1] * dc + c * e * dk;
+    r(3) = pl[3] * dc - pl[4] * ds + s * e * dk;
+    r(4) = pl[3] * ds + pl[4] * dc - c * e * dk;
+    return r;
+}
+
+// ub0 = c DX + s DY and ub1 = ub2 = (s DX - c DY)/L + rotations, DX, DY the relative end
+// translations as the nodes carry them.
+const Vector &LinearCrdTransf2dInt::getBasicTrialDispShapeSensitivity() {
+    Vector &r = work().shapeSensitivity;
+    r.Zero();
+    double dc, ds, dk, dsL, dcL;
+    if (!coordinateDerivatives(dc, ds, dk, dsL, dcL))
+        return r;
+    const Vector &uI = endNodeI->getTrialDisp();
+    const Vector &uJ = endNodeJ->getTrialDisp();
+    const double DX = uJ(0) - uI(0), DY = uJ(1) - uI(1);
+    r(0) = dc * DX + ds * DY;
+    r(1) = dsL * DX - dcL * DY;
+    r(2) = r(1);
+    return r;
 }
 
 const Vector &LinearCrdTransf2dInt::getGlobalResistingForce(const Vector &pb, const Vector &p0) {

@@ -34,6 +34,10 @@ class LinearCrdTransf2dInt : public CrdTransf {
     const Vector &getBasicTrialVel() override;
     const Vector &getBasicTrialAccel() override;
     const Vector &getBasicDisplGradient(int gradNumber) override;
+    // d pg / dh at fixed pb (without member loads) and d ub / dh at fixed displacements, h the node
+    // coordinate that an end node reports as active; zeros without one
+    const Vector &getGlobalResistingForceSensitivity(const Vector &pb, const Vector &p0) override;
+    const Vector &getBasicTrialDispShapeSensitivity() override;
 
     const Vector &getGlobalResistingForce(const Vector &basicForce, const Vector &p0) override;
     const Matrix &getGlobalStiffMatrix(const Matrix &basicStiff, const Vector &basicForce) override;
@@ -60,6 +64,7 @@ class LinearCrdTransf2dInt : public CrdTransf {
     void formT(double T[3][6]) const;
     const Vector &basicFrom(const Vector &dI, const Vector &dJ, Vector &result) const;
     void rotate(const Matrix &kl, Matrix &kg) const;
+    bool coordinateDerivatives(double &dc, double &ds, double &dk, double &dsL, double &dcL) const;
 
     Node *endNodeI;
     Node *endNodeJ;

@@ -56,7 +56,8 @@ class LinearCrdTransf3d : public CrdTransf {
     // tag, the vector in the local x-z plane and the rigid joint offsets, as the public constructors take
     void setUp(int tag, const Vector &vecInLocXZPlane, const Vector *rigJntOffsetI, const Vector *rigJntOffsetJ);
     int defaultGradientSize(bool global) const override { return global ? 12 : 6; }
-    // The geometry (nodes, offsets, axes, length) into a fresh copy; not the start displacements.
+    // The geometry (nodes, offsets, axes, length) and the start displacements, once read, into a fresh
+    // copy: the copy measures its length and deformations from the same start.
     void copyGeometryTo(LinearCrdTransf3d &copy) const;
     void printOffsets(TVL_Stream &s) const;
     // pg from pb and p0; with chordDelta != nullptr (Dy, Dz) the end shears +-N D/L are added.

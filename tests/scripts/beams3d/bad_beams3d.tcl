@@ -69,3 +69,19 @@ check {[analyze 1] < 0} "the step fails when the element cannot converge"
 set f [open run3.log]; set t [read $f]; close $f
 check {[string first "ForceBeamColumn3d::update - failed to get compatible element forces & deformations for element: 1" $t] >= 0} \
     "the element's failure is reported"
+
+# ends at one place, and a node of three dofs: each refused with the element's line and a Tcl error
+wipe
+logFile run4.log
+model basic -ndm 3 -ndf 3
+node 3 1 0 0
+model basic -ndm 3 -ndf 6
+node 1 0 0 0; node 2 0 0 0
+section Elastic 1 1000 10 50 80 400 100
+geomTransf Linear 2 0 1 0
+proc logText {} { set f [open run4.log]; set t [read $f]; close $f; return $t }
+checkCases {
+    {{element forceBeamColumn 1 1 2 3 1 2} "LinearCrdTransf3d::computeElemtLengthAndOrien: 0 length\nForceBeamColumn3d::setDomain(): Error initializing coordinate transformation"}
+    {{element forceBeamColumn 1 1 3 3 1 2} "ForceBeamColumn3d::setDomain(): Nd2 or Nd1 incorrect dof"}
+}
+checkEqual [getEleTags] {} "nothing was added"

@@ -45,6 +45,13 @@ element elasticBeamColumn 6 3 4 10 1000 50 1e-5 10 1 -mass 0.5
 element elasticBeamColumn 7 3 4 10 1000 50 1e-5 10 2
 checkEqual [getEleTags] "1 5 6 7 " "both forms with and without -mass"
 
+# a node of six dofs in the plane: refused with the element's line and a Tcl error
+model basic -ndm 2 -ndf 6
+node 9 1 0
+model basic -ndm 2 -ndf 3
+geomTransf Linear 1
+checkCases {{{element elasticBeamColumn 8 3 9 10 1000 50 1} "ElasticBeam2d::setDomain -- Node 2: 9 has incorrect number of DOF"}}
+
 # --- space model
 wipe
 model basic -ndm 3 -ndf 6

@@ -136,7 +136,8 @@ struct Parse {
     }
 };
 
-SectionForceDeformation *findSection(TclModelBuilder *builder, int tag, const Parse &p) {
+// A missing section: one line naming the command, the section tag and the script line.
+SectionForceDeformation *findSection(TclModelBuilder *builder, int tag, const Parse &p, bool identAtOnce = false) {
     SectionForceDeformation *s = builder->getSection(tag);
     if (s == nullptr)
         ModelTags::reportMissing(p.who(), "section", tag);
@@ -277,7 +278,8 @@ int parseMomentRule(const Parse &p, TclModelBuilder *builder, Domain *domain, in
             int np;
             if (!p.getInt(pos++, np, h == 0 ? "npL" : "npR"))
                 return TCL_ERROR;
-            if (np < 0 || np > maxBeamSections) {
+            // each hinge has at least one point, as the positional form needs one
+            if (np < 1 || np > maxBeamSections) {
                 errorStream << "WARNING invalid " << (h == 0 ? "npL" : "npR") << "\n";
                 p.ident();
                 return TCL_ERROR;
@@ -499,7 +501,7 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
             int secTag, nIP;
             if (!p.getInt(7, secTag, "secTag") || !p.getInt(8, nIP, "nIP"))
                 return TCL_ERROR;
-            SectionForceDeformation *s = findSection(theBuilder, secTag, p);
+            SectionForceDeformation *s = findSection(theBuilder, secTag, p, true);
             if (s == nullptr)
                 return TCL_ERROR;
             rule.reset(plainRule(ruleWord));
@@ -639,7 +641,7 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
             int secTag;
             if (!p.getInt(6, secTag, "secTag"))
                 return TCL_ERROR;
-            SectionForceDeformation *s = findSection(theBuilder, secTag, p);
+            SectionForceDeformation *s = findSection(theBuilder, secTag, p, true);
             if (s == nullptr)
                 return TCL_ERROR;
             requestedSections = nIP;
@@ -651,7 +653,7 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
                 int secTag;
                 if (!p.getInt(pos, secTag, "secTag"))
                     return TCL_ERROR;
-                SectionForceDeformation *s = findSection(theBuilder, secTag, p);
+                SectionForceDeformation *s = findSection(theBuilder, secTag, p, true);
                 if (s == nullptr)
                     return TCL_ERROR;
                 secs.push_back(s);
@@ -667,12 +669,9 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
             if (used > 0) {
                 pos += used;
             } else if (strcmp(argv[pos], "-integration") == 0) {
-                if (pos + 1 >= argc) {
-                    errorStream << "WARNING invalid integration type\n";
-                    p.ident();
-                    pos++;
-                    continue;
-                }
+                // the option's word would lie past the last word: too few words for the command
+                if (pos + 1 >= argc)
+                    return insufficient(p, " eleTag? iNode? jNode? nIP? secTag? transfTag? <-integration type?>\n");
                 BeamIntegration *chosen = plainRule(argv[pos + 1]);
                 if (chosen != nullptr) {
                     rule.reset(chosen);

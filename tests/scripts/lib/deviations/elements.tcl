@@ -411,7 +411,8 @@ deviation force-beam-energy-test {
 # nodes, under a ground acceleration of 1 along x. Node 2 moves exactly as with the mass rho L / 2
 # given to the node instead. The reference applies no inertia load of a force-based element's or a
 # corotational truss's own mass, and drops a -mass given after the rule words of the force-based
-# element (and in some forms of the elastic beam), so the free end stays at rest.
+# element (and in some forms of the elastic beam, and in every form of the elastic force-based
+# element), so the free end stays at rest.
 deviation beam-inertia-uniform-excitation {
     proc bar {element} {
         wipe
@@ -434,6 +435,7 @@ deviation beam-inertia-uniform-excitation {
     foreach element {{element forceBeamColumn 1 1 2 1 Lobatto 1 3 -mass 0.2}
                      {element forceBeamColumn 1 1 2 1 Lobatto 1 3 -iter 20 1e-12 -mass 0.2}
                      {element elasticBeamColumn 1 1 2 1.0 1000.0 1.0 1 -mass 0.2}
+                     {element elasticForceBeamColumn 1 1 2 3 1 1 -mass 0.2}
                      {element corotTruss 1 1 2 1.0 1 -rho 0.2}} {
         # the same equations of motion: rounding only
         checkClose [bar $element] $nodal 1e-12 "$element"
@@ -1012,4 +1014,198 @@ deviation interaction-beam-member-loads {
         checkClose $Ry 18.0 1e-12 "node $node: vertical reaction"
         checkClose $M [expr {$sign * 9.75}] 1e-12 "node $node: end moment"
     }
+}
+
+# A force-based column on the P-Delta transformation, which forms no displacement gradient, under a
+# sensitivity analysis: the transformation says so at each gradient and answers zeros in the layout
+# the element reads (three basic entries), so the derivative is finite. The documented default
+# answers one zero entry, and the element would read two entries past it.
+deviation transf-gradient-default-size {
+    reliability
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 0 10
+    fix 1 1 1 1
+    section Elastic 1 1000.0 10.0 50.0
+    geomTransf PDelta 1
+    element forceBeamColumn 1 1 2 3 1 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1.0 -100.0 0.0 }
+    parameter 1 element 1 E
+    system BandGeneral; numberer Plain; constraints Plain
+    test NormDispIncr 1e-12 20; algorithm Newton; integrator LoadControl 1.0; analysis Static
+    sensitivityIntegrator -static; sensitivityAlgorithm -computeAtEachStep
+    set said [written { checkEqual [analyze 1] 0 "the step" }]
+    check {[string first "CrdTransf::getBasicDisplSensitivity() - this method  should not be called." $said] >= 0} "the message: $said"
+    set d [sensNodeDisp 2 1 1]
+    check {[string is double -strict $d] && $d == $d && abs($d) < 1.0} "a finite derivative: $d"
+}
+
+# A space force-based member attached to node 1 after a step moved it by 0.5 along Y: its first
+# section (at node I) sits at (0, 0.5, 0), where the member starts. The documented point coordinates
+# take the start displacement off the node's position: (0, -0.5, 0).
+deviation linear-3d-point-start-displacement {
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0; node 2 4 0 0
+    fix 1 1 0 1 1 1 1; fix 2 1 1 1 1 1 1
+    geomTransf Linear 1 0 0 1
+    element elasticBeamColumn 9 1 2 100.0 1000.0 400.0 10.0 10.0 10.0 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { sp 1 2 0.5 }
+    constraints Transformation; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10
+    algorithm Newton; integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step that moves node 1"
+    section Elastic 2 1000.0 100.0 10.0 10.0 400.0 10.0
+    element forceBeamColumn 1 1 2 3 2 1
+    print -file sections.txt -ele -flag 2 1
+    set f [open sections.txt]; set text [read $f]; close $f
+    set rows [regexp -all -inline -line {^#SECTION .*$} $text]
+    checkEqual [llength $rows] 3 "three sections: $text"
+    checkNumbers [lrange [lindex $rows 0] 1 3] {0 0.5 0} "the first section at the member's start"
+    checkNumbers [lrange [lindex $rows 2] 1 3] {4 0 0} "the last at node 2"
+}
+
+# A plane corotational member whose end J is pushed onto end I in one step: the first update finds no
+# chord, says "0 length", and the step fails with nothing committed. The documented update answers
+# success with the old chord direction and a length of 0, and the forces divide by it.
+deviation corotational-2d-collapsed-chord {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 2 0
+    fix 1 1 1 1; fix 2 0 1 1
+    geomTransf Corotational 1
+    element elasticBeamColumn 1 1 2 10.0 1000.0 1.0 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { sp 2 1 -2.0 }
+    constraints Transformation; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10
+    algorithm Newton; integrator LoadControl 1.0; analysis Static
+    set said [written { check {[analyze 1] < 0} "the step fails" }]
+    check {[string first "compElemtLengthAndOrientWRTLocalSystem: 0 length" $said] >= 0} "the message: $said"
+    checkNumbers [nodeDisp 2] {0.0 0.0 0.0} "nothing committed"
+    checkNumbers [eleResponse 1 basicForce] {0.0 0.0 0.0} "the element at its last state"
+}
+
+# A simply supported span of 4 on the space corotational transformation under -beamUniform -2 -1
+# (local y, local z): each support takes w L / 2, 4 along Y and 2 along Z, and the end rotations are
+# w L^3 / (24 E I). The documented transformation leaves the member-load reactions out: no
+# reactions, the span load lost.
+deviation corotational-3d-member-loads {
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0; node 2 4 0 0
+    fix 1 1 1 1 1 0 0; fix 2 0 1 1 0 0 0
+    geomTransf Corotational 1 0 0 1
+    element elasticBeamColumn 1 1 2 100.0 1000.0 400.0 10.0 10.0 10.0 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { eleLoad -ele 1 -type -beamUniform -2.0 -1.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-14 20
+    algorithm Newton; integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    reactions
+    foreach n {1 2} {
+        checkClose [lindex [nodeReaction $n] 1] 4.0 1e-12 "support $n along Y"
+        checkClose [lindex [nodeReaction $n] 2] 2.0 1e-12 "support $n along Z"
+    }
+    # the rotations of 5e-4 change the chord by their square: far below the tolerance
+    checkClose [nodeDisp 2 6] [expr {2.0 * 64.0 / (24.0 * 1000.0 * 10.0)}] 1e-6 "the end rotation w L^3 / (24 E I)"
+}
+
+# The tip of a plane corotational force-based cantilever (L = 4 along X, 0.3 up, EI 5000) turned by
+# 0.24 under 150: its sensitivity to the X coordinate of the tip node agrees with central
+# differences of two analyses to the differences' error. The documented shape derivative of the
+# force leaves out the turned end displacements: -0.03267 where the difference gives -0.03282.
+deviation corotational-2d-shape-gradient {
+    reliability
+    proc tipAt {L sensitivity} {
+        wipe
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 $L 0.3
+        fix 1 1 1 1
+        section Elastic 1 1000.0 10.0 5.0
+        geomTransf Corotational 1
+        element forceBeamColumn 1 1 2 5 1 1
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 2 0.0 -150.0 0.0 }
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-13 30
+        algorithm Newton; integrator LoadControl 0.1; analysis Static
+        if {$sensitivity} {
+            parameter 1 node 2 coord 1
+            sensitivityIntegrator -static; sensitivityAlgorithm -computeAtEachStep
+        }
+        checkEqual [analyze 10] 0 "the load steps (L = $L)"
+        return [nodeDisp 2 1]
+    }
+    tipAt 4.0 1
+    set d [sensNodeDisp 2 1 1]
+    set h 1e-5
+    set fd [expr {([tipAt [expr {4.0 + $h}] 0] - [tipAt [expr {4.0 - $h}] 0]) / (2 * $h)}]
+    # central differences of step 1e-5 on a tip displacement of order 1: errors near 1e-9
+    checkClose $d $fd 1e-7 "dux/dxJ against central differences"
+}
+
+# A store whose transformation record was edited to carry the tag 7.5: the restore fails with the
+# transformation's message and the model stays. The documented receive truncates the tag to 7.
+deviation record-integers-whole {
+    source [file join $::env(TREMVALE_TEST_LIB) store_files.tcl]
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 100 0
+    fix 1 1 1 1
+    geomTransf Linear 7
+    element elasticBeamColumn 1 1 2 10.0 1000.0 50.0 7
+    database File db
+    save 1
+    proc fractionalTag {tag values} {
+        if {[lindex $values 0] == 7.0 && [lindex $values 1] == 100.0} { return [lreplace $values 0 0 7.5] }
+        return {}
+    }
+    forgeRecord db.VECs.12.1 12 fractionalTag
+    set why [checkError {restore 1} "a record whose tag is no whole number"]
+    check {[string first "LinearCrdTransf2d::recvSelf - failed to receive Vector" $why] >= 0} "the reason: $why"
+    checkNumbers [getEleTags] {1} "the model stays"
+}
+
+# A space force-based cantilever (L 10, EI 1000 x 50) whose sections' E is a parameter named
+# through the element: updateParameter doubles E, and the tip under 1 deflects P L^3 / (3 E I) =
+# 1/300. The documented element answers E with -1 (only "rho", "section" and "integration"), so the
+# parameter reaches nothing and is refused.
+deviation force-beam-3d-parameter-words {
+    reliability
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0; node 2 10 0 0
+    fix 1 1 1 1 1 1 1
+    section Elastic 1 1000.0 10.0 50.0 40.0 400.0 30.0
+    geomTransf Linear 1 0 0 1
+    element forceBeamColumn 1 1 2 3 1 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 0 1.0 0 0 0 0 }
+    parameter 1 element 1 E
+    updateParameter 1 2000.0
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-14 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    # an elastic cantilever of the force-based element: exact to rounding
+    checkClose [nodeDisp 2 2] [expr {1000.0 / (3 * 2000.0 * 50.0)}] 1e-12 "the tip with E doubled"
+}
+
+# A space displacement-based member held at both ends (L 100, five Legendre points) under
+# -beamUniform -1 2: its basic forces are the fixed-end moments w L^2 / 12 about z and twice that about
+# y, and its points and weights are those of the rule times L. The documented element gives no such
+# responses in space.
+deviation disp-beam-3d-responses {
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0; node 2 100 0 0
+    fix 1 1 1 1 1 1 1; fix 2 1 1 1 1 1 1
+    section Elastic 1 1000 10 50 80 400 100
+    geomTransf Linear 1 0 0 1
+    element dispBeamColumn 1 1 2 5 1 1 -integration Legendre
+    timeSeries Linear 1
+    pattern Plain 1 1 { eleLoad -ele 1 -type -beamUniform -1.0 2.0 }
+    system BandGeneral; numberer Plain; constraints Plain; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    set q [eleResponse 1 basicForce]
+    set M [expr {100.0**2 / 12.0}]
+    # fixed ends: the section forces vanish, the fixed-end forces stand as they are
+    checkClose [lindex $q 1] $M 1e-10 "Mz at I"
+    checkClose [lindex $q 4] [expr {-2 * $M}] 1e-10 "My at J"
+    checkEqual [llength [eleResponse 1 integrationPoints]] 5 "five points"
+    checkClose [lindex [eleResponse 1 integrationPoints] 2] 50.0 1e-12 "the middle point"
+    checkClose [expr [join [eleResponse 1 integrationWeights] +]] 100.0 1e-12 "weights summing to L"
 }

@@ -123,7 +123,9 @@ TEST(CorotCrdTransf2dTest, TangentIsTheDerivativeOfTheForces) {
   }
 }
 
-TEST(CorotCrdTransf2dTest, InitialStiffnessIsItsOwnObjectAndIndependentOfTheState) {
+// The initial stiffness is that of the undeformed member whatever the state; it is returned in the
+// one global stiffness the tangent fills too, so the next tangent overwrites it.
+TEST(CorotCrdTransf2dTest, InitialStiffnessIsIndependentOfTheStateAndSharedWithTheTangent) {
     Pair p;
     CorotCrdTransf2d t(1, Vector(2), Vector(2));
     ASSERT_EQ(t.initialize(&p.nI, &p.nJ), 0);
@@ -132,13 +134,14 @@ TEST(CorotCrdTransf2dTest, InitialStiffnessIsItsOwnObjectAndIndependentOfTheStat
     p.setDisp(vec({0.1, -0.2, 0.3, 0.5, 0.4, -0.6}));
     t.update();
     const Matrix &K0ref = t.getInitialGlobalStiffMatrix(kb);
-    Vector q(3);
-    q(0) = 10.0;
-    const Matrix &Kt = t.getGlobalStiffMatrix(kb, q);
-    EXPECT_NE(&K0ref, &Kt);
     for (int i = 0; i < 6; i++)
         for (int j = 0; j < 6; j++)
             EXPECT_NEAR(K0ref(i, j), K0(i, j), 1e-12);
+    Vector q(3);
+    q(0) = 10.0;
+    const Matrix &Kt = t.getGlobalStiffMatrix(kb, q);
+    EXPECT_EQ(&K0ref, &Kt);
+    EXPECT_GT(std::fabs(K0ref(1, 1) - K0(1, 1)), 1e-6) << "the tangent of the moved member is in the matrix now";
     // undeformed, no forces: tangent = initial stiffness
     p.setDisp(Vector(6));
     t.update();
@@ -171,8 +174,18 @@ TEST(CorotCrdTransf2dTest, BadInputCollapsedChordFailsTheUpdate) {
     Pair p;
     CorotCrdTransf2d t(1, Vector(2), Vector(2));
     ASSERT_EQ(t.initialize(&p.nI, &p.nJ), 0);
+    t.update();
     p.setDisp(vec({0.0, 0.0, 0.0, -4.0, -3.0, 0.0}));
     EXPECT_LT(t.update(), 0);
+    // the last chord stands: the forces and the tangent asked for after the failure are finite
+    EXPECT_DOUBLE_EQ(t.getCurrentLength(), 5.0);
+    const Vector &pg = t.getGlobalResistingForce(vec({1.0, 2.0, 3.0}), Vector(3));
+    const Matrix &kg = t.getGlobalStiffMatrix(basicStiffness(), vec({1.0, 2.0, 3.0}));
+    for (int i = 0; i < 6; i++) {
+        EXPECT_TRUE(std::isfinite(pg(i))) << i;
+        for (int j = 0; j < 6; j++)
+            EXPECT_TRUE(std::isfinite(kg(i, j))) << i << "," << j;
+    }
     Node same(3, 3, 1.0, 2.0);
     CorotCrdTransf2d t2(2, Vector(2), Vector(2));
     EXPECT_EQ(t2.initialize(&p.nI, &same), -2);
