@@ -69,7 +69,7 @@ model basic -ndm 2 -ndf 3
 node 1 0 0; node 2 4 0
 geomTransf Linear 1
 checkCases {
-    {{geomTransf PDelta 1 -jntOffset 0 0.5 0 -0.5} "WARNING TclElmtBuilder - addGeomTransf  - could not add geometric transformation to model Builder"}
+    {{geomTransf PDelta 1 -jntOffset 0 0.5 0 -0.5} "WARNING geomTransf PDelta 1: a coordinate transformation with tag 1 already exists"}
     {{geomTransf} "WARNING insufficient number of geomTransf arguments\nWant: geomTransf type? tag? <specific transf args>\n"}
 }
 fix 1 1 1 1; fix 2 1 1 0
@@ -85,7 +85,7 @@ checkNumbers [lrange [eleResponse 1 basicDeformation] 0 0] {0.0} "no offset: no 
 # element then.
 model basic -ndm 2 -ndf 3
 section Elastic 1 1000 10 50
-checkCases {{{element forceBeamColumn 2 1 2 3 1 1} "CrdTransf *getCrdTransf(int tag) - none found with tag: 1"}}
+checkCases {{{element forceBeamColumn 2 1 2 3 1 1} "WARNING element forceBeamColumn 2: no coordinate transformation with tag 1 exists"}}
 
 # 3-D: LinearInt is refused without echoing its word; models without frame dofs refuse every form.
 wipe

@@ -137,7 +137,7 @@ struct Parse {
 };
 
 // A missing section: one line naming the command, the section tag and the script line.
-SectionForceDeformation *findSection(TclModelBuilder *builder, int tag, const Parse &p, bool identAtOnce = false) {
+SectionForceDeformation *findSection(TclModelBuilder *builder, int tag, const Parse &p) {
     SectionForceDeformation *s = builder->getSection(tag);
     if (s == nullptr)
         ModelTags::reportMissing(p.who(), "section", tag);
@@ -501,7 +501,7 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
             int secTag, nIP;
             if (!p.getInt(7, secTag, "secTag") || !p.getInt(8, nIP, "nIP"))
                 return TCL_ERROR;
-            SectionForceDeformation *s = findSection(theBuilder, secTag, p, true);
+            SectionForceDeformation *s = findSection(theBuilder, secTag, p);
             if (s == nullptr)
                 return TCL_ERROR;
             rule.reset(plainRule(ruleWord));
@@ -641,7 +641,7 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
             int secTag;
             if (!p.getInt(6, secTag, "secTag"))
                 return TCL_ERROR;
-            SectionForceDeformation *s = findSection(theBuilder, secTag, p, true);
+            SectionForceDeformation *s = findSection(theBuilder, secTag, p);
             if (s == nullptr)
                 return TCL_ERROR;
             requestedSections = nIP;
@@ -653,7 +653,7 @@ int TclModelBuilder_addForceBeamColumn(ClientData, Tcl_Interp *interp, int inArg
                 int secTag;
                 if (!p.getInt(pos, secTag, "secTag"))
                     return TCL_ERROR;
-                SectionForceDeformation *s = findSection(theBuilder, secTag, p, true);
+                SectionForceDeformation *s = findSection(theBuilder, secTag, p);
                 if (s == nullptr)
                     return TCL_ERROR;
                 secs.push_back(s);

@@ -267,17 +267,15 @@ TEST_F(BeamColumnCommandForms, RuleFormsHandTheirSectionsInOrder) {
 
 TEST_F(BeamColumnCommandForms, BadInputRefusalsWithTheirWholeText) {
     model(2);
-    // the tag and the identification line at once after a missing transformation, and after a
-    // missing section of the positional form or a plain rule; on a line of their own elsewhere
+    // a missing transformation or section, in every form: one line naming the element and the tag
     struct Missing {
         const char *command, *text;
     } missing[] = {
-        {"element forceBeamColumn 1 1 2 5 3 99", "CrdTransf *getCrdTransf(int tag) - none found with tag: 99\n"
-                                                 "WARNING transformation not found\ntransformation: 99forceBeamColumn element: 1\n"},
-        {"element forceBeamColumn 1 1 2 7 Lobatto 9 3", "WARNING section not found\nSection: 9forceBeamColumn element: 1\n"},
-        {"element dispBeamColumn 1 1 2 5 9 7", "WARNING section not found\nSection: 9dispBeamColumn element: 1\n"},
-        {"element dispBeamColumn 1 1 2 2 -sections 1 9 7", "WARNING section not found\nSection: 9dispBeamColumn element: 1\n"},
-        {"element forceBeamColumn 1 1 2 7 HingeRadau 1 0.5 9 0.5 3", "WARNING section not found\nSection: 9\nforceBeamColumn element: 1\n"},
+        {"element forceBeamColumn 1 1 2 5 3 99", "WARNING element forceBeamColumn 1: no coordinate transformation with tag 99 exists\n"},
+        {"element forceBeamColumn 1 1 2 7 Lobatto 9 3", "WARNING element forceBeamColumn 1: no section with tag 9 exists\n"},
+        {"element dispBeamColumn 1 1 2 5 9 7", "WARNING element dispBeamColumn 1: no section with tag 9 exists\n"},
+        {"element dispBeamColumn 1 1 2 2 -sections 1 9 7", "WARNING element dispBeamColumn 1: no section with tag 9 exists\n"},
+        {"element forceBeamColumn 1 1 2 7 HingeRadau 1 0.5 9 0.5 3", "WARNING element forceBeamColumn 1: no section with tag 9 exists\n"},
     };
     for (const Missing &m : missing)
         EXPECT_EQ(refused(m.command), m.text) << m.command;
@@ -300,12 +298,9 @@ TEST_F(BeamColumnCommandForms, BadInputRefusalsWithTheirWholeText) {
     }
     model(2);
     ASSERT_EQ(eval("element forceBeamColumn 1 1 2 5 3 7"), TCL_OK);
-    const std::string twice = refused("element forceBeamColumn 1 1 2 5 3 7");
-    const size_t domainLine = twice.find("already exists");
-    const size_t ours = twice.find("WARNING could not add element to the domain\nforceBeamColumn element: 1\n");
-    EXPECT_NE(domainLine, std::string::npos) << twice;
-    EXPECT_NE(ours, std::string::npos) << twice;
-    EXPECT_LT(domainLine, ours) << "the domain's message first: " << twice;
+    // a tag in use: one line, before anything is built
+    EXPECT_EQ(refused("element forceBeamColumn 1 1 2 5 3 7"),
+              "WARNING element forceBeamColumn 1: an element with tag 1 already exists\n");
     EXPECT_EQ(domain.getElement(1)->getNodeCount(), 2);
     for (const char *keyword :
          {"forceBeamColumn", "nonlinearBeamColumn", "elasticForceBeamColumn", "dispBeamColumn",
