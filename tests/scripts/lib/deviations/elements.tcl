@@ -872,6 +872,112 @@ deviation hinge-length-terms {
     }
 }
 
+# The derivative of a beam's deflection by a point of its LowOrder rule: a cantilever of L = 2
+# (sections EI 0.5 at the points 0 and 0.3, EI 2 at 0.6 and 1.0, the first weight given, 0.1) under
+# a tip load; the points are fractions of L, so the rate of the moved point's location is 1 and the
+# sensitivity equals the central difference of two runs. The reference's 1/L gives half of it.
+deviation low-order-point-derivatives {
+    proc lowOrderCantilever {x sensitivity} {
+        wipe
+        catch wipeReliability
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 2.0 0
+        fix 1 1 1 1
+        section Elastic 1 1000.0 1.0 0.5
+        section Elastic 2 1000.0 1.0 2.0
+        geomTransf Linear 1
+        element forceBeamColumn 1 1 2 1 LowOrder 4 1 1 2 2 0.0 $x 0.6 1.0 0.1
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 2 0.0 1.0 0.0 }
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+        integrator LoadControl 1.0; analysis Static
+        if {$sensitivity} {
+            parameter 1 element 1 integration xf 1
+            reliability
+            sensitivityIntegrator -static
+            sensitivityAlgorithm -computeAtEachStep
+        }
+        checkEqual [analyze 1] 0 "the step at xf 1 = $x"
+        return [expr {$sensitivity ? [sensNodeDisp 2 2 1] : [nodeDisp 2 2]}]
+    }
+    set h 1e-6
+    set fd [expr {([lowOrderCantilever [expr {0.3 + $h}] 0] - [lowOrderCantilever [expr {0.3 - $h}] 0]) / (2.0 * $h)}]
+    # the deflection is a polynomial of low degree in the point: the difference errs by rounding, 1e-10 of it
+    checkClose [expr {[lowOrderCantilever 0.3 1] / $fd}] 1.0 1e-8 "dv/dxf against the difference"
+}
+
+# The derivative of a beam's deflection by a DistHinge length: a cantilever of L = 4 (hinges of
+# EI 0.5 with three Lobatto points over lpI = 0.4 and lpJ = 0.5, interior EI 2) under a tip load;
+# the interior Gauss pair moves with lpI, and the sensitivity to lpI equals the central difference
+# (0.01944 by hand, sum of L w (L (1 - x))^2 / EI over the sections). With the interior's rates left
+# at 0 it would be 0.02592.
+deviation dist-hinge-derivative-terms {
+    proc distHingeCantilever {lp sensitivity} {
+        wipe
+        catch wipeReliability
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 4.0 0
+        fix 1 1 1 1
+        section Elastic 1 1000.0 1.0 0.5
+        section Elastic 2 1000.0 1.0 2.0
+        geomTransf Linear 1
+        element forceBeamColumn 1 1 2 1 DistHinge Lobatto 3 1 $lp 1 0.5 2
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 2 0.0 1.0 0.0 }
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+        integrator LoadControl 1.0; analysis Static
+        if {$sensitivity} {
+            parameter 1 element 1 integration lpI
+            reliability
+            sensitivityIntegrator -static
+            sensitivityAlgorithm -computeAtEachStep
+        }
+        checkEqual [analyze 1] 0 "the step at lpI = $lp"
+        return [expr {$sensitivity ? [sensNodeDisp 2 2 1] : [nodeDisp 2 2]}]
+    }
+    set h 1e-6
+    set fd [expr {([distHingeCantilever [expr {0.4 + $h}] 0] - [distHingeCantilever [expr {0.4 - $h}] 0]) / (2.0 * $h)}]
+    set said [written {set dv [distHingeCantilever 0.4 1]}]
+    checkClose [expr {$dv / $fd}] 1.0 1e-8 "dv/dlpI against the difference"
+    check {[string first "not yet finished" $said] < 0} "no unfinished-derivative message: $said"
+}
+
+# A cantilever carrying each of DistHinge, RegularizedHinge and Trapezoidal is saved after one step
+# and restored into an empty model: every section comes back at its location with its weight, and
+# the tip deflection is the saved one. The reference's records and broker cannot make these rules.
+deviation hinge-rule-records {
+    foreach rule {{DistHinge Lobatto 3 1 0.4 1 0.5 2} {RegularizedHinge Lobatto 4 1 0.4 0.1 1 0.5 0.1 2}
+                  {Trapezoidal 1 4}} {
+        set name [lindex $rule 0]
+        wipe
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 4.0 0
+        fix 1 1 1 1
+        section Elastic 1 1000.0 1.0 0.5
+        section Elastic 2 1000.0 1.0 2.0
+        geomTransf Linear 1
+        element forceBeamColumn 1 1 2 1 {*}$rule
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 2 0.0 1.0 0.0 }
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+        integrator LoadControl 1.0; analysis Static
+        checkEqual [analyze 1] 0 "$name: the step"
+        set where [eleResponse 1 integrationPoints]
+        set weights [eleResponse 1 integrationWeights]
+        set n [llength $where]
+        set v [nodeDisp 2 2]
+        database File $name
+        save 1
+        wipe
+        model basic -ndm 2 -ndf 3
+        database File $name
+        checkEqual [catch {restore 1} why] 0 "$name: the restore ($why)"
+        checkEqual [eleResponse 1 integrationPoints] $where "$name: the $n locations"
+        checkEqual [eleResponse 1 integrationWeights] $weights "$name: the weights"
+        checkEqual [nodeDisp 2 2] $v "$name: the tip deflection"
+    }
+}
+
 # A node-coordinate parameter update keeps the elements' unstrained reference: a bar (E A 100) from
 # (0, 0) to (2, 0) under P = 10 (u = 0.2), its end moved to x = 3 by the update, then `reset`: the
 # next step gives u = P L' / (E A) = 0.3. A zero-length spring (k 100) between coincident nodes,
