@@ -114,6 +114,78 @@ deviation elastic-force-beam-member-loads {
     set q [eleResponse 1 basicForce]
     checkClose [lindex $q 1] [expr {100.0 / 12.0}] 1e-9 "M_I"
     checkClose [lindex $q 2] [expr {-100.0 / 12.0}] 1e-9 "M_J"
+    # in space, wy = -1 and wz = -2: Mz = +- wy L^2 / 12, My = -+ wz L^2 / 12 (local force entries 5, 11, 4, 10)
+    wipe
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0; node 2 10 0 0
+    fix 1 1 1 1 1 1 1; fix 2 1 1 1 1 1 1
+    section Elastic 1 1000.0 1.0 1.0 1.0 400.0 1.0
+    geomTransf Linear 1 0 0 1
+    element elasticForceBeamColumn 1 1 2 1 Lobatto 1 3
+    timeSeries Linear 1
+    pattern Plain 1 1 { eleLoad -ele 1 -type -beamUniform -1.0 -2.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step in space"
+    set f [eleResponse 1 localForce]
+    checkClose [lindex $f 5] [expr {100.0 / 12.0}] 1e-9 "Mz_I"
+    checkClose [lindex $f 11] [expr {-100.0 / 12.0}] 1e-9 "Mz_J"
+    checkClose [expr {abs([lindex $f 4])}] [expr {200.0 / 12.0}] 1e-9 "My_I"
+    checkClose [expr {[lindex $f 4] + [lindex $f 10]}] 0.0 1e-9 "My_J = -My_I"
+    checkClose [expr {abs([lindex $f 2])}] 10.0 1e-9 "Vz_I: half of wz L at each end"
+}
+
+# The 3-D elastic force-based beam's tangent holds the P-Delta terms of its axial force: a cantilever
+# of L = 4 (EIz 2000, EIy 3000), unit tip masses, compressed by 100, has the lateral eigenvalues
+# 3 EI / L^3 - P / L = 68.75 and 115.625 (the reference's initial stiffness keeps 93.75 and 140.625).
+deviation elastic-force-beam-3d-geometric-tangent {
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0; node 2 4 0 0
+    fix 1 1 1 1 1 1 1
+    mass 2 1.0 1.0 1.0 0 0 0
+    section Elastic 1 1000.0 10.0 2.0 3.0 400.0 5.0
+    geomTransf PDelta 1 0 0 1
+    element elasticForceBeamColumn 1 1 2 1 Lobatto 1 4
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 -100.0 0 0 0 0 0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the axial load"
+    set lambda [eigen -fullGenLapack 2]
+    checkClose [lindex $lambda 0] 68.75 1e-9 "bending about z"
+    checkClose [lindex $lambda 1] 115.625 1e-9 "bending about y"
+}
+
+# A cantilever of L = 4 under a tip moment of 7.3 is bent uniformly: its end moments cancel (up to
+# the round-off of the solve) and the inflection point answers 0.0, in the plane and in space. The
+# reference takes the round-off sum (-1.8e-15 here) for a sum and answers 1.6e16.
+deviation inflection-point-round-off {
+    foreach {ndm ndf rule} {2 3 3 2 3 5 3 6 3} {
+        wipe
+        model basic -ndm $ndm -ndf $ndf
+        if {$ndm == 2} {
+            node 1 0 0; node 2 4 0
+            fix 1 1 1 1
+            section Elastic 1 1000.0 10.0 2.0
+            geomTransf Linear 1
+            set moment {0 0 7.3}
+        } else {
+            node 1 0 0 0; node 2 4 0 0
+            fix 1 1 1 1 1 1 1
+            section Elastic 1 1000.0 10.0 2.0 3.0 400.0 5.0
+            geomTransf Linear 1 0 0 1
+            set moment {0 0 0 0 7.3 7.3}
+        }
+        element elasticForceBeamColumn 1 1 2 1 Lobatto 1 $rule
+        timeSeries Linear 1
+        pattern Plain 1 1 [list load 2 {*}$moment]
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+        integrator LoadControl 1.0; analysis Static
+        checkEqual [analyze 1] 0 "the tip moment"
+        foreach point [eleResponse 1 inflectionPoint] {
+            checkEqual $point 0.0 "ndm $ndm, Lobatto $rule: no inflection point"
+        }
+    }
 }
 
 # A plane beam-column between coincident nodes is refused when it is created (the reference builds
