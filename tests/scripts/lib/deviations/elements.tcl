@@ -1166,6 +1166,45 @@ deviation inverted-element-refused {
 # = 18 each, end moments 10 x 9 / 12 + 6 x 3 / 8 = 9.75 and -9.75, axial reactions -(2 x 3 + 4) / 2
 # = -5 each; the moments about node 1 balance, 9.75 - 9.75 + 18 x 3 - 30 x 1.5 - 6 x 1.5 = 0. The
 # reference adds the end shares with the load's sign, so the supports push with it: -18 and -18.
+# A wall cantilever of three elastic one-fiber strips at -0.5, 0 and 0.5 (A 0.04, E 3e7: EI = 6e5)
+# under a tip moment of 600: no shear, no axial force, so the middle strip carries no strain; the
+# tip turns by M L / EI = 0.003 and every section carries the moment (the reference stops at the
+# middle strip and answers no moment: no equilibrium).
+deviation interaction-unstrained-strip {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 3 0
+    fix 1 1 1 1
+    uniaxialMaterial Elastic 1 3e7
+    section FiberInt 1 -NStrip 3 0.2 0 0.2 0 0.2 { fiber -0.5 0 0.04 1; fiber 0.0 0 0.04 1; fiber 0.5 0 0.04 1 }
+    geomTransf LinearInt 1
+    element dispBeamColumnInt 1 1 2 2 1 1 0.5
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 0 0 600.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the tip moment"
+    checkClose [nodeDisp 2 3] [expr {600.0 * 3.0 / (3e7 * 0.04 * 0.5)}] 1e-10 "theta = M L / EI"
+    checkClose [expr {abs([lindex [eleResponse 1 section 1 force] 1])}] 600.0 1e-8 "the section moment"
+}
+
+# A strip held by horizontal steel pre-strained by 10 has no transverse equilibrium in [-1, 1]: the
+# solve stops, is reported and fails the state (the unit test holds the figures); without the
+# pre-strain it converges. The reference accepts the strip after 200 evaluations without a word.
+deviation interaction-strip-solve {
+    unitCase FiberSection2dIntStrips.BadInputStripWithoutTransverseEquilibriumFails
+}
+
+# The tangent of a cracked, softening section against central differences of its resultants, entry
+# by entry, the shear couplings included (the unit test).
+deviation interaction-section-tangent {
+    unitCase WallSection.TangentMatchesCentralDifferencesAtASofteningState
+}
+
+# A steel strip past yield keeps its tangent 6 when the initial tangent 60 is formed (the unit test).
+deviation interaction-initial-tangent-apart {
+    unitCase FiberSection2dIntCases.InitialTangentLeavesTheCurrentTangent
+}
+
 deviation interaction-beam-member-loads {
     model basic -ndm 2 -ndf 3
     node 1 0 0; node 2 3 0
