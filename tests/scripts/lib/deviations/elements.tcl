@@ -135,6 +135,18 @@ deviation elastic-force-beam-member-loads {
     checkClose [expr {abs([lindex $f 2])}] 10.0 1e-9 "Vz_I: half of wz L at each end"
 }
 
+# A negative mass per length is refused by the elastic beams, with its reason, and nothing is added.
+deviation negative-mass-density-refused {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 100 0
+    geomTransf Linear 1
+    set why [checkError {element ModElasticBeam2d 1 1 2 10 1000 50 4 4 2 1 -rho -1.0} "ModElasticBeam2d -rho -1"]
+    check {[string match "*negative mass density (rho) -1*" $why]} "its reason: $why"
+    set why [checkError {element elasticBeamColumn 2 1 2 10 1000 50 1 -mass -1.0} "elasticBeamColumn -mass -1"]
+    check {[string match "*WARNING invalid mass*" $why]} "its reason: $why"
+    checkEqual [getEleTags] "" "nothing added"
+}
+
 # The 3-D elastic force-based beam's tangent holds the P-Delta terms of its axial force: a cantilever
 # of L = 4 (EIz 2000, EIy 3000), unit tip masses, compressed by 100, has the lateral eigenvalues
 # 3 EI / L^3 - P / L = 68.75 and 115.625 (the reference's initial stiffness keeps 93.75 and 140.625).
