@@ -162,6 +162,8 @@ TEST(ElasticForceBeamColumn2dTest, BadInputMoreThanTwentySectionsUsesTheFirstTwe
         EXPECT_EQ(respond(*m.beam, {"integrationPoints"}).Size(), 20);
         const Vector q25 = respond(*m.beam, {"basicForce"});
         const Vector q20 = respond(*twenty->beam, {"basicForce"});
+        ASSERT_EQ(q25.Size(), 3);
+        ASSERT_EQ(q20.Size(), 3);
         for (int k = 0; k < 3; k++)
             EXPECT_EQ(q25(k), q20(k)) << k;
         EXPECT_NE(q25(1), 0.0);
