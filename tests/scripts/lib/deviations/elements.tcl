@@ -36,8 +36,37 @@ deviation truss-coincident-nodes {
     model basic -ndm 2 -ndf 2
     node 1 1.0 1.0; node 2 1.0 1.0
     uniaxialMaterial Elastic 1 100.0
-    checkError {element truss 1 1 2 1.0 1} "a bar of zero length"
+    section Uniaxial 1 1 P
+    foreach command {{element truss 1 1 2 1.0 1} {element trussSection 1 1 2 1} {element corotTruss 1 1 2 1.0 1}
+                     {element corotTrussSection 1 1 2 1}} {
+        set why [checkError $command "a bar of zero length: $command"]
+        check {[string match "*zero length*" $why]} "its reason: $why"
+    }
     checkEqual [getEleTags] "" "nothing added"
+}
+
+# A truss on nodes of differing dof counts, or of a dof count its dimension has no layout for, is
+# refused with the warning (the reference keeps a 2-dof bar without stiffness).
+deviation truss-dof-layout-refused {
+    model basic -ndm 1 -ndf 2
+    node 1 0; node 2 1
+    uniaxialMaterial Elastic 1 100.0
+    set why [checkError {element truss 1 1 2 1.0 1} "ndm 1, ndf 2"]
+    check {[string match "*cannot handle 2 dofs at nodes in 1 problem*" $why]} "its reason: $why"
+    wipe
+    model basic -ndm 2 -ndf 2
+    node 1 0 0
+    model basic -ndm 2 -ndf 3
+    node 2 2 0
+    uniaxialMaterial Elastic 1 100.0
+    set why [checkError {element truss 1 1 2 1.0 1} "differing dofs"]
+    check {[string match "*have differing dof at ends for truss 1*" $why]} "its reason: $why"
+    checkEqual [getEleTags] "" "nothing added"
+}
+
+# An unknown response id answers -1 for the material trusses (the unit test).
+deviation truss-unknown-response-id {
+    unitCase CorotTrussAlongX.LocalStiffnessStrainAndUnknownResponse
 }
 
 # The first regime of the one-directional triple pendulum starts at mu1 W: F = mu1 W + W u / (2 L1)

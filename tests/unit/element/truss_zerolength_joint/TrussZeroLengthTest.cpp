@@ -223,3 +223,25 @@ TEST(TrussSection, PrintShowsTheStateOfTheTrialDisplacements) {
     EXPECT_NEAR(N, 100.0 * 2.0 * 0.01, 1e-10);
     std::remove(path.c_str());
 }
+
+// Without mass per length: a zero mass matrix, no inertia load, no inertia force.
+TEST(Truss, WithoutMassNoInertia) {
+    Domain domain;
+    domain.addNode(new Node(1, 2, 0.0, 0.0));
+    domain.addNode(new Node(2, 2, 3.0, 4.0));
+    ElasticMaterial steel(1, 100.0);
+    Truss *bar = new Truss(1, 2, 1, 2, steel, 2.0);
+    ASSERT_TRUE(domain.addElement(bar));
+    const Matrix &m = bar->getMass();
+    for (int i = 0; i < 4; i++)
+        for (int j = 0; j < 4; j++)
+            EXPECT_EQ(m(i, j), 0.0);
+    Vector accel(2);
+    accel(0) = 9.81;
+    accel(1) = -3.0;
+    EXPECT_EQ(bar->addInertiaLoadToUnbalance(accel), 0);
+    domain.getNode(2)->setTrialAccel(accel);
+    const Vector &p = bar->getResistingForceIncInertia();
+    for (int i = 0; i < 4; i++)
+        EXPECT_EQ(p(i), 0.0) << i;
+}
