@@ -45,9 +45,10 @@ deviation truss-coincident-nodes {
     checkEqual [getEleTags] "" "nothing added"
 }
 
-# A truss on nodes of differing dof counts, or of a dof count its dimension has no layout for, is
-# refused with the warning (the reference keeps a 2-dof bar without stiffness).
-deviation truss-dof-layout-refused {
+# A truss on nodes of differing dof counts, or of a dof count its dimension has no layout for, and
+# the zero-length section and ND elements on nodes of 2 dofs are refused with the warning (the
+# reference keeps them without a set-up: a 2-dof bar without stiffness, springs on nothing).
+deviation dof-layout-refused {
     model basic -ndm 1 -ndf 2
     node 1 0; node 2 1
     uniaxialMaterial Elastic 1 100.0
@@ -55,12 +56,19 @@ deviation truss-dof-layout-refused {
     check {[string match "*cannot handle 2 dofs at nodes in 1 problem*" $why]} "its reason: $why"
     wipe
     model basic -ndm 2 -ndf 2
-    node 1 0 0
+    node 1 0 0; node 3 0 0
     model basic -ndm 2 -ndf 3
     node 2 2 0
     uniaxialMaterial Elastic 1 100.0
     set why [checkError {element truss 1 1 2 1.0 1} "differing dofs"]
     check {[string match "*have differing dof at ends for truss 1*" $why]} "its reason: $why"
+    section Elastic 1 100.0 2.0 1.0
+    set why [checkError {element zeroLengthSection 2 1 3 1} "zeroLengthSection on 2-dof nodes"]
+    check {[string match "*element only works for 3 (2d) or 6 (3d) dof per node*" $why]} "its reason: $why"
+    nDMaterial ElasticIsotropic 1 1000 0.25
+    nDMaterial PlaneStress 2 1
+    set why [checkError {element zeroLengthND 3 1 3 2} "zeroLengthND on 2-dof nodes"]
+    check {[string match "*element only works for 3 (2d) or 6 (3d) dof per node*" $why]} "its reason: $why"
     checkEqual [getEleTags] "" "nothing added"
 }
 
