@@ -716,7 +716,52 @@ deviation contact-parsers-no-banner {
         element SimpleContact3D 5 10 11 12 13 14 15 1 1e-6 1e-8
     }]
     foreach tag {1 2 3 4 5} { check {[llength [eleNodes $tag]] > 0} "3-D element $tag is in the model" }
+    wipe
+    model basic -ndm 2 -ndf 2
+    node 1 0.25 0; node 11 1 0; node 12 -1 0
+    append said [written {
+        element zeroLengthContactNTS2D 1 -sNdNum 1 -mNdNum 2 -Nodes 1 11 12 1000 500 20
+        element zeroLengthInterface2D 2 -sNdNum 1 -mNdNum 2 -dof 2 2 -Nodes 1 11 12 1000 500 20
+    }]
+    foreach tag {1 2} { check {[llength [eleNodes $tag]] > 0} "node-to-segment element $tag is in the model" }
     check {[string first "Contact" $said] < 0} "nothing written on making the elements: $said"
+}
+
+# Two coincident nodes in contact along y (direction 2): node 2 pressed by 10 moves 10 / Kn = 0.01
+# (the reference starts direction 2 open at the gap of 0: no stiffness, a singular first solve).
+deviation contact-3d-y-closed-at-zero {
+    model basic -ndm 3 -ndf 3
+    node 1 0 0 0; node 2 0 0 0
+    fix 1 1 1 1; fix 2 1 0 1
+    element zeroLengthContact3D 1 1 2 1000 500 0.4 0.0 2
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 0 10.0 0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "pressed along y"
+    checkClose [nodeDisp 2 2] 0.01 1e-12 "u = F / Kn"
+}
+
+# The damping force of the contact elements is a vector of their dofs, all 0 (the reference stores
+# the tangent matrix in it).
+deviation contact-damping-force-response {
+    model basic -ndm 2 -ndf 2
+    node 1 0.25 0; node 2 0.25 0; node 11 1 0; node 12 -1 0
+    element zeroLengthContact2D 1 1 2 1000 500 0.4 -normal 0 -1
+    element zeroLengthContactNTS2D 2 -sNdNum 1 -mNdNum 2 -Nodes 1 11 12 1000 500 20
+    checkNumbers [eleResponse 1 dampingForce] {0.0 0.0 0.0 0.0} "node-to-node"
+    checkNumbers [eleResponse 2 dampingForce] {0.0 0.0 0.0 0.0 0.0 0.0} "node-to-segment"
+    wipe
+    model basic -ndm 3 -ndf 3
+    node 1 0 0 0; node 2 0 0 0
+    element zeroLengthContact3D 1 1 2 1000 500 0.4 0.0 3
+    checkNumbers [eleResponse 1 dampingForce] {0.0 0.0 0.0 0.0 0.0 0.0} "in space"
+}
+
+# Two secondary nodes pressed 0.1 and 0.2 into one primary segment keep both normal forces (the unit
+# test holds the figures, 100 and 200).
+deviation nts-normal-forces-kept {
+    unitCase ZeroLengthContactNTS2DCases.PassesEndsAndNormalForces
 }
 
 # A penalty beam contact carries its normal force from the iteration that finds the penetration: a
