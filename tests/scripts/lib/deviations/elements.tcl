@@ -742,6 +742,19 @@ deviation contact-3d-y-closed-at-zero {
     checkClose [nodeDisp 2 2] 0.01 1e-12 "u = F / Kn"
 }
 
+# A radial contact about the axis through (1.75, 0): nodes at x = 2 and 1.5 lie at one radius, a gap
+# of 0 and no force, with or without a word after the origin (reported as passed over); the
+# reference takes the axis through (0, 0) for the command of 13 words: a gap of 0.5, a force of 500.
+deviation contact-3d-origin-read {
+    model basic -ndm 3 -ndf 3
+    node 1 2 0 0; node 2 1.5 0 0
+    element zeroLengthContact3D 1 1 2 1000 500 0.4 0.0 0 1.75 0
+    set said [written { element zeroLengthContact3D 2 1 2 1000 500 0.4 0.0 0 1.75 0 9 }]
+    checkNumbers [eleForce 1] {0.0 0.0 0.0 0.0 0.0 0.0} "12 words: about the axis at x 1.75"
+    checkNumbers [eleForce 2] {0.0 0.0 0.0 0.0 0.0 0.0} "13 words: the same axis"
+    check {[string match "*word 9 *skipped*" $said]} "the extra word is reported: $said"
+}
+
 # The damping force of the contact elements is a vector of their dofs, all 0 (the reference stores
 # the tangent matrix in it).
 deviation contact-damping-force-response {
