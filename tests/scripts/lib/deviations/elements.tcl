@@ -45,6 +45,24 @@ deviation truss-coincident-nodes {
     checkEqual [getEleTags] "" "nothing added"
 }
 
+# A largeDisp word that is no integer is refused by the joints (the reference reads it as 0).
+deviation joint-largedisp-word {
+    model basic -ndm 2 -ndf 3
+    node 1 0 -1; node 2 1 0; node 3 0 1; node 4 -1 0
+    uniaxialMaterial Elastic 5 1e4
+    foreach word {yes 1.0} {
+        set why [checkError "element Joint2D 1 1 2 3 4 100 5 $word" "Joint2D largeDisp $word"]
+        check {[string match "*WARNING invalid largeDisp*" $why]} "its reason: $why"
+    }
+    wipe
+    model basic -ndm 3 -ndf 6
+    node 1 -1 0 0; node 2 1 0 0; node 3 0 -1 0; node 4 0 1 0; node 5 0 0 -1; node 6 0 0 1
+    uniaxialMaterial Elastic 5 1e4
+    set why [checkError {element Joint3D 1 1 2 3 4 5 6 100 5 5 5 big} "Joint3D largeDisp big"]
+    check {[string match "*WARNING invalid largeDisp*" $why]} "its reason: $why"
+    checkEqual [getEleTags] "" "nothing added"
+}
+
 # A truss on nodes of differing dof counts, or of a dof count its dimension has no layout for, and
 # the zero-length section and ND elements on nodes of 2 dofs are refused with the warning (the
 # reference keeps them without a set-up: a 2-dof bar without stiffness, springs on nothing).
