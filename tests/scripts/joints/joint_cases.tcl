@@ -123,3 +123,25 @@ database File kept
 restore 1
 checkEqual [getEleTags] "1 " "the joint restored"
 checkClose [lindex [eleResponse 1 spring 5 stress] 0] 0.0 1e-15 "its panel spring came back"
+
+# --- beamColumnJoint: thirteen material tags and no factor, or two factors, build; one or three
+# factors give the usage; models of 2 dimensions and 6 dofs, or 3 and 3, are refused
+wipe
+model basic -ndm 2 -ndf 3
+node 1 0 -1; node 2 1 0; node 3 0 1; node 4 -1 0
+uniaxialMaterial Elastic 7 1e4
+set mats [lrepeat 13 7]
+element beamColumnJoint 1 1 2 3 4 {*}$mats
+element beamColumnJoint 2 1 2 3 4 {*}$mats 1.5 0.5
+foreach extra {{1.0} {1.0 1.0 1.0}} {
+    set why [checkError "element beamColumnJoint 3 1 2 3 4 $mats $extra" "factors: $extra"]
+    check {[string match "*WARNING insufficient arguments*ElementHeightFactor? ElementWidthFactor?*" $why]} "the usage: $why"
+}
+checkEqual [getEleTags] "1 2 " "the two good joints"
+foreach {ndm ndf} {2 6 3 3} {
+    wipe
+    model basic -ndm $ndm -ndf $ndf
+    uniaxialMaterial Elastic 7 1e4
+    set why [checkError "element beamColumnJoint 1 1 2 3 4 $mats" "ndm $ndm, ndf $ndf"]
+    check {[string match "*NDM = $ndm and NDF = $ndf*" $why]} "the model's dimensions: $why"
+}

@@ -63,6 +63,51 @@ deviation joint-largedisp-word {
     checkEqual [getEleTags] "" "nothing added"
 }
 
+# The beam-column joints have no mass: zero after an update, their tangent not (the unit test).
+deviation beam-column-joint-mass {
+    unitCase BeamColumnJointCases.PlaneAndSpaceForms
+}
+
+# A tubular joint saved after a step and restored: the same displacement under the same load (the
+# record holds the angles in degrees; converted twice the restored joint would turn its springs).
+deviation tubular-joint-record-degrees {
+    proc tubular {} {
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 0 1
+        fix 1 1 1 1
+        element ElasticTubularJoint 1 1 2 0.5 90 2e8 1.0 0.025 0
+    }
+    tubular
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 0.0 100.0 0.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    set v [nodeDisp 2 2]
+    database File tubular
+    save 1
+    wipe
+    tubular
+    database File tubular
+    restore 1
+    checkEqual [nodeDisp 2 2] $v "restored displacement"
+    # the restored pattern at the load factor 2 of the next step
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "a step after the restore"
+    checkClose [nodeDisp 2 2] [expr {2.0 * $v}] 1e-12 "the same stiffness: twice the load, twice the displacement"
+}
+
+# Routine types without a routine are refused at set-up (the unit test: 1, 3, 4, 5, 0, 6, 7, -1).
+deviation routine-placeholder-refused {
+    unitCase PlaneBar.BadInputPlaceholderAndUnknownRoutineTypesAreRefused
+}
+
+# A routine bar's inertia load enters its force with inertia (the unit test: 5 at each node).
+deviation routine-element-inertia-load {
+    unitCase PlaneBar.RoutineInertiaLoadInBothForces
+}
+
 # A truss on nodes of differing dof counts, or of a dof count its dimension has no layout for, and
 # the zero-length section and ND elements on nodes of 2 dofs are refused with the warning (the
 # reference keeps them without a set-up: a 2-dof bar without stiffness, springs on nothing).

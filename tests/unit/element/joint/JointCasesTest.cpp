@@ -8,11 +8,16 @@
 #include <string>
 
 #include "../../channel/ByteChannel.h"
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
+#include "domain/Information.h"
+#include "element/joint/BeamColumnJoint2d.h"
+#include "element/joint/BeamColumnJoint3d.h"
+#include "element/joint/ElasticTubularJoint.h"
 #include "element/joint/Joint2D.h"
 #include "element/joint/Joint3D.h"
 #include "element/joint/MP_Joint2D.h"
@@ -199,4 +204,130 @@ TEST(JointCases, SpringEntriesAlone) {
             EXPECT_EQ(K(i, j), want) << i << "," << j;
             EXPECT_EQ(K0(i, j), want) << i << "," << j;
         }
+}
+
+namespace {
+// The plane joint I (0,-0.3), J (0.25,0), K (0,0.3), L (-0.25,0), in the x-y plane of a space model
+// when `space`, and 13 elastic components of distinct stiffness.
+struct BeamJointNodes {
+    Domain domain;
+    ElasticMaterial *materials[13];
+    UniaxialMaterial *pointers[13];
+    // `scale` multiplies the stiffness of the bar slips at nodes 2 and 4 (components 4, 5, 10, 11)
+    explicit BeamJointNodes(bool space, double turn = 0.0, double scale = 1.0) {
+        const double xy[4][2] = {{0.0, -0.3}, {0.25, 0.0}, {0.0, 0.3}, {-0.25, 0.0}};
+        for (int i = 0; i < 4; i++) {
+            if (space) {
+                // turned about x by `turn`: the joint lies in the plane of x and (0, cos, sin)
+                domain.addNode(new Node(i + 1, 6, xy[i][0], xy[i][1] * std::cos(turn), xy[i][1] * std::sin(turn)));
+            } else {
+                domain.addNode(new Node(i + 1, 3, xy[i][0], xy[i][1]));
+            }
+        }
+        for (int i = 0; i < 13; i++) {
+            const bool slipAt2or4 = i == 3 || i == 4 || i == 9 || i == 10;
+            materials[i] = new ElasticMaterial(i + 1, 1e4 * (1.0 + 0.1 * i) * (slipAt2or4 ? scale : 1.0));
+            pointers[i] = materials[i];
+        }
+    }
+    ~BeamJointNodes() {
+        for (ElasticMaterial *m : materials)
+            delete m;
+    }
+};
+}  // namespace
+
+// Before any update the plane joint's tangent and force are zero; after one its mass stays zero (not
+// the tangent, README beam-column-joint-mass); an unknown response id answers -1. In space, with the
+// width along x and the height along y, the condensed stiffness in (ux, uy, rz) of each node is the
+// plane joint's; a second joint turned out of that plane keeps its own axes; drawSelf answers -1.
+TEST(BeamColumnJointCases, PlaneAndSpaceForms) {
+    BeamJointNodes plane(false);
+    BeamColumnJoint2d joint(1, 1, 2, 3, 4, plane.pointers);
+    EXPECT_EQ(joint.getTangentStiff().noRows(), 12);
+    for (int i = 0; i < 12; i++) {
+        EXPECT_EQ(joint.getResistingForce()(i), 0.0) << "before an update: force " << i;
+        for (int j = 0; j < 12; j++)
+            EXPECT_EQ(joint.getTangentStiff()(i, j), 0.0) << "before an update: " << i << "," << j;
+    }
+    auto *joined = new BeamColumnJoint2d(2, 1, 2, 3, 4, plane.pointers);
+    ASSERT_TRUE(plane.domain.addElement(joined));
+    const Matrix K2(joined->getTangentStiff());
+    EXPECT_GT(K2(0, 0), 0.0);
+    const Matrix &M = joined->getMass();
+    for (int i = 0; i < 12; i++)
+        for (int j = 0; j < 12; j++)
+            EXPECT_EQ(M(i, j), 0.0) << "mass " << i << "," << j;
+    Information info(0.0);
+    EXPECT_EQ(joined->getResponse(4, info), -1);
+
+    BeamJointNodes space(true);
+    auto *spatial = new BeamColumnJoint3d(1, 1, 2, 3, 4, space.pointers);
+    ASSERT_TRUE(space.domain.addElement(spatial));
+    const Matrix &K3 = spatial->getTangentStiff();
+    ASSERT_EQ(K3.noRows(), 24);
+    const int map[3] = {0, 1, 5};  // ux, uy, rz of each 6-dof node
+    for (int a = 0; a < 4; a++)
+        for (int i = 0; i < 3; i++)
+            for (int b = 0; b < 4; b++)
+                for (int j = 0; j < 3; j++)
+                    EXPECT_NEAR(K3(6 * a + map[i], 6 * b + map[j]), K2(3 * a + i, 3 * b + j),
+                                1e-9 * (1.0 + std::fabs(K2(3 * a + i, 3 * b + j))))
+                        << a << i << "," << b << j;
+    const Matrix kept(K3);
+    BeamJointNodes turned(true, 0.5);
+    auto *other = new BeamColumnJoint3d(2, 1, 2, 3, 4, turned.pointers);
+    ASSERT_TRUE(turned.domain.addElement(other));
+    const Matrix K3b(other->getTangentStiff());
+    EXPECT_GT(std::fabs(K3b(2, 2)), 1.0) << "the turned joint works out of the x-y plane";
+    const Matrix &again = spatial->getTangentStiff();
+    for (int i = 0; i < 24; i++)
+        for (int j = 0; j < 24; j++)
+            EXPECT_NEAR(again(i, j), kept(i, j), 1e-9 * (1.0 + std::fabs(kept(i, j)))) << "own axes " << i << "," << j;
+    EXPECT_EQ(spatial->getMass()(0, 0), 0.0);
+    // a height factor of 2 in space scales the bar slips at nodes 2 and 4 (components 4, 5, 10, 11):
+    // twice the deformation, twice the force, four times the tangent, the joint of factor 1 whose
+    // four components are four times as stiff
+    BeamJointNodes factor(true), stiffer(true, 0.0, 4.0);
+    auto *s2 = new BeamColumnJoint3d(3, 1, 2, 3, 4, factor.pointers, 2.0, 1.0);
+    auto *s4 = new BeamColumnJoint3d(3, 1, 2, 3, 4, stiffer.pointers, 1.0, 1.0);
+    ASSERT_TRUE(factor.domain.addElement(s2));
+    ASSERT_TRUE(stiffer.domain.addElement(s4));
+    const Matrix Kf(s2->getTangentStiff());
+    const Matrix &Kk = s4->getTangentStiff();
+    EXPECT_GT(std::fabs(Kf(6, 6) - kept(6, 6)), 1.0) << "the factor changes the joint";
+    for (int a = 0; a < 24; a++)
+        for (int b = 0; b < 24; b++)
+            EXPECT_NEAR(Kf(a, b), Kk(a, b), 1e-9 * (1.0 + std::fabs(Kk(a, b)))) << "height factor 2: " << a << "," << b;
+}
+
+// A tubular joint with a chord angle of 0 and a brace of 90 degrees: phi = (90 - 0) pi / 180, so the
+// spring along x (the chord) is practically rigid, k11 = 1 / f_t, and across it k22 = 1 / f_ax (f_ax
+// of tubular_joint.tcl). After setDomain its record holds the angles as given, in degrees (README
+// tubular-joint-record-degrees), so that the receiving joint's setDomain converts them once.
+TEST(ElasticTubularJointCases, AnglesAndSpringsThroughTheRecord) {
+    Domain domain;
+    domain.addNode(new Node(1, 3, 0.0, 0.0));
+    domain.addNode(new Node(2, 3, 0.0, 1.0));
+    auto *joint = new ElasticTubularJoint(7, 1, 2, 0.5, 90.0, 2.0e8, 1.0, 0.025, 0.0);
+    ASSERT_TRUE(domain.addElement(joint));
+    ByteChannel channel;
+    ASSERT_GE(joint->sendSelf(0, channel), 0);
+    ASSERT_EQ(channel.bytes.size(), 9u * 8u);
+    double data[9];
+    std::memcpy(data, channel.bytes.data(), sizeof data);
+    EXPECT_EQ(data[4], 90.0) << "brace angle in degrees";
+    EXPECT_EQ(data[8], 0.0) << "chord angle in degrees";
+    const Matrix &K = joint->getTangentStiff();
+    const double fax = 2.48245e-6;
+    EXPECT_NEAR(K(4, 4), 1.0 / fax, 1e-5 / fax) << "k22 = 1 / f_ax";
+    EXPECT_GT(K(3, 3), 1e15) << "k11 = 1 / f_t, rigid along the chord";
+    // a joint made from the record and set up in the same model has the same stiffness
+    ElasticTubularJoint copy;
+    channel.readPosition = 0;
+    FEM_ObjectBrokerAllClasses broker;
+    ASSERT_GE(copy.recvSelf(0, channel, broker), 0);
+    copy.setDomain(&domain);
+    const Matrix &Kc = copy.getTangentStiff();
+    EXPECT_NEAR(Kc(4, 4), 1.0 / fax, 1e-5 / fax) << "the received joint: k22 = 1 / f_ax again";
 }
