@@ -145,3 +145,21 @@ foreach {ndm ndf} {2 6 3 3} {
     set why [checkError "element beamColumnJoint 1 1 2 3 4 $mats" "ndm $ndm, ndf $ndf"]
     check {[string match "*NDM = $ndm and NDF = $ndf*" $why]} "the model's dimensions: $why"
 }
+
+# --- beamColumnJoint in space: "externalDisplacement" gives 24 values, "deformation" 4; joint nodes
+# of 3 dofs in a 6-dof model are refused
+wipe
+model basic -ndm 3 -ndf 6
+node 1 0 -1 0; node 2 1 0 0; node 3 0 1 0; node 4 -1 0 0
+uniaxialMaterial Elastic 7 1e4
+element beamColumnJoint 1 1 2 3 4 {*}$mats
+checkEqual [llength [eleResponse 1 externalDisplacement]] 24 "24 external displacements"
+checkEqual [llength [eleResponse 1 deformation]] 4 "4 joint deformations"
+wipe
+model basic -ndm 3 -ndf 3
+node 1 0 -1 0; node 2 1 0 0; node 3 0 1 0; node 4 -1 0 0
+model basic -ndm 3 -ndf 6
+uniaxialMaterial Elastic 7 1e4
+set why [checkError "element beamColumnJoint 1 1 2 3 4 $mats" "3-dof joint nodes"]
+check {[string match "*number of DOF associated with the node incorrect*" $why]} "its reason: $why"
+checkEqual [getEleTags] "" "nothing added"

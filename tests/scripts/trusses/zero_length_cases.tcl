@@ -142,3 +142,16 @@ checkEqual [staticStep] 0 "the turned ND element"
 set D11 [expr {1000.0 / (1.0 - 0.0625)}]
 set D12 [expr {0.25 * $D11}]
 checkClose [nodeDisp 2 2] [expr {$D11 / ($D11 * $D11 - $D12 * $D12)}] 1e-12 "u along local x"
+
+# --- CoupledZeroLength at zero strain with nothing committed: the force components are (s, s). A
+# law that stresses at zero strain and reports that strain: a Parallel of a pre-strained elastic law
+# (10 x 0.2 = 2 at the strain 0)
+wipe
+model basic -ndm 2 -ndf 2
+node 1 0 0; node 2 0 0
+uniaxialMaterial Elastic 8 10.0
+uniaxialMaterial InitStrainMaterial 9 8 0.2
+uniaxialMaterial Parallel 10 9
+element CoupledZeroLength 1 1 2 1 2 10
+checkClose [eleResponse 1 material strain] 0.0 0.0 "zero strain"
+checkNumbers [eleForce 1] {-2.0 -2.0 2.0 2.0} "(s, s) on node 2, the negatives on node 1"
