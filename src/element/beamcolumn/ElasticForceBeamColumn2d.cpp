@@ -75,8 +75,13 @@ ElasticForceBeamColumn2d::ElasticForceBeamColumn2d(int tag, int nodeI, int nodeJ
     if (numSections > maxBeamSections || numSections < 1) {
         errorStream << "Error: ElasticForceBeamColumn2d::ElasticForceBeamColumn2d: numSections " << numSections
                     << " exceeds max allowed, " << maxBeamSections << "\n";
-        numSections = numSections < 1 ? 0 : maxBeamSections;
-        valid = false;
+        // beyond the limit the first sections are used; none at all cannot be used
+        if (numSections < 1) {
+            numSections = 0;
+            valid = false;
+        } else {
+            numSections = maxBeamSections;
+        }
     }
     for (int i = 0; i < 20; i++)
         sections[i] = nullptr;
@@ -240,7 +245,7 @@ void ElasticForceBeamColumn2d::computeBasicForces(Vector &q) {
             const ID &code = sections[i]->getType();
             const int order = code.Size();
             double sp[maxBeamSectionOrder] = {};
-            addLoadSectionForces(sp, i, xi[i], L);
+            addLoadSectionForces(sp, i, xi[i], L, false);
             const Matrix &fs = sections[i]->getInitialFlexibility();
             for (int a = 0; a < order; a++) {
                 double e = 0.0;
@@ -261,7 +266,7 @@ void ElasticForceBeamColumn2d::computeBasicForces(Vector &q) {
     SmallMatrix::luSolve<3>(flexibilityLU, flexibilityPivots, &q(0));
 }
 
-void ElasticForceBeamColumn2d::addLoadSectionForces(double *s, int i, double xi, double L) {
+void ElasticForceBeamColumn2d::addLoadSectionForces(double *s, int i, double xi, double L, bool report) {
     const ID &code = sections[i]->getType();
     const int order = code.Size();
     const double x = xi * L;
@@ -299,7 +304,7 @@ void ElasticForceBeamColumn2d::addLoadSectionForces(double *s, int i, double xi,
                         s[j] += V2;
                 }
             }
-        } else {
+        } else if (report) {
             errorStream << "ElasticForceBeamColumn2d::addLoad -- load type unknown for element with tag: " << getTag()
                         << "\n";
         }
@@ -358,7 +363,7 @@ int ElasticForceBeamColumn2d::update() {
             s[k] = b[0] * q(0) + b[1] * q(1) + b[2] * q(2);
         }
         if (numEleLoads > 0)
-            addLoadSectionForces(s, i, xi[i], L);
+            addLoadSectionForces(s, i, xi[i], L, true);
         Vector &e = W.section[order];
         if (e.Size() != order)
             e = Vector(order);
@@ -547,8 +552,7 @@ int ElasticForceBeamColumn2d::getResponse(int responseID, Information &info) {
     }
     case 5: {
         computeBasicForces(W.q);
-        const double sum = W.q(1) + W.q(2);
-        return info.setDouble(std::fabs(sum) > 2.220446049250313e-16 ? L * W.q(1) / sum : 0.0);
+        return info.setDouble(inflectionPoint(L, W.q(1), W.q(2)));
     }
     case 7:
         computeBasicForces(W.q);

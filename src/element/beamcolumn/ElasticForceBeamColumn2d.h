@@ -80,7 +80,9 @@ class ElasticForceBeamColumn2d : public Element {
             formFlexibility();
     }
     void computeBasicForces(Vector &q);
-    void addLoadSectionForces(double *s, int i, double xi, double L);
+    // A load of another type adds nothing; it is reported where `report` is set (the update's
+    // pass over the sections, once per section and update).
+    void addLoadSectionForces(double *s, int i, double xi, double L, bool report);
     void computeLoadEndForces(double p0[3]);
     int sectionIndexNear(double x);
 

@@ -106,8 +106,11 @@ ElasticForceBeamColumn3d::ElasticForceBeamColumn3d(int tag, int nodeI, int nodeJ
     if (numSec < 1 || numSec > maxBeamSections || secPtrs == nullptr) {
         errorStream << "Error: ElasticForceBeamColumn3d::ElasticForceBeamColumn3d: numSections " << numSec
                     << " exceeds max allowed, " << maxBeamSections << "\n";
-        valid = false;
-        return;
+        if (numSec < 1 || secPtrs == nullptr) {
+            valid = false;
+            return;
+        }
+        numSec = maxBeamSections;  // the first sections are used
     }
     numSections = numSec;
     sections = new SectionForceDeformation *[numSections];
@@ -515,10 +518,8 @@ int ElasticForceBeamColumn3d::getResponse(int responseID, Information &info) {
     case 5: {
         Vector &r = W.response2;
         r.Zero();
-        if (std::fabs(q(1) + q(2)) > 2.220446049250313e-16)
-            r(0) = L * q(1) / (q(1) + q(2));
-        if (std::fabs(q(3) + q(4)) > 2.220446049250313e-16)
-            r(1) = L * q(3) / (q(3) + q(4));
+        r(0) = inflectionPoint(L, q(1), q(2));
+        r(1) = inflectionPoint(L, q(3), q(4));
         return info.setVector(r);
     }
     case 7:

@@ -1,6 +1,8 @@
 #ifndef ForceBeamEndResponses_h
 #define ForceBeamEndResponses_h
 
+#include <cmath>
+
 class Element;
 class Response;
 class TVL_Stream;
@@ -11,5 +13,16 @@ class TVL_Stream;
 // tags and returns the new response, or nullptr when `word` names none of these. ndm is 2 or 3.
 Response *forceBeamEndResponse(Element *element, int ndm, const char *word, TVL_Stream &output,
                                int basicForceId = 7);
+
+// Location L q1 / (q1 + q2) of the zero of the moment line (xi - 1) q1 + xi q2, or 0 where the
+// line has none: end moments that cancel up to the round-off of forming them (a member bent
+// uniformly) leave a sum of a few units in the last place, whose quotient is no location.
+inline double inflectionPoint(double L, double q1, double q2) {
+    const double sum = q1 + q2;
+    const double scale = std::fabs(q1) + std::fabs(q2);
+    if (std::fabs(sum) <= 2.220446049250313e-16 || std::fabs(sum) <= 64 * 2.220446049250313e-16 * scale)
+        return 0.0;
+    return L * q1 / sum;
+}
 
 #endif

@@ -4,15 +4,15 @@
 #include "core/StandardStream.h"
 
 namespace {
-// Writes the rule's points into exactly numSections entries (never past the caller's array). A
-// section count other than the rule's point count is reported; the extra sections get location 0
-// and weight 0, so that the weights never sum past those of the rule.
-void copyPoints(const Vector &values, int numSections, double *out, const char *what) {
+// Writes the rule's values into exactly numSections entries (never past the caller's array). A
+// section count other than the rule's point count is reported; the extra sections get the stand-in
+// value (location 0, weight 1), as every vector rule gives them.
+void copyPoints(const Vector &values, int numSections, double *out, const char *what, double extra) {
     const int n = values.Size();
     if (numSections != n)
         errorStream << what << " -- " << numSections << " sections for a rule of " << n << " points\n";
     for (int i = 0; i < numSections; i++)
-        out[i] = i < n ? values(i) : 0.0;
+        out[i] = i < n ? values(i) : extra;
 }
 }  // namespace
 
@@ -32,11 +32,11 @@ UserDefinedBeamIntegration::UserDefinedBeamIntegration() : BeamIntegration(7) {}
 UserDefinedBeamIntegration::~UserDefinedBeamIntegration() = default;
 
 void UserDefinedBeamIntegration::getLocations(int numSections, double, double *xi) {
-    copyPoints(pts, numSections, xi, "UserDefinedBeamIntegration::getLocations");
+    copyPoints(pts, numSections, xi, "UserDefinedBeamIntegration::getLocations", 0.0);
 }
 
 void UserDefinedBeamIntegration::getWeights(int numSections, double, double *wt) {
-    copyPoints(wts, numSections, wt, "UserDefinedBeamIntegration::getWeights");
+    copyPoints(wts, numSections, wt, "UserDefinedBeamIntegration::getWeights", 1.0);
 }
 
 BeamIntegration *UserDefinedBeamIntegration::getCopy() {

@@ -57,8 +57,12 @@ checkError {element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50 80 400 1} "too f
 checkError {element beamWithHinges 1 1 2 9 5.0 1 5.0 1000 10 50 80 400 100 1} "missing section I"
 checkError {element beamWithHinges 1 1 2 1 5.0 9 5.0 1000 10 50 80 400 100 1} "missing section J"
 checkError {element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50 80 400 100 7} "missing transformation"
-checkError {element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50 80 400 100 1 -iter 5} "-iter without its tolerance"
 checkEqual [getEleTags] {} "no element was added"
+# "-iter" short of its tolerance is passed over, as any word the command does not know (the lone
+# value with it), and the element is built
+element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50 80 400 100 1 -iter 5
+checkEqual [getEleTags] {1 } "-iter without its tolerance passed over"
+remove element 1
 
 # -constHinge is a plane-model option: in 3-D it is reported and passed over with its tag, and the
 # element is the one built without it (six sections)

@@ -38,6 +38,8 @@ foreach {element ndm ndf x2 damped} {
     {element corotTruss 1 1 2 1.0 1}                       2 2 1.0 1
     {element zeroLength 1 1 2 -mat 1 -dir 1}               1 1 0.0 0
     {element zeroLength 1 1 2 -mat 1 -dir 1 -doRayleigh 1} 1 1 0.0 1
+    {element zeroLength 1 1 2 -mat 1 -dir 1 -doRayleigh}   1 1 0.0 1
+    {element zeroLength 1 1 2 -mat 1 -dir 1 -doRayleigh 0} 1 1 0.0 0
     {element CoupledZeroLength 1 1 2 1 2 1}                2 2 0.0 0
     {element CoupledZeroLength 1 1 2 1 2 1 1}              2 2 0.0 1
     {element zeroLengthSection 1 1 2 2}                    2 3 0.0 1

@@ -63,3 +63,28 @@ foreach defo $defos want1 $parkAng1 want2 $parkAng2 {
 plane {element Joint2D 1 1 2 3 4 100 5 0 -damage 2}
 checkEqual [analyze 1] 0 "fresh copy: step solved"
 checkClose [lindex [eleResponse 1 damage] 4] 0.05 1e-9 "fresh copy: first index of Park-Ang 2"
+
+# --- 20 words with dmgC 0 and dmgL 1: the beam at L (to a tip at the left), the damage model on
+# spring L alone; L sees the history of J above, mirrored: the same Park-Ang 1 indices, the panel none
+wipe
+model basic -ndm 2 -ndf 3
+node 10 0 -3.3; node 1 0 -0.3; node 2 0.25 0; node 3 0 0.3; node 4 -0.25 0; node 20 -2.25 0
+fix 10 1 1 1
+geomTransf Linear 1
+element elasticBeamColumn 11 10 1 0.01 2e8 1e-4 1
+element elasticBeamColumn 12 4 20 0.01 2e8 1e-4 1
+uniaxialMaterial Steel01 5 1.0 100.0 0.1
+damageModel ParkAng 1 0.1 0.1 1.0
+element Joint2D 1 1 2 3 4 100 0 0 0 5 5 0 -damage 0 0 0 1 0
+timeSeries Path 1 -dt 1.0 -values {0 1 1.5 -0.5 -1.5 -1.5}
+pattern Plain 1 1 { load 20 0 0.5 0 }
+system UmfPack; numberer RCM; constraints Transformation
+test NormDispIncr 1e-12 30; algorithm Newton
+integrator LoadControl 1.0; analysis Static
+foreach defo $defos want $parkAng1 {
+    checkEqual [analyze 1] 0 "dmgC 0, dmgL 1: step solved"
+    set r [eleResponse 1 damage]
+    checkClose [expr {abs([lindex [eleResponse 1 deformation] 3])}] [expr {abs($defo)}] 1e-10 "spring L rotation"
+    checkClose [lindex $r 3] $want 1e-9 "spring L index"
+    foreach i {0 1 2 4} { checkClose [lindex $r $i] 0.0 1e-15 "dmgC 0, dmgL 1: no model at position $i" }
+}

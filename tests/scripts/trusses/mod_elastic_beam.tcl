@@ -167,3 +167,15 @@ foreach a $ref b $mod {
     checkClose $b $a 1e-12 "ground motion: equal to the elastic beam"
 }
 check {abs([lindex $mod 0]) > 1e-6} "ground motion moves the beam"
+
+# --- the one-line print (flag -1): tag, two zeros and the nodes by tabs, node 2 followed at once by
+# the closing text
+wipe
+model basic -ndm 2 -ndf 3
+node 1 0 0; node 2 100 0
+geomTransf Linear 1
+element ModElasticBeam2d 3 1 2 10 1000 50 4 4 2 1
+file delete -force line.out
+print line.out -ele -flag -1 3
+set f [open line.out]; set line [read $f]; close $f
+checkEqual $line "EL_BEAM\t3\t0\t0\t1\t20\t0.0000000\n" "the flag -1 line"

@@ -70,15 +70,20 @@ int TclModelBuilder_addBeamWithHinges3d(ClientData, Tcl_Interp *interp, int argc
             int ignored;
             if (i + 1 < argc && Tcl_GetInt(nullptr, argv[i + 1], &ignored) == TCL_OK)
                 i++;
-        } else if (strcmp(argv[i], "-iter") == 0) {
-            if (i + 2 >= argc || Tcl_GetInt(interp, argv[++i], &maxIters) != TCL_OK || maxIters < 1)
+        } else if (strcmp(argv[i], "-iter") == 0 && i + 2 < argc) {
+            if (Tcl_GetInt(interp, argv[++i], &maxIters) != TCL_OK || maxIters < 1)
                 return fail("WARNING invalid maxIters\n");
             if (Tcl_GetDouble(interp, argv[++i], &tol) != TCL_OK || tol <= 0.0)
                 return fail("WARNING invalid tolerance\n");
-        } else if (strcmp(argv[i], "-shear") == 0) {
-            // the shear length has no effect on the flexibility formulation
-            SkippedWords::warn(command, tag, argv[i], "has no effect on this element");
-            i++;
+        } else if (strcmp(argv[i], "-shear") == 0 && i + 1 < argc) {
+            // the shear length is read and checked; it has no effect on the flexibility formulation
+            double shearLength;
+            if (Tcl_GetDouble(interp, argv[++i], &shearLength) != TCL_OK)
+                return fail("WARNING invalid shearLength\n");
+            SkippedWords::warn(command, tag, argv[i - 1], "has no effect on this element");
+        } else if (strcmp(argv[i], "-iter") == 0) {
+            // short of its two values: passed over, as any word the command does not know
+            i = SkippedWords::warnOption(command, tag, argc, argv, i, "needs two values, maxIters and tolerance");
         } else {
             i = SkippedWords::warnOption(command, tag, argc, argv, i);
         }

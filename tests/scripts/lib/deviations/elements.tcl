@@ -36,8 +36,108 @@ deviation truss-coincident-nodes {
     model basic -ndm 2 -ndf 2
     node 1 1.0 1.0; node 2 1.0 1.0
     uniaxialMaterial Elastic 1 100.0
-    checkError {element truss 1 1 2 1.0 1} "a bar of zero length"
+    section Uniaxial 1 1 P
+    foreach command {{element truss 1 1 2 1.0 1} {element trussSection 1 1 2 1} {element corotTruss 1 1 2 1.0 1}
+                     {element corotTrussSection 1 1 2 1}} {
+        set why [checkError $command "a bar of zero length: $command"]
+        check {[string match "*zero length*" $why]} "its reason: $why"
+    }
     checkEqual [getEleTags] "" "nothing added"
+}
+
+# A largeDisp word that is no integer is refused by the joints (the reference reads it as 0).
+deviation joint-largedisp-word {
+    model basic -ndm 2 -ndf 3
+    node 1 0 -1; node 2 1 0; node 3 0 1; node 4 -1 0
+    uniaxialMaterial Elastic 5 1e4
+    foreach word {yes 1.0} {
+        set why [checkError "element Joint2D 1 1 2 3 4 100 5 $word" "Joint2D largeDisp $word"]
+        check {[string match "*WARNING invalid largeDisp*" $why]} "its reason: $why"
+    }
+    wipe
+    model basic -ndm 3 -ndf 6
+    node 1 -1 0 0; node 2 1 0 0; node 3 0 -1 0; node 4 0 1 0; node 5 0 0 -1; node 6 0 0 1
+    uniaxialMaterial Elastic 5 1e4
+    set why [checkError {element Joint3D 1 1 2 3 4 5 6 100 5 5 5 big} "Joint3D largeDisp big"]
+    check {[string match "*WARNING invalid largeDisp*" $why]} "its reason: $why"
+    checkEqual [getEleTags] "" "nothing added"
+}
+
+# The beam-column joints have no mass: zero after an update, their tangent not (the unit test).
+deviation beam-column-joint-mass {
+    unitCase BeamColumnJointCases.PlaneAndSpaceForms
+}
+
+# A tubular joint saved after a step and restored: the same displacement under the same load (the
+# record holds the angles in degrees; converted twice the restored joint would turn its springs).
+deviation tubular-joint-record-degrees {
+    proc tubular {} {
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 0 1
+        fix 1 1 1 1
+        element ElasticTubularJoint 1 1 2 0.5 90 2e8 1.0 0.025 0
+    }
+    tubular
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 0.0 100.0 0.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    set v [nodeDisp 2 2]
+    database File tubular
+    save 1
+    wipe
+    tubular
+    database File tubular
+    restore 1
+    checkEqual [nodeDisp 2 2] $v "restored displacement"
+    # the restored pattern at the load factor 2 of the next step
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "a step after the restore"
+    checkClose [nodeDisp 2 2] [expr {2.0 * $v}] 1e-12 "the same stiffness: twice the load, twice the displacement"
+}
+
+# Routine types without a routine are refused at set-up (the unit test: 1, 3, 4, 5, 0, 6, 7, -1).
+deviation routine-placeholder-refused {
+    unitCase PlaneBar.BadInputPlaceholderAndUnknownRoutineTypesAreRefused
+}
+
+# A routine bar's inertia load enters its force with inertia (the unit test: 5 at each node).
+deviation routine-element-inertia-load {
+    unitCase PlaneBar.RoutineInertiaLoadInBothForces
+}
+
+# A truss on nodes of differing dof counts, or of a dof count its dimension has no layout for, and
+# the zero-length section and ND elements on nodes of 2 dofs are refused with the warning (the
+# reference keeps them without a set-up: a 2-dof bar without stiffness, springs on nothing).
+deviation dof-layout-refused {
+    model basic -ndm 1 -ndf 2
+    node 1 0; node 2 1
+    uniaxialMaterial Elastic 1 100.0
+    set why [checkError {element truss 1 1 2 1.0 1} "ndm 1, ndf 2"]
+    check {[string match "*cannot handle 2 dofs at nodes in 1 problem*" $why]} "its reason: $why"
+    wipe
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 3 0 0
+    model basic -ndm 2 -ndf 3
+    node 2 2 0
+    uniaxialMaterial Elastic 1 100.0
+    set why [checkError {element truss 1 1 2 1.0 1} "differing dofs"]
+    check {[string match "*have differing dof at ends for truss 1*" $why]} "its reason: $why"
+    section Elastic 1 100.0 2.0 1.0
+    set why [checkError {element zeroLengthSection 2 1 3 1} "zeroLengthSection on 2-dof nodes"]
+    check {[string match "*element only works for 3 (2d) or 6 (3d) dof per node*" $why]} "its reason: $why"
+    nDMaterial ElasticIsotropic 1 1000 0.25
+    nDMaterial PlaneStress 2 1
+    set why [checkError {element zeroLengthND 3 1 3 2} "zeroLengthND on 2-dof nodes"]
+    check {[string match "*element only works for 3 (2d) or 6 (3d) dof per node*" $why]} "its reason: $why"
+    checkEqual [getEleTags] "" "nothing added"
+}
+
+# An unknown response id answers -1 for the material trusses (the unit test).
+deviation truss-unknown-response-id {
+    unitCase CorotTrussAlongX.LocalStiffnessStrainAndUnknownResponse
 }
 
 # The first regime of the one-directional triple pendulum starts at mu1 W: F = mu1 W + W u / (2 L1)
@@ -114,6 +214,90 @@ deviation elastic-force-beam-member-loads {
     set q [eleResponse 1 basicForce]
     checkClose [lindex $q 1] [expr {100.0 / 12.0}] 1e-9 "M_I"
     checkClose [lindex $q 2] [expr {-100.0 / 12.0}] 1e-9 "M_J"
+    # in space, wy = -1 and wz = -2: Mz = +- wy L^2 / 12, My = -+ wz L^2 / 12 (local force entries 5, 11, 4, 10)
+    wipe
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0; node 2 10 0 0
+    fix 1 1 1 1 1 1 1; fix 2 1 1 1 1 1 1
+    section Elastic 1 1000.0 1.0 1.0 1.0 400.0 1.0
+    geomTransf Linear 1 0 0 1
+    element elasticForceBeamColumn 1 1 2 1 Lobatto 1 3
+    timeSeries Linear 1
+    pattern Plain 1 1 { eleLoad -ele 1 -type -beamUniform -1.0 -2.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step in space"
+    set f [eleResponse 1 localForce]
+    checkClose [lindex $f 5] [expr {100.0 / 12.0}] 1e-9 "Mz_I"
+    checkClose [lindex $f 11] [expr {-100.0 / 12.0}] 1e-9 "Mz_J"
+    checkClose [expr {abs([lindex $f 4])}] [expr {200.0 / 12.0}] 1e-9 "My_I"
+    checkClose [expr {[lindex $f 4] + [lindex $f 10]}] 0.0 1e-9 "My_J = -My_I"
+    checkClose [expr {abs([lindex $f 2])}] 10.0 1e-9 "Vz_I: half of wz L at each end"
+}
+
+# A negative mass per length is refused by the elastic beams, with its reason, and nothing is added.
+deviation negative-mass-density-refused {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 100 0
+    geomTransf Linear 1
+    set why [checkError {element ModElasticBeam2d 1 1 2 10 1000 50 4 4 2 1 -rho -1.0} "ModElasticBeam2d -rho -1"]
+    check {[string match "*negative mass density (rho) -1*" $why]} "its reason: $why"
+    set why [checkError {element elasticBeamColumn 2 1 2 10 1000 50 1 -mass -1.0} "elasticBeamColumn -mass -1"]
+    check {[string match "*WARNING invalid mass*" $why]} "its reason: $why"
+    checkEqual [getEleTags] "" "nothing added"
+}
+
+# The 3-D elastic force-based beam's tangent holds the P-Delta terms of its axial force: a cantilever
+# of L = 4 (EIz 2000, EIy 3000), unit tip masses, compressed by 100, has the lateral eigenvalues
+# 3 EI / L^3 - P / L = 68.75 and 115.625 (the reference's initial stiffness keeps 93.75 and 140.625).
+deviation elastic-force-beam-3d-geometric-tangent {
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0; node 2 4 0 0
+    fix 1 1 1 1 1 1 1
+    mass 2 1.0 1.0 1.0 0 0 0
+    section Elastic 1 1000.0 10.0 2.0 3.0 400.0 5.0
+    geomTransf PDelta 1 0 0 1
+    element elasticForceBeamColumn 1 1 2 1 Lobatto 1 4
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 -100.0 0 0 0 0 0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the axial load"
+    set lambda [eigen -fullGenLapack 2]
+    checkClose [lindex $lambda 0] 68.75 1e-9 "bending about z"
+    checkClose [lindex $lambda 1] 115.625 1e-9 "bending about y"
+}
+
+# A cantilever of L = 4 under a tip moment of 7.3 is bent uniformly: its end moments cancel (up to
+# the round-off of the solve) and the inflection point answers 0.0, in the plane and in space. The
+# reference takes the round-off sum (-1.8e-15 here) for a sum and answers 1.6e16.
+deviation inflection-point-round-off {
+    foreach {ndm ndf rule} {2 3 3 2 3 5 3 6 3} {
+        wipe
+        model basic -ndm $ndm -ndf $ndf
+        if {$ndm == 2} {
+            node 1 0 0; node 2 4 0
+            fix 1 1 1 1
+            section Elastic 1 1000.0 10.0 2.0
+            geomTransf Linear 1
+            set moment {0 0 7.3}
+        } else {
+            node 1 0 0 0; node 2 4 0 0
+            fix 1 1 1 1 1 1 1
+            section Elastic 1 1000.0 10.0 2.0 3.0 400.0 5.0
+            geomTransf Linear 1 0 0 1
+            set moment {0 0 0 0 7.3 7.3}
+        }
+        element elasticForceBeamColumn 1 1 2 1 Lobatto 1 $rule
+        timeSeries Linear 1
+        pattern Plain 1 1 [list load 2 {*}$moment]
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+        integrator LoadControl 1.0; analysis Static
+        checkEqual [analyze 1] 0 "the tip moment"
+        foreach point [eleResponse 1 inflectionPoint] {
+            checkEqual $point 0.0 "ndm $ndm, Lobatto $rule: no inflection point"
+        }
+    }
 }
 
 # A plane beam-column between coincident nodes is refused when it is created (the reference builds
@@ -597,7 +781,65 @@ deviation contact-parsers-no-banner {
         element SimpleContact3D 5 10 11 12 13 14 15 1 1e-6 1e-8
     }]
     foreach tag {1 2 3 4 5} { check {[llength [eleNodes $tag]] > 0} "3-D element $tag is in the model" }
+    wipe
+    model basic -ndm 2 -ndf 2
+    node 1 0.25 0; node 11 1 0; node 12 -1 0
+    append said [written {
+        element zeroLengthContactNTS2D 1 -sNdNum 1 -mNdNum 2 -Nodes 1 11 12 1000 500 20
+        element zeroLengthInterface2D 2 -sNdNum 1 -mNdNum 2 -dof 2 2 -Nodes 1 11 12 1000 500 20
+    }]
+    foreach tag {1 2} { check {[llength [eleNodes $tag]] > 0} "node-to-segment element $tag is in the model" }
     check {[string first "Contact" $said] < 0} "nothing written on making the elements: $said"
+}
+
+# Two coincident nodes in contact along y (direction 2): node 2 pressed by 10 moves 10 / Kn = 0.01
+# (the reference starts direction 2 open at the gap of 0: no stiffness, a singular first solve).
+deviation contact-3d-y-closed-at-zero {
+    model basic -ndm 3 -ndf 3
+    node 1 0 0 0; node 2 0 0 0
+    fix 1 1 1 1; fix 2 1 0 1
+    element zeroLengthContact3D 1 1 2 1000 500 0.4 0.0 2
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 0 10.0 0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "pressed along y"
+    checkClose [nodeDisp 2 2] 0.01 1e-12 "u = F / Kn"
+}
+
+# A radial contact about the axis through (1.75, 0): nodes at x = 2 and 1.5 lie at one radius, a gap
+# of 0 and no force, with or without a word after the origin (reported as passed over); the
+# reference takes the axis through (0, 0) for the command of 13 words: a gap of 0.5, a force of 500.
+deviation contact-3d-origin-read {
+    model basic -ndm 3 -ndf 3
+    node 1 2 0 0; node 2 1.5 0 0
+    element zeroLengthContact3D 1 1 2 1000 500 0.4 0.0 0 1.75 0
+    set said [written { element zeroLengthContact3D 2 1 2 1000 500 0.4 0.0 0 1.75 0 9 }]
+    checkNumbers [eleForce 1] {0.0 0.0 0.0 0.0 0.0 0.0} "12 words: about the axis at x 1.75"
+    checkNumbers [eleForce 2] {0.0 0.0 0.0 0.0 0.0 0.0} "13 words: the same axis"
+    check {[string match "*word 9 *skipped*" $said]} "the extra word is reported: $said"
+}
+
+# The damping force of the contact elements is a vector of their dofs, all 0 (the reference stores
+# the tangent matrix in it).
+deviation contact-damping-force-response {
+    model basic -ndm 2 -ndf 2
+    node 1 0.25 0; node 2 0.25 0; node 11 1 0; node 12 -1 0
+    element zeroLengthContact2D 1 1 2 1000 500 0.4 -normal 0 -1
+    element zeroLengthContactNTS2D 2 -sNdNum 1 -mNdNum 2 -Nodes 1 11 12 1000 500 20
+    checkNumbers [eleResponse 1 dampingForce] {0.0 0.0 0.0 0.0} "node-to-node"
+    checkNumbers [eleResponse 2 dampingForce] {0.0 0.0 0.0 0.0 0.0 0.0} "node-to-segment"
+    wipe
+    model basic -ndm 3 -ndf 3
+    node 1 0 0 0; node 2 0 0 0
+    element zeroLengthContact3D 1 1 2 1000 500 0.4 0.0 3
+    checkNumbers [eleResponse 1 dampingForce] {0.0 0.0 0.0 0.0 0.0 0.0} "in space"
+}
+
+# Two secondary nodes pressed 0.1 and 0.2 into one primary segment keep both normal forces (the unit
+# test holds the figures, 100 and 200).
+deviation nts-normal-forces-kept {
+    unitCase ZeroLengthContactNTS2DCases.PassesEndsAndNormalForces
 }
 
 # A penalty beam contact carries its normal force from the iteration that finds the penetration: a
@@ -874,6 +1116,112 @@ deviation hinge-length-terms {
     }
 }
 
+# The derivative of a beam's deflection by a point of its LowOrder rule: a cantilever of L = 2
+# (sections EI 0.5 at the points 0 and 0.3, EI 2 at 0.6 and 1.0, the first weight given, 0.1) under
+# a tip load; the points are fractions of L, so the rate of the moved point's location is 1 and the
+# sensitivity equals the central difference of two runs. The reference's 1/L gives half of it.
+deviation low-order-point-derivatives {
+    proc lowOrderCantilever {x sensitivity} {
+        wipe
+        catch wipeReliability
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 2.0 0
+        fix 1 1 1 1
+        section Elastic 1 1000.0 1.0 0.5
+        section Elastic 2 1000.0 1.0 2.0
+        geomTransf Linear 1
+        element forceBeamColumn 1 1 2 1 LowOrder 4 1 1 2 2 0.0 $x 0.6 1.0 0.1
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 2 0.0 1.0 0.0 }
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+        integrator LoadControl 1.0; analysis Static
+        if {$sensitivity} {
+            parameter 1 element 1 integration xf 1
+            reliability
+            sensitivityIntegrator -static
+            sensitivityAlgorithm -computeAtEachStep
+        }
+        checkEqual [analyze 1] 0 "the step at xf 1 = $x"
+        return [expr {$sensitivity ? [sensNodeDisp 2 2 1] : [nodeDisp 2 2]}]
+    }
+    set h 1e-6
+    set fd [expr {([lowOrderCantilever [expr {0.3 + $h}] 0] - [lowOrderCantilever [expr {0.3 - $h}] 0]) / (2.0 * $h)}]
+    # the deflection is a polynomial of low degree in the point: the difference errs by rounding, 1e-10 of it
+    checkClose [expr {[lowOrderCantilever 0.3 1] / $fd}] 1.0 1e-8 "dv/dxf against the difference"
+}
+
+# The derivative of a beam's deflection by a DistHinge length: a cantilever of L = 4 (hinges of
+# EI 0.5 with three Lobatto points over lpI = 0.4 and lpJ = 0.5, interior EI 2) under a tip load;
+# the interior Gauss pair moves with lpI, and the sensitivity to lpI equals the central difference
+# (0.01944 by hand, sum of L w (L (1 - x))^2 / EI over the sections). With the interior's rates left
+# at 0 it would be 0.02592.
+deviation dist-hinge-derivative-terms {
+    proc distHingeCantilever {lp sensitivity} {
+        wipe
+        catch wipeReliability
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 4.0 0
+        fix 1 1 1 1
+        section Elastic 1 1000.0 1.0 0.5
+        section Elastic 2 1000.0 1.0 2.0
+        geomTransf Linear 1
+        element forceBeamColumn 1 1 2 1 DistHinge Lobatto 3 1 $lp 1 0.5 2
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 2 0.0 1.0 0.0 }
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+        integrator LoadControl 1.0; analysis Static
+        if {$sensitivity} {
+            parameter 1 element 1 integration lpI
+            reliability
+            sensitivityIntegrator -static
+            sensitivityAlgorithm -computeAtEachStep
+        }
+        checkEqual [analyze 1] 0 "the step at lpI = $lp"
+        return [expr {$sensitivity ? [sensNodeDisp 2 2 1] : [nodeDisp 2 2]}]
+    }
+    set h 1e-6
+    set fd [expr {([distHingeCantilever [expr {0.4 + $h}] 0] - [distHingeCantilever [expr {0.4 - $h}] 0]) / (2.0 * $h)}]
+    set said [written {set dv [distHingeCantilever 0.4 1]}]
+    checkClose [expr {$dv / $fd}] 1.0 1e-8 "dv/dlpI against the difference"
+    check {[string first "not yet finished" $said] < 0} "no unfinished-derivative message: $said"
+}
+
+# A cantilever carrying each of DistHinge, RegularizedHinge and Trapezoidal is saved after one step
+# and restored into an empty model: every section comes back at its location with its weight, and
+# the tip deflection is the saved one. The reference's records and broker cannot make these rules.
+deviation hinge-rule-records {
+    foreach rule {{DistHinge Lobatto 3 1 0.4 1 0.5 2} {RegularizedHinge Lobatto 4 1 0.4 0.1 1 0.5 0.1 2}
+                  {Trapezoidal 1 4}} {
+        set name [lindex $rule 0]
+        wipe
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 4.0 0
+        fix 1 1 1 1
+        section Elastic 1 1000.0 1.0 0.5
+        section Elastic 2 1000.0 1.0 2.0
+        geomTransf Linear 1
+        element forceBeamColumn 1 1 2 1 {*}$rule
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 2 0.0 1.0 0.0 }
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+        integrator LoadControl 1.0; analysis Static
+        checkEqual [analyze 1] 0 "$name: the step"
+        set where [eleResponse 1 integrationPoints]
+        set weights [eleResponse 1 integrationWeights]
+        set n [llength $where]
+        set v [nodeDisp 2 2]
+        database File $name
+        save 1
+        wipe
+        model basic -ndm 2 -ndf 3
+        database File $name
+        checkEqual [catch {restore 1} why] 0 "$name: the restore ($why)"
+        checkEqual [eleResponse 1 integrationPoints] $where "$name: the $n locations"
+        checkEqual [eleResponse 1 integrationWeights] $weights "$name: the weights"
+        checkEqual [nodeDisp 2 2] $v "$name: the tip deflection"
+    }
+}
+
 # A node-coordinate parameter update keeps the elements' unstrained reference: a bar (E A 100) from
 # (0, 0) to (2, 0) under P = 10 (u = 0.2), its end moved to x = 3 by the update, then `reset`: the
 # next step gives u = P L' / (E A) = 0.3. A zero-length spring (k 100) between coincident nodes,
@@ -990,6 +1338,45 @@ deviation inverted-element-refused {
 # = 18 each, end moments 10 x 9 / 12 + 6 x 3 / 8 = 9.75 and -9.75, axial reactions -(2 x 3 + 4) / 2
 # = -5 each; the moments about node 1 balance, 9.75 - 9.75 + 18 x 3 - 30 x 1.5 - 6 x 1.5 = 0. The
 # reference adds the end shares with the load's sign, so the supports push with it: -18 and -18.
+# A wall cantilever of three elastic one-fiber strips at -0.5, 0 and 0.5 (A 0.04, E 3e7: EI = 6e5)
+# under a tip moment of 600: no shear, no axial force, so the middle strip carries no strain; the
+# tip turns by M L / EI = 0.003 and every section carries the moment (the reference stops at the
+# middle strip and answers no moment: no equilibrium).
+deviation interaction-unstrained-strip {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 3 0
+    fix 1 1 1 1
+    uniaxialMaterial Elastic 1 3e7
+    section FiberInt 1 -NStrip 3 0.2 0 0.2 0 0.2 { fiber -0.5 0 0.04 1; fiber 0.0 0 0.04 1; fiber 0.5 0 0.04 1 }
+    geomTransf LinearInt 1
+    element dispBeamColumnInt 1 1 2 2 1 1 0.5
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 0 0 600.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the tip moment"
+    checkClose [nodeDisp 2 3] [expr {600.0 * 3.0 / (3e7 * 0.04 * 0.5)}] 1e-10 "theta = M L / EI"
+    checkClose [expr {abs([lindex [eleResponse 1 section 1 force] 1])}] 600.0 1e-8 "the section moment"
+}
+
+# A strip held by horizontal steel pre-strained by 10 has no transverse equilibrium in [-1, 1]: the
+# solve stops, is reported and fails the state (the unit test holds the figures); without the
+# pre-strain it converges. The reference accepts the strip after 200 evaluations without a word.
+deviation interaction-strip-solve {
+    unitCase FiberSection2dIntStrips.BadInputStripWithoutTransverseEquilibriumFails
+}
+
+# The tangent of a cracked, softening section against central differences of its resultants, entry
+# by entry, the shear couplings included (the unit test).
+deviation interaction-section-tangent {
+    unitCase WallSection.TangentMatchesCentralDifferencesAtASofteningState
+}
+
+# A steel strip past yield keeps its tangent 6 when the initial tangent 60 is formed (the unit test).
+deviation interaction-initial-tangent-apart {
+    unitCase FiberSection2dIntCases.InitialTangentLeavesTheCurrentTangent
+}
+
 deviation interaction-beam-member-loads {
     model basic -ndm 2 -ndf 3
     node 1 0 0; node 2 3 0

@@ -102,6 +102,52 @@ TEST_F(Wall, BadInputSectionOrTransformationOfAnotherKindIsRefused) {
     EXPECT_TRUE(c.isValid());
 }
 
+// Without mass (rho 0): the mass matrix is zero, an inertia load adds nothing, and the force with
+// inertia adds damping forces only for a stiffness-proportional factor. The result matrix is one for
+// every element: a tangent taken from one element is the matrix the next getMass of another fills.
+TEST_F(Wall, WithoutMassOnlyStiffnessDampingAndOneResultMatrix) {
+    SectionForceDeformation *secs[2] = {section, section};
+    LinearCrdTransf2dInt transf(1, Vector(2), Vector(2));
+    auto *beam = new DispBeamColumn2dInt(1, 1, 2, 2, secs, transf, 0.5);
+    ASSERT_TRUE(domain.addElement(beam));
+    auto *other = new DispBeamColumn2dInt(2, 1, 2, 2, secs, transf, 0.5);
+    ASSERT_TRUE(domain.addElement(other));
+    Node *tip = domain.getNode(2);
+    Vector u(3), v(3);
+    u(0) = 1e-5;
+    v(0) = 2.0;
+    tip->setTrialDisp(u);
+    tip->setTrialVel(v);
+    tip->setTrialAccel(v);
+    beam->update();
+    const Matrix &M = beam->getMass();
+    for (int i = 0; i < 6; i++)
+        for (int j = 0; j < 6; j++)
+            EXPECT_EQ(M(i, j), 0.0);
+    const Vector P(beam->getResistingForce());
+    Vector accel(3);
+    accel(0) = 9.81;
+    EXPECT_EQ(beam->addInertiaLoadToUnbalance(accel), 0);
+    const Vector afterInertia(beam->getResistingForce());
+    beam->setRayleighDampingFactors(0.3, 0.0, 0.0, 0.0);
+    const Vector massDamped(beam->getResistingForceIncInertia());
+    for (int i = 0; i < 6; i++) {
+        EXPECT_EQ(afterInertia(i), P(i)) << i;
+        EXPECT_EQ(massDamped(i), P(i)) << i;
+    }
+    beam->setRayleighDampingFactors(0.0, 0.01, 0.0, 0.0);
+    const Vector stiffDamped(beam->getResistingForceIncInertia());
+    EXPECT_NE(stiffDamped(3), P(3));
+    // the axial spring EA/L of the uncracked section: betaK (EA/L) v at end J
+    const Matrix K(beam->getTangentStiff());
+    EXPECT_NEAR(stiffDamped(3) - P(3), 0.01 * K(3, 3) * 2.0, 1e-9 * std::fabs(K(3, 3)));
+    const Matrix &shared = beam->getTangentStiff();
+    EXPECT_NE(shared(3, 3), 0.0);
+    const Matrix &mass = other->getMass();
+    EXPECT_EQ(&shared, &mass);
+    EXPECT_EQ(shared(3, 3), 0.0);
+}
+
 namespace {
 // The wall of the interaction-beam benchmark: 20 strips of a concrete and a steel fiber, two horizontal
 // steel fibers, five sections on a 3 m cantilever.

@@ -56,14 +56,14 @@ TEST(BeamIntegration, UserDefinedAndMidDistanceRules) {
 }
 
 TEST(BeamIntegration, BadInputSectionCountOtherThanThePointCount) {
-    // more sections than points: the rule writes exactly the caller's entries, the extra ones with
-    // weight 0 (never past the caller's array, never a total weight above 1)
+    // more sections than points: the rule writes exactly the caller's entries (never past the
+    // caller's array), the extra ones at location 0 with weight 1
     UserDefinedBeamIntegration user(2, vec({0.2, 0.8}), vec({0.5, 0.5}));
     double x[4] = {9, 9, 9, 9}, w[4] = {9, 9, 9, 9};
     user.getLocations(3, 1.0, x);
     user.getWeights(3, 1.0, w);
     EXPECT_DOUBLE_EQ(x[2], 0.0);
-    EXPECT_DOUBLE_EQ(w[2], 0.0);
+    EXPECT_DOUBLE_EQ(w[2], 1.0);
     EXPECT_DOUBLE_EQ(x[3], 9.0);
     // fewer sections than points: nothing written beyond them
     double y[2] = {9, 9};

@@ -7,7 +7,10 @@
 #include "domain/Domain.h"
 #include "domain/Node.h"
 #include "element/routine/fElement.h"
+#include "element/routine/ElementRoutineBlock.h"
 #include "element/routine/fElmt02.h"
+
+#include <string>
 
 namespace {
 struct PlaneBar : ::testing::Test {
@@ -30,7 +33,7 @@ struct Routine : fElement {
 // A placeholder routine (no routine of that number linked) or an unknown type is refused at set-up
 // instead of running with zero stiffness.
 TEST_F(PlaneBar, BadInputPlaceholderAndUnknownRoutineTypesAreRefused) {
-    for (int type : {1, 3, 4, 5, 0, 6, -1}) {
+    for (int type : {1, 3, 4, 5, 0, 6, 7, -1}) {
         Routine element(1, type);
         EXPECT_EQ(element.checkSetDomain(&domain), -1) << "type " << type;
     }
@@ -76,4 +79,106 @@ TEST_F(PlaneBar, BadInputElementWithoutDomainPrintsAndAnswersSafely) {
     bar.Print(s, 0);
     EXPECT_EQ(bar.getTangentStiff().noRows(), 1);
     EXPECT_EQ(bar.getResistingForce().Size(), 1);
+}
+
+namespace {
+// elmt02 over nodes 1 and 2 whose area the test can change between calls.
+struct Bar : fElmt02 {
+    Bar(int tag, double rho = 0.0) : fElmt02(tag, 1, 2, 2.0, 10.0, rho) {}
+    void setArea(double A) { data[0] = A; }
+};
+}  // namespace
+
+// Two bars of one nst hand out one stiffness object: the second call overwrites the first result.
+// elmt02's tangent is that of the undeformed bar whatever the displacement; getInitialStiff keeps the
+// tangent of its first call (an area changed after it changes the tangent only); no damping matrix.
+TEST_F(PlaneBar, RoutineResultsSharedInitialStiffnessKept) {
+    Bar *a = new Bar(1), *b = new Bar(2);
+    ASSERT_TRUE(domain.addElement(a));
+    ASSERT_TRUE(domain.addElement(b));
+    const Matrix &Ka = a->getTangentStiff();
+    const Matrix K0(Ka);
+    b->setArea(4.0);
+    const Matrix &Kb = b->getTangentStiff();
+    EXPECT_EQ(&Ka, &Kb);
+    EXPECT_NEAR(Ka(0, 0), 2.0 * K0(0, 0), 1e-12) << "overwritten by the second bar's";
+    Vector u(2);
+    u(0) = 1.5;
+    u(1) = -2.0;
+    domain.getNode(2)->setTrialDisp(u);
+    a->update();
+    const Matrix &Kd = a->getTangentStiff();
+    for (int i = 0; i < 4; i++)
+        for (int j = 0; j < 4; j++)
+            EXPECT_NEAR(Kd(i, j), K0(i, j), 1e-12) << "deformed: " << i << "," << j;
+    const Matrix Ki(a->getInitialStiff());
+    a->setArea(6.0);
+    EXPECT_NEAR(a->getTangentStiff()(0, 0), 3.0 * K0(0, 0), 1e-12);
+    const Matrix &Ki2 = a->getInitialStiff();
+    for (int i = 0; i < 4; i++)
+        for (int j = 0; j < 4; j++)
+            EXPECT_EQ(Ki2(i, j), Ki(i, j)) << "initial stiffness of the first call " << i << "," << j;
+    const Matrix &C = a->getDampMatrix();
+    for (int i = 0; i < 4; i++)
+        for (int j = 0; j < 4; j++)
+            EXPECT_EQ(C(i, j), 0.0);
+}
+
+// The routine sees the updates since the last commit (3.0 after three), a commit or a revert sets
+// the count back to 0; a bar without history gets the history positions (1, 1, 1).
+TEST_F(PlaneBar, RoutineBlockUpdateCountAndHistoryPositions) {
+    Bar *bar = new Bar(1);
+    ASSERT_TRUE(domain.addElement(bar));
+    bar->commitState();
+    for (int i = 0; i < 3; i++)
+        bar->update();
+    bar->getTangentStiff();
+    EXPECT_EQ(elementRoutineBlock.updateCount, 3.0);
+    EXPECT_EQ(elementRoutineBlock.historyPositions[0], 1);
+    EXPECT_EQ(elementRoutineBlock.historyPositions[1], 1);
+    EXPECT_EQ(elementRoutineBlock.historyPositions[2], 1);
+    bar->commitState();
+    bar->getTangentStiff();
+    EXPECT_EQ(elementRoutineBlock.updateCount, 0.0);
+    bar->update();
+    bar->revertToLastCommit();
+    bar->getTangentStiff();
+    EXPECT_EQ(elementRoutineBlock.updateCount, 0.0);
+}
+
+// The inertia load of a ground acceleration enters the force with inertia as it enters the resisting
+// force (README routine-element-inertia-load): a bar of rho 0.5 at rest under a ground acceleration of
+// 2 along x has the load -m a at each node, m = rho A L / 2 = 2.5, in both.
+TEST_F(PlaneBar, RoutineInertiaLoadInBothForces) {
+    Bar *bar = new Bar(1, 0.5);
+    ASSERT_TRUE(domain.addElement(bar));
+    // the ground motion's influence: x of each node follows the first excitation
+    for (int tag : {1, 2}) {
+        Node *n = domain.getNode(tag);
+        n->setNumColR(1);
+        n->setR(0, 0, 1.0);
+    }
+    Vector accel(1);
+    accel(0) = 2.0;
+    EXPECT_EQ(bar->addInertiaLoadToUnbalance(accel), 0);
+    const Vector P(bar->getResistingForce());
+    const Vector &Pi = bar->getResistingForceIncInertia();
+    EXPECT_NEAR(P(0), 2.5 * 2.0, 1e-12);
+    EXPECT_NEAR(P(2), 2.5 * 2.0, 1e-12);
+    for (int i = 0; i < 4; i++)
+        EXPECT_NEAR(Pi(i), P(i), 1e-12) << i;
+}
+
+// Print with the in unit -1 echoes the routine's report lines to standard output besides the error
+// stream.
+TEST_F(PlaneBar, RoutinePrintEchoesToStandardOutput) {
+    Bar *bar = new Bar(1);
+    ASSERT_TRUE(domain.addElement(bar));
+    testing::internal::CaptureStdout();
+    ErrorStreamCapture capture;
+    bar->Print(errorStream, 0);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("strain"), std::string::npos) << out;
+    EXPECT_NE(out.find("Area"), std::string::npos) << out;
+    EXPECT_NE(capture.text().find("strain"), std::string::npos) << capture.text();
 }

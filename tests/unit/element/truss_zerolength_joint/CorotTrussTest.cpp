@@ -6,6 +6,7 @@
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
+#include "domain/Information.h"
 #include "domain/Node.h"
 #include "element/truss_zerolength_joint/CorotTruss.h"
 #include "element/truss_zerolength_joint/CorotTrussSection.h"
@@ -168,4 +169,37 @@ TEST_F(SpaceBar, SectionTrussEqualsMaterialTrussAndStateDoesNotAllocate) {
         bar->getResistingForceIncInertia();
     }
     EXPECT_EQ(allocationCount(), before);
+}
+
+// Along x (R the identity), stretched by du with an axial force q: the local tangent in the global
+// axes has A E / Lo on the axial entry and q / Ln on the two transverse ones; twice its length gives a
+// strain of 1; an id outside 1 to 3 answers -1 (no such response) and leaves the information as it
+// was, for the material and the section forms alike.
+TEST(CorotTrussAlongX, LocalStiffnessStrainAndUnknownResponse) {
+    Domain domain;
+    domain.addNode(new Node(1, 3, 0.0, 0.0, 0.0));
+    domain.addNode(new Node(2, 3, 2.0, 0.0, 0.0));
+    ElasticMaterial steel(1, 100.0);
+    CorotTruss *bar = new CorotTruss(1, 3, 1, 2, steel, 0.5);
+    ASSERT_TRUE(domain.addElement(bar));
+    const double u[3] = {0.4, 0.0, 0.0};
+    displace(domain, *bar, u, 3);
+    const double Lo = 2.0, Ln = 2.4, q = 100.0 * 0.5 * (Ln - Lo) / Lo;
+    const Matrix &K = bar->getTangentStiff();
+    EXPECT_NEAR(K(3, 3), 100.0 * 0.5 / Lo, 1e-12);
+    EXPECT_NEAR(K(4, 4), q / Ln, 1e-12);
+    EXPECT_NEAR(K(5, 5), q / Ln, 1e-12);
+    EXPECT_NEAR(K(3, 4), 0.0, 1e-15);
+    const double twice[3] = {2.0, 0.0, 0.0};
+    displace(domain, *bar, twice, 3);
+    Information defo(0.0);
+    EXPECT_EQ(bar->getResponse(3, defo), 0);
+    EXPECT_NEAR(defo.getDouble() / Lo, 1.0, 1e-15);  // the strain (Ln - Lo) / Lo
+    Information info(7.5);
+    EXPECT_EQ(bar->getResponse(4, info), -1);
+    EXPECT_EQ(info.getDouble(), 7.5);
+    Truss *plain = new Truss(2, 3, 1, 2, steel, 0.5);
+    ASSERT_TRUE(domain.addElement(plain));
+    EXPECT_EQ(plain->getResponse(4, info), -1);
+    EXPECT_EQ(info.getDouble(), 7.5);
 }

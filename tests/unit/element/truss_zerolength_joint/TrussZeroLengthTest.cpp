@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include "../../channel/ByteChannel.h"
 
 #include "../../core/AllocationCounter.h"
 #include "core/FileStream.h"
@@ -12,6 +15,7 @@
 #include "core/Vector.h"
 #include "domain/Domain.h"
 #include "domain/Node.h"
+#include "domain/Parameter.h"
 #include "element/truss_zerolength_joint/Truss.h"
 #include "element/truss_zerolength_joint/TrussSection.h"
 #include "element/truss_zerolength_joint/ZeroLength.h"
@@ -222,4 +226,96 @@ TEST(TrussSection, PrintShowsTheStateOfTheTrialDisplacements) {
     EXPECT_NEAR(strain, 0.01, 1e-12);
     EXPECT_NEAR(N, 100.0 * 2.0 * 0.01, 1e-10);
     std::remove(path.c_str());
+}
+
+// Without mass per length: a zero mass matrix, no inertia load, no inertia force.
+TEST(Truss, WithoutMassNoInertia) {
+    Domain domain;
+    domain.addNode(new Node(1, 2, 0.0, 0.0));
+    domain.addNode(new Node(2, 2, 3.0, 4.0));
+    ElasticMaterial steel(1, 100.0);
+    Truss *bar = new Truss(1, 2, 1, 2, steel, 2.0);
+    ASSERT_TRUE(domain.addElement(bar));
+    const Matrix &m = bar->getMass();
+    for (int i = 0; i < 4; i++)
+        for (int j = 0; j < 4; j++)
+            EXPECT_EQ(m(i, j), 0.0);
+    Vector accel(2);
+    accel(0) = 9.81;
+    accel(1) = -3.0;
+    EXPECT_EQ(bar->addInertiaLoadToUnbalance(accel), 0);
+    domain.getNode(2)->setTrialAccel(accel);
+    const Vector &p = bar->getResistingForceIncInertia();
+    for (int i = 0; i < 4; i++)
+        EXPECT_EQ(p(i), 0.0) << i;
+}
+
+namespace {
+// An elastic law that notes the words of every parameter request it is offered (its copies too).
+class NotingElastic : public ElasticMaterial {
+  public:
+    static std::vector<std::string> &offers() {
+        static std::vector<std::string> o;
+        return o;
+    }
+    NotingElastic(int tag, double E) : ElasticMaterial(tag, E) {}
+    UniaxialMaterial *getCopy() override { return new NotingElastic(getTag(), 10.0); }
+    int setParameter(const char **argv, int argc, Parameter &) override {
+        std::string words = std::to_string(getTag()) + ":";
+        for (int i = 0; i < argc; i++)
+            words += std::string(" ") + argv[i];
+        offers().push_back(words);
+        return -1;
+    }
+};
+
+// A channel that keeps every ID it is given.
+class IDLog : public ByteChannel {
+  public:
+    std::vector<std::vector<int>> ids;
+    int sendID(int dbTag, int commitTag, const ID &id, ChannelAddress *a = nullptr) override {
+        std::vector<int> v;
+        for (int i = 0; i < id.Size(); i++)
+            v.push_back(id(i));
+        ids.push_back(v);
+        return ByteChannel::sendID(dbTag, commitTag, id, a);
+    }
+};
+}  // namespace
+
+// A two-material spring: ("material", "3", "E") names no third material, so both materials are offered
+// the whole request; ("material", "2", "E") reaches the second alone with ("E"). Its record's ID of 3m
+// (database tags, class tags, directions) ends with the stored directions 0 and 5.
+TEST(ZeroLength, ParameterWordsAndTheMaterialRecord) {
+    NotingElastic a(1, 10.0), b(2, 20.0);
+    UniaxialMaterial *mats[2] = {&a, &b};
+    ID dirs(2);
+    dirs(0) = 0;
+    dirs(1) = 5;
+    Vector x(3), yp(3);
+    x(0) = 1.0;
+    yp(1) = 1.0;
+    ZeroLength spring(1, 3, 1, 2, x, yp, 2, mats, dirs);
+    Parameter param;
+    NotingElastic::offers().clear();
+    const char *three[] = {"material", "3", "E"};
+    EXPECT_EQ(spring.setParameter(three, 3, param), -1);
+    EXPECT_EQ(NotingElastic::offers(), (std::vector<std::string>{"1: material 3 E", "2: material 3 E"}));
+    NotingElastic::offers().clear();
+    const char *two[] = {"material", "2", "E"};
+    spring.setParameter(two, 3, param);
+    EXPECT_EQ(NotingElastic::offers(), (std::vector<std::string>{"2: E"}));
+
+    Domain domain;
+    domain.addNode(new Node(1, 6, 0.0, 0.0, 0.0));
+    domain.addNode(new Node(2, 6, 0.0, 0.0, 0.0));
+    ZeroLength *joined = new ZeroLength(2, 3, 1, 2, x, yp, 2, mats, dirs);
+    ASSERT_TRUE(domain.addElement(joined));
+    IDLog channel;
+    joined->sendSelf(0, channel);
+    ASSERT_GE(channel.ids.size(), 2u);
+    const std::vector<int> &record = channel.ids[1];
+    ASSERT_EQ(record.size(), 6u);
+    EXPECT_EQ(record[4], 0);
+    EXPECT_EQ(record[5], 5);
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "../../core/AllocationCounter.h"
+#include "core/DummyStream.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -11,6 +13,7 @@
 #include "material/nd/ElasticIsotropicBeamFiber2d.h"
 #include "material/nd/soil/MultiYieldSurfaceClay.h"
 #include "material/uniaxial/ElasticMaterial.h"
+#include "recorder/Response.h"
 
 // An order-2 material (axial and shear of a beam fiber) along local x and y with a uniaxial material
 // along local z: stiffness E, G and k on the three relative translations, turned by the orientation.
@@ -117,4 +120,43 @@ TEST(ZeroLengthNDTest, BadInputOrderThreeMaterialWithAUniaxialMaterialIsRefused)
     y(0) = 2.0;  // parallel axes
     ZeroLengthND parallel(1, 3, 1, 2, x, y, fiber, nullptr);
     EXPECT_EQ(parallel.checkSetDomain(&domain), -1);
+}
+
+// With a uniaxial spring "basicForce" holds three entries: the two ND stresses and the spring's. The
+// force with inertia is the force, Rayleigh factors set and the nodes moving or not.
+TEST(ZeroLengthNDTest, BasicForceWithTheSpringAndNoDampingForces) {
+    Domain domain;
+    domain.addNode(new Node(1, 6, 0.0, 0.0, 0.0));
+    domain.addNode(new Node(2, 6, 0.0, 0.0, 0.0));
+    ElasticIsotropicBeamFiber2d fiber(1, 1000.0, 0.25, 0.0);
+    ElasticMaterial spring(2, 50.0);
+    Vector x(3), y(3);
+    x(0) = 1.0;
+    y(1) = 1.0;
+    auto *element = new ZeroLengthND(1, 3, 1, 2, x, y, fiber, &spring);
+    ASSERT_TRUE(domain.addElement(element));
+    Vector u(6), v(6);
+    u(0) = 0.001;
+    u(1) = 0.002;
+    u(2) = 0.003;
+    v(0) = 1.0;
+    v(2) = 2.0;
+    domain.getNode(2)->setTrialDisp(u);
+    domain.getNode(2)->setTrialVel(v);
+    element->update();
+    DummyStream out;
+    const char *words[] = {"basicForce"};
+    std::unique_ptr<Response> r(element->setResponse(words, 1, out));
+    ASSERT_NE(r, nullptr);
+    r->getResponse();
+    const Vector b(r->getInformation().getData());
+    ASSERT_EQ(b.Size(), 3);
+    EXPECT_NEAR(b(0), 1000.0 * 0.001, 1e-12);
+    EXPECT_NEAR(b(1), 400.0 * 0.002, 1e-12);
+    EXPECT_NEAR(b(2), 50.0 * 0.003, 1e-12);
+    const Vector P(element->getResistingForce());
+    element->setRayleighDampingFactors(0.5, 0.1, 0.0, 0.0);
+    const Vector &Pi = element->getResistingForceIncInertia();
+    for (int i = 0; i < 12; i++)
+        EXPECT_EQ(Pi(i), P(i)) << i;
 }
