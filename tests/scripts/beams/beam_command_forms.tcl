@@ -50,15 +50,14 @@ foreach {words alpha d} {
     }
 }
 
-# A transformation that is not registered: the message ends without a line break (the next one
-# follows on the same line); a model of ndm 1 has no beam.
+# A transformation that is not registered: one line naming the element and the tag; a model of
+# ndm 1 has no beam.
 wipe
 model basic -ndm 2 -ndf 3
 node 1 0 0; node 2 100 0
-checkError {element elasticBeamColumn 1 1 2 10 29000 100 7} "an unregistered transformation"
-catch {element elasticBeamColumn x 1 2 10 29000 100 7}
-check {[string first "WARNING transformation object not found - elasticBeamColumn 1WARNING invalid beamId: x" \
-        [logText]] >= 0} "no line break after the tag"
+set why [checkError {element elasticBeamColumn 1 1 2 10 29000 100 7} "an unregistered transformation"]
+check {[string first "WARNING element elasticBeamColumn 1: no coordinate transformation with tag 7 exists" \
+        [logText]] >= 0} "one line: [logText]"
 checkEqual [getEleTags] "" "nothing added"
 wipe
 model basic -ndm 1 -ndf 1
