@@ -1,0 +1,92 @@
+# Plane, solid and shell elements: each case is a small model and the number or the text the
+# program gives, with what the reference rule would give in its comment.
+
+# A unit square quad of thickness 1 with its own rho = 2 over a material without density, every
+# node held in y and free in x, pushed by 2 along x at each node: it moves as a rigid body of mass 2
+# under 8, a = 4, and the first step of the average-acceleration rule from rest gives
+# u = dt^2 / 4 (0 + a) = 0.01 at dt = 0.1. The reference lumps rho into the mass (the tangent) but
+# takes the inertia force and the ground motion's load from the materials' densities alone, so
+# the residual has no inertia: the free body takes the load against no resistance at all. The
+# triangle alike: two triangles on the square lump 2/3 on nodes 1 and 3 and 1/3 on nodes 2 and 4,
+# which take 4 times their mass as load.
+deviation solid-element-density-inertia {
+    foreach kind {quad Tri31} {
+        wipe
+        model basic -ndm 2 -ndf 2
+        node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
+        nDMaterial ElasticIsotropic 1 1000.0 0.25
+        if {$kind eq "quad"} {
+            element quad 1 1 2 3 4 1.0 PlaneStress 1 0.0 2.0 0.0 0.0
+        } else {
+            element Tri31 1 1 2 3 1.0 PlaneStress 1 0.0 2.0 0.0 0.0
+            element Tri31 2 1 3 4 1.0 PlaneStress 1 0.0 2.0 0.0 0.0
+        }
+        foreach n {1 2 3 4} { fix $n 0 1 }
+        timeSeries Constant 1
+        set P [expr {$kind eq "quad" ? {2.0 2.0 2.0 2.0} : [list [expr {8.0/3}] [expr {4.0/3}] [expr {8.0/3}] [expr {4.0/3}]]}]
+        pattern Plain 1 1 { foreach n {1 2 3 4} p $P { load $n $p 0.0 } }
+        constraints Plain; numberer RCM; system UmfPack; test NormDispIncr 1e-12 10; algorithm Newton
+        integrator Newmark 0.5 0.25; analysis Transient
+        checkEqual [analyze 1 0.1] 0 "$kind: the step"
+        foreach n {1 2 3 4} {
+            checkClose [nodeDisp $n 1] 0.01 1e-12 "$kind: node $n moves with the body, dt^2 a / 4"
+            checkClose [nodeAccel $n 1] 4.0 1e-10 "$kind: node $n accelerates at F / m"
+        }
+    }
+}
+
+# The space quad's "force" response has twelve values, three per node; its description labels
+# them P1_a, P2_a, P3_a for node a. The reference lists the eight labels of the plane quad
+# (P1_1 ... P2_4) over the twelve values, so the columns are misnamed from the third on.
+deviation quad3d-force-labels {
+    model basic -ndm 3 -ndf 3
+    node 1 0 2 0; node 2 1 2 0; node 3 1 2 1; node 4 0 2 1
+    nDMaterial ElasticIsotropic 1 1000.0 0.3
+    element quad3d 1 1 2 3 4 1.0 PlaneStress 1
+    recorder Element -xml forces.xml -ele 1 forces
+    fix 1 1 1 1; fix 2 0 1 1; fix 3 0 1 0; fix 4 1 1 0
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1 0 0; load 3 1 0 0 }
+    constraints Plain; numberer RCM; system UmfPack; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    analyze 1
+    remove recorders
+    set f [open forces.xml]; set xml [read $f]; close $f
+    set names {}
+    foreach {all name} [regexp -all -inline {<ResponseType>([^<]*)</ResponseType>} $xml] { lappend names $name }
+    checkEqual $names {P1_1 P2_1 P3_1 P1_2 P2_2 P3_2 P1_3 P2_3 P3_3 P1_4 P2_4 P3_4} "twelve labels"
+    check {[regexp {<Data>\s*([^<\n]*)} $xml -> row] && [llength $row] == 12} "twelve values a row"
+}
+
+# A space quad lies in a coordinate plane when its nodes share one coordinate. block2D puts the
+# nodes of a 5 x 5 mesh of the plane y = 5.1 at y = 5.0999999999999988, 5.0999999999999996 and
+# 5.1000000000000005 (the rounding of its bilinear map); the reference compares the coordinates
+# exactly and refuses every element of that mesh as "not in a coordinate plane". A coordinate is
+# taken as shared when its spread is within 1e-10 of the element's largest: the mesh is built,
+# and a truly skew element is still refused.
+deviation quad3d-plane-rounding {
+    model basic -ndm 3 -ndf 3
+    nDMaterial ElasticIsotropic 1 1000.0 0.3
+    block2D 5 5 1 1 quad3d "1.0 PlaneStress 1" {1 0 5.1 0 2 1 5.1 0 3 1 5.1 1 4 0 5.1 1}
+    set ys {}
+    foreach n [getNodeTags] { lappend ys [nodeCoord $n 2] }
+    check {[llength [lsort -unique -real $ys]] > 1} "the nodes' y differ in the last bits: [lsort -unique -real $ys]"
+    checkEqual [llength [getEleTags]] 25 "every element of the mesh is built"
+    node 100 0 0 0; node 101 1 0.1 0; node 102 1 1 0.2; node 103 0 1 0.3
+    set why [checkError {element quad3d 100 100 101 102 103 1.0 PlaneStress 1} "a skew element"]
+    check {[string first "needs four nodes to be in x-y, y-z, or x-z plane" $why] >= 0} "the skew element: $why"
+}
+
+# The reference's triangle parser writes a one-line banner on the error stream the first time it is
+# called in a run (of a run that succeeds); it writes nothing.
+deviation tri31-no-banner {
+    set said [written {
+        model basic -ndm 2 -ndf 2
+        node 1 0 0; node 2 1 0; node 3 0 1
+        nDMaterial ElasticIsotropic 1 1000.0 0.25
+        element Tri31 1 1 2 3 1.0 PlaneStress 1
+        element tri31 2 1 2 3 1.0 PlaneStress 1
+    }]
+    checkEqual [string trim [getEleTags]] "1 2" "both triangles are built"
+    checkEqual $said "" "nothing written"
+}
