@@ -90,3 +90,49 @@ deviation tri31-no-banner {
     checkEqual [string trim [getEleTags]] "1 2" "both triangles are built"
     checkEqual $said "" "nothing written"
 }
+
+# An element whose nodes lie on one line (plane) or in one plane (brick) has det J = 0 at its
+# points. The reference's shape functions form 1 / det J and give infinite and NaN derivatives
+# (0 x inf); they take the reciprocal of 0 as 0, so the derivatives are 0 and the determinant says
+# what it is: the element is refused at creation naming a determinant of 0, and no invalid
+# operation happens on the way (this case runs with them trapped in the checked build).
+deviation collapsed-jacobian-derivatives {
+    model basic -ndm 3 -ndf 3
+    foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 0 6 1 0 0 7 1 1 0 8 0 1 0} { node $n $x $y $z }
+    nDMaterial ElasticIsotropic 1 1000.0 0.25
+    foreach kind {stdBrick bbarBrick} {
+        set why [checkError "element $kind 1 1 2 3 4 5 6 7 8 1" "a flat $kind"]
+        check {[regexp {non-positive Jacobian determinant 0 } $why]} "$kind: a determinant of 0 ($why)"
+    }
+    wipe
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 1 0; node 3 2 0; node 4 3 0
+    nDMaterial ElasticIsotropic 1 1000.0 0.25
+    set why [checkError {element quad 1 1 2 3 4 1.0 PlaneStress 1} "a quad on a line"]
+    check {[regexp {non-positive Jacobian determinant 0 } $why]} "quad: a determinant of 0 ($why)"
+    checkEqual [getEleTags] "" "nothing added"
+}
+
+# The object broker of the reference has no entry for FourNodeQuad3d (1011), Twenty_Node_Brick
+# (7014) and ShellNL (2025): a model that holds one is saved, and its restore cannot make the element
+# again. The broker makes all three, and the model comes back with its elements.
+deviation restore-quad3d-brick20-shellnl {
+    source [file join $env(TREMVALE_TEST_LIB) twenty_node_grid.tcl]
+    model basic -ndm 3 -ndf 3
+    nDMaterial ElasticIsotropic 1 1000.0 0.25
+    twentyNodeGrid 1 1 1 1.0 1.0 1.0
+    node 101 5 0 0; node 102 6 0 0; node 103 6 0 1; node 104 5 0 1
+    element quad3d 2 101 102 103 104 1.0 PlaneStress 1
+    model basic -ndm 3 -ndf 6
+    foreach {n x y} {1 0 0 2 1 0 3 1 1 4 0 1 5 0.5 0 6 1 0.5 7 0.5 1 8 0 0.5 9 0.5 0.5} { node [expr {200 + $n}] $x $y 10 }
+    section ElasticMembranePlateSection 1 1000.0 0.25 0.1
+    element ShellNL 3 201 202 203 204 205 206 207 208 209 1
+    set before [lmap e {1 2 3} { eleNodes $e }]
+    database File store
+    save 1
+    wipe
+    database File store
+    restore 1
+    checkEqual [string trim [getEleTags]] "1 2 3" "the three elements are restored"
+    checkEqual [lmap e {1 2 3} { eleNodes $e }] $before "on their nodes"
+}

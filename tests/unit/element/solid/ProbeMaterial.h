@@ -3,6 +3,7 @@
 
 #include "core/Matrix.h"
 #include "core/Vector.h"
+#include "material/nd/NDMaterial.h"
 
 // An elastic ND law that tells the tests what an element does with its copies: how many copies
 // are alive, how many trial strains they were given, and an initial tangent scaled by a factor the
