@@ -77,9 +77,9 @@ deviation quad3d-plane-rounding {
     check {[string first "needs four nodes to be in x-y, y-z, or x-z plane" $why] >= 0} "the skew element: $why"
 }
 
-# The reference's triangle parser writes a one-line banner on the error stream the first time it is
-# called in a run (of a run that succeeds); it writes nothing.
-deviation tri31-no-banner {
+# The reference's triangle and nine-node shell parsers write a one-line banner on the error stream
+# the first time each is called in a run (of a run that succeeds); they write nothing.
+deviation parser-no-banner {
     set said [written {
         model basic -ndm 2 -ndf 2
         node 1 0 0; node 2 1 0; node 3 0 1
@@ -88,6 +88,15 @@ deviation tri31-no-banner {
         element tri31 2 1 2 3 1.0 PlaneStress 1
     }]
     checkEqual [string trim [getEleTags]] "1 2" "both triangles are built"
+    wipe
+    append said [written {
+        model basic -ndm 3 -ndf 6
+        foreach {n x y} {1 0 0 2 1 0 3 1 1 4 0 1 5 0.5 0 6 1 0.5 7 0.5 1 8 0 0.5 9 0.5 0.5} { node $n $x $y 0 }
+        section ElasticMembranePlateSection 1 1000.0 0.25 0.1
+        element ShellNL 1 1 2 3 4 5 6 7 8 9 1
+        element shellNL 2 1 2 3 4 5 6 7 8 9 1
+    }]
+    checkEqual [string trim [getEleTags]] "1 2" "both nine-node shells are built"
     checkEqual $said "" "nothing written"
 }
 
@@ -135,4 +144,70 @@ deviation restore-quad3d-brick20-shellnl {
     restore 1
     checkEqual [string trim [getEleTags]] "1 2 3" "the three elements are restored"
     checkEqual [lmap e {1 2 3} { eleNodes $e }] $before "on their nodes"
+}
+
+# A cantilever strip of four-node shells (4 x 1, h 0.1, E 1000) under a tip load that bends it
+# far (a tip deflection of about a fifth of its length): the shell is the small-displacement shell
+# of its reference corners, so its displacements are linear in the load, that of P a thousand times
+# that of P / 1000. The reference forms its local basis anew from the current positions at every
+# force and tangent request while the strains stay linear in the total displacements and the tangent
+# leaves the turning basis out: the tangent is not the derivative of the force once the element
+# carries stress, and the answer of a large load is neither the linear one nor a large-rotation one.
+deviation shell-reference-basis {
+    proc tip {P} {
+        wipe
+        model basic -ndm 3 -ndf 6
+        for {set i 0} {$i <= 4} {incr i} { node [expr {1 + $i}] $i 0 0; node [expr {11 + $i}] $i 1 0 }
+        section ElasticMembranePlateSection 1 1000.0 0.0 0.1
+        for {set i 1} {$i <= 4} {incr i} { element ShellMITC4 $i $i [expr {$i + 1}] [expr {$i + 11}] [expr {$i + 10}] 1 }
+        fix 1 1 1 1 1 1 1; fix 11 1 1 1 1 1 1
+        timeSeries Linear 1
+        pattern Plain 1 1 "load 5 0 0 [expr {$P / 2}] 0 0 0; load 15 0 0 [expr {$P / 2}] 0 0 0"
+        constraints Plain; numberer RCM; system UmfPack; test NormDispIncr 1e-12 20; algorithm Newton
+        integrator LoadControl 1.0; analysis Static
+        checkEqual [analyze 1] 0 "the strip under $P"
+        return [list [nodeDisp 5 1] [nodeDisp 5 3] [nodeDisp 5 5]]
+    }
+    set large [tip 0.02]
+    set small [tip 0.00002]
+    check {abs([lindex $large 1]) > 0.7} "a deflection of a fifth of the length: $large"
+    foreach a $large b $small { checkClose $a [expr {1000.0 * $b}] 1e-9 "linear in the load" }
+}
+
+# A warped four-node shell (corners 0.05 above and below their mean plane) under a small rigid
+# rotation w = (0.001, 0.002, 0.003) about the origin, imposed at its four nodes (u = w x X, r = w):
+# no force. The reference's strains ignore the nodes' offsets from the element's plane, so the
+# rigid motion strains it (forces of the order of 1e-2 E h theta); the nodes are tied to their
+# projections on the mean plane by rigid links.
+deviation shell-warped-rigid-links {
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0.05; node 2 1 0 -0.05; node 3 1 1 0.05; node 4 0 1 -0.05
+    section ElasticMembranePlateSection 1 1000.0 0.3 0.1
+    element ShellMITC4 1 1 2 3 4 1
+    set w {0.001 0.002 0.003}
+    timeSeries Linear 1
+    pattern Plain 1 1 {
+        foreach n {1 2 3 4} {
+            lassign [nodeCoord $n] x y z
+            lassign $w a b c
+            set u [list [expr {$b * $z - $c * $y}] [expr {$c * $x - $a * $z}] [expr {$a * $y - $b * $x}] $a $b $c]
+            for {set d 1} {$d <= 6} {incr d} { sp $n $d [lindex $u [expr {$d - 1}]] }
+        }
+    }
+    constraints Transformation; numberer RCM; system UmfPack; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the rigid rotation"
+    foreach f [eleForce 1] { checkClose $f 0.0 1e-12 "no force from a rigid motion" }
+}
+
+# The shell parsers' usage lines read "Want: element ShellMITC4 $tag $iNode $jNoe $kNode $lNode
+# $secTag" and "Want: element ShellNL $tag $node1 $node2 .... $node9 $secTag", without a line end
+# (the next message runs on); they name the words as the other usage lines do and end their line.
+deviation shell-usage-lines {
+    model basic -ndm 3 -ndf 6
+    section ElasticMembranePlateSection 1 1000.0 0.25 0.1
+    set said [checkError {element ShellMITC4 1 1 2 3 4} "five words"]
+    checkEqual $said "Want: element ShellMITC4 tag? iNode? jNode? kNode? lNode? secTag?" "the four-node usage"
+    set said [checkError {element ShellNL 1 1 2 3 4 5 6 7 8 9} "ten words"]
+    checkEqual $said "Want: element ShellNL tag? node1? node2? .... node9? secTag?" "the nine-node usage"
 }
