@@ -63,19 +63,29 @@ int ElementRecorder::initialize() {
     if (domain == nullptr) return 0;
     deleteHandles();
     int numColumns = 0;
-    if (withTime) {
+    auto writeTimeOutput = [this, &numColumns]() {
+        if (!withTime) return;
         outputStream->tag("TimeOutput");
         outputStream->tag("ResponseType", "time");
         outputStream->endTag();
         numColumns = 1;
-    }
+    };
     const char **words = const_cast<const char **>(responseWords);
     if (eleID != nullptr) {
-        ID itemOrder(0, elementCount > 0 ? elementCount : 1);
-        int numFound = 0;
+        // the item order (the 1-based list position of each element found) goes to the stream before
+        // the descriptions and the column order (that position once per column) after them; a
+        // recorder that travelled puts the time first in both, and only it fills the column order
+        const bool travelled = columnInfo == 1;
+        ID itemOrder(0, elementCount + 1), columnOrder(0, 1);
+        int numItems = 0, numOrdered = 0;
+        if (withTime && travelled) {
+            itemOrder[numItems++] = 0;
+            columnOrder[numOrdered++] = 0;
+        }
         for (int i = 0; i < elementCount; i++)
-            if (domain->getElement((*eleID)(i)) != nullptr) itemOrder[numFound++] = i + 1;
+            if (domain->getElement((*eleID)(i)) != nullptr) itemOrder[numItems++] = i + 1;
         outputStream->setOrder(itemOrder);
+        writeTimeOutput();
         for (int i = 0; i < elementCount; i++) {
             Element *theEle = domain->getElement((*eleID)(i));
             if (theEle == nullptr) continue;
@@ -84,9 +94,12 @@ int ElementRecorder::initialize() {
             int n = theResponse->getInformation().getData().Size();
             responses.push_back({theResponse, theEle, theEle->getTag(), n});
             numColumns += n;
+            if (travelled)
+                for (int k = 0; k < n; k++) columnOrder[numOrdered++] = i + 1;
         }
-        outputStream->setOrder(ID());
+        outputStream->setOrder(columnOrder);
     } else {
+        writeTimeOutput();
         responses.reserve(static_cast<size_t>(domain->getNumElements()));
         ElementIter &theElements = domain->getElements();
         Element *theEle;

@@ -80,15 +80,24 @@ int EnvelopeElementRecorder::initialize() {
         for (int i = 0; i < elementCount; i++)
             if (domain->getElement((*elementTagList)(i)) != nullptr) itemOrder[numFound++] = i + 1;
         outputStream->setOrder(itemOrder);
+        // the column order, filled by a recorder that travelled: each element's list position once
+        // per column (a value and, with the time, its time column)
+        ID columnOrder(0, 1);
+        int numOrdered = 0;
         for (int i = 0; i < elementCount; i++) {
             Element *theEle = domain->getElement((*elementTagList)(i));
             if (theEle == nullptr) continue;
             if (withTime) outputStream->tag("EnvelopeElementOutput");
             Response *theResponse = theEle->setResponse(words, wordCount, *outputStream);
-            if (theResponse != nullptr) addHandle(theResponse, theEle, numValues);
+            if (theResponse != nullptr) {
+                const int before = numValues;
+                addHandle(theResponse, theEle, numValues);
+                if (columnInfo == 1)
+                    for (int k = 0; k < (numValues - before) * (withTime ? 2 : 1); k++) columnOrder[numOrdered++] = i + 1;
+            }
             if (withTime) outputStream->endTag();
         }
-        outputStream->setOrder(ID());
+        outputStream->setOrder(columnOrder);
     } else {
         ElementIter &theElements = domain->getElements();
         Element *theEle;

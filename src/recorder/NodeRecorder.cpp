@@ -185,15 +185,19 @@ int NodeRecorder::initialize() {
     nodePointers = nullptr;
     validNodeCount = 0;
 
+    // the 1-based list position of each node found, for the orders of a recorder that travelled
+    ID positions(0, 1);
     if (nodeTags != nullptr) {
         int n = nodeTags->Size();
         nodePointers = new Node *[n > 0 ? n : 1];
         for (int i = 0; i < n; i++) {
             Node *theNode = domain->getNode((*nodeTags)(i));
-            if (theNode != nullptr)
+            if (theNode != nullptr) {
+                positions[validNodeCount] = i + 1;
                 nodePointers[validNodeCount++] = theNode;
-            else
+            } else {
                 warnAtFirstRecord("Node", missingNode((*nodeTags)(i)));
+            }
         }
         warnDofsBeyondNodes(*this, "Node", recordedDofs, nodePointers, validNodeCount);
     } else {
@@ -211,6 +215,27 @@ int NodeRecorder::initialize() {
     response.resize((withTime ? 1 : 0) + numDOF * validNodeCount);
     response.Zero();
 
+    // A recorder that travelled tells its stream the item order (each node's list position, the time
+    // first) before the descriptions and the column order (the position once per dof) after them,
+    // and describes its time column.
+    const bool ordered = nodeTags != nullptr && columnInfo == 1;
+    ID columnOrder;
+    if (ordered) {
+        const int lead = withTime ? 1 : 0;
+        ID itemOrder(lead + validNodeCount);
+        columnOrder.resize(lead + numDOF * validNodeCount);
+        if (withTime) itemOrder(0) = columnOrder(0) = 0;
+        for (int i = 0; i < validNodeCount; i++) {
+            itemOrder(lead + i) = positions(i);
+            for (int j = 0; j < numDOF; j++) columnOrder(lead + numDOF * i + j) = positions(i);
+        }
+        outputStream->setOrder(itemOrder);
+        if (withTime) {
+            outputStream->tag("TimeOutput");
+            outputStream->tag("ResponseType", "time");
+            outputStream->endTag();
+        }
+    }
     char label[48];
     for (int i = 0; i < validNodeCount; i++) {
         Node *theNode = nodePointers[i];
@@ -228,6 +253,7 @@ int NodeRecorder::initialize() {
         }
         outputStream->endTag();
     }
+    if (ordered) outputStream->setOrder(columnOrder);
     outputStream->tag("Data");
     initialized = true;
     return 0;

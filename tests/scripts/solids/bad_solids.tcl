@@ -44,7 +44,6 @@ checkCases [list \
     {{element quad 1 1 2 3 4 1 planestress 1}                "FourNodeQuad::FourNodeQuad -- improper material type: planestressfor FourNodeQuad"} \
     {{element quad 1 1 2 3 4 1 ThreeDimensional 1}           "improper material type: ThreeDimensionalfor FourNodeQuad"} \
     {{element quad 1 1 2 3 4 1 PlaneStress 5}                "FourNodeQuad::FourNodeQuad -- failed to get a copy of material model"} \
-    [list {element quad 1 1 2 3 4 1 PlaneStress 1 0.0 1.0}   "WARNING incomplete optional arguments: give all of pressure? rho? b1? b2? or none\nInput command: element quad 1 1 2 3 4 1 PlaneStress 1 0.0 1.0 \n$want"] \
     {{element quad 1 1 2 3 4 1 PlaneStress 1 0.0 1.0 x 0}    "WARNING invalid b1\nFourNodeQuad element: 1"} \
     {{element quad 1 1 2 3 99 1 PlaneStress 1}               "no Node 99 exists in the domain"} \
     {{element quad 1 1 4 3 2 1 PlaneStress 1}                "WARNING FourNodeQuad element: 1 - non-positive Jacobian determinant -0.25 at integration point 1"} \
@@ -56,7 +55,6 @@ checkCases [list \
     {{element enhancedQuad 1 1 2 3 4 PlaneStress 9}          "no nDMaterial with tag 9 exists"} \
     {{element enhancedQuad 1 1 2 3 4 PlaneStress 5}          "EnhancedQuad::EnhancedQuad -- failed to get a material of type PlaneStress"} \
     {{element Tri31 1 1 2}                                   "Invalid #args, want: element element Tri31 eleTag? iNode? jNode? kNode? thk? type? matTag?"} \
-    {{element Tri31 1 1 2 3 1 PlaneStress 1 0 0 0}           "Invalid #args, want: element element Tri31"} \
     {{element tri31 1 1 2 x 1 PlaneStress 1}                 "WARNING invalid integer data: element Tri31"} \
     {{element Tri31 1 1 2 3 t PlaneStress 1}                 "WARNING invalid thickness data: element Tri31 1"} \
     {{element Tri31 1 1 2 3 1 Plane 1}                       "Tri31::Tri31 -- improper material type: Planefor Tri31"} \
@@ -127,8 +125,7 @@ checkCases [list \
     [list "element 20NodeBrick 1 $twenty 5"                  "Twenty_Node_Brick::constructor - failed to get a material of type: ThreeDimensional"] \
     [list "element 20NodeBrick 1 $twenty 9"                  "no nDMaterial with tag 9 exists"] \
     {{element quad3d 1 1 2 3}                                "ERROR - FourNodeQuad3d not enough args provided, want: element FourNodeQuad3d tag?"} \
-    {{element quad3d 1 1 2 3 4 1 PlaneStress 1 0 0}          "ERROR - FourNodeQuad3d not enough args provided"} \
-    {{element quad3d 1 1 2 3 4 1 PlaneStress 1 0 0 0 0 0}    "ERROR - FourNodeQuad3d not enough args provided"} \
+    {{element quad3d 1 1 2 3}                                "WARNING element FourNodeQuad3d : invalid element data\n"} \
     {{element quad3d 1 1 2 3 9 1 PlaneStress 1}              "DIRNS: "} \
     {{element quad3d 1 1 2 3 9 1 PlaneStress 1}              "needs four nodes to be in x-y, y-z, or x-z plane\n"} \
     {{element Quad3d 1 1 2 3 4 1 Plane 1}                    "FourNodeQuad3d::FourNodeQuad3d -- improper material type: Planefor FourNodeQuad3d"} \

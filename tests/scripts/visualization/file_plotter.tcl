@@ -69,3 +69,15 @@ recorder plot d.out Wide 0 0 50 50 -columns 1 3
 set before [string length [readFile messages.log]]
 record
 check {[string first "FilePlotter::plotFile() - column 3 beyond the 2 columns of d.out" [string range [readFile messages.log] $before end]] >= 0} "column beyond the file"
+
+# Points all left of the origin: the box starts at the origin, so xMax stays 0. Rows (-2, 0) and
+# (-1, 1): box x [-2, 0], y [0, 1], widened by an eighth: window x (-2.25, 0.25), y (-0.125,
+# 1.125); on 200 x 200 the pixel is (80 (x + 2.25), 160 (y + 0.125)): the segment's midpoint
+# (-1.5, 0.5) at (60, 100), the y axis (x = 0) at column 180.
+writeFile neg.out "-2 0\n-1 1\n"
+recorder plot neg.out Neg 0 0 200 200 -columns 1 2
+record
+saveImage -image Neg -file neg
+set img [bmpRead neg.BMP]
+check {[bmpNear $img 60 100 {0 0 0}]} "the segment's midpoint at (60, 100): [bmpPixel $img 60 100]"
+check {[bmpNear $img 180 100 {0 0 0}]} "the y axis at x = 0, column 180: [bmpPixel $img 180 100]"

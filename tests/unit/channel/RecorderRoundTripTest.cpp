@@ -98,9 +98,17 @@ void checkNodeRecorder() {
             ASSERT_EQ(original.record(1, 2.0), 0);
             size_t before = channel.bytes.size();
             ASSERT_EQ(received->record(1, 2.0), 0);
-            ASSERT_EQ(channel.bytes.size() - before, 3u * 8u);
+            // first the column exchanges of its initialisation, a received recorder's: the item
+            // order (count 3: the time's 0, then nodes 1 and 2 of the list) and the column order
+            // (the same, one dof each); then the row
+            ASSERT_EQ(channel.bytes.size() - before, 8u * 4u + 3u * 8u);
+            int exchange[8];
+            std::memcpy(exchange, channel.bytes.data() + before, sizeof(exchange));
+            const int orders[8] = {3, 0, 1, 2, 3, 0, 1, 2};
+            for (int i = 0; i < 8; i++)
+                EXPECT_EQ(exchange[i], orders[i]) << i;
             double row[3];
-            std::memcpy(row, channel.bytes.data() + before, sizeof(row));
+            std::memcpy(row, channel.bytes.data() + before + sizeof(exchange), sizeof(row));
             EXPECT_EQ(row[0], 2.0);
             EXPECT_EQ(row[1], 3.0);
             EXPECT_EQ(row[2], 4.0);
@@ -150,14 +158,15 @@ void checkElementRecorder() {
             ASSERT_EQ(original.record(1, 2.0), 0);
             size_t before = channel.bytes.size();
             ASSERT_EQ(received->record(1, 2.0), 0);
-            // first the column exchanges of its initialisation: the element order (count 1,
-            // order 1), then the empty record order (count 0); then the row
-            ASSERT_EQ(channel.bytes.size() - before, 3u * 4u + 3u * 8u);
-            int exchange[3];
+            // first the column exchanges of its initialisation, a received recorder's: the item
+            // order (count 2: the time's 0, element 1 of the list), then the column order (count 3:
+            // the time, element 1 once per value); then the row
+            ASSERT_EQ(channel.bytes.size() - before, 7u * 4u + 3u * 8u);
+            int exchange[7];
             std::memcpy(exchange, channel.bytes.data() + before, sizeof(exchange));
-            EXPECT_EQ(exchange[0], 1);
-            EXPECT_EQ(exchange[1], 1);
-            EXPECT_EQ(exchange[2], 0);
+            const int orders[7] = {2, 0, 1, 3, 0, 1, 1};
+            for (int i = 0; i < 7; i++)
+                EXPECT_EQ(exchange[i], orders[i]) << i;
             double row[3];
             std::memcpy(row, channel.bytes.data() + before + sizeof(exchange), sizeof(row));
             EXPECT_EQ(row[0], 2.0);
@@ -216,8 +225,8 @@ void checkEnvelopeNodeRecorder() {
 }
 
 // Spring k = 10 on node 2: force (-k u2, k u2). The original sees u2 = 0.1 and 0.2, the copy
-// the broker rebuilds only 0.2: after its element order (count 1, order 1) and the empty entry
-// order (count 0) it sends min, max and max |.| of (-2, 2) when it ends.
+// the broker rebuilds only 0.2: after its element order (count 1, order 1) and its column order
+// (count 2, element 1 for both values) it sends min, max and max |.| of (-2, 2) when it ends.
 void checkEnvelopeElementRecorder() {
     inFreshDirectory([] {
         auto spring = [](Domain &domain, double u2) {
@@ -256,12 +265,12 @@ void checkEnvelopeElementRecorder() {
             size_t before = channel.bytes.size();
             ASSERT_EQ(received->record(1, 2.0), 0);
             received.reset();
-            ASSERT_EQ(channel.bytes.size() - before, 3u * 4u + 6u * 8u);
-            int exchange[3];
+            ASSERT_EQ(channel.bytes.size() - before, 5u * 4u + 6u * 8u);
+            int exchange[5];
             std::memcpy(exchange, channel.bytes.data() + before, sizeof(exchange));
-            EXPECT_EQ(exchange[0], 1);
-            EXPECT_EQ(exchange[1], 1);
-            EXPECT_EQ(exchange[2], 0);
+            const int orders[5] = {1, 1, 2, 1, 1};
+            for (int i = 0; i < 5; i++)
+                EXPECT_EQ(exchange[i], orders[i]) << i;
             double rows[6];
             std::memcpy(rows, channel.bytes.data() + before + sizeof(exchange), sizeof(rows));
             const double envelope[6] = {-2.0, 2.0, -2.0, 2.0, 2.0, 2.0};

@@ -341,6 +341,19 @@ TEST_F(ContinuumDrawingTest, ShellCornerPolygons) {
             expectCorners(r.polygons[0], e, quadCorners, 5.0, 3, spaceField);
         expectValues(r.polygons[0], c.value);
     }
+    // a mode beyond those the nodes hold (-3 with two): the reference corners
+    auto none = [](const std::array<double, 3> &) { return std::array<double, 3>{0, 0, 0}; };
+    for (const char *element : {"ShellMITC4 1 1 2 3 4 1", "ShellNL 1 1 2 3 4 5 6 7 8 9 1"}) {
+        SCOPED_TRACE(std::string(element) + " mode -3");
+        run("wipe\n" + square + "element " + element);
+        Element *e = deformed(spaceField);
+        storeModes({1, 2, 3, 4, 5, 6, 7, 8, 9}, 2);
+        r.polygons.clear();
+        EXPECT_EQ(e->drawSelf(r, -3, 5.0f), 0);
+        ASSERT_EQ(r.polygons.size(), 1u);
+        expectCorners(r.polygons[0], e, quadCorners, 5.0, 3, none);
+        expectValues(r.polygons[0], 0.0);
+    }
 }
 
 // The classes that draw nothing answer 0 in every mode.

@@ -130,3 +130,56 @@ TEST(SmallMatrixTest, InversesAndTheSingularCode) {
     EXPECT_LT(invertMatrix(3, singular, b), 0);
     EXPECT_LT(invert3by3Matrix(singular, b), 0.0);
 }
+
+// The Jacobi routine's cases as they come back, unsorted: a diagonal matrix and off-diagonal
+// entries adding up to 1e-8 or less leave the diagonal; the coupled pair (2, 1; 1, 2) beside 5
+// comes back as (3, 1, 5). The cross product of the unit axes, both ways; the inverse of diag(2, 4).
+TEST(SmallMatrixTest, EigenvalueCrossProductAndInverseCases) {
+    struct Case {
+        double a[3][3];
+        double expected[3];
+    } cases[] = {
+        {{{1, 0, 0}, {0, 2, 0}, {0, 0, 3}}, {1, 2, 3}},
+        {{{1, 0, 0}, {0, 2, 5e-9}, {0, 5e-9, 3}}, {1, 2, 3}},
+        {{{2, 1, 0}, {1, 2, 0}, {0, 0, 5}}, {3, 1, 5}},
+    };
+    for (const Case &c : cases) {
+        Matrix A(3, 3);
+        for (int i = 0; i < 3; i++)
+            for (int j = 0; j < 3; j++)
+                A(i, j) = c.a[i][j];
+        const Vector e = symmetricEigenvalues3(A);
+        for (int i = 0; i < 3; i++)
+            EXPECT_NEAR(e(i), c.expected[i], 1e-12) << "eigenvalue " << i << " of case with (0,1) = " << c.a[0][1];
+    }
+    Vector x(3), y(3);
+    x(0) = 1.0;
+    y(1) = 1.0;
+    const Vector xy = crossProduct3(x, y), yx = crossProduct3(y, x);
+    for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(xy(i), i == 2 ? 1.0 : 0.0);
+        EXPECT_EQ(yx(i), i == 2 ? -1.0 : 0.0);
+    }
+    Matrix a(2, 2), b(2, 2);
+    a(0, 0) = 2.0;
+    a(1, 1) = 4.0;
+    EXPECT_EQ(invert2by2Matrix(a, b), 0.0);
+    EXPECT_EQ(b(0, 0), 0.5);
+    EXPECT_EQ(b(1, 1), 0.25);
+    EXPECT_EQ(b(0, 1), 0.0);
+    EXPECT_EQ(b(1, 0), 0.0);
+}
+
+// A NaN off-diagonal entry ends the sweeps at once (its sum is no number above the tolerance): the
+// diagonal comes back.
+TEST(SmallMatrixBadInput, NanOffDiagonalLeavesTheDiagonal) {
+    Matrix A(3, 3);
+    A(0, 0) = 1.0;
+    A(1, 1) = 2.0;
+    A(2, 2) = 3.0;
+    A(0, 1) = A(1, 0) = std::nan("");
+    const Vector e = symmetricEigenvalues3(A);
+    EXPECT_EQ(e(0), 1.0);
+    EXPECT_EQ(e(1), 2.0);
+    EXPECT_EQ(e(2), 3.0);
+}

@@ -17,7 +17,7 @@ int readQuadWords(Tcl_Interp *interp, int argc, const char **argv, TclModelBuild
     }
     const char *usage =
         "Want: element FourNodeQuad eleTag? iNode? jNode? kNode? lNode? thk? type? matTag? <pressure? rho? b1? b2?>\n";
-    const bool partial = argc > 10 && argc < 14;
+    const bool partial = partialGroup != nullptr && argc > 10 && argc < 14;
     if (argc < 10 || partial) {
         errorStream << (argc < 10 ? "WARNING insufficient arguments\n" : partialGroup);
         printCommand(argc, argv);

@@ -7,7 +7,7 @@ class NDMaterial;
 class TclModelBuilder;
 
 // The words of a four-node plane quad: element <type> eleTag iNode jNode kNode lNode thk type
-// matTag <pressure rho b1 b2>, the four optional values all or none.
+// matTag <pressure rho b1 b2>, the four optional values read only as a whole group.
 struct QuadWords {
     int tag = 0;
     int nodes[4] = {0, 0, 0, 0};
@@ -19,7 +19,8 @@ struct QuadWords {
 
 // Reads the words into `out`; TCL_ERROR with the message when one is missing or unreadable.
 // `className` names the element in the messages; `partialGroup` is the first line written when
-// only part of the optional group is given.
+// only part of the optional group is given, or null where such words are passed over (the four
+// values stay 0; the caller reports the words).
 int readQuadWords(Tcl_Interp *interp, int argc, const char **argv, TclModelBuilder *theBuilder, const char *className,
                   const char *partialGroup, QuadWords &out);
 

@@ -7,11 +7,11 @@
 // element quad3d eleTag iNode jNode kNode lNode thickness type matTag <p rho b1 b2>
 Element *TVL_FourNodeQuad3d() {
     const int numArgs = TVL_GetRemainingInputCount();
-    if (numArgs != 8 && numArgs != 12) {
+    // any other count is reported and the first eight words are read all the same (the optional
+    // group only as the last four of exactly twelve)
+    if (numArgs != 8 && numArgs != 12)
         errorStream << "ERROR - FourNodeQuad3d not enough args provided, want: element FourNodeQuad3d tag? iNode? "
                        "jNode? kNode? lNode? thickness? type? matID? <p? rho? b1? b2?>\n";
-        return nullptr;
-    }
     int iData[5];
     int numData = 5;
     if (TVL_GetIntInput(&numData, iData) != 0) {
@@ -26,10 +26,9 @@ Element *TVL_FourNodeQuad3d() {
         return nullptr;
     }
     char *type = nullptr;
-    if (TVL_CopyStringInput(&type) != 0) {
+    // no word left for the type: reported, and the material tag that follows fails in turn
+    if (TVL_CopyStringInput(&type) != 0)
         errorStream << "WARNING element FourNodeQuad3d : invalid pType for element: " << tag << "\n";
-        return nullptr;
-    }
     int matTag;
     if (TVL_GetIntInput(&numData, &matTag) != 0) {
         errorStream << "WARNING element FourNodeQuad3d : invalid matTag for element: " << tag << "\n";
@@ -52,5 +51,5 @@ Element *TVL_FourNodeQuad3d() {
     FourNodeQuad3d *element = new FourNodeQuad3d(tag, iData[1], iData[2], iData[3], iData[4], *material, type,
                                                  thickness, optional[0], optional[1], optional[2], optional[3]);
     delete[] type;
-    return checkedSolid(element, theParserCursor.domain);
+    return passOverUnreadGroup(checkedSolid(element, theParserCursor.domain), tag);
 }

@@ -9,13 +9,13 @@
 int TclModelBuilder_addFourNodeQuad(ClientData, Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain,
                                     TclModelBuilder *theBuilder) {
     QuadWords w;
-    if (readQuadWords(interp, argc, argv, theBuilder, "FourNodeQuad",
-                      "WARNING incomplete optional arguments: give all of pressure? rho? b1? b2? or none\n",
-                      w) != TCL_OK)
+    if (readQuadWords(interp, argc, argv, theBuilder, "FourNodeQuad", nullptr, w) != TCL_OK)
         return TCL_ERROR;
     FourNodeQuad *element = new FourNodeQuad(w.tag, w.nodes[0], w.nodes[1], w.nodes[2], w.nodes[3], *w.material,
                                              w.type, w.thickness, w.optional[0], w.optional[1], w.optional[2],
                                              w.optional[3]);
-    return SkippedWords::added(addCheckedSolid(element, theDomain, "FourNodeQuad element: "), argc, argv,
-                               argc >= 14 ? 14 : 10);
+    const int code = addCheckedSolid(element, theDomain, "FourNodeQuad element: ");
+    if (code == TCL_OK)
+        SkippedWords::warnTypedRest(argc, argv, argc >= 14 ? 14 : 10, argc >= 14 ? "" : unreadOptionalGroup);
+    return code;
 }

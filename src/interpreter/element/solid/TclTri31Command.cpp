@@ -7,8 +7,8 @@
 // element Tri31 eleTag iNode jNode kNode thk type matTag <pressure rho b1 b2>
 Element *TVL_Tri31() {
     const int numArgs = TVL_GetRemainingInputCount();
-    // the four optional values come as a group: all or none (words after them are ignored)
-    if (numArgs < 7 || (numArgs > 7 && numArgs < 11)) {
+    // the four optional values are read only as the last four of exactly eleven words
+    if (numArgs < 7) {
         errorStream << "Invalid #args, want: element element Tri31 eleTag? iNode? jNode? kNode? thk? type? matTag? "
                        "<pressure? rho? b1? b2?>\n";
         return nullptr;
@@ -45,7 +45,7 @@ Element *TVL_Tri31() {
     }
     double optional[4] = {0.0, 0.0, 0.0, 0.0};  // pressure, rho, b1, b2
     numData = 4;
-    if (numArgs >= 11 && TVL_GetDoubleInput(&numData, optional) != 0) {
+    if (numArgs == 11 && TVL_GetDoubleInput(&numData, optional) != 0) {
         errorStream << "WARNING invalid optional data: element Tri31 " << tag << "\n";
         delete[] type;
         return nullptr;
@@ -53,5 +53,5 @@ Element *TVL_Tri31() {
     Tri31 *element = new Tri31(tag, iData[1], iData[2], iData[3], *material, type, thickness, optional[0],
                                optional[1], optional[2], optional[3]);
     delete[] type;
-    return checkedSolid(element, theParserCursor.domain);
+    return passOverUnreadGroup(checkedSolid(element, theParserCursor.domain), tag);
 }

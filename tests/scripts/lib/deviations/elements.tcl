@@ -1002,6 +1002,34 @@ deviation linear-step-responses {
         # a homogeneous state, exact for the element: rounding only
         checkClose [lindex [eleResponse 1 stresses] 0] [expr {10.0 * $k}] 1e-10 "quad: sigma11 after step $k"
     }
+    # the nine-node quad, its right edge pulled by the consistent 1/6, 4/6, 1/6
+    wipe
+    model basic -ndm 2 -ndf 2
+    foreach {n x y} {1 0 0 2 1 0 3 1 1 4 0 1 5 0.5 0 6 1 0.5 7 0.5 1 8 0 0.5 9 0.5 0.5} { node $n $x $y }
+    fix 1 1 1; fix 4 1 0; fix 8 1 0
+    nDMaterial ElasticIsotropic 1 1000.0 0.0
+    element nineNodeMixedQuad 1 1 2 3 4 5 6 7 8 9 1
+    timeSeries Linear 1
+    pattern Plain 1 1 "load 2 [expr {1.0 / 6.0}] 0; load 6 [expr {4.0 / 6.0}] 0; load 3 [expr {1.0 / 6.0}] 0"
+    linearSteps
+    foreach k {1 2 3} {
+        checkEqual [analyze 1] 0 "nine-node quad: step $k"
+        checkClose [lindex [eleResponse 1 stresses] 0] [expr {1.0 * $k}] 1e-12 "nine-node quad: sigma11 after step $k"
+    }
+    # the B-bar brick, its face x = 1 pulled by 1/4 at each corner
+    wipe
+    model basic -ndm 3 -ndf 3
+    foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z }
+    fix 1 1 1 1; fix 4 1 0 1; fix 5 1 1 0; fix 8 1 0 0
+    nDMaterial ElasticIsotropic 1 1000.0 0.0
+    element bbarBrick 1 1 2 3 4 5 6 7 8 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { foreach n {2 3 6 7} { load $n 0.25 0 0 } }
+    linearSteps
+    foreach k {1 2 3} {
+        checkEqual [analyze 1] 0 "bbarBrick: step $k"
+        checkClose [lindex [eleResponse 1 stresses] 0] [expr {1.0 * $k}] 1e-12 "bbarBrick: sigma11 after step $k"
+    }
     wipe
     model basic -ndm 3 -ndf 6
     node 1 0 0 0; node 2 1 0 0; node 3 1 1 0; node 4 0 1 0

@@ -567,17 +567,19 @@ deviation viewer-beyond-float-refused {
     vup 0 1e38 0; vpn 0 0 1; vrp 0.5 0 0
 }
 
-# The node recorder refuses a response word it does not know ("Disp", "eigen0"), with a message and
-# a Tcl error, and no file is made; the reference builds the recorder, which writes every
-# eigenvector mode in place of the response asked for.
+# The node and envelope node recorders refuse a response word they do not know ("Disp", "eigen0"),
+# with a message and a Tcl error, and no file is made; the reference builds the recorders, which
+# write every eigenvector mode in place of the response asked for, or envelopes of 0.
 deviation recorder-unknown-response-refused {
     model basic -ndm 1 -ndf 1
     node 1 0.0; node 2 1.0
     fix 1 1
-    foreach word {Disp eigen0} {
-        set why [checkError "recorder Node -file $word.out -node 2 -dof 1 $word" "the word $word"]
-        check {[string match "*dataToStore $word not recognized*" $why]} "the reason: $why"
-        check {![file exists $word.out]} "no file for $word"
+    foreach type {Node EnvelopeNode} {
+        foreach word {Disp eigen0} {
+            set why [checkError "recorder $type -file $word.out -node 2 -dof 1 $word" "$type: the word $word"]
+            check {[string match "*dataToStore $word not recognized*" $why]} "$type: the reason: $why"
+            check {![file exists $word.out]} "$type: no file for $word"
+        }
     }
     recorder Node -file disp.out -node 2 -dof 1 disp
 }
