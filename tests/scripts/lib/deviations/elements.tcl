@@ -1013,3 +1013,47 @@ deviation interaction-beam-member-loads {
         checkClose $M [expr {$sign * 9.75}] 1e-12 "node $node: end moment"
     }
 }
+
+# A porous-media element on a node whose number of dofs is not the one the element needs there (a
+# corner without its pressure dof, a mid-side node with one) is refused when it is created, naming
+# the node, and the model goes on. The reference adds it to the model without its nodes (the bricks
+# writing their "FATAL ERROR ... DOFs" line, the quadrilaterals nothing), and the command succeeds
+# with an element that takes no part in any analysis.
+deviation porous-node-dofs-checked {
+    model basic -ndm 2 -ndf 2
+    node 11 0 0; node 12 1 0; node 13 1 1; node 14 0 1
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
+    node 5 0.5 0; node 6 1 0.5; node 7 0.5 1; node 8 0 0.5; node 9 0.5 0.5
+    nDMaterial ElasticIsotropic 1 1e4 0.25
+    foreach {command why} {
+        {element quadUP 1 11 12 13 14 1.0 1 2.2e6 1.0 1e-4 1e-4} "node 11 has 2 DOFs, needs 3"
+        {element bbarQuadUP 2 1 2 13 4 1.0 1 2.2e6 1.0 1e-4 1e-4} "node 13 has 2 DOFs, needs 3"
+        {element 9_4_QuadUP 3 1 2 3 4 5 6 7 8 9 1.0 1 2.2e6 1.0 1e-4 1e-4} "has wrong number of DOFs at its nodes"
+    } {
+        set ::command $command
+        set said [written {set ::failed [catch $::command]}]
+        check {$::failed} "refused: $command"
+        check {[string first $why $said] >= 0} "named: $said"
+    }
+    wipe
+    model basic -ndm 3 -ndf 3
+    foreach {n x y z} {31 0 0 0 32 1 0 0 33 1 1 0 34 0 1 0 35 0 0 1 36 1 0 1 37 1 1 1 38 0 1 1} { node $n $x $y $z }
+    model basic -ndm 3 -ndf 4
+    foreach {n x y z} {41 0 0 0 42 1 0 0 43 1 1 0 44 0 1 0 45 0 0 1 46 1 0 1 47 1 1 1 48 0 1 1} { node $n $x $y $z }
+    nDMaterial ElasticIsotropic 1 1e4 0.25
+    foreach {command why} {
+        {element brickUP 4 41 42 43 44 45 46 47 38 1 2.2e6 1.0 1e-4 1e-4 1e-4} "has differing number of DOFs at its nodes"
+        {element bbarBrickUP 5 31 42 43 44 45 46 47 48 1 2.2e6 1.0 1e-4 1e-4 1e-4} "has differing number of DOFs at its nodes"
+        {element 20_8_BrickUP 6 41 42 43 44 45 46 47 48 41 42 43 44 45 46 47 48 41 42 43 44 1 2.2e6 1.0 1e-4 1e-4 1e-4}
+            "has wrong number of DOFs at its nodes"
+    } {
+        set ::command $command
+        set said [written {set ::failed [catch $::command]}]
+        check {$::failed} "refused: $command"
+        check {[string first $why $said] >= 0} "named: $said"
+    }
+    checkEqual [getEleTags] "" "no element in the model"
+    element brickUP 7 41 42 43 44 45 46 47 48 1 2.2e6 1.0 1e-4 1e-4 1e-4
+    checkEqual [llength [eleResponse 7 forces]] 32 "the model goes on"
+}
