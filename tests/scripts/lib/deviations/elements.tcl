@@ -1057,3 +1057,61 @@ deviation porous-node-dofs-checked {
     element brickUP 7 41 42 43 44 45 46 47 48 1 2.2e6 1.0 1e-4 1e-4 1e-4
     checkEqual [llength [eleResponse 7 forces]] 32 "the model goes on"
 }
+
+# SSPquadUP weighs the mixture: a body force b (an acceleration) gives (1 - n) rho + n fDen times b
+# per unit volume, the density its mass carries. A unit square, every dof fixed, rho 1.8, e 1
+# (n 0.5), fDen 1 and b2 = -9.81: the supports carry 1.4 x 9.81 = 13.734. The reference weighs the
+# solid density alone, 1.8 x 9.81 = 17.658, against a mass of 1.4 per unit volume, so a column at
+# rest under gravity and the same column under a ground acceleration of g disagree.
+deviation ssp-up-mixture-weight {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
+    foreach n {1 2 3 4} { fix $n 1 1 1 }
+    nDMaterial ElasticIsotropic 1 1.0e4 0.25 1.8
+    element SSPquadUP 1 1 2 3 4 1 1.0 2.2e5 1.0 1e-4 2e-4 1.0 1e-6 0.0 -9.81
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    reactions
+    set ry 0.0
+    foreach n {1 2 3 4} { set ry [expr {$ry + [nodeReaction $n 2]}] }
+    checkClose $ry [expr {1.4 * 9.81}] 1e-12 "the supports carry the mixture's weight"
+}
+
+# The parsers of the soil laws and elements called through the plug-in input routines (the
+# nDMaterial types DruckerPrager and BoundingCamClay, the elements SSPquad, SSPquadUP, SSPbrick,
+# SSPbrickUP and SurfaceLoad) make their objects without a word on the error stream; their
+# documented parsers write a one-line banner naming the type and its authors the first time each
+# is called in a run.
+deviation soil-element-parsers-no-banner {
+    set said [written {
+        model basic -ndm 3 -ndf 3
+        foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z }
+        nDMaterial DruckerPrager 1 1.0e4 6.0e3 20.0 0.3 0.3 0.0 0.0 0.0 0.0 0.0 0.0 2.0
+        nDMaterial BoundingCamClay 2 2.0 1.0 1.0e4 1.0 1000.0 0.0 0.2 0.0 1.0
+        element SSPbrick 1 1 2 3 4 5 6 7 8 1
+        element SurfaceLoad 2 5 6 7 8 10.0
+    }]
+    checkEqual [lsort -integer [getEleTags]] {1 2} "the 3-D elements are built"
+    wipe
+    append said [written {
+        model basic -ndm 2 -ndf 2
+        node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
+        nDMaterial ElasticIsotropic 1 1.0e4 0.25
+        element SSPquad 1 1 2 3 4 1 PlaneStrain 1.0
+        model basic -ndm 2 -ndf 3
+        node 11 0 2; node 12 1 2; node 13 1 3; node 14 0 3
+        nDMaterial ElasticIsotropic 1 1.0e4 0.25
+        element SSPquadUP 2 11 12 13 14 1 1.0 2.2e6 1.0 1.0e-4 1.0e-4 0.6 1.0e-4
+    }]
+    checkEqual [lsort -integer [getEleTags]] {1 2} "the plane elements are built"
+    wipe
+    append said [written {
+        model basic -ndm 3 -ndf 4
+        foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z }
+        nDMaterial ElasticIsotropic 1 1.0e4 0.25
+        element SSPbrickUP 1 1 2 3 4 5 6 7 8 1 2.2e6 1.0 1.0e-4 1.0e-4 1.0e-4 0.6 1.0e-4
+    }]
+    checkEqual [string trim [getEleTags]] 1 "the u-p brick is built"
+    checkEqual $said "" "nothing written"
+}
