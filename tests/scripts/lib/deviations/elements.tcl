@@ -1058,24 +1058,35 @@ deviation porous-node-dofs-checked {
     checkEqual [llength [eleResponse 7 forces]] 32 "the model goes on"
 }
 
-# SSPquadUP weighs the mixture: a body force b (an acceleration) gives (1 - n) rho + n fDen times b
+# SSPquadUP and SSPbrickUP weigh the mixture: a body force b (an acceleration) gives (1 - n) rho + n fDen times b
 # per unit volume, the density its mass carries. A unit square, every dof fixed, rho 1.8, e 1
-# (n 0.5), fDen 1 and b2 = -9.81: the supports carry 1.4 x 9.81 = 13.734. The reference weighs the
+# (n 0.5), fDen 1 and b2 = -9.81 (and a unit cube): the supports carry 1.4 x 9.81 = 13.734. The reference weighs the
 # solid density alone, 1.8 x 9.81 = 17.658, against a mass of 1.4 per unit volume, so a column at
 # rest under gravity and the same column under a ground acceleration of g disagree.
 deviation ssp-up-mixture-weight {
-    model basic -ndm 2 -ndf 3
-    node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
-    foreach n {1 2 3 4} { fix $n 1 1 1 }
-    nDMaterial ElasticIsotropic 1 1.0e4 0.25 1.8
-    element SSPquadUP 1 1 2 3 4 1 1.0 2.2e5 1.0 1e-4 2e-4 1.0 1e-6 0.0 -9.81
-    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
-    integrator LoadControl 1.0; analysis Static
-    checkEqual [analyze 1] 0 "the step"
-    reactions
-    set ry 0.0
-    foreach n {1 2 3 4} { set ry [expr {$ry + [nodeReaction $n 2]}] }
-    checkClose $ry [expr {1.4 * 9.81}] 1e-12 "the supports carry the mixture's weight"
+    foreach kind {SSPquadUP SSPbrickUP} {
+        wipe
+        if {$kind eq "SSPquadUP"} {
+            model basic -ndm 2 -ndf 3
+            set nodes {1 2 3 4}
+            foreach {n x y} {1 0 0 2 1 0 3 1 1 4 0 1} { node $n $x $y; fix $n 1 1 1 }
+            nDMaterial ElasticIsotropic 1 1.0e4 0.25 1.8
+            element SSPquadUP 1 1 2 3 4 1 1.0 2.2e5 1.0 1e-4 2e-4 1.0 1e-6 0.0 -9.81
+        } else {
+            model basic -ndm 3 -ndf 4
+            set nodes {1 2 3 4 5 6 7 8}
+            foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z; fix $n 1 1 1 1 }
+            nDMaterial ElasticIsotropic 1 1.0e4 0.25 1.8
+            element SSPbrickUP 1 {*}$nodes 1 2.2e5 1.0 1e-4 2e-4 3e-4 1.0 1e-6 0.0 -9.81 0.0
+        }
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+        integrator LoadControl 1.0; analysis Static
+        checkEqual [analyze 1] 0 "$kind: the step"
+        reactions
+        set ry 0.0
+        foreach n $nodes { set ry [expr {$ry + [nodeReaction $n 2]}] }
+        checkClose $ry [expr {1.4 * 9.81}] 1e-12 "$kind: the supports carry the mixture's weight"
+    }
 }
 
 # The parsers of the soil laws and elements called through the plug-in input routines (the

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 
+#include "channel/ByteChannel.h"
 #include "core/Matrix.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
@@ -122,6 +124,7 @@ TEST(SSPElementCases, DensityInertiaAndMassProportionalDamping) {
                 node->setTrialAccel(acc);
                 node->setNumColR(1);
                 node->setR(0, 0, 1.0);
+                node->setR(1, 0, 0.5);
             }
             const Matrix M(s.element->getMass());
             for (int a = 0; a < s.nodes; a++)
@@ -133,11 +136,19 @@ TEST(SSPElementCases, DensityInertiaAndMassProportionalDamping) {
             EXPECT_EQ(s.element->addInertiaLoadToUnbalance(ground), 0);
             const Vector after(s.element->getResistingForce());
             for (int a = 0; a < s.nodes; a++) {
-                // x rows take M 2.5; the other directions and the pressures nothing
+                // the x rows take M 2.5, the y rows M 1.25 (the influence 0.5); z and the pressures nothing
                 EXPECT_NEAR(after(s.perNode * a) - before(s.perNode * a), M(s.perNode * a, s.perNode * a) * 2.5, 1e-12);
-                for (int i = 1; i < s.perNode; i++)
+                EXPECT_NEAR(after(s.perNode * a + 1) - before(s.perNode * a + 1),
+                            M(s.perNode * a + 1, s.perNode * a + 1) * 1.25, 1e-12);
+                for (int i = 2; i < s.perNode; i++)
                     EXPECT_EQ(after(s.perNode * a + i), before(s.perNode * a + i));
+                // the lumped masses of the square and the cube are equal, rho_mix V / nodes
+                if (rho != 0.0)
+                    EXPECT_NEAR(M(s.perNode * a, s.perNode * a), (s.up ? 0.5 * rho + 0.5 : rho) / s.nodes, 1e-15);
             }
+            for (int i = 0; i < n; i++)
+                for (int j = 0; j < n; j++)
+                    EXPECT_EQ(M(i, j), M(j, i));
             // two steps of the excitation: after clearLoads the next step's load stands alone
             s.element->clearLoads();
             EXPECT_EQ(s.element->addInertiaLoadToUnbalance(ground), 0);
@@ -180,7 +191,21 @@ TEST(SSPElementCases, ParameterWordsAndTheInitialStiffness) {
         EXPECT_EQ(s.element->setParameter(two, 3, q), 0);
         EXPECT_EQ(s.element->setParameter(stage, 1, state), 0);
         const Matrix K0(s.element->getTangentStiff());
+        Matrix stabilization(1, 1);
+        if (SSPquad *quad = dynamic_cast<SSPquad *>(s.element))
+            stabilization = quad->getStabilization();
+        if (SSPbrick *brick = dynamic_cast<SSPbrick *>(s.element))
+            stabilization = brick->getStabilization();
         q.update(2.0e4);
+        // the stabilization built at setDomain stays
+        if (SSPquad *quad = dynamic_cast<SSPquad *>(s.element))
+            for (int i = 0; i < 8; i++)
+                for (int j = 0; j < 8; j++)
+                    EXPECT_EQ(quad->getStabilization()(i, j), stabilization(i, j));
+        if (SSPbrick *brick = dynamic_cast<SSPbrick *>(s.element))
+            for (int i = 0; i < 24; i++)
+                for (int j = 0; j < 24; j++)
+                    EXPECT_EQ(brick->getStabilization()(i, j), stabilization(i, j));
         // the material's modulus doubled: so did the material part of the tangent
         const Matrix K1(s.element->getTangentStiff());
         EXPECT_GT(K1(0, 0), K0(0, 0) * 1.05);
@@ -206,5 +231,50 @@ TEST(SSPElementCases, ParameterWordsAndTheInitialStiffness) {
         info.theInt = 0;
         EXPECT_EQ(s.element->updateParameter(2, info), 0);
         EXPECT_EQ(s.element->updateParameter(7, info), -1);
+    }
+}
+
+// The u-p forms send the porosity e/(1 + e), not e (entry 6 of the square's record, 0.5 for e = 1;
+// entry 6 of the brick's, 1/3 for e = 0.5), and under gravity b2 with no self-weight load the
+// pressure rows of the square's force are 4 detJ0 t fDen k2 dN_I/dy b2 (the square of side 1:
+// dN_I/dy = eta_I / 2); the permeability rows of the damping sum to zero and the damping is
+// symmetric for an elastic skeleton.
+TEST(SSPElementCases, PorosityRecordGravityFluxAndPermeabilityRows) {
+    const double g[3] = {0.0, -9.81, 0.0};
+    Specimen quad = build("SSPquadUP", 1.8, g);
+    ByteChannel bytes;
+    ASSERT_GE(quad.element->sendSelf(1, bytes), 0);
+    double entry;
+    std::memcpy(&entry, bytes.bytes.data() + 8 * 6, 8);
+    EXPECT_EQ(entry, 0.5);
+    const Vector F(quad.element->getResistingForce());
+    const double eta[4] = {-1, -1, 1, 1};
+    for (int I = 0; I < 4; I++)
+        EXPECT_NEAR(F(3 * I + 2), 4.0 * 0.25 * 1.0 * 1.0 * 2e-4 * (eta[I] / 2.0) * -9.81, 1e-15) << I;
+
+    ElasticIsotropicMaterial m(1, 1.0e4, 0.25, 1.8);
+    Domain d;
+    for (int a = 0; a < 8; a++)
+        d.addNode(new Node(a + 1, 4, cube[a][0], cube[a][1], cube[a][2]));
+    const int tags[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    Element *brick = new SSPbrickUP(1, tags, m, 2.2e5, 1.0, 1e-4, 2e-4, 3e-4, 0.5, 1e-6);
+    ASSERT_TRUE(d.addElement(brick));
+    ByteChannel brickBytes;
+    ASSERT_GE(brick->sendSelf(1, brickBytes), 0);
+    std::memcpy(&entry, brickBytes.bytes.data() + 8 * 6, 8);
+    EXPECT_NEAR(entry, 1.0 / 3.0, 1e-16);
+    for (Element *e : {quad.element, brick}) {
+        const Matrix C(e->getDampMatrix());
+        const int n = e->getDofCount(), per = n / e->getNodeCount();
+        for (int i = 0; i < n; i++) {
+            double row = 0.0;
+            for (int j = 0; j < n; j++) {
+                EXPECT_NEAR(C(i, j), C(j, i), 1e-15 * (1.0 + std::fabs(C(i, j))));
+                if (i % per == per - 1 && j % per == per - 1)
+                    row += C(i, j);
+            }
+            if (i % per == per - 1)
+                EXPECT_NEAR(row, 0.0, 1e-18) << i;
+        }
     }
 }
