@@ -1126,3 +1126,25 @@ deviation soil-element-parsers-no-banner {
     checkEqual [string trim [getEleTags]] 1 "the u-p brick is built"
     checkEqual $said "" "nothing written"
 }
+
+# SSPquadUP keeps its fluid storage n/fBulk and its pressure stabilization in the mass when the
+# skeleton is massless (rho 0). A closed unit square (no drained node), displacements fixed, fed a
+# constant flux of 1e-3 at one node for a step of 0.1: the storage n A / fBulk (n 0.5, fBulk 2.2e5)
+# takes the inflow at a pressure rate of 440, and the average-acceleration step from a rest state
+# whose rate is 0 raises the mean pore pressure by half of 440 x 0.1, 22.0. The
+# reference drops the whole mass at rho 0, storage and stabilization included, and the closed
+# region's flow block alone is singular (a constant pressure drives no flow): the step fails.
+deviation ssp-up-storage-without-density {
+    model basic -ndm 2 -ndf 3
+    foreach {n x y} {1 0 0 2 1 0 3 1 1 4 0 1} { node $n $x $y; fix $n 1 1 0 }
+    nDMaterial ElasticIsotropic 1 1.0e4 0.25 0.0
+    element SSPquadUP 1 1 2 3 4 1 1.0 2.2e5 1.0 1e-4 2e-4 1.0 1e-6
+    timeSeries Constant 1
+    pattern Plain 1 1 { load 3 0.0 0.0 -1e-3 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-14 10; algorithm Linear
+    integrator Newmark 0.5 0.25; analysis Transient
+    checkEqual [analyze 1 0.1] 0 "the step"
+    set mean 0.0
+    foreach n {1 2 3 4} { set mean [expr {$mean + [nodeVel $n 3] / 4.0}] }
+    checkClose $mean [expr {0.5 * 0.1 * 1e-3 / (0.5 / 2.2e5)}] 1e-9 "the storage takes the inflow"
+}
