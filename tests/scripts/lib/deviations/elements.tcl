@@ -1014,7 +1014,8 @@ deviation interaction-beam-member-loads {
     }
 }
 
-# A porous-media element on a node whose number of dofs is not the one the element needs there (a
+# A porous-media or stabilized single-point element on a node whose number of dofs is not the one
+# the element needs there (a
 # corner without its pressure dof, a mid-side node with one) is refused when it is created, naming
 # the node, and the model goes on. The reference adds it to the model without its nodes (the bricks
 # writing their "FATAL ERROR ... DOFs" line, the quadrilaterals nothing), and the command succeeds
@@ -1030,6 +1031,8 @@ deviation porous-node-dofs-checked {
         {element quadUP 1 11 12 13 14 1.0 1 2.2e6 1.0 1e-4 1e-4} "node 11 has 2 DOFs, needs 3"
         {element bbarQuadUP 2 1 2 13 4 1.0 1 2.2e6 1.0 1e-4 1e-4} "node 13 has 2 DOFs, needs 3"
         {element 9_4_QuadUP 3 1 2 3 4 5 6 7 8 9 1.0 1 2.2e6 1.0 1e-4 1e-4} "has wrong number of DOFs at its nodes"
+        {element SSPquad 4 1 2 3 4 1 PlaneStrain 1.0} "node 1 has 3 DOFs, needs 2"
+        {element SSPquadUP 5 11 12 13 14 1 1.0 2.2e6 1.0 1e-4 1e-4 0.6 1e-4} "node 11 has 2 DOFs, needs 3"
     } {
         set ::command $command
         set said [written {set ::failed [catch $::command]}]
