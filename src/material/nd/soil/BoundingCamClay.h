@@ -60,6 +60,8 @@ class BoundingCamClay : public NDMaterial {
     double getSwellingIndex() const { return swellingIndex; }
     double getRefPressure() const { return refPressure; }
     double getDistanceRatio() const { return distanceRatio; }
+    double getLoadingSize() const { return loadingSize; }
+    double getBoundingSize() const { return boundingSize; }
     // Newton passes of the last plastic trial
     int getIterations() const { return iterations; }
 

@@ -9,7 +9,7 @@ class BoundingCamClay3D : public BoundingCamClay {
     BoundingCamClay3D(int tag, double C, double bulk, double OCR, double mu_o, double alpha, double lambda, double h, double m, double massDensity);
     BoundingCamClay3D();
 
-    int setTrialStrain(const Vector &strain, const Vector &rate) override { return setTrialStrain(strain); }
+    int setTrialStrain(const Vector &strain, const Vector &rate) override;
     int setTrialStrain(const Vector &strain) override;
     using NDMaterial::setTrialStrainIncr;
     const Matrix &getTangent() override { return stageTangent(); }

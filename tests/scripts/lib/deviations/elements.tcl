@@ -1624,3 +1624,141 @@ deviation disp-beam-3d-responses {
     checkClose [lindex [eleResponse 1 integrationPoints] 2] 50.0 1e-12 "the middle point"
     checkClose [expr [join [eleResponse 1 integrationWeights] +]] 100.0 1e-12 "weights summing to L"
 }
+
+# A porous-media or stabilized single-point element on a node whose number of dofs is not the one
+# the element needs there (a
+# corner without its pressure dof, a mid-side node with one) is refused when it is created, naming
+# the node, and the model goes on. The reference adds it to the model without its nodes (the bricks
+# writing their "FATAL ERROR ... DOFs" line, the quadrilaterals nothing), and the command succeeds
+# with an element that takes no part in any analysis.
+deviation porous-node-dofs-checked {
+    model basic -ndm 2 -ndf 2
+    node 11 0 0; node 12 1 0; node 13 1 1; node 14 0 1
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
+    node 5 0.5 0; node 6 1 0.5; node 7 0.5 1; node 8 0 0.5; node 9 0.5 0.5
+    nDMaterial ElasticIsotropic 1 1e4 0.25
+    foreach {command why} {
+        {element quadUP 1 11 12 13 14 1.0 1 2.2e6 1.0 1e-4 1e-4} "node 11 has 2 DOFs, needs 3"
+        {element bbarQuadUP 2 1 2 13 4 1.0 1 2.2e6 1.0 1e-4 1e-4} "node 13 has 2 DOFs, needs 3"
+        {element 9_4_QuadUP 3 1 2 3 4 5 6 7 8 9 1.0 1 2.2e6 1.0 1e-4 1e-4} "has wrong number of DOFs at its nodes"
+        {element SSPquad 4 1 2 3 4 1 PlaneStrain 1.0} "node 1 has 3 DOFs, needs 2"
+        {element SSPquadUP 5 11 12 13 14 1 1.0 2.2e6 1.0 1e-4 1e-4 0.6 1e-4} "node 11 has 2 DOFs, needs 3"
+    } {
+        set ::command $command
+        set said [written {set ::failed [catch $::command]}]
+        check {$::failed} "refused: $command"
+        check {[string first $why $said] >= 0} "named: $said"
+    }
+    wipe
+    model basic -ndm 3 -ndf 3
+    foreach {n x y z} {31 0 0 0 32 1 0 0 33 1 1 0 34 0 1 0 35 0 0 1 36 1 0 1 37 1 1 1 38 0 1 1} { node $n $x $y $z }
+    model basic -ndm 3 -ndf 4
+    foreach {n x y z} {41 0 0 0 42 1 0 0 43 1 1 0 44 0 1 0 45 0 0 1 46 1 0 1 47 1 1 1 48 0 1 1} { node $n $x $y $z }
+    nDMaterial ElasticIsotropic 1 1e4 0.25
+    foreach {command why} {
+        {element brickUP 4 41 42 43 44 45 46 47 38 1 2.2e6 1.0 1e-4 1e-4 1e-4} "has differing number of DOFs at its nodes"
+        {element bbarBrickUP 5 31 42 43 44 45 46 47 48 1 2.2e6 1.0 1e-4 1e-4 1e-4} "has differing number of DOFs at its nodes"
+        {element 20_8_BrickUP 6 41 42 43 44 45 46 47 48 41 42 43 44 45 46 47 48 41 42 43 44 1 2.2e6 1.0 1e-4 1e-4 1e-4}
+            "has wrong number of DOFs at its nodes"
+    } {
+        set ::command $command
+        set said [written {set ::failed [catch $::command]}]
+        check {$::failed} "refused: $command"
+        check {[string first $why $said] >= 0} "named: $said"
+    }
+    checkEqual [getEleTags] "" "no element in the model"
+    element brickUP 7 41 42 43 44 45 46 47 48 1 2.2e6 1.0 1e-4 1e-4 1e-4
+    checkEqual [llength [eleResponse 7 forces]] 32 "the model goes on"
+}
+
+# SSPquadUP and SSPbrickUP weigh the mixture: a body force b (an acceleration) gives (1 - n) rho + n fDen times b
+# per unit volume, the density its mass carries. A unit square, every dof fixed, rho 1.8, e 1
+# (n 0.5), fDen 1 and b2 = -9.81 (and a unit cube): the supports carry 1.4 x 9.81 = 13.734. The reference weighs the
+# solid density alone, 1.8 x 9.81 = 17.658, against a mass of 1.4 per unit volume, so a column at
+# rest under gravity and the same column under a ground acceleration of g disagree.
+deviation ssp-up-mixture-weight {
+    foreach kind {SSPquadUP SSPbrickUP} {
+        wipe
+        if {$kind eq "SSPquadUP"} {
+            model basic -ndm 2 -ndf 3
+            set nodes {1 2 3 4}
+            foreach {n x y} {1 0 0 2 1 0 3 1 1 4 0 1} { node $n $x $y; fix $n 1 1 1 }
+            nDMaterial ElasticIsotropic 1 1.0e4 0.25 1.8
+            element SSPquadUP 1 1 2 3 4 1 1.0 2.2e5 1.0 1e-4 2e-4 1.0 1e-6 0.0 -9.81
+        } else {
+            model basic -ndm 3 -ndf 4
+            set nodes {1 2 3 4 5 6 7 8}
+            foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z; fix $n 1 1 1 1 }
+            nDMaterial ElasticIsotropic 1 1.0e4 0.25 1.8
+            element SSPbrickUP 1 {*}$nodes 1 2.2e5 1.0 1e-4 2e-4 3e-4 1.0 1e-6 0.0 -9.81 0.0
+        }
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+        integrator LoadControl 1.0; analysis Static
+        checkEqual [analyze 1] 0 "$kind: the step"
+        reactions
+        set ry 0.0
+        foreach n $nodes { set ry [expr {$ry + [nodeReaction $n 2]}] }
+        checkClose $ry [expr {1.4 * 9.81}] 1e-12 "$kind: the supports carry the mixture's weight"
+    }
+}
+
+# The parsers of the soil laws and elements called through the plug-in input routines (the
+# nDMaterial types DruckerPrager and BoundingCamClay, the elements SSPquad, SSPquadUP, SSPbrick,
+# SSPbrickUP and SurfaceLoad) make their objects without a word on the error stream; their
+# documented parsers write a one-line banner naming the type and its authors the first time each
+# is called in a run.
+deviation soil-element-parsers-no-banner {
+    set said [written {
+        model basic -ndm 3 -ndf 3
+        foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z }
+        nDMaterial DruckerPrager 1 1.0e4 6.0e3 20.0 0.3 0.3 0.0 0.0 0.0 0.0 0.0 0.0 2.0
+        nDMaterial BoundingCamClay 2 2.0 1.0 1.0e4 1.0 1000.0 0.0 0.2 0.0 1.0
+        element SSPbrick 1 1 2 3 4 5 6 7 8 1
+        element SurfaceLoad 2 5 6 7 8 10.0
+    }]
+    checkEqual [lsort -integer [getEleTags]] {1 2} "the 3-D elements are built"
+    wipe
+    append said [written {
+        model basic -ndm 2 -ndf 2
+        node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
+        nDMaterial ElasticIsotropic 1 1.0e4 0.25
+        element SSPquad 1 1 2 3 4 1 PlaneStrain 1.0
+        model basic -ndm 2 -ndf 3
+        node 11 0 2; node 12 1 2; node 13 1 3; node 14 0 3
+        nDMaterial ElasticIsotropic 1 1.0e4 0.25
+        element SSPquadUP 2 11 12 13 14 1 1.0 2.2e6 1.0 1.0e-4 1.0e-4 0.6 1.0e-4
+    }]
+    checkEqual [lsort -integer [getEleTags]] {1 2} "the plane elements are built"
+    wipe
+    append said [written {
+        model basic -ndm 3 -ndf 4
+        foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z }
+        nDMaterial ElasticIsotropic 1 1.0e4 0.25
+        element SSPbrickUP 1 1 2 3 4 5 6 7 8 1 2.2e6 1.0 1.0e-4 1.0e-4 1.0e-4 0.6 1.0e-4
+    }]
+    checkEqual [string trim [getEleTags]] 1 "the u-p brick is built"
+    checkEqual $said "" "nothing written"
+}
+
+# SSPquadUP keeps its fluid storage n/fBulk and its pressure stabilization in the mass when the
+# skeleton is massless (rho 0). A closed unit square (no drained node), displacements fixed, fed a
+# constant flux of 1e-3 at one node for a step of 0.1: the storage n A / fBulk (n 0.5, fBulk 2.2e5)
+# takes the inflow at a pressure rate of 440, and the average-acceleration step from a rest state
+# whose rate is 0 raises the mean pore pressure by half of 440 x 0.1, 22.0. The
+# reference drops the whole mass at rho 0, storage and stabilization included, and the closed
+# region's flow block alone is singular (a constant pressure drives no flow): the step fails.
+deviation ssp-up-storage-without-density {
+    model basic -ndm 2 -ndf 3
+    foreach {n x y} {1 0 0 2 1 0 3 1 1 4 0 1} { node $n $x $y; fix $n 1 1 0 }
+    nDMaterial ElasticIsotropic 1 1.0e4 0.25 0.0
+    element SSPquadUP 1 1 2 3 4 1 1.0 2.2e5 1.0 1e-4 2e-4 1.0 1e-6
+    timeSeries Constant 1
+    pattern Plain 1 1 { load 3 0.0 0.0 -1e-3 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-14 10; algorithm Linear
+    integrator Newmark 0.5 0.25; analysis Transient
+    checkEqual [analyze 1 0.1] 0 "the step"
+    set mean 0.0
+    foreach n {1 2 3 4} { set mean [expr {$mean + [nodeVel $n 3] / 4.0}] }
+    checkClose $mean [expr {0.5 * 0.1 * 1e-3 / (0.5 / 2.2e5)}] 1e-9 "the storage takes the inflow"
+}

@@ -369,3 +369,125 @@ deviation multi-yield-backbone-friction {
         checkClose $tau [expr {$p * 1.2 / sqrt(3.0)}] 1e-10 "p $p: the outer strength"
     }
 }
+
+# A local solve that does not settle fails the trial. Drucker-Prager with a saturation that softens
+# steeply (Ko 15 above Kinf 0, delta1 1e5) sheared to 0.05 in one step: its ten Newton corrections
+# do not bring the residual down, and the reference keeps the last iterate, a negative multiplier
+# and tau = 302.57, above the elastic trial of 300 (the return should end at 5/sqrt(3)); the step
+# fails naming it, and the brick keeps its committed (zero) stress. A clay calibrated in the
+# elastic stage to a swelling index -p/bulk = 0.01 at or above lambda (0.005) would go on with
+# theta = 1/(lambda - kappa) = -200; that trial fails too.
+deviation soil-return-failures-fail {
+    foreach {name material strain why} {
+        DruckerPrager {nDMaterial DruckerPrager 1 1.0e4 6.0e3 20.0 0.0 0.0 0.0 15.0 1e5 0.0 0.0 0.0 0.0}
+            {0.0 0.0 0.0 0.05} "the local Newton iteration did not converge"
+        BoundingCamClay {nDMaterial BoundingCamClay 1 0.0 1.0 1.0e4 1.0 1000.0 0.0 0.005 0.0 1.0}
+            {-0.003333333333 -0.003333333333 -0.003333333333 0.0} "the calibrated swelling index -p/bulk is not below lambda"
+    } {
+        wipe
+        unitBrick $material
+        if {$name eq "BoundingCamClay"} { updateMaterialStage -material 1 -stage 0 }
+        lassign $strain e11 e22 e33 g12
+        timeSeries Linear 1
+        pattern Plain 1 1 {
+            foreach n [getNodeTags] {
+                set x [nodeCoord $n 1]; set y [nodeCoord $n 2]; set z [nodeCoord $n 3]
+                sp $n 1 [expr {$e11 * $x + $g12 * $y}]; sp $n 2 [expr {$e22 * $y}]; sp $n 3 [expr {$e33 * $z}]
+            }
+        }
+        constraints Transformation; numberer Plain; system UmfPack
+        test NormDispIncr 1e-12 10 0; algorithm Newton; integrator LoadControl 1.0; analysis Static
+        set said [written { set ::rc [analyze 1] }]
+        check {$::rc < 0} "$name: the step fails"
+        check {[string first $why $said] >= 0} "$name: named ($said)"
+        checkNumbers [lrange [eleResponse 1 stresses] 0 5] {0.0 0.0 0.0 0.0 0.0 0.0} "$name: the committed stress"
+    }
+}
+
+# The elastic stage fits the loading ellipse of shape C through the stress reached:
+# l = (C^2 p^2 + y^2)/(2 C |p|). The reference fits the circle l = (p^2 + y^2)/(2 |p|) (-p/2 with no
+# deviator) whatever C, so with C = 1.5 at p = -100 it takes l = 50 where the surface through the
+# stress has l = 75: the stress lies outside its loading surface (F = 2.25 (-100 + 50/1.5)^2 - 50^2
+# = 7500) and the first stage-1 step, at the same strain, flows plastically.
+deviation cam-clay-calibration-shape {
+    wipe
+    unitBrick {nDMaterial BoundingCamClay 1 0.0 1.5 1.0e4 2.0 1000.0 0.0 0.2 0.0 1.0}
+    updateMaterialStage -material 1 -stage 0
+    timeSeries Linear 1
+    pattern Plain 1 1 { foreach n [getNodeTags] { foreach d {1 2 3} { sp $n $d [expr {-0.01 / 3.0 * [nodeCoord $n $d]}] } } }
+    constraints Transformation; numberer Plain; system UmfPack
+    test NormDispIncr 1e-12 10 0; algorithm Newton; integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the elastic step"
+    set state [eleResponse 1 material 1 state]
+    checkClose [lindex $state 5] 75.0 1e-12 "loading size C |p| / 2"
+    checkClose [lindex $state 6] 150.0 1e-12 "bounding size OCR l"
+    updateMaterialStage -material 1 -stage 1
+    integrator LoadControl 0.0
+    checkEqual [analyze 1] 0 "the first stage-1 step"
+    set state [eleResponse 1 material 1 state]
+    checkClose [lindex $state 0] -100.0 1e-9 "the stress kept"
+    checkEqual [lindex $state 2] 0.0 "no plastic volume change"
+}
+
+# BoundingCamClay has the stages 0 (elastic) and 1 (elastoplastic). The reference takes any
+# integer, and a stage of 2 gives every clay of the model a zero stress with its committed sizes, a
+# soil that carries nothing while the steps report success; it is refused, naming the stage, and
+# the stage stays as it was.
+deviation cam-clay-stages {
+    wipe
+    unitBrick {nDMaterial BoundingCamClay 1 0.0 1.0 1.0e4 1.0 1000.0 0.0 0.2 0.0 1.0}
+    updateMaterialStage -material 1 -stage 0
+    set said [written { set ::failed [catch {updateMaterialStage -material 1 -stage 2}] }]
+    check {$::failed} "stage 2 refused"
+    check {[string first "stage 2 does not exist" $said] >= 0} "named: $said"
+    timeSeries Linear 1
+    pattern Plain 1 1 { foreach n [getNodeTags] { foreach d {1 2 3} { sp $n $d [expr {-0.01 / 3.0 * [nodeCoord $n $d]}] } } }
+    constraints Transformation; numberer Plain; system UmfPack
+    test NormDispIncr 1e-12 10 0; algorithm Newton; integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    lassign [eleResponse 1 stresses] s11 s22 s33
+    checkClose [expr {($s11 + $s22 + $s33) / 3.0}] -100.0 1e-9 "still the elastic stage: p = bulk e_v"
+}
+
+# The plane-strain forms of Drucker-Prager, the bounding-surface clay and Manzari-Dafalias report
+# class tags of their own (14004, 14009, 14013; the 3-D forms 14003, 14008, 14012) and the broker
+# makes every form, so a model that holds one is saved and restored; the reference gives every
+# form its base's tag and makes none, so such a model is saved and its restore fails. A plane-strain
+# quad of each, restored after two steps, goes on bit for bit.
+deviation soil-forms-travel {
+    # the sand counts compression positive: its displacements are turned round
+    foreach {name sign material} {
+        DruckerPrager 1 {nDMaterial DruckerPrager 1 1.0e4 6.0e3 20.0 0.2 0.1 0.0 0.0 0.0 0.0 500.0 0.5 0.0}
+        BoundingCamClay 1 {nDMaterial BoundingCamClay 1 0.0 1.0 1.0e4 1.5 1000.0 0.0 0.2 10.0 1.0}
+        ManzariDafalias -1 {nDMaterial ManzariDafalias 1 8.0e4 0 0.2 0.5 100.0 0.7 5000.0 0.01 0.89 1.25 1.0 1.4 3.1 4.4 0.8 0.02 100.0 0.01 4.0 600.0 0.8 0.0}
+    } {
+        set build [string map [list @MAT@ $material @S@ $sign] {
+            wipe
+            model basic -ndm 2 -ndf 2
+            node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
+            @MAT@
+            element quad 1 1 2 3 4 1.0 PlaneStrain 1
+            fix 1 1 1; fix 2 0 1
+            timeSeries Linear 1
+            pattern Plain 1 1 {
+                sp 3 1 [expr {@S@ * -0.002}]; sp 3 2 [expr {@S@ * -0.004}]; sp 4 1 0.0
+                sp 4 2 [expr {@S@ * -0.004}]; sp 2 1 [expr {@S@ * -0.001}]
+            }
+            constraints Transformation; numberer Plain; system UmfPack
+            test NormDispIncr 1e-12 20 0; algorithm Newton; integrator LoadControl 0.1; analysis Static
+        }]
+        eval $build
+        if {$name eq "BoundingCamClay"} { updateMaterialStage -material 1 -stage 0; analyze 1; updateMaterialStage -material 1 -stage 1 }
+        checkEqual [analyze 2] 0 "$name: the steps before the save"
+        database File store_$name
+        save 1
+        set unbroken {}
+        for {set i 0} {$i < 3} {incr i} { checkEqual [analyze 1] 0 "$name: step $i"; lappend unbroken {*}[eleResponse 1 stresses] }
+        eval $build
+        database File store_$name
+        restore 1
+        set restored {}
+        for {set i 0} {$i < 3} {incr i} { analyze 1; lappend restored {*}[eleResponse 1 stresses] }
+        checkEqual $restored $unbroken "$name: bit for bit after the restore"
+    }
+}

@@ -6,6 +6,7 @@
 
 #include "SoilDriver.h"
 #include "core/Matrix.h"
+#include "core/StandardStream.h"
 #include "material/nd/soil/MultiYieldSurface.h"
 #include "material/nd/soil/T2Vector.h"
 
@@ -133,4 +134,38 @@ TEST(SecondOrderEquationTest, DiscriminantNegativeByRoundingIsADoubleRoot) {
     // the roots of an equation with a real gap stay as they were: (x - 1)(x - 2), (x + 1)(x + 2)
     EXPECT_DOUBLE_EQ(second_order_eqn(1.0, -3.0, 2.0, 0, 1e3), 1.0);
     EXPECT_EQ(second_order_eqn(1.0, 3.0, 2.0, 0, 1e3), -1.0);
+}
+
+// What the helpers write where they cannot give their result: the zero tensor's ratio is 0 and its
+// unit tensor zero, each after its warning; a quadratic without an admissible root is named with
+// its suffix (none for B = 0) and values; a centre of the wrong size is named and refused.
+TEST(TensorHelpersBadInput, RefusalsAreNamed) {
+    auto written = [](auto &&call) {
+        ErrorStreamCapture capture;
+        call();
+        return capture.text();
+    };
+    T2Vector zero;
+    double ratio = -1.0;
+    std::string said = written([&] { ratio = zero.deviatorRatio(0.0); });
+    EXPECT_EQ(ratio, 0.0);
+    EXPECT_EQ(said.rfind("WARNING:T2Vector::deviatorRatio(): volume <=4.44089e-15\n", 0), 0u) << said;
+    said = written([&] { zero.unitT2Vector(); });
+    EXPECT_EQ(said, "WARNING:T2Vector::unitT2Vector(): vector length <=4.44089e-15\n");
+    said = written([] { EXPECT_EQ(second_order_eqn(1, 0, 4, 1), -1.0); });
+    EXPECT_EQ(said, "FATAL:second_order_eqn: Complex roots.\n");
+    said = written([] { EXPECT_EQ(second_order_eqn(1, 3, 2, 1), -1.0); });
+    EXPECT_EQ(said, "FATAL:second_order_eqn: Negative roots.\n when moving active surface.\n"
+                    "A=1 B=3 C=2 det=1 x1=-2 x2=-1\n");
+    said = written([] { EXPECT_EQ(second_order_eqn(1, 3, 5, 0), -1.0); });
+    EXPECT_EQ(said, "FATAL:second_order_eqn: Complex roots.\n when finding reference point on outer surface.\n"
+                    "B2=9 4AC=20\n");
+    said = written([] { EXPECT_EQ(second_order_eqn(0, 3, 5, 0), -1.0); });
+    EXPECT_EQ(said, "FATAL:second_order_eqn: A=0.\n when finding reference point on outer surface.\n");
+    // C = 0 is the root 0 for any A and B
+    for (double B : {-7.0, 0.0, 3.0})
+        EXPECT_EQ(second_order_eqn(-2.5, B, 0.0, 1), 0.0);
+    MultiYieldSurface s;
+    said = written([&] { EXPECT_EQ(s.setCenter(vec({1, 2, 3})), -1); });
+    EXPECT_EQ(said, "FATAL:MultiYieldSurface::setCenter(Vector &): vector size not equal 6\n");
 }
