@@ -178,6 +178,18 @@ set bad {
         "Error: Pinching::Pinching  : CapSlope must be < 0\n"}
     {{LimitState ten 10 0.01 15 0.02 -10 -0.01 -15 -0.02 0.5 0.5 0.1 0.0}
         "WARNING invalid uniaxialMaterial tag\nInput command: uniaxialMaterial LimitState ten"}
+    {{BoucWen 10 0.1 1000 1 0.5 0.5 1 0 0}
+        "WARNING insufficient arguments\nInput command: uniaxialMaterial BoucWen 10 0.1 1000 1 0.5 0.5 1 0 0 \nWant: uniaxialMaterial BoucWen tag? alpha? ko? n? gamma?\n beta? Ao? deltaA? deltaNu? deltaEta?\n"}
+    {{BoucWen ten 0.1 1000 1 0.5 0.5 1 0 0 0}
+        "WARNING invalid uniaxialMaterial BoucWen tag\n"}
+    {{BoucWen 10 0.1 1000 1 0.5 0.5 A 0 0 0}
+        "WARNING invalid Ao\nuniaxialMaterial BoucWen: 10\n"}
+    {{BoucWen 10 0.1 1000 1 0.5 0.5 1 0 0 eta}
+        "WARNING invalid deltaEta\nuniaxialMaterial BoucWen: 10\n"}
+    {{BoucWen 10 0.1 1000 1 0.5 0.5 1 0 0 0 tol}
+        "WARNING invalid tolerance\nuniaxialMaterial BoucWen: 1e-08\n"}
+    {{BoucWen 10 0.1 1000 1 0.5 0.5 1 0 0 0 1e-6 2.5}
+        "WARNING invalid maxNumIter\nuniaxialMaterial BoucWen: 20\n"}
     {{HyperbolicGapMaterial 10 100.0 50.0 0.7 -50.0}
         "WARNING insufficient number of arguments\n"}
     {{HyperbolicGapMaterial ten 100.0 50.0 0.7 -50.0 -0.01}

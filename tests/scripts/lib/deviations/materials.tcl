@@ -572,3 +572,24 @@ deviation fiber-after-nested-section {
     checkClose [nodeDisp 21 1] 0.002 1e-14 "the outer section: area 3"
     checkClose [nodeDisp 22 1] 0.002 1e-14 "the inner section: area 3"
 }
+
+# BoucWen alpha 0.1, ko 1000, n 1, gamma = beta = 0.5, no degradation: on loading the residual is
+# linear in z, so one Newton step solves it, z = de/(1 + de), and the stress at a first strain of
+# 0.001 is 0.1 + 900 0.001/1.001 = 0.9991; the reference runs no step at a tolerance of 0.99 and
+# keeps the stress 0. A derivative of 0 (gamma + beta = -1/de) and a solve that misses its tolerance
+# fail the trial after their warnings, where the reference goes on.
+deviation boucwen-newton-fails {
+    model test 1
+    uniaxialMaterial BoucWen 1 0.1 1000 1 0.5 0.5 1 0 0 0 0.99 20
+    uniaxialTest 1
+    strainUniaxialTest 0.001
+    checkClose [stressUniaxialTest] [expr {0.1 + 900.0 * 0.001 / 1.001}] 1e-12 "one step at a tolerance of 0.99"
+    uniaxialMaterial BoucWen 2 0.1 1000 1 -50 -50 1 0 0 0 1e-8 20
+    uniaxialTest 2
+    set said [written {checkError {strainUniaxialTest 0.01} "a zero derivative fails the trial"}]
+    check {[string match "*zero derivative*" $said]} "the warning: $said"
+    uniaxialMaterial BoucWen 3 0.1 1000 2 3000 7000 1 0.5 0.5 0.5 1e-14 1
+    uniaxialTest 3
+    set said [written {checkError {strainUniaxialTest 0.05} "an unconverged solve fails the trial"}]
+    check {[string match "*did not*find the root*after 1 iterations*" $said]} "the warning: $said"
+}
