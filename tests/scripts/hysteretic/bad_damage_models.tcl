@@ -102,6 +102,8 @@ set bad {
         "HystereticBackbone *getHystereticBackbone(int tag) - none found with tag: 3\nWARNING backbone does not exist\nbackbone: 3\nuniaxialMaterial Backbone: 7\n"}
     {{uniaxialMaterial Backbone 7}
         "WARNING insufficient arguments\nInput command: uniaxialMaterial Backbone 7 \nWant: uniaxialMaterial Backbone tag? bbTag?\n"}
+    {{uniaxialMaterial Backbone x 3}
+        "WARNING invalid tag\nBackbone material: "}
     {{uniaxialMaterial Backbone 7 b}
         "WARNING invalid bTag\nBackbone material: 7\n"}
 }
