@@ -174,6 +174,14 @@ set bad {
         "WARNING invalid input, data 10\nInput command: uniaxialMaterial CloughDamage 10"}
     {{PinchingDamage 10 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 3.7 0 0 0}
         "WARNING damage model for strength deterioration not found\nDamage Model: 3.7\nPinching material: 10"}
+    {{Pinching 10 1 2}
+        "WARNING insufficient arguments\nInput command: uniaxialMaterial Pinching 10 1 2 \nWant: uniaxialMaterial Pinching tag? ...\n"}
+    {{PinchingDamage 10 1 2 3 4 5 6 7 8 9 10 11 12 13 14}
+        "WARNING insufficient arguments\nInput command: uniaxialMaterial PinchingDamage 10 1 2 3 4 5 6 7 8 9 10 11 12 13 14 \nWant: uniaxialMaterial Pinching tag? ...\n"}
+    {{CloughDamage 10 100 10 -10 0.05 0.2 -0.1 0.5 -0.5 0 0 0 9}
+        "WARNING damage model for capping deterioration not found\nDamage Model: 9\nClough material: 10\n"}
+    {{Bilinear 10 100 10 -10 0.05 -0.1 0.5 -0.5 0 0.2 0 9 0}
+        "WARNING damage model for stiffness deterioration not found\nDamage Model: 9\nBinilear material: 10\n"}
     {{Pinching 10 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19}
         "Error: Pinching::Pinching  : CapSlope must be < 0\n"}
     {{LimitState ten 10 0.01 15 0.02 -10 -0.01 -15 -0.02 0.5 0.5 0.1 0.0}

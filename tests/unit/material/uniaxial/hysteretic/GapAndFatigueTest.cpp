@@ -518,3 +518,40 @@ TEST(Fatigue, PrintedLevelAndBlock) {
     const char *other = "DL";
     EXPECT_EQ(f.setResponse(&other, 1, out), nullptr);
 }
+
+// Every trial starts from the committed state: the iterates a step went through before its last
+// trial change nothing. From the envelope point (-0.11, -58.82) a step whose first iterate goes
+// beyond it (-0.2) and whose last is -0.09 unloads from -0.11 as the direct step does (zero force
+// at -0.0512), so the later reopening and closing to -0.06 give -8.82 on either path. A step of
+// zero length after a trial elsewhere returns the committed force.
+TEST(HyperbolicGap, TrialsStartFromTheCommittedState) {
+    auto run = [](bool detour) {
+        HyperbolicGapMaterial m(1, 1000.0, 1000.0, 0.7, -100.0, -0.01);
+        commitAt(m, -0.11);
+        if (detour)
+            m.setTrialStrain(-0.2);
+        commitAt(m, -0.09);
+        commitAt(m, -0.04);
+        m.setTrialStrain(-0.06);
+        return m.getStress();
+    };
+    const double zero = -0.11 + 0.1 / 1.7;
+    EXPECT_NEAR(run(false), 1000.0 * (-0.06 - zero), 1e-9);
+    EXPECT_NEAR(run(true), 1000.0 * (-0.06 - zero), 1e-9);
+
+    HyperbolicGapMaterial m(2, 1000.0, 1000.0, 0.7, -100.0, -0.01);
+    commitAt(m, -0.11);
+    const double f08 = commitAt(m, -0.08);
+    m.setTrialStrain(-0.07);
+    m.setTrialStrain(-0.08);  // zero length away from the envelope
+    EXPECT_NEAR(m.getStress(), f08, 1e-12);
+    EXPECT_EQ(m.getTangent(), 1000.0);
+    m.setTrialStrain(-0.11);  // closing meets the envelope at envStrain
+    EXPECT_NEAR(m.getStress(), -0.1 / 0.0017, 1e-9);
+
+    EXPECT_EQ(m.getClassTag(), 38);
+    EXPECT_STREQ(m.classTypeName(), "HyperbolicGapMaterial");
+    ErrorStreamCapture capture;
+    m.Print(errorStream, 1);
+    EXPECT_EQ(capture.text(), "Hyperbolic tag: 2\n  Kmax: 1000\n  Kur: 1000\n  Rf: 0.7\n  Fult: -100\n  initial gap: -0.01\n");
+}
