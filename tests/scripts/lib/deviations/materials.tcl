@@ -681,3 +681,25 @@ deviation hyperbolic-gap-trial-from-commit {
     foreach e {-0.11 -0.11 -0.2 -0.09 -0.04 -0.04 -0.06} { strainUniaxialTest $e }
     checkClose [stressUniaxialTest] [expr {1000.0 * (-0.06 + 0.11 - 0.1 / 1.7)}] 1e-12 "closing the gap again"
 }
+
+# damageModel Kratzig: five words build the model, seven take words 3 and 4 as the ultimate values
+# and name the two after them as skipped, six are refused with the usage of what is read. The
+# reference refuses the five words and reads the usage's Alpha and Beta as the ultimate values.
+deviation kratzig-words {
+    model test 1
+    damageModel Kratzig 1 0.05 0.04
+    set said [written {damageModel Kratzig 2 0.05 0.04 1.0 2.0}]
+    check {[string match "*words 1.0 2.0 are beyond ultimateNegDisp*skipped*" $said]} "the skipped words: $said"
+    set said [written {checkError {damageModel Kratzig 3 0.05 0.04 1.0} "six words"}]
+    check {[string first "Want: damageModel Kratzig tag? ultimatePosDisp? ultimateNegDisp?\n" $said] >= 0} "the usage: $said"
+    # model 2 reads 0.05 and 0.04: as the strength model of a CloughDamage spring taken to 0.3, 0.0
+    # and -0.1 it weakens the spring as model 1 does (an undamaged one carries -10 at -0.1)
+    foreach tag {1 2} {
+        uniaxialMaterial CloughDamage 1$tag 100 10 -10 0.05 0.2 -0.1 0.5 -0.5 $tag 0 0 0
+        uniaxialTest 1$tag
+        foreach e {0.3 0.0 -0.1} { strainUniaxialTest $e }
+        set force($tag) [stressUniaxialTest]
+    }
+    checkEqual $force(2) $force(1) "the seven-word model reads the ultimate values 0.05 and 0.04"
+    check {$force(1) > -10.0} "the index deteriorates the spring: $force(1)"
+}
