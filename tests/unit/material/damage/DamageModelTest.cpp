@@ -463,6 +463,8 @@ TEST(DamageModels, ResponsesAndTrialVectorWarnings) {
     ASSERT_NE(rd, nullptr);
     rd->getResponse();
     EXPECT_EQ(rd->getInformation().theDouble, 0.015);
+    Kratzig zeroNeg(8, 10.0, 0.0);  // an ultimateNegDisp of 0 is ultimatePosDisp: NP 2 over 10
+    EXPECT_NEAR(step(zeroNeg, {-0.04, -100.0, 0.0}), 0.2, 1e-12);
     Mehanny me(5, 1.0, 1.0, 1.0, 0.05, 0.05, 0.0, 0.0, 1.0, 1.0);
     for (double x : {0.01, 0.02, 0.015})
         step(me, {x, 0.0, 0.0});
