@@ -369,3 +369,28 @@ deviation multi-yield-backbone-friction {
         checkClose $tau [expr {$p * 1.2 / sqrt(3.0)}] 1e-10 "p $p: the outer strength"
     }
 }
+
+# Two oscillators (mass 1) under the same rising load, one on a PyLiq1 of dashpot 0.5, the other on
+# its base PySimple1 with the same dashpot, no stage: the liquefaction spring is its base spring,
+# and both move and carry alike. The reference adds the dashpot force a second time to the
+# liquefaction spring's stress.
+deviation liquefaction-dashpot-once {
+    model basic -ndm 1 -ndf 1
+    node 1 0; node 2 0; node 3 0; node 4 0
+    fix 1 1; fix 3 1
+    timeSeries Path 8 -time {0 10} -values {100 100}
+    uniaxialMaterial PyLiq1 1 1 100.0 0.01 0.0 0.5 10.0 -timeSeries 8
+    uniaxialMaterial PySimple1 2 1 100.0 0.01 0.0 0.5
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    element zeroLength 2 3 4 -mat 2 -dir 1
+    mass 2 1.0; mass 4 1.0
+    timeSeries Linear 10
+    pattern Plain 1 10 { load 2 30.0; load 4 30.0 }
+    system BandGeneral; numberer Plain; constraints Plain
+    test NormDispIncr 1e-12 20; algorithm Newton
+    integrator Newmark 0.5 0.25; analysis Transient
+    checkEqual [analyze 10 0.05] 0 "ten steps"
+    check {abs([nodeVel 2 1]) > 1e-3} "the spring moves: [nodeVel 2 1]"
+    checkClose [nodeDisp 2 1] [nodeDisp 4 1] 1e-12 "the displacements"
+    checkClose [lindex [eleResponse 1 force] 1] [lindex [eleResponse 2 force] 1] 1e-12 "the forces"
+}
