@@ -394,3 +394,26 @@ deviation liquefaction-dashpot-once {
     checkClose [nodeDisp 2 1] [nodeDisp 4 1] 1e-12 "the displacements"
     checkClose [lindex [eleResponse 1 force] 1] [lindex [eleResponse 2 force] 1] 1e-12 "the forces"
 }
+
+# The second-generation springs by keyword: type 2 p-y and t-z springs of capacity 100 and
+# reference displacement 0.01 start on the tangents of their own near fields (PySimple2 type 2 as
+# PySimple1 type 2, 0.532618 pult/y50; TzSimple2 type 2 with z0 0.26 z50 stiffer than TzSimple1's
+# 0.6 z50), and QzSimple2 takes the checks of QzSimple1. The reference has no such keywords.
+deviation second-generation-spring-keywords {
+    model test 1
+    uniaxialMaterial PySimple2 1 2 100.0 0.01 0.0
+    uniaxialMaterial TzSimple2 2 2 100.0 0.01
+    uniaxialMaterial TzSimple1 3 2 100.0 0.01
+    uniaxialMaterial QzSimple2 4 1 100.0 0.01
+    uniaxialTest 1
+    checkClose [tangUniaxialTest] [expr {0.532618 * 100.0 / 0.01}] 1e-6 "PySimple2 type 2"
+    uniaxialTest 2
+    set k2 [tangUniaxialTest]
+    uniaxialTest 3
+    check {$k2 > [tangUniaxialTest]} "TzSimple2 type 2 is the stiffer: $k2"
+    uniaxialTest 4
+    strainUniaxialTest -0.02
+    check {[stressUniaxialTest] < 0.0} "QzSimple2 bears in compression"
+    set said [written {checkError {uniaxialMaterial QzSimple2 5 3 100.0 0.01} "QzType 3"}]
+    check {[string match "*only accepts QzType of 1 or 2*" $said]} "its check: $said"
+}
