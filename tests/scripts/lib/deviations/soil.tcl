@@ -417,3 +417,52 @@ deviation second-generation-spring-keywords {
     set said [written {checkError {uniaxialMaterial QzSimple2 5 3 100.0 0.01} "QzType 3"}]
     check {[string match "*only accepts QzType of 1 or 2*" $said]} "its check: $said"
 }
+
+# TzSimple1Gen on a pile of five nodes (0 to -4) in an adhesion layer: a load record inside a
+# pattern block is read (end nodes 0.5, inner nodes 1), where the reference's word-by-word reads
+# stop before it; a layer line with a word that is no number and a soil file that does not exist
+# are refused with their reasons and write nothing, where the reference reads on or ends the
+# program after the material file's header.
+deviation pile-generator-input-checked {
+    proc writeFile {name text} { set f [open $name w]; puts -nonewline $f $text; close $f }
+    set nodes ""; set springs ""; set piles ""
+    for {set i 1} {$i <= 5} {incr i} {
+        append nodes "node $i 0.0 [expr {-($i - 1)}]\nnode [expr {100 + $i}] 0.0 [expr {-($i - 1)}]\n"
+        append springs "element zeroLength [expr {200 + $i}] [expr {100 + $i}] $i -mat [expr {200 + $i}] -dir 1\n"
+        if {$i < 5} { append piles "element elasticBeamColumn $i $i [expr {$i + 1}] 1.0 1e14 1.0 1\n" }
+    }
+    writeFile nodes.txt $nodes; writeFile springs.txt $springs; writeFile piles.txt $piles
+    model basic -ndm 2 -ndf 3
+    writeFile soil.txt "tz1 0 -4 18 18 3.14159 3.14159 40 40\npattern Plain 1 Linear {\nload 0 -4 1 1\n}\n"
+    TzSimple1Gen soil.txt nodes.txt springs.txt piles.txt mat.tcl pat.tcl
+    set f [open pat.tcl]; set loads [regexp -all -inline -line {^load .*$} [read $f]]; close $f
+    checkEqual [lmap l $loads {lindex $l 3}] {0.5 1 1 1 0.5} "the loads of the pattern block"
+    file delete mat.tcl pat.tcl
+    writeFile soil.txt "tz1 0 -4 18 18 3.14159 x 40 40\n"
+    set said [written {checkError {TzSimple1Gen soil.txt nodes.txt springs.txt piles.txt mat.tcl} "a word that is no number"}]
+    check {[string match "*soil.txt, line 1*" $said]} "the file and line: $said"
+    check {![file exists mat.tcl]} "nothing written"
+    set said [written {checkError {TzSimple1Gen none.txt nodes.txt springs.txt piles.txt mat.tcl} "a missing soil file"}]
+    check {[string first "File none.txtdoes not exist.  Must exit." $said] >= 0} "the message: $said"
+    check {![file exists mat.tcl]} "no header left behind"
+}
+
+# ShallowFoundationGen with material type 6, or a data file that does not exist: refused, no
+# Foundation_1.tcl; the reference writes a script whose springs name materials 101 to 103 that it
+# never defines, or ends the program after creating the script empty.
+deviation foundation-material-type-checked {
+    set f [open footing.txt w]
+    puts $f "SoilProp 1 100 0 18 10000 0.4 0 0\nFootProp 2 1 0.5 0.5 2e12 0 0\nMeshProp 2 0.2 0.1"
+    close $f
+    model basic -ndm 2 -ndf 3
+    node 5 0.0 0.0
+    set said [written {checkError {ShallowFoundationGen 1 5 footing.txt 6} "material type 6"}]
+    check {[string first "FoundationMatType 6 is not one of 1 to 5" $said] >= 0} "the reason: $said"
+    check {![file exists Foundation_1.tcl]} "nothing written"
+    set said [written {checkError {ShallowFoundationGen 1 5 none.txt 2} "a missing data file"}]
+    check {[string first "File none.txtdoes not exist.  Must exit." $said] >= 0} "the message: $said"
+    check {![file exists Foundation_1.tcl]} "no empty script left"
+    ShallowFoundationGen 1 5 footing.txt 2
+    source Foundation_1.tcl
+    checkEqual $endFootNodeR_1 1015 "a type of 1 to 5 writes a script that runs"
+}
