@@ -466,3 +466,19 @@ deviation foundation-material-type-checked {
     source Foundation_1.tcl
     checkEqual $endFootNodeR_1 1015 "a type of 1 to 5 writes a script that runs"
 }
+
+# A PressureDependMultiYield sand of pAtm 101 (cohesion 0: apex a = 1e-4 pAtm = 0.0101): its
+# backbone at a confinement of 50 starts on G (50 + a)^0.5 / (100 + a)^0.5 = 7071.42, before and
+# after a second sand of pAtm 1e6 is built. The reference's one atmospheric pressure makes the
+# first sand's apex 100 and the modulus 8660.25.
+deviation multi-yield-atmospheric-per-material {
+    model basic -ndm 3 -ndf 3
+    set sand {3 0.0 1.0e4 3.0e4 30.0 0.1 100.0 0.5 25.0 0.1 0.3 0.0 0.0 0.0 0.0 20 0.6 0.9 0.02 0.7}
+    nDMaterial PressureDependMultiYield 1 {*}$sand 101.0 0.0
+    foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z }
+    element stdBrick 1 1 2 3 4 5 6 7 8 1
+    set want [expr {1.0e4 * sqrt(50.0101 / 100.0101)}]
+    checkClose [lindex [eleResponse 1 material 1 backbone 50] 3] $want 1e-9 "the modulus of the backbone at 50"
+    nDMaterial PressureDependMultiYield 2 {*}$sand 1.0e6 0.0
+    checkClose [lindex [eleResponse 1 material 1 backbone 50] 3] $want 1e-9 "the same after a sand of pAtm 1e6"
+}
