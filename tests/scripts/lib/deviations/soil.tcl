@@ -481,4 +481,65 @@ deviation multi-yield-atmospheric-per-material {
     checkClose [lindex [eleResponse 1 material 1 backbone 50] 3] $want 1e-9 "the modulus of the backbone at 50"
     nDMaterial PressureDependMultiYield 2 {*}$sand 1.0e6 0.0
     checkClose [lindex [eleResponse 1 material 1 backbone 50] 3] $want 1e-9 "the same after a sand of pAtm 1e6"
+    # the second-generation sand alike
+    set sand02 {3 2.0 1.0e4 3.0e4 30.0 0.1 100.0 0.5 25.0 0.1 0.0 0.1 0.0 20 5.0 3.0 1.0 0.0 0.6 0.9 0.02 0.7}
+    nDMaterial PressureDependMultiYield02 3 {*}$sand02 101.0 0.0
+    element stdBrick 2 1 2 3 4 5 6 7 8 3
+    checkClose [lindex [eleResponse 2 material 1 backbone 50] 3] $want 1e-9 "PDMY02: the modulus at 50"
+    nDMaterial PressureDependMultiYield02 4 {*}$sand02 1.0e6 0.0
+    checkClose [lindex [eleResponse 2 material 1 backbone 50] 3] $want 1e-9 "PDMY02: the same after pAtm 1e6"
+}
+
+# A brick of PressureDependentElastic3D (E 1e5, v 0.25, the defaults exp 0.6, pref 100, pop 0.5)
+# strained isotropically in one step to the mean -200 of its first modulus, E 0.005^0.6: once that
+# is committed the modulus follows the confinement 200, so the stress of the same strain reads
+# -200 (200/0.5)^0.6 = -7282.26. The reference takes max(-200, 0.5) = 0.5 and stays at -200.
+deviation pressure-elastic-compression {
+    model basic -ndm 3 -ndf 3
+    nDMaterial PressureDependentElastic3D 1 1.0e5 0.25 0.0
+    foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z }
+    element stdBrick 1 1 2 3 4 5 6 7 8 1
+    set e [expr {-200.0 / (pow(0.005, 0.6) * 1.0e5 / 1.5) / 3.0}]
+    timeSeries Linear 1
+    pattern Plain 1 1 {
+        foreach n {1 2 3 4 5 6 7 8} {
+            set c [nodeCoord $n]
+            foreach dof {1 2 3} { sp $n $dof [expr {$e * [lindex $c [expr {$dof - 1}]]}] }
+        }
+    }
+    constraints Transformation; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    checkClose [lindex [eleResponse 1 material 1 stress] 0] [expr {-200.0 * pow(400.0, 0.6)}] 1e-9 "the stress at the confinement 200"
+}
+
+# A brick of a wrapped elastic law (E 1.5e5, v 0.25: lambda = mu = 6e4) compressed by 0.001 along z
+# under InitialStateAnalysis on: after the reset it stands at zero displacement with the stresses
+# -60, -60, -180; a second on/off without a step, and a step at rest after it, keep them. The
+# reference's second reset adds the strain last passed on (the initial strain itself): -120, -120,
+# -360.
+deviation initial-state-wrapper-reset {
+    model basic -ndm 3 -ndf 3
+    nDMaterial ElasticIsotropic 30 1.5e5 0.25
+    nDMaterial InitialStateAnalysisWrapper 1 30 3
+    foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z }
+    element stdBrick 1 1 2 3 4 5 6 7 8 1
+    timeSeries Linear 1
+    pattern Plain 1 1 {
+        foreach n {1 2 3 4 5 6 7 8} { sp $n 1 0.0; sp $n 2 0.0; sp $n 3 [expr {-0.001 * [lindex [nodeCoord $n] 2]}] }
+    }
+    constraints Transformation; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    InitialStateAnalysis on
+    checkEqual [analyze 1] 0 "the initial step"
+    InitialStateAnalysis off
+    remove loadPattern 1
+    checkNumbers [lmap v [eleResponse 1 material 1 stress] {expr {round($v * 1e6) / 1e6}}] {-60.0 -60.0 -180.0 0.0 0.0 0.0} "after the reset"
+    InitialStateAnalysis on
+    InitialStateAnalysis off
+    timeSeries Constant 2
+    pattern Plain 2 2 { foreach n {1 2 3 4 5 6 7 8} { sp $n 1 0.0; sp $n 2 0.0; sp $n 3 0.0 } }
+    checkEqual [analyze 1] 0 "a step at rest"
+    checkClose [nodeDisp 5 3] 0.0 1e-15 "at zero displacement"
+    checkNumbers [lmap v [eleResponse 1 material 1 stress] {expr {round($v * 1e6) / 1e6}}] {-60.0 -60.0 -180.0 0.0 0.0 0.0} "after the second reset"
 }
