@@ -543,3 +543,19 @@ deviation initial-state-wrapper-reset {
     checkClose [nodeDisp 5 3] 0.0 1e-15 "at zero displacement"
     checkNumbers [lmap v [eleResponse 1 material 1 stress] {expr {round($v * 1e6) / 1e6}}] {-60.0 -60.0 -180.0 0.0 0.0 0.0} "after the second reset"
 }
+
+# One point of a user G/Gmax curve (numberOfYieldSurf -1, the point 0.001 0.5) is refused by the
+# sands and the clay; two points build. The reference builds a nest of one surface of size 0.
+deviation user-curve-two-points {
+    model basic -ndm 3 -ndf 3
+    foreach {tag words} {
+        1 {PressureDependMultiYield 3 0.0 1.0e4 3.0e4 30.0 0.1 100.0 0.5 25.0 0.1 0.3 0.0 0.0 0.0 0.0}
+        2 {PressureDependMultiYield02 3 2.0 1.0e4 3.0e4 30.0 0.1 100.0 0.5 25.0 0.1 0.0 0.1 0.0}
+        3 {MultiYieldSurfaceClay 3 0.0 1000.0 3000.0 10.0 0.05 0.0 100.0 0.0}
+    } {
+        set kind [lindex $words 0]
+        set said [written [list checkError [concat nDMaterial $kind $tag [lrange $words 1 end] -1 0.001 0.5] "$kind of one point"]]
+        check {[string first "NDMaterial $tag: a user G/Gmax curve needs at least 2 points." $said] >= 0} "$kind: $said"
+        nDMaterial $kind $tag {*}[lrange $words 1 end] -2 0.001 0.9 0.02 0.3
+    }
+}
