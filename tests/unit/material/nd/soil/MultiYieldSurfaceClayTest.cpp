@@ -393,6 +393,18 @@ TEST(MultiYieldSurfaceClayBadInputTest, SensitivityBeforeItsSetUp) {
     n->getStressSensitivity(1, true);
     EXPECT_NE(capture.text().find("previous Grad's surfacesSensitivityMark not set up !!!"), std::string::npos)
         << capture.text();
+    // the stress-derivative response of a gradient no commitSensitivity has reached: zeros
+    auto fresh = clay();
+    walk(*fresh, shear(0.0), shear(0.02), 5);
+    const char *words[] = {"stressSensitivity", "1"};
+    DummyStream out;
+    std::unique_ptr<Response> r(fresh->setResponse(words, 2, out));
+    ASSERT_NE(r, nullptr);
+    r->getResponse();
+    const Vector &v = *r->getInformation().theVector;
+    ASSERT_GT(v.Size(), 0);
+    for (int i = 0; i < v.Size(); i++)
+        EXPECT_EQ(v(i), 0.0) << i;
     // once the first gradient is set up the error stream writes numbers with 16 digits
     n->getStressSensitivity(0, true);
     {
