@@ -559,3 +559,40 @@ deviation user-curve-two-points {
         nDMaterial $kind $tag {*}[lrange $words 1 end] -2 0.001 0.9 0.02 0.3
     }
 }
+
+# A brick of PressureIndependMultiYield (G 1000) sheared elastically by 0.005 (stress 5), then
+# `reset`: at zero displacement the soil carries no stress. The reference's revertToStart does
+# nothing and the soil keeps 5.
+deviation pimy-reset-clears {
+    model basic -ndm 3 -ndf 3
+    nDMaterial PressureIndependMultiYield 1 3 0.0 1000.0 3000.0 10.0 0.05 0.0 100.0 0.0 5
+    foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z }
+    element stdBrick 1 1 2 3 4 5 6 7 8 1
+    timeSeries Linear 1
+    pattern Plain 1 1 {
+        foreach n {1 2 3 4 5 6 7 8} { sp $n 1 [expr {0.005 * [lindex [nodeCoord $n] 1]}]; sp $n 2 0.0; sp $n 3 0.0 }
+    }
+    constraints Transformation; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the shear step"
+    checkClose [lindex [eleResponse 1 material 1 stress] 3] 5.0 1e-12 "sheared"
+    reset
+    checkClose [lindex [eleResponse 1 material 1 stress] 3] 0.0 1e-15 "after reset"
+}
+
+# A backbone confinement word that is no number: refused with its warning by each multi-yield law;
+# a number gives the matrix (its first entry the confinement). The reference reads x as 0.
+deviation backbone-confinement-word {
+    model basic -ndm 3 -ndf 3
+    nDMaterial PressureIndependMultiYield 1 3 0.0 1000.0 3000.0 10.0 0.05 0.0 100.0 0.0 5
+    nDMaterial PressureDependMultiYield 2 3 0.0 1.0e4 3.0e4 30.0 0.1 100.0 0.5 25.0 0.1 0.3 0.0 0.0 0.0 0.0
+    nDMaterial MultiYieldSurfaceClay 3 3 0.0 1000.0 3000.0 10.0 0.05 0.0 100.0 0.0 5
+    nDMaterial PressureDependMultiYield02 4 3 2.0 1.0e4 3.0e4 30.0 0.1 100.0 0.5 25.0 0.1 0.0 0.1 0.0
+    foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z }
+    foreach m {1 2 3 4} {
+        element stdBrick $m 1 2 3 4 5 6 7 8 $m
+        set said [written [list checkError [list eleResponse $m material 1 backbone x] "material $m: the word x"]]
+        check {[string first "WARNING invalid confinement for backbone recorder: x" $said] >= 0} "material $m: $said"
+        checkEqual [lindex [eleResponse $m material 1 backbone 100] 0] 100.0 "material $m: a number is read"
+    }
+}
