@@ -600,3 +600,20 @@ TEST(ManzariDafaliasTest, ElasticConsolidationPlasticTangentAndTheRecordsTag) {
     ASSERT_EQ(receiver->recvSelf(0, bytes, broker), 0);
     EXPECT_EQ(receiver->getTag(), 7);
 }
+
+// The yield test is f <= TolF = 1e-5 for an elastic step. From the isotropic state (p = 100,
+// alpha = 0, m = m0 = 0.01, G = 3 K0 (1 - 2 nu)/(2 (1 + nu)) = 6e4) a pure shear gamma gives
+// f = sqrt(2) G gamma - sqrt(2/3) m p; at the gamma where f = 1e-5, 1e-8 less shear is elastic
+// (no plastic multiplier) and 1e-8 more is plastic.
+TEST(ManzariDafaliasTest, YieldToleranceIsTheElasticBound) {
+    const double ev3 = isoStrain / 3.0, Gs = 6.0e4;
+    const double gammaAtTol = (std::sqrt(2.0 / 3.0) * 0.01 * 100.0 + 1e-5) / (std::sqrt(2.0) * Gs);
+    for (double side : {-1.0, 1.0}) {
+        auto m = consolidated();
+        ASSERT_EQ(m->setTrialStrain(vec({ev3, ev3, ev3, gammaAtTol * (1.0 + side * 1e-8), 0, 0})), 0);
+        if (side < 0)
+            EXPECT_EQ(m->getState()(5), 0.0);
+        else
+            EXPECT_GT(m->getState()(5), 0.0);
+    }
+}
