@@ -12,6 +12,7 @@
 
 bool Kratzig::checkArguments(double pos, double neg) {
     if (!(pos > 0.0)) {
+        errorStream << "Kratzig::Kratzig : Incorrect arguments for the damage model" << "\n";
         errorStream << "WARNING invalid ultimatePosDisp - the ultimate value of the positive side must be positive\n";
         return false;
     }

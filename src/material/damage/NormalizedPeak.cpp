@@ -38,6 +38,7 @@ int NormalizedPeak::measureCode(const char *name) {
 
 bool NormalizedPeak::checkArguments(double maxV, double minV, const char *name) {
     if (maxV < 0.0 || minV > 0.0) {
+        errorStream << "NormalizedPeak::NormalizedPeak : Incorrect arguments for the damage model" << "\n";
         errorStream << "WARNING invalid " << (maxV < 0.0 ? "maxValue - maxValue must not be negative"
                                                          : "minValue - minValue must not be positive")
                     << " (the damage is the response over it on its side)\n";

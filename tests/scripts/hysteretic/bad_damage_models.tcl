@@ -33,7 +33,7 @@ set bad {
     {{damageModel Kratzig 7 u 0.04}
         "WARNING invalid ultimatePosDisp\nDamage Kratzig : 7\n"}
     {{damageModel Kratzig 7 0.0 0.04}
-        "WARNING invalid ultimatePosDisp - the ultimate value of the positive side must be positive\n"}
+        "Kratzig::Kratzig : Incorrect arguments for the damage model\nWARNING invalid ultimatePosDisp - the ultimate value of the positive side must be positive\n"}
     {{damageModel NormalizedPeak 7 m -0.04 force}
         "WARNING invalid maxVal\nDamage model NormalizedPeak : 7\n"}
     {{damageModel NormalizedPeak 7 0.05 m force}
@@ -41,9 +41,9 @@ set bad {
     {{damageModel NormalizedPeak 7 0.05 -0.04 FORCE}
         "NormalizedPeak::NormalizedPeak : The damage type specified is not supported"}
     {{damageModel NormalizedPeak 7 -0.05 -0.04 force}
-        "WARNING invalid maxValue - maxValue must not be negative"}
+        "NormalizedPeak::NormalizedPeak : Incorrect arguments for the damage model\nWARNING invalid maxValue - maxValue must not be negative"}
     {{damageModel NormalizedPeak 7 0.05 0.04 force}
-        "WARNING invalid minValue - minValue must not be positive"}
+        "NormalizedPeak::NormalizedPeak : Incorrect arguments for the damage model\nWARNING invalid minValue - minValue must not be positive"}
     {{damageModel HystereticEnergy 7 e 1}
         "WARNING invalid Total energy\nDamage model HystereticEnergy : 7\n"}
     {{damageModel HystereticEnergy 7 100 c}
@@ -102,6 +102,8 @@ set bad {
         "HystereticBackbone *getHystereticBackbone(int tag) - none found with tag: 3\nWARNING backbone does not exist\nbackbone: 3\nuniaxialMaterial Backbone: 7\n"}
     {{uniaxialMaterial Backbone 7}
         "WARNING insufficient arguments\nInput command: uniaxialMaterial Backbone 7 \nWant: uniaxialMaterial Backbone tag? bbTag?\n"}
+    {{uniaxialMaterial Backbone x 3}
+        "WARNING invalid tag\nBackbone material: "}
     {{uniaxialMaterial Backbone 7 b}
         "WARNING invalid bTag\nBackbone material: 7\n"}
 }

@@ -174,10 +174,30 @@ set bad {
         "WARNING invalid input, data 10\nInput command: uniaxialMaterial CloughDamage 10"}
     {{PinchingDamage 10 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 3.7 0 0 0}
         "WARNING damage model for strength deterioration not found\nDamage Model: 3.7\nPinching material: 10"}
+    {{Pinching 10 1 2}
+        "WARNING insufficient arguments\nInput command: uniaxialMaterial Pinching 10 1 2 \nWant: uniaxialMaterial Pinching tag? ...\n"}
+    {{PinchingDamage 10 1 2 3 4 5 6 7 8 9 10 11 12 13 14}
+        "WARNING insufficient arguments\nInput command: uniaxialMaterial PinchingDamage 10 1 2 3 4 5 6 7 8 9 10 11 12 13 14 \nWant: uniaxialMaterial Pinching tag? ...\n"}
+    {{CloughDamage 10 100 10 -10 0.05 0.2 -0.1 0.5 -0.5 0 0 0 9}
+        "WARNING damage model for capping deterioration not found\nDamage Model: 9\nClough material: 10\n"}
+    {{Bilinear 10 100 10 -10 0.05 -0.1 0.5 -0.5 0 0.2 0 9 0}
+        "WARNING damage model for stiffness deterioration not found\nDamage Model: 9\nBinilear material: 10\n"}
     {{Pinching 10 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19}
         "Error: Pinching::Pinching  : CapSlope must be < 0\n"}
     {{LimitState ten 10 0.01 15 0.02 -10 -0.01 -15 -0.02 0.5 0.5 0.1 0.0}
         "WARNING invalid uniaxialMaterial tag\nInput command: uniaxialMaterial LimitState ten"}
+    {{BoucWen 10 0.1 1000 1 0.5 0.5 1 0 0}
+        "WARNING insufficient arguments\nInput command: uniaxialMaterial BoucWen 10 0.1 1000 1 0.5 0.5 1 0 0 \nWant: uniaxialMaterial BoucWen tag? alpha? ko? n? gamma?\n beta? Ao? deltaA? deltaNu? deltaEta?\n"}
+    {{BoucWen ten 0.1 1000 1 0.5 0.5 1 0 0 0}
+        "WARNING invalid uniaxialMaterial BoucWen tag\n"}
+    {{BoucWen 10 0.1 1000 1 0.5 0.5 A 0 0 0}
+        "WARNING invalid Ao\nuniaxialMaterial BoucWen: 10\n"}
+    {{BoucWen 10 0.1 1000 1 0.5 0.5 1 0 0 eta}
+        "WARNING invalid deltaEta\nuniaxialMaterial BoucWen: 10\n"}
+    {{BoucWen 10 0.1 1000 1 0.5 0.5 1 0 0 0 tol}
+        "WARNING invalid tolerance\nuniaxialMaterial BoucWen: 1e-08\n"}
+    {{BoucWen 10 0.1 1000 1 0.5 0.5 1 0 0 0 1e-6 2.5}
+        "WARNING invalid maxNumIter\nuniaxialMaterial BoucWen: 20\n"}
     {{HyperbolicGapMaterial 10 100.0 50.0 0.7 -50.0}
         "WARNING insufficient number of arguments\n"}
     {{HyperbolicGapMaterial ten 100.0 50.0 0.7 -50.0 -0.01}

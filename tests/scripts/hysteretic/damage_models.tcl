@@ -75,6 +75,17 @@ strainUniaxialTest 0.05
 strainUniaxialTest 0.04
 checkClose [stressUniaxialTest] 40.0e-8 1e-15 "failed fatigue material"
 
+# A damage limit beyond 1 is taken as 1, with the constructor's message: the command builds it.
+logFile fatigue_dmax.log
+uniaxialMaterial Fatigue 10 7 -Dmax 1.5
+logFile fatigue_rest.log
+set f [open fatigue_dmax.log r]; set said [read $f]; close $f
+check {[string first "FatigueMaterial::FatigueMaterial - Dmax must be between 0 and 1, assuming Dmax = 1\n" $said] >= 0} \
+    "the message of -Dmax 1.5: $said"
+uniaxialTest 10
+strainUniaxialTest 0.03
+checkClose [stressUniaxialTest] 30.0 1e-12 "Fatigue with -Dmax 1.5 is built"
+
 # Bouc-Wen (alpha 0.1, ko 1000, n 1, gamma = beta = 50, Ao 1): one step to 0.05 gives z = 0.05/6,
 # stress 5 + 900 z = 12.5.
 uniaxialMaterial BoucWen 9 0.1 1000 1 50 50 1 0 0 0 1e-12 30

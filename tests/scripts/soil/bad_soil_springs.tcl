@@ -46,6 +46,8 @@ set bad {
     {{QzSimple1 10 3 500.0 0.02}        "QzSimple1::QzSimple1 -- only accepts QzType of 1 or 2\n"}
     {{QzSimple1 10 1 0.0 0.02}          "QzSimple1::QzSimple1 -- only accepts positive nonzero Qult and z50\n"}
     {{QzSimple2 10 1 500.0 -0.02}       "QzSimple2::QzSimple2 -- only accepts positive nonzero Qult and z50\n"}
+    {{Foo x 1 100.0 0.01}
+        "WARNING invalid uniaxialMaterial tag\nInput command: uniaxialMaterial Foo x 1 100.0 0.01 \nWARNING could not create uniaxialMaterial Foo"}
     {{pyZORV 10 1 100.0 0.01}
         "Invalid #args,  want: uniaxialMaterial pyZORV tag? soilType? pult? y50? Cd? \n"}
     {{PYZORV 10 1 100.0 0.01 0.3 1}

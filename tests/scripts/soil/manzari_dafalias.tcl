@@ -123,3 +123,9 @@ checkClose $s22 100.0 1e-7 "lateral stress held"
 set qCritical [expr {3.0 * 1.25 * 100.0 / 1.75}]
 checkClose [expr {$s11 - $s22}] $qCritical 5e-3 "near the critical state: q"
 checkClose [lindex [eleResponse 1 material 1 state] 2] 0.789220 5e-4 "near the critical state: void ratio"
+
+# words after the 23rd are not read: the material is built with the 23 it reads
+wipe
+model basic -ndm 3 -ndf 3
+nDMaterial ManzariDafalias 31 8.0e4 0 0.2 0.5 100.0 0.7 5000.0 0.01 0.89 1.25 1.0 1.4 3.1 4.4 0.8 0.02 100.0 0.01 4.0 600.0 0.8 2.0 7.0 8.0
+checkError {nDMaterial ElasticIsotropic 31 1.0 0.2} "tag 31 was taken by the longer command"

@@ -59,6 +59,36 @@ foreach {T load dof expected} {
     checkClose [expr {[nodeDisp 5 $dof] / $expected}] 1.0 1e-5 "connecting node displacement (T $T)"
 }
 
+# The capacities and stiffnesses of a CapSoil line read after SoilProp are written as given (a
+# middle q-z spring of Qult 1000 over its share, Pp 200, Tult 300), with SoilType 2, TpSoil 0.3
+# and CradSoil 0.7 from SoilProp; the id word 07 names the file and ID 7 numbers the tags; the
+# horizontal springs of T = 5 hang at the right end node 7015, and T = 3 at 1015.
+set f [open footing_cap.txt w]
+puts $f "SoilProp 2 100 0 18 10000 0.4 0.7 0.3\nCapSoil 1000 200 300 5e4 4e4\nFootProp 2 1 0.5 0.5 2e12 0 0\nMeshProp 2 0.2 0.1"
+close $f
+wipe
+model basic -ndm 2 -ndf 3
+file delete -force Foundation_07.tcl
+ShallowFoundationGen 07 5 footing_cap.txt 5
+check {[file exists Foundation_07.tcl]} "the file is named after the id word"
+set f [open Foundation_07.tcl]; set text [read $f]; close $f
+set lines [lmap line [split $text "\n"] {string trim $line}]
+foreach want {
+    "# Foundation Tag =7"
+    "uniaxialMaterial  QzSimple2 703  2 100 0.03892 0.3 0.7"
+    "uniaxialMaterial  PySimple2 705  2 200 0.00271 0.1 0.7"
+    "uniaxialMaterial  TzSimple2 706  2 300 0.004065 0.7"
+    "element   zeroLength 700016  7015  700016 -mat 705   -dir  1"
+    "element   zeroLength 700017  7015  700017 -mat 706   -dir  1"
+    "set endFootNodeR_7   7015"
+} {
+    check {[lsearch -exact $lines $want] >= 0} "line '$want' in Foundation_07.tcl"
+}
+file delete -force Foundation_1.tcl
+ShallowFoundationGen 1 5 footing.txt 3
+set f [open Foundation_1.tcl]; set text [read $f]; close $f
+check {[string first " element   zeroLength 100016  1015  100016 -mat 104   -dir  1 " $text] >= 0} "T 3: the spring at 1015"
+
 # Refused input: nothing written.
 foreach {text T message} {
     "SoilProp 1 100 0 18 10000 0.4 0 0\nFootProp 2 1 0.5 0.5 2e12 0 0\nMeshProp 2 0.2 0.1" 6

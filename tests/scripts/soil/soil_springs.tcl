@@ -202,6 +202,12 @@ checkClose [stressUniaxialTest] [expr {[zorvCap [expr {-50.0 * pow(2.0, 1.0/3.0)
 march -0.08 100
 checkClose [stressUniaxialTest] -528.0 1e-10 "pyZORV at -8 y50"
 checkClose [tangUniaxialTest] 5416.6666667 1e-8 "pyZORV tangent at -8 y50"
+# unloading to -7 y50 is elastic from the offsets: spring 1 from yp1 = -0.08 + 100/5000 (-50),
+# spring 2 on its line (-350), the slider turned round (+30); the tangent of the two kel
+march -0.07 1
+checkClose [stressUniaxialTest] [expr {[zorvCap -50.0] + [zorvCap -350.0] + 30.0}] 1e-10 "pyZORV unloaded to -7 y50"
+checkClose [tangUniaxialTest] [expr {5000.0 / (pow(2.0, [zorvCap -50.0]) + 1.0) + 5000.0 / (pow(2.0, [zorvCap -350.0]) + 1.0)}] \
+    1e-9 "pyZORV unloading tangent"
 fresh {PYZORV 1 1 100.0 0.01 0.3}
 march 0.08 100
 checkClose [stressUniaxialTest] 32.0 1e-10 "pyZORV at +8 y50: both caps near a"

@@ -886,6 +886,11 @@ void MultiYieldSurfaceClay::growTables(int gradients) {
 int MultiYieldSurfaceClay::setUpSurfaceSensitivity(int g) {
     const Row &r = row();
     const int N = r.numberOfSurfaces;
+    // the gradients are set up in their order: one before it that never was is a caller's fault
+    if (g > 1 && surfacesSensitivityMark[g - 2] != 1) {
+        errorStream << "previous Grad's surfacesSensitivityMark not set up !!!" << "\n";
+        return -1;
+    }
     if (r.frictionAngle != 0.0) {
         errorStream << "Fatal: can not deal with frictionAngle != 0 case now" << "\n";
         return -1;

@@ -54,7 +54,11 @@ void HyperbolicGapMaterial::envelope(double e, double &force, double &tangent) c
 }
 
 int HyperbolicGapMaterial::setTrialStrain(double e, double) {
+    // every trial starts from the committed state: an iterate of the step leaves nothing behind
     trialStrain = e;
+    trialEnvStrain = commitEnvStrain;
+    trialUnloadStrain = commitUnloadStrain;
+    trialZeroStrain = commitZeroStrain;
     const double delta = e - commitStrain;
     if (e <= commitEnvStrain) {
         trialEnvStrain = e;
@@ -82,6 +86,11 @@ int HyperbolicGapMaterial::setTrialStrain(double e, double) {
             trialStress = 0.0;
             trialTangent = 0.0;
         }
+    } else {
+        // the committed strain inside the envelope: the committed force, on the unloading line or
+        // in the open gap
+        trialStress = commitStress;
+        trialTangent = commitStress < 0.0 ? Kur : 0.0;
     }
     return 0;
 }

@@ -163,7 +163,7 @@ int Bilinear::setTrialStrain(double d, double) {
             double w = 1.0 - models[Stiffness]->getDamage();
             w = w > 0.0 ? w : 0.0;
             t[kUnload] = kHard + (elstk - kHard) * w;
-            if (t[kUnload] <= 1.0e-7)
+            if (t[kUnload] <= 0.0)
                 t[kUnload] = 1.0e-7;  // a vanished unloading stiffness goes on as a small positive one
         }
         if (models[Capping] != nullptr) {

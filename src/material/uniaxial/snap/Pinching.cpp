@@ -114,7 +114,7 @@ int Pinching::setTrialStrain(double d, double) {
     if ((delta >= 0.0 && committedDirection == 2) || (delta < 0.0 && committedDirection == 1)) {
         reversed = true;
         double k = reversalStiffness(delta >= 0.0);
-        if (k <= 1.0e-7)
+        if (k <= 0.0)
             k = 1.0e-7;  // a vanished unloading stiffness goes on as a small positive one
         t[kUnload] = k;
         if (delta >= 0.0) {

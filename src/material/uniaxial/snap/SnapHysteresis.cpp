@@ -179,7 +179,7 @@ int SnapHysteresis::setTrialStrain(double d, double) {
 
     auto unloadingStiffness = [&](bool towardsPositive) {
         double k = reversalStiffness(towardsPositive);
-        if (k <= 1.0e-7)
+        if (k <= 0.0)
             k = 1.0e-7;  // a vanished unloading stiffness goes on as a small positive one
         t[kUnload] = k;
     };

@@ -38,8 +38,9 @@ int PyLiq1::setTrialStrain(double strain, double rate) {
     return liq.trial(strain, PySimple1::getStress(), PySimple1::getTangent(), loadStage);
 }
 
+// The scaled stress of the base spring, whose own dashpot term it already holds.
 double PyLiq1::getStress() {
-    const double s = liq.getStress() + getDampingTangent() * strainRate;
+    const double s = liq.getStress();
     const double limit = (1.0 - liq.getAppliedRatio()) * 0.999999999999 * pult;
     if (std::fabs(s) >= limit)
         return (s < 0.0 ? -1.0 : 1.0) * limit;

@@ -35,8 +35,9 @@ int TzLiq1::setTrialStrain(double strain, double rate) {
     return liq.trial(strain, TzSimple1::getStress(), TzSimple1::getTangent(), loadStage);
 }
 
+// The scaled stress of the base spring, whose own dashpot term it already holds.
 double TzLiq1::getStress() {
-    const double s = liq.getStress() + getDampingTangent() * strainRate;
+    const double s = liq.getStress();
     const double limit = (1.0 - liq.getAppliedRatio()) * 0.999999999999 * tult;
     if (std::fabs(s) >= limit)
         return (s < 0.0 ? -1.0 : 1.0) * limit;

@@ -751,3 +751,134 @@ deviation mcp-trials-from-committed {
     }
     checkClose [run 1] [run 0] 1e-12 "the displacement with and without the failed step"
 }
+
+# BoucWen alpha 0.1, ko 1000, n 1, gamma = beta = 0.5, no degradation: on loading the residual is
+# linear in z, so one Newton step solves it, z = de/(1 + de), and the stress at a first strain of
+# 0.001 is 0.1 + 900 0.001/1.001 = 0.9991; the reference runs no step at a tolerance of 0.99 and
+# keeps the stress 0. A derivative of 0 (gamma + beta = -1/de) and a solve that misses its tolerance
+# fail the trial after their warnings, where the reference goes on.
+deviation boucwen-newton-fails {
+    model test 1
+    uniaxialMaterial BoucWen 1 0.1 1000 1 0.5 0.5 1 0 0 0 0.99 20
+    uniaxialTest 1
+    strainUniaxialTest 0.001
+    checkClose [stressUniaxialTest] [expr {0.1 + 900.0 * 0.001 / 1.001}] 1e-12 "one step at a tolerance of 0.99"
+    uniaxialMaterial BoucWen 2 0.1 1000 1 -50 -50 1 0 0 0 1e-8 20
+    uniaxialTest 2
+    set said [written {checkError {strainUniaxialTest 0.01} "a zero derivative fails the trial"}]
+    check {[string match "*zero derivative*" $said]} "the warning: $said"
+    uniaxialMaterial BoucWen 3 0.1 1000 2 3000 7000 1 0.5 0.5 0.5 1e-14 1
+    uniaxialTest 3
+    set said [written {checkError {strainUniaxialTest 0.05} "an unconverged solve fails the trial"}]
+    check {[string match "*did not*find the root*after 1 iterations*" $said]} "the warning: $said"
+}
+
+# A snap-family law whose parameters fail a check is refused after the check's message; the
+# reference prints the message and builds it (a cap slope of +0.1: the force drops from 12 at the
+# capping point 0.5 to the residual 2 just past it).
+deviation snap-checks-refused {
+    model test 1
+    foreach {cmd text} {
+        {Clough 1 100 10 -10 0.05 0.2 0.1 0.5 -0.5 0 0 0 0 1 1 1 1} "Clough::Clough  : CapSlope must be < 0"
+        {Clough 1 100 10 -10 0.05 1.5 -0.1 0.5 -0.5 0 0 0 0 1 1 1 1} "Clough::Clough  : Residual must be > 0 and <= 1"
+        {Clough 1 100 10 -10 0.9 0.2 -0.1 0.5 -0.5 0 0 0 0 1 1 1 1} "Clough::Clough  : alpha must be < 0.8 and > -0.8"
+        {CloughHenry 1 100 10 -10 0.05 0.2 -0.1 0.5 -0.5 -1 0 0 0 1 1 1 1} "CloughHenry::CloughHenry  : All gamma values must be >= 0"
+        {Clough 1 100 10 -10 0.05 0.2 -0.1 0.5 -0.5 0 0 0 0 1 -1 1 1} "Clough::Clough  : All 'c' values must be >= 0"
+        {Clough 1 100 10 -10 0.05 0.2 0.0 0.5 -0.5 0 0 0 0 1 1 1 1} "Clough::Clough  : CapSlope must be < 0"
+        {CloughDamage 1 100 10 -10 -0.1 0.2 -0.1 0.5 -0.5 0 0 0 0} "CloughDamage::CloughDamage  : Error: alpha Hard. can not be equal to alphaCap"
+        {Pinching 1 100 10 -10 0.05 0.2 -0.1 0.5 -0.5 0.5 0.5 1.5 0 0 0 0 1 1 1 1} "Pinching::Pinching  : kappad (dev. point)must be > 0 and <= 1"
+        {PinchingDamage 1 100 10 -10 0.05 -0.2 -0.1 0.5 -0.5 0.5 0.5 0.5 0 0 0 0} "PinchingDamage::PinchingDamage  : Residual must be > 0 and <= 1"
+    } {
+        set said [written [list checkError [linsert $cmd 0 uniaxialMaterial] "refused: $cmd"]]
+        check {[string first "Error: $text\n" $said] >= 0} "the message of $cmd: $said"
+        checkError {uniaxialTest 1} "nothing built by $cmd"
+    }
+}
+
+# CloughDamage (elstk 100, fy +-10, alfa 0.05, Resfac 0.2, cap slope -0.1, cap +-0.5) with a
+# Park-Ang strength model of index max|d| in a zero-length spring, in series with a stiff elastic
+# one (so that a step takes more than one iteration), under displacement control: 0.3
+# (index 0.3), then 0.0 (the crossing takes the negative yield force to -7), then -0.1: -7.105.
+# The step to 0.0 first fails once (one iteration against a tolerance of 1e-30) and the analysis
+# reverts it; retried, the spring goes on as in the unbroken run. The reference's revert puts the
+# committed state of the commit before back: the spring forgets its excursion to 0.3 and carries
+# -10 at -0.1.
+deviation damage-revert-keeps-commit {
+    proc spring {fail} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        node 1 0.0; node 2 0.0; node 3 0.0; fix 1 1
+        damageModel ParkAng 1 1.0 0.0 1.0
+        uniaxialMaterial CloughDamage 1 100 10 -10 0.05 0.2 -0.1 0.5 -0.5 1 0 0 0
+        uniaxialMaterial Elastic 2 1.0e6
+        element zeroLength 1 2 3 -mat 1 -dir 1
+        element zeroLength 2 1 2 -mat 2 -dir 1
+        timeSeries Linear 1; pattern Plain 1 1 {load 3 1.0}
+        constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 20; algorithm Newton
+        integrator DisplacementControl 3 1 0.3; analysis Static
+        checkEqual [analyze 1] 0 "the step to 0.3"
+        integrator DisplacementControl 3 1 -0.3
+        if {$fail} {
+            test NormDispIncr 1e-30 1
+            check {[analyze 1] < 0} "the failing try of the step to 0.0"
+            test NormDispIncr 1e-12 20
+        }
+        checkEqual [analyze 1] 0 "the step to 0.0"
+        integrator DisplacementControl 3 1 -0.1
+        checkEqual [analyze 1] 0 "the step to -0.1"
+        return [lindex [eleResponse 1 force] 1]
+    }
+    set unbroken [spring 0]
+    # the stiff spring in series takes 7e-6 of the deformation: 1e-4 of the force
+    checkClose $unbroken -7.105 1e-4 "the unbroken run at -0.1"
+    checkEqual [spring 1] $unbroken "the retried run at -0.1"
+}
+
+# Bilinear (elstk 100, fy +-10, alfa 0) with a Park-Ang stiffness index of max|d| / 0.001: the first
+# reversal finds an index far beyond 1 and no hardening stiffness to fall back on; the spring goes
+# on with 1e-7 and keeps its force, 10 - 1e-7 x 0.5 at -0.2. The reference divides by the stiffness
+# of 0 and gets NaN.
+deviation bilinear-lost-stiffness {
+    model test 1
+    damageModel ParkAng 1 0.001 0.0 1.0
+    uniaxialMaterial Bilinear 2 100 10 -10 0.0 -0.1 0.5 -0.5 0 0.2 0 1 0
+    uniaxialTest 2
+    foreach e {0.05 0.3 -0.2} { strainUniaxialTest $e }
+    checkClose [stressUniaxialTest] [expr {10.0 - 1e-7 * 0.5}] 1e-12 "the force at -0.2"
+    checkClose [tangUniaxialTest] 1e-7 1e-9 "the stiffness left"
+}
+
+# HyperbolicGapMaterial (Kmax 1000, Kur 1000, Rf 0.7, Fult -100, gap -0.01) committed every second
+# strain: on the envelope at -0.11 (-58.82), a step through -0.2 to -0.09 (the unloading from
+# -0.11 reaches zero force at -0.0512), the gap reopened at -0.04, closed again to -0.06: -8.82 as
+# after the direct step. The reference lets the iterate at -0.2 stand for the envelope point, never
+# records the unloading, and gives -60.
+deviation hyperbolic-gap-trial-from-commit {
+    model test 2
+    uniaxialMaterial HyperbolicGapMaterial 1 1000 1000 0.7 -100 -0.01
+    uniaxialTest 1
+    foreach e {-0.11 -0.11 -0.2 -0.09 -0.04 -0.04 -0.06} { strainUniaxialTest $e }
+    checkClose [stressUniaxialTest] [expr {1000.0 * (-0.06 + 0.11 - 0.1 / 1.7)}] 1e-12 "closing the gap again"
+}
+
+# damageModel Kratzig: five words build the model, seven take words 3 and 4 as the ultimate values
+# and name the two after them as skipped, six are refused with the usage of what is read. The
+# reference refuses the five words and reads the usage's Alpha and Beta as the ultimate values.
+deviation kratzig-words {
+    model test 1
+    damageModel Kratzig 1 0.05 0.04
+    set said [written {damageModel Kratzig 2 0.05 0.04 1.0 2.0}]
+    check {[string match "*words 1.0 2.0 are beyond ultimateNegDisp*skipped*" $said]} "the skipped words: $said"
+    set said [written {checkError {damageModel Kratzig 3 0.05 0.04 1.0} "six words"}]
+    check {[string first "Want: damageModel Kratzig tag? ultimatePosDisp? ultimateNegDisp?\n" $said] >= 0} "the usage: $said"
+    # model 2 reads 0.05 and 0.04: as the strength model of a CloughDamage spring taken to 0.3, 0.0
+    # and -0.1 it weakens the spring as model 1 does (an undamaged one carries -10 at -0.1)
+    foreach tag {1 2} {
+        uniaxialMaterial CloughDamage 1$tag 100 10 -10 0.05 0.2 -0.1 0.5 -0.5 $tag 0 0 0
+        uniaxialTest 1$tag
+        foreach e {0.3 0.0 -0.1} { strainUniaxialTest $e }
+        set force($tag) [stressUniaxialTest]
+    }
+    checkEqual $force(2) $force(1) "the seven-word model reads the ultimate values 0.05 and 0.04"
+    check {$force(1) > -10.0} "the index deteriorates the spring: $force(1)"
+}

@@ -147,6 +147,9 @@ deviation parameter-reaches-nothing {
     checkError {updateMaterials -material 99 E 200.0} "no material 99"
     checkError {updateMaterials -material 1 e 200.0 -parameter 30} "a name nothing answers, under a given tag"
     checkEqual [getParamTags] "" "still nothing added"
+    set said [written {checkError {updateMaterialStage -material 1 -stage 1} "a stage no element's material answers"}]
+    check {[string match "*no effect with material tag 1*" $said]} "the warning: $said"
+    checkEqual [getParamTags] "" "no stage parameter added"
     parameter 7 element 1 E
     checkEqual [string trim [getParamTags]] 7 "a parameter that reaches the bar"
     parameter 8 element 2 E

@@ -491,3 +491,230 @@ deviation soil-forms-travel {
         checkEqual $restored $unbroken "$name: bit for bit after the restore"
     }
 }
+
+# Two oscillators (mass 1) under the same rising load, one on a PyLiq1 of dashpot 0.5, the other on
+# its base PySimple1 with the same dashpot, no stage: the liquefaction spring is its base spring,
+# and both move and carry alike. The reference adds the dashpot force a second time to the
+# liquefaction spring's stress.
+deviation liquefaction-dashpot-once {
+    model basic -ndm 1 -ndf 1
+    node 1 0; node 2 0; node 3 0; node 4 0
+    fix 1 1; fix 3 1
+    timeSeries Path 8 -time {0 10} -values {100 100}
+    uniaxialMaterial PyLiq1 1 1 100.0 0.01 0.0 0.5 10.0 -timeSeries 8
+    uniaxialMaterial PySimple1 2 1 100.0 0.01 0.0 0.5
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    element zeroLength 2 3 4 -mat 2 -dir 1
+    mass 2 1.0; mass 4 1.0
+    timeSeries Linear 10
+    pattern Plain 1 10 { load 2 30.0; load 4 30.0 }
+    system BandGeneral; numberer Plain; constraints Plain
+    test NormDispIncr 1e-12 20; algorithm Newton
+    integrator Newmark 0.5 0.25; analysis Transient
+    checkEqual [analyze 10 0.05] 0 "ten steps"
+    check {abs([nodeVel 2 1]) > 1e-3} "the spring moves: [nodeVel 2 1]"
+    checkClose [nodeDisp 2 1] [nodeDisp 4 1] 1e-12 "the displacements"
+    checkClose [lindex [eleResponse 1 force] 1] [lindex [eleResponse 2 force] 1] 1e-12 "the forces"
+}
+
+# The second-generation springs by keyword: type 2 p-y and t-z springs of capacity 100 and
+# reference displacement 0.01 start on the tangents of their own near fields (PySimple2 type 2 as
+# PySimple1 type 2, 0.532618 pult/y50; TzSimple2 type 2 with z0 0.26 z50 stiffer than TzSimple1's
+# 0.6 z50), and QzSimple2 takes the checks of QzSimple1. The reference has no such keywords.
+deviation second-generation-spring-keywords {
+    model test 1
+    uniaxialMaterial PySimple2 1 2 100.0 0.01 0.0
+    uniaxialMaterial TzSimple2 2 2 100.0 0.01
+    uniaxialMaterial TzSimple1 3 2 100.0 0.01
+    uniaxialMaterial QzSimple2 4 1 100.0 0.01
+    uniaxialTest 1
+    checkClose [tangUniaxialTest] [expr {0.532618 * 100.0 / 0.01}] 1e-6 "PySimple2 type 2"
+    uniaxialTest 2
+    set k2 [tangUniaxialTest]
+    uniaxialTest 3
+    check {$k2 > [tangUniaxialTest]} "TzSimple2 type 2 is the stiffer: $k2"
+    uniaxialTest 4
+    strainUniaxialTest -0.02
+    check {[stressUniaxialTest] < 0.0} "QzSimple2 bears in compression"
+    set said [written {checkError {uniaxialMaterial QzSimple2 5 3 100.0 0.01} "QzType 3"}]
+    check {[string match "*only accepts QzType of 1 or 2*" $said]} "its check: $said"
+}
+
+# TzSimple1Gen on a pile of five nodes (0 to -4) in an adhesion layer: a load record inside a
+# pattern block is read (end nodes 0.5, inner nodes 1), where the reference's word-by-word reads
+# stop before it; a layer line with a word that is no number and a soil file that does not exist
+# are refused with their reasons and write nothing, where the reference reads on or ends the
+# program after the material file's header.
+deviation pile-generator-input-checked {
+    proc writeFile {name text} { set f [open $name w]; puts -nonewline $f $text; close $f }
+    set nodes ""; set springs ""; set piles ""
+    for {set i 1} {$i <= 5} {incr i} {
+        append nodes "node $i 0.0 [expr {-($i - 1)}]\nnode [expr {100 + $i}] 0.0 [expr {-($i - 1)}]\n"
+        append springs "element zeroLength [expr {200 + $i}] [expr {100 + $i}] $i -mat [expr {200 + $i}] -dir 1\n"
+        if {$i < 5} { append piles "element elasticBeamColumn $i $i [expr {$i + 1}] 1.0 1e14 1.0 1\n" }
+    }
+    writeFile nodes.txt $nodes; writeFile springs.txt $springs; writeFile piles.txt $piles
+    model basic -ndm 2 -ndf 3
+    writeFile soil.txt "tz1 0 -4 18 18 3.14159 3.14159 40 40\npattern Plain 1 Linear {\nload 0 -4 1 1\n}\n"
+    TzSimple1Gen soil.txt nodes.txt springs.txt piles.txt mat.tcl pat.tcl
+    set f [open pat.tcl]; set loads [regexp -all -inline -line {^load .*$} [read $f]]; close $f
+    checkEqual [lmap l $loads {lindex $l 3}] {0.5 1 1 1 0.5} "the loads of the pattern block"
+    file delete mat.tcl pat.tcl
+    writeFile soil.txt "tz1 0 -4 18 18 3.14159 x 40 40\n"
+    set said [written {checkError {TzSimple1Gen soil.txt nodes.txt springs.txt piles.txt mat.tcl} "a word that is no number"}]
+    check {[string match "*soil.txt, line 1*" $said]} "the file and line: $said"
+    check {![file exists mat.tcl]} "nothing written"
+    set said [written {checkError {TzSimple1Gen none.txt nodes.txt springs.txt piles.txt mat.tcl} "a missing soil file"}]
+    check {[string first "File none.txtdoes not exist.  Must exit." $said] >= 0} "the message: $said"
+    check {![file exists mat.tcl]} "no header left behind"
+}
+
+# ShallowFoundationGen with material type 6, or a data file that does not exist: refused, no
+# Foundation_1.tcl; the reference writes a script whose springs name materials 101 to 103 that it
+# never defines, or ends the program after creating the script empty.
+deviation foundation-material-type-checked {
+    set f [open footing.txt w]
+    puts $f "SoilProp 1 100 0 18 10000 0.4 0 0\nFootProp 2 1 0.5 0.5 2e12 0 0\nMeshProp 2 0.2 0.1"
+    close $f
+    model basic -ndm 2 -ndf 3
+    node 5 0.0 0.0
+    set said [written {checkError {ShallowFoundationGen 1 5 footing.txt 6} "material type 6"}]
+    check {[string first "FoundationMatType 6 is not one of 1 to 5" $said] >= 0} "the reason: $said"
+    check {![file exists Foundation_1.tcl]} "nothing written"
+    set said [written {checkError {ShallowFoundationGen 1 5 none.txt 2} "a missing data file"}]
+    check {[string first "File none.txtdoes not exist.  Must exit." $said] >= 0} "the message: $said"
+    check {![file exists Foundation_1.tcl]} "no empty script left"
+    ShallowFoundationGen 1 5 footing.txt 2
+    source Foundation_1.tcl
+    checkEqual $endFootNodeR_1 1015 "a type of 1 to 5 writes a script that runs"
+}
+
+# A PressureDependMultiYield sand of pAtm 101 (cohesion 0: apex a = 1e-4 pAtm = 0.0101): its
+# backbone at a confinement of 50 starts on G (50 + a)^0.5 / (100 + a)^0.5 = 7071.42, before and
+# after a second sand of pAtm 1e6 is built. The reference's one atmospheric pressure makes the
+# first sand's apex 100 and the modulus 8660.25.
+deviation multi-yield-atmospheric-per-material {
+    model basic -ndm 3 -ndf 3
+    set sand {3 0.0 1.0e4 3.0e4 30.0 0.1 100.0 0.5 25.0 0.1 0.3 0.0 0.0 0.0 0.0 20 0.6 0.9 0.02 0.7}
+    nDMaterial PressureDependMultiYield 1 {*}$sand 101.0 0.0
+    foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z }
+    element stdBrick 1 1 2 3 4 5 6 7 8 1
+    set want [expr {1.0e4 * sqrt(50.0101 / 100.0101)}]
+    checkClose [lindex [eleResponse 1 material 1 backbone 50] 3] $want 1e-9 "the modulus of the backbone at 50"
+    nDMaterial PressureDependMultiYield 2 {*}$sand 1.0e6 0.0
+    checkClose [lindex [eleResponse 1 material 1 backbone 50] 3] $want 1e-9 "the same after a sand of pAtm 1e6"
+    # the second-generation sand alike
+    set sand02 {3 2.0 1.0e4 3.0e4 30.0 0.1 100.0 0.5 25.0 0.1 0.0 0.1 0.0 20 5.0 3.0 1.0 0.0 0.6 0.9 0.02 0.7}
+    nDMaterial PressureDependMultiYield02 3 {*}$sand02 101.0 0.0
+    element stdBrick 2 1 2 3 4 5 6 7 8 3
+    checkClose [lindex [eleResponse 2 material 1 backbone 50] 3] $want 1e-9 "PDMY02: the modulus at 50"
+    nDMaterial PressureDependMultiYield02 4 {*}$sand02 1.0e6 0.0
+    checkClose [lindex [eleResponse 2 material 1 backbone 50] 3] $want 1e-9 "PDMY02: the same after pAtm 1e6"
+}
+
+# A brick of PressureDependentElastic3D (E 1e5, v 0.25, the defaults exp 0.6, pref 100, pop 0.5)
+# strained isotropically in one step to the mean -200 of its first modulus, E 0.005^0.6: once that
+# is committed the modulus follows the confinement 200, so the stress of the same strain reads
+# -200 (200/0.5)^0.6 = -7282.26. The reference takes max(-200, 0.5) = 0.5 and stays at -200.
+deviation pressure-elastic-compression {
+    model basic -ndm 3 -ndf 3
+    nDMaterial PressureDependentElastic3D 1 1.0e5 0.25 0.0
+    foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z }
+    element stdBrick 1 1 2 3 4 5 6 7 8 1
+    set e [expr {-200.0 / (pow(0.005, 0.6) * 1.0e5 / 1.5) / 3.0}]
+    timeSeries Linear 1
+    pattern Plain 1 1 {
+        foreach n {1 2 3 4 5 6 7 8} {
+            set c [nodeCoord $n]
+            foreach dof {1 2 3} { sp $n $dof [expr {$e * [lindex $c [expr {$dof - 1}]]}] }
+        }
+    }
+    constraints Transformation; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    checkClose [lindex [eleResponse 1 material 1 stress] 0] [expr {-200.0 * pow(400.0, 0.6)}] 1e-9 "the stress at the confinement 200"
+}
+
+# A brick of a wrapped elastic law (E 1.5e5, v 0.25: lambda = mu = 6e4) compressed by 0.001 along z
+# under InitialStateAnalysis on: after the reset it stands at zero displacement with the stresses
+# -60, -60, -180; a second on/off without a step, and a step at rest after it, keep them. The
+# reference's second reset adds the strain last passed on (the initial strain itself): -120, -120,
+# -360.
+deviation initial-state-wrapper-reset {
+    model basic -ndm 3 -ndf 3
+    nDMaterial ElasticIsotropic 30 1.5e5 0.25
+    nDMaterial InitialStateAnalysisWrapper 1 30 3
+    foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z }
+    element stdBrick 1 1 2 3 4 5 6 7 8 1
+    timeSeries Linear 1
+    pattern Plain 1 1 {
+        foreach n {1 2 3 4 5 6 7 8} { sp $n 1 0.0; sp $n 2 0.0; sp $n 3 [expr {-0.001 * [lindex [nodeCoord $n] 2]}] }
+    }
+    constraints Transformation; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    InitialStateAnalysis on
+    checkEqual [analyze 1] 0 "the initial step"
+    InitialStateAnalysis off
+    remove loadPattern 1
+    checkNumbers [lmap v [eleResponse 1 material 1 stress] {expr {round($v * 1e6) / 1e6}}] {-60.0 -60.0 -180.0 0.0 0.0 0.0} "after the reset"
+    InitialStateAnalysis on
+    InitialStateAnalysis off
+    timeSeries Constant 2
+    pattern Plain 2 2 { foreach n {1 2 3 4 5 6 7 8} { sp $n 1 0.0; sp $n 2 0.0; sp $n 3 0.0 } }
+    checkEqual [analyze 1] 0 "a step at rest"
+    checkClose [nodeDisp 5 3] 0.0 1e-15 "at zero displacement"
+    checkNumbers [lmap v [eleResponse 1 material 1 stress] {expr {round($v * 1e6) / 1e6}}] {-60.0 -60.0 -180.0 0.0 0.0 0.0} "after the second reset"
+}
+
+# One point of a user G/Gmax curve (numberOfYieldSurf -1, the point 0.001 0.5) is refused by the
+# sands and the clay; two points build. The reference builds a nest of one surface of size 0.
+deviation user-curve-two-points {
+    model basic -ndm 3 -ndf 3
+    foreach {tag words} {
+        1 {PressureDependMultiYield 3 0.0 1.0e4 3.0e4 30.0 0.1 100.0 0.5 25.0 0.1 0.3 0.0 0.0 0.0 0.0}
+        2 {PressureDependMultiYield02 3 2.0 1.0e4 3.0e4 30.0 0.1 100.0 0.5 25.0 0.1 0.0 0.1 0.0}
+        3 {MultiYieldSurfaceClay 3 0.0 1000.0 3000.0 10.0 0.05 0.0 100.0 0.0}
+    } {
+        set kind [lindex $words 0]
+        set said [written [list checkError [concat nDMaterial $kind $tag [lrange $words 1 end] -1 0.001 0.5] "$kind of one point"]]
+        check {[string first "NDMaterial $tag: a user G/Gmax curve needs at least 2 points." $said] >= 0} "$kind: $said"
+        nDMaterial $kind $tag {*}[lrange $words 1 end] -2 0.001 0.9 0.02 0.3
+    }
+}
+
+# A brick of PressureIndependMultiYield (G 1000) sheared elastically by 0.005 (stress 5), then
+# `reset`: at zero displacement the soil carries no stress. The reference's revertToStart does
+# nothing and the soil keeps 5.
+deviation pimy-reset-clears {
+    model basic -ndm 3 -ndf 3
+    nDMaterial PressureIndependMultiYield 1 3 0.0 1000.0 3000.0 10.0 0.05 0.0 100.0 0.0 5
+    foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z }
+    element stdBrick 1 1 2 3 4 5 6 7 8 1
+    timeSeries Linear 1
+    pattern Plain 1 1 {
+        foreach n {1 2 3 4 5 6 7 8} { sp $n 1 [expr {0.005 * [lindex [nodeCoord $n] 1]}]; sp $n 2 0.0; sp $n 3 0.0 }
+    }
+    constraints Transformation; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the shear step"
+    checkClose [lindex [eleResponse 1 material 1 stress] 3] 5.0 1e-12 "sheared"
+    reset
+    checkClose [lindex [eleResponse 1 material 1 stress] 3] 0.0 1e-15 "after reset"
+}
+
+# A backbone confinement word that is no number: refused with its warning by each multi-yield law;
+# a number gives the matrix (its first entry the confinement). The reference reads x as 0.
+deviation backbone-confinement-word {
+    model basic -ndm 3 -ndf 3
+    nDMaterial PressureIndependMultiYield 1 3 0.0 1000.0 3000.0 10.0 0.05 0.0 100.0 0.0 5
+    nDMaterial PressureDependMultiYield 2 3 0.0 1.0e4 3.0e4 30.0 0.1 100.0 0.5 25.0 0.1 0.3 0.0 0.0 0.0 0.0
+    nDMaterial MultiYieldSurfaceClay 3 3 0.0 1000.0 3000.0 10.0 0.05 0.0 100.0 0.0 5
+    nDMaterial PressureDependMultiYield02 4 3 2.0 1.0e4 3.0e4 30.0 0.1 100.0 0.5 25.0 0.1 0.0 0.1 0.0
+    foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z }
+    foreach m {1 2 3 4} {
+        element stdBrick $m 1 2 3 4 5 6 7 8 $m
+        set said [written [list checkError [list eleResponse $m material 1 backbone x] "material $m: the word x"]]
+        check {[string first "WARNING invalid confinement for backbone recorder: x" $said] >= 0} "material $m: $said"
+        checkEqual [lindex [eleResponse $m material 1 backbone 100] 0] 100.0 "material $m: a number is read"
+    }
+}

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Information.h"
 #include "material/damage/HystereticEnergy.h"
@@ -427,5 +429,94 @@ TEST(DamageModels, CommitTrialIsTheTwoCallStep) {
         std::unique_ptr<DamageModel> a(fused->getCopy()), b(plain->getCopy());
         for (int i = 0; i < 10; i++)
             EXPECT_EQ(step(*a, h[i]), step(*b, h[i])) << "copy step " << i;
+    }
+}
+
+// The responses each Part names, the default ones where a model keeps them, and the size warning.
+TEST(DamageModels, ResponsesAndTrialVectorWarnings) {
+    const char *trial[] = {"trial"}, *value[] = {"Value"}, *defo[] = {"deformation"}, *index[] = {"damageindex"},
+               *capital[] = {"Damage"};
+    // Hysteretic energy: eight trial values, the last the index the last getDamage recorded
+    HystereticEnergy he(2, 100.0, 1.0);
+    step(he, {0.01, 100.0, 1.0e4});
+    ASSERT_EQ(he.setTrial(trialVector({0.03, 150.0, 1.0e4})), 0);
+    const double read = he.getDamage();
+    std::unique_ptr<Response> rt(he.setResponse(trial, 1));
+    rt->getResponse();
+    ASSERT_EQ(rt->getInformation().theVector->Size(), 8);
+    EXPECT_EQ((*rt->getInformation().theVector)(7), read);
+    EXPECT_NEAR(read, 1.875 / 97.0, 1e-12);
+    // equal and opposite forces: the zero-force point is the mid-point of the two deformations
+    HystereticEnergy mid(3, 100.0, 1.0);
+    step(mid, {0.01, -100.0, 0.0});
+    ASSERT_EQ(mid.setTrial(trialVector({0.03, 100.0, 0.0})), 0);
+    std::unique_ptr<Response> rm(mid.setResponse(trial, 1));
+    rm->getResponse();
+    EXPECT_NEAR((*rm->getInformation().theVector)(4), 0.5 * 100.0 * (0.03 - 0.02), 1e-15);  // H from u0 0.02
+    EXPECT_NEAR((*rm->getInformation().theVector)(3), -0.5 + 0.5, 1e-15);
+
+    // Kratzig's deformation response, Mehanny's trial and plastic-deformation responses
+    Kratzig kr(4, 10.0, 10.0);
+    step(kr, {0.01, 100.0, 0.0});
+    ASSERT_EQ(kr.setTrial(trialVector({0.015, 120.0, 0.0})), 0);
+    std::unique_ptr<Response> rd(kr.setResponse(defo, 1));
+    ASSERT_NE(rd, nullptr);
+    rd->getResponse();
+    EXPECT_EQ(rd->getInformation().theDouble, 0.015);
+    Kratzig zeroNeg(8, 10.0, 0.0);  // an ultimateNegDisp of 0 is ultimatePosDisp: NP 2 over 10
+    EXPECT_NEAR(step(zeroNeg, {-0.04, -100.0, 0.0}), 0.2, 1e-12);
+    Mehanny me(5, 1.0, 1.0, 1.0, 0.05, 0.05, 0.0, 0.0, 1.0, 1.0);
+    for (double x : {0.01, 0.02, 0.015})
+        step(me, {x, 0.0, 0.0});
+    ASSERT_EQ(me.setTrial(trialVector({0.03, 100.0, 1.0e4})), 0);  // plastic 0.03 - 0.01
+    std::unique_ptr<Response> mt(me.setResponse(trial, 1)), mv(me.setResponse(value, 1));
+    ASSERT_NE(mt, nullptr);
+    ASSERT_NE(mv, nullptr);
+    mt->getResponse();
+    mv->getResponse();
+    const Vector &t = *mt->getInformation().theVector;
+    ASSERT_EQ(t.Size(), 4);
+    EXPECT_NEAR(t(0), 0.02, 1e-15);   // PP
+    EXPECT_NEAR(t(2), -0.005, 1e-15); // NP
+    EXPECT_NEAR(mv->getInformation().theDouble, 0.02, 1e-15);
+
+    // NormalizedPeak keeps the defaults: "damageindex" gives id 1, "Damage" nothing, ids 0 and 2 -1
+    NormalizedPeak np(6, 0.05, -0.04, "deformation");
+    step(np, {0.02, 0.0, 0.0});
+    std::unique_ptr<Response> ri(np.setResponse(index, 1));
+    ASSERT_NE(ri, nullptr);
+    ASSERT_EQ(ri->getResponse(), 0);
+    EXPECT_NEAR(ri->getInformation().theDouble, 0.4, 1e-12);
+    EXPECT_EQ(np.setResponse(capital, 1), nullptr);
+    Information info(0.0);
+    EXPECT_EQ(np.getResponse(0, info), -1);
+    EXPECT_EQ(np.getResponse(2, info), -1);
+
+    // a trial vector of the wrong size: the model's warning, -1, nothing changed
+    ParkAng pa(7, 0.1, 0.1, 200.0);
+    for (int size : {2, 4}) {
+        ErrorStreamCapture capture;
+        EXPECT_EQ(pa.setTrial(Vector(size)), -1);
+        EXPECT_NE(capture.text().find("Wrong vector size for trial data"), std::string::npos) << capture.text();
+    }
+    EXPECT_EQ(pa.getDamage(), 0.0);
+}
+
+// Two commits and a revert: the committed state stays the second commit's (the revert of a step an
+// analysis gives up takes the trial back, the commits stand), and the trial is the committed one.
+TEST(DamageModels, RevertAfterTwoCommitsKeepsTheSecond) {
+    for (const ModelCase &c : modelCases()) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<DamageModel> m(c.make()), reference(c.make());
+        const std::vector<Point> h = cyclicHistory();
+        for (int i = 0; i < 12; i++) {
+            step(*m, h[i]);
+            step(*reference, h[i]);
+        }
+        ASSERT_EQ(m->setTrial(trialVector({0.2, 300.0, 1.0e4})), 0);
+        m->getDamage();
+        m->revertToLastCommit();
+        for (size_t i = 12; i < h.size(); i++)
+            EXPECT_EQ(step(*m, h[i]), step(*reference, h[i])) << "step " << i;
     }
 }

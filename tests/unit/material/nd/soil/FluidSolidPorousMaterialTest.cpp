@@ -116,3 +116,15 @@ TEST(FluidSolidPorousMaterialBadInputTest, WrongStrainSizeAndNegativeModulus) {
     info.theDouble = -1.0;
     EXPECT_EQ(porous.updateParameter(2, info), -1);
 }
+
+// Copies by type: the three names give a copy, any other nothing.
+TEST(FluidSolidPorousMaterialTest, CopiesByType) {
+    ElasticIsotropicMaterial soil(1, 1.5e5, 0.25, 0.0);
+    FluidSolidPorousMaterial porous(2, 3, soil, Kf);
+    for (const char *type : {"FluidSolidPorous", "PlaneStrain", "ThreeDimensional"}) {
+        std::unique_ptr<NDMaterial> copy(porous.getCopy(type));
+        EXPECT_NE(copy, nullptr) << type;
+    }
+    for (const char *type : {"AxiSymmetric", "PlaneStress", "fluidSolidPorous", ""})
+        EXPECT_EQ(std::unique_ptr<NDMaterial>(porous.getCopy(type)), nullptr) << type;
+}

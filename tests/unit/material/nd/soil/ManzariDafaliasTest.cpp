@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "SoilDriver.h"
+#include "channel/ByteChannel.h"
+#include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "core/AllocationCounter.h"
 #include "core/InvalidOperationTrap.h"
 #include "domain/Information.h"
@@ -525,5 +527,93 @@ TEST(ManzariDafaliasTest, CyclicShearAllocatesNothingAfterWarmUp) {
         }
         EXPECT_EQ(allocationCount() - before, 0);
         EXPECT_GT(plastic, 100);
+    }
+}
+
+// The structure of the Newton matrix (column-major, unknowns eps 0-5, alpha 6-11, m 12, z 13-18,
+// dl 19): at dl = 0 the eps, alpha and z rows depend on nothing but their own block and the dl
+// column; with D > 0 the z rows have no D derivative (their eps, alpha and m entries are 0); the f
+// row has no z or dl entries; a deviator of Lode angle 0 exactly still gives finite entries.
+TEST(ManzariDafaliasTest, JacobianStructure) {
+    const int N = ManzariDafalias::numUnknowns;
+    auto at = [&](double dl, const double *z, double *J, double &D) {
+        auto mat = consolidated();
+        double x[N], R[N];
+        const double dev[6] = {1e-3, -5e-4, -5e-4, 0, 0, 0}, alpha[6] = {0.1, -0.05, -0.05, 0, 0, 0};
+        for (int i = 0; i < 6; i++) {
+            x[i] = (i < 3 ? isoStrain / 3.0 + 1e-4 / 3.0 : 0.0) + dev[i];
+            x[6 + i] = alpha[i];
+            x[13 + i] = z[i];
+        }
+        x[12] = 0.01;
+        x[19] = dl;
+        EXPECT_TRUE(mat->computeJacobian(x, R, J, true));
+        D = mat->lastDilatancy();
+    };
+    auto block = [](int i) { return i < 6 ? 0 : i < 12 ? 1 : i == 12 ? 2 : i < 19 ? 3 : 4; };
+    const double z0[6] = {0, 0, 0, 0, 0, 0};
+    std::vector<double> J(N * N);
+    double D = 0.0;
+    at(0.0, z0, J.data(), D);  // Lode angle 0 exactly
+    for (double v : J)
+        ASSERT_TRUE(std::isfinite(v));
+    for (int i = 0; i < N; i++) {
+        if (block(i) == 2 || block(i) == 4)
+            continue;
+        for (int j = 0; j < N - 1; j++)
+            if (block(j) != block(i))
+                EXPECT_EQ(J[i + N * j], 0.0) << "row " << i << " column " << j;
+    }
+    for (int j = 13; j < N; j++)
+        EXPECT_EQ(J[19 + N * j], 0.0) << "f row, column " << j;
+    // a state with D > 0: the z rows' eps, alpha and m entries vanish
+    at(1e-3, z0, J.data(), D);
+    ASSERT_GT(D, 0.0);
+    for (int i = 13; i < 19; i++)
+        for (int j = 0; j < 13; j++)
+            EXPECT_EQ(J[i + N * j], 0.0) << "z row " << i << " column " << j;
+}
+
+// An isotropic compression from zero stress stays elastic (no plastic multiplier); after a plastic
+// step the multiplier is positive and the tangent is an isotropic elastic stiffness; a record sent
+// with tag 7 gives its tag to the object that receives it.
+TEST(ManzariDafaliasTest, ElasticConsolidationPlasticTangentAndTheRecordsTag) {
+    auto m = consolidated();
+    EXPECT_EQ(m->getState()(5), 0.0);
+    const double ev3 = isoStrain / 3.0;
+    ASSERT_EQ(m->setTrialStrain(vec({ev3 + 2e-3, ev3 - 1e-3, ev3 - 1e-3, 5e-4, 0, 0})), 0);
+    ASSERT_GT(m->getState()(5), 0.0);
+    const Matrix &T = m->getTangent();
+    EXPECT_NEAR(T(0, 0), T(1, 1), 1e-9 * T(0, 0));
+    EXPECT_NEAR(T(0, 1), T(1, 2), 1e-9 * T(0, 0));
+    EXPECT_NEAR(T(3, 3), 0.5 * (T(0, 0) - T(0, 1)), 1e-9 * T(0, 0));
+    EXPECT_EQ(T(0, 3), 0.0);
+    m->commitState();
+
+    ManzariDafalias3D sender(7, 8.0e4, 0, 0.2, 0.5, 100, 0.7, 5000, 0.01, 0.89, 1.25, 1.0, 1.4, 3.1, 4.4, 0.8, 0.02,
+                             100, 0.01, 4.0, 600, 0.8, 2.0);
+    ByteChannel bytes;
+    ASSERT_EQ(sender.sendSelf(0, bytes), 0);
+    std::unique_ptr<NDMaterial> receiver(m->getCopy());
+    FEM_ObjectBrokerAllClasses broker;
+    bytes.readPosition = 0;
+    ASSERT_EQ(receiver->recvSelf(0, bytes, broker), 0);
+    EXPECT_EQ(receiver->getTag(), 7);
+}
+
+// The yield test is f <= TolF = 1e-5 for an elastic step. From the isotropic state (p = 100,
+// alpha = 0, m = m0 = 0.01, G = 3 K0 (1 - 2 nu)/(2 (1 + nu)) = 6e4) a pure shear gamma gives
+// f = sqrt(2) G gamma - sqrt(2/3) m p; at the gamma where f = 1e-5, 1e-8 less shear is elastic
+// (no plastic multiplier) and 1e-8 more is plastic.
+TEST(ManzariDafaliasTest, YieldToleranceIsTheElasticBound) {
+    const double ev3 = isoStrain / 3.0, Gs = 6.0e4;
+    const double gammaAtTol = (std::sqrt(2.0 / 3.0) * 0.01 * 100.0 + 1e-5) / (std::sqrt(2.0) * Gs);
+    for (double side : {-1.0, 1.0}) {
+        auto m = consolidated();
+        ASSERT_EQ(m->setTrialStrain(vec({ev3, ev3, ev3, gammaAtTol * (1.0 + side * 1e-8), 0, 0})), 0);
+        if (side < 0)
+            EXPECT_EQ(m->getState()(5), 0.0);
+        else
+            EXPECT_GT(m->getState()(5), 0.0);
     }
 }

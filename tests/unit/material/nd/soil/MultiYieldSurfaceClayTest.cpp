@@ -11,10 +11,13 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "SoilDriver.h"
 #include "core/DummyStream.h"
+#include "core/StandardStream.h"
 #include "domain/Information.h"
+#include "domain/Parameter.h"
 #include "material/nd/soil/MultiYieldSurfaceClay.h"
 #include "recorder/Response.h"
 
@@ -325,4 +328,106 @@ TEST(MultiYieldSurfaceClayBadInputTest, Refusals) {
     auto m = clay();
     EXPECT_EQ(m->setTrialStrain(vec({0.0, 0.0, 0.0})), -1);
     EXPECT_EQ(m->commitSensitivity(vec({0.0, 0.0}), 0, 1), -1);
+}
+
+// Set-up edges: surface counts, copies by type, a zero increment and the elastic tangent, a
+// restart with the same history, parameters and sensitivity before any set-up, the backbone with
+// a negative confinement and the stress-derivative response before any commit.
+TEST(MultiYieldSurfaceClayTest, EdgesOfTheSetUpUpdateAndResponses) {
+    {
+        ErrorStreamCapture capture;
+        MultiYieldSurfaceClay many(11, 3, 0.0, G, K, c, gp, 0.0, 100.0, 0.0, 150);
+        EXPECT_NEAR(many.getCommittedSurface(150).getSize(), 3.0 * c / std::sqrt(2.0), 1e-12);
+        EXPECT_FALSE(capture.text().empty());  // the warning on 150 surfaces
+        MultiYieldSurfaceClay none(12, 3, 0.0, G, K, c, gp, 0.0, 100.0, 0.0, 0);
+        EXPECT_NEAR(none.getCommittedSurface(10).getSize(), 3.0 * c / std::sqrt(2.0), 1e-12);
+        EXPECT_EQ(none.getCommittedSurface(10).getPlasticShearModulus(), 0.0);
+    }
+    auto m = clay();
+    EXPECT_EQ(m->getCopy("PlaneStress"), nullptr);
+    // a zero increment from the committed state: the committed stress, the elastic tangent
+    Reading r = walk(*m, shear(0.0), shear(0.001), 1);
+    ASSERT_EQ(m->setTrialStrain(shear(0.001).in(*m)), 0);
+    for (int i = 0; i < 6; i++)
+        EXPECT_EQ(m->getStress()(i), r.stress(i)) << i;
+    EXPECT_NEAR(m->getTangent()(0, 0), K + 4.0 * G / 3.0, 1e-9);
+    EXPECT_NEAR(m->getTangent()(3, 3), G, 1e-9);
+    // revertToStart and the same history: the same stresses (phi 0)
+    std::vector<double> first, second;
+    for (int pass = 0; pass < 2; pass++) {
+        m->revertToStart();
+        walk(*m, shear(0.0), shear(0.03), 20, [&](int, const Vector &s, const Matrix &) {
+            (pass == 0 ? first : second).push_back(s(3));
+        });
+    }
+    EXPECT_EQ(first, second);
+    // the stage name is not answered
+    Parameter param(1, 0);
+    const char *stage[] = {"updateMaterialStage", "1"};
+    ErrorStreamCapture said;
+    EXPECT_EQ(m->setParameter(stage, 2, param), -1);
+    EXPECT_FALSE(said.text().empty());
+    // a stress-derivative response before any commitSensitivity: zeros
+    DummyStream out;
+    const char *backbone[] = {"backbone", "-50"};
+    ErrorStreamCapture bb;
+    std::unique_ptr<Response> b(m->setResponse(backbone, 2, out));
+    b->getResponse();
+    EXPECT_NE(bb.text().find("invalid confinement"), std::string::npos) << bb.text();
+    for (int k = 1; k <= N; k++)
+        EXPECT_EQ((*b->getInformation().theMatrix)(k, 1), 0.0);
+}
+
+// Sensitivity: with no parameter active every derivative is 0; a second gradient asked for before
+// the first was set up is refused with the message.
+TEST(MultiYieldSurfaceClayBadInputTest, SensitivityBeforeItsSetUp) {
+    auto m = clay();
+    m->activateParameter(0);
+    walk(*m, shear(0.0), shear(0.02), 5);
+    const Vector &d = m->getStressSensitivity(0, true);
+    for (int i = 0; i < d.Size(); i++)
+        EXPECT_EQ(d(i), 0.0) << i;
+    auto n = clay();
+    n->activateParameter(2);
+    ErrorStreamCapture capture;
+    n->getStressSensitivity(1, true);
+    EXPECT_NE(capture.text().find("previous Grad's surfacesSensitivityMark not set up !!!"), std::string::npos)
+        << capture.text();
+    // the stress-derivative response of a gradient no commitSensitivity has reached: zeros
+    auto fresh = clay();
+    walk(*fresh, shear(0.0), shear(0.02), 5);
+    const char *words[] = {"stressSensitivity", "1"};
+    DummyStream out;
+    std::unique_ptr<Response> r(fresh->setResponse(words, 2, out));
+    ASSERT_NE(r, nullptr);
+    r->getResponse();
+    const Vector &v = *r->getInformation().theVector;
+    ASSERT_GT(v.Size(), 0);
+    for (int i = 0; i < v.Size(); i++)
+        EXPECT_EQ(v(i), 0.0) << i;
+    // once the first gradient is set up the error stream writes numbers with 16 digits
+    n->getStressSensitivity(0, true);
+    {
+        ErrorStreamCapture digits;
+        errorStream << 1.0 / 3.0;
+        EXPECT_EQ(digits.text(), "0.3333333333333333");
+    }
+    errorStream.setPrecision(6);
+}
+
+// A cohesion update on one copy: the row's cohesion changes for every copy; that copy's surfaces
+// are rebuilt and "init_surface.out" is written again.
+TEST(MultiYieldSurfaceClayTest, CohesionUpdateOnOneCopy) {
+    auto m = clay();
+    std::unique_ptr<MultiYieldSurfaceClay> other(static_cast<MultiYieldSurfaceClay *>(m->getCopy()));
+    std::remove("init_surface.out");
+    Information info;
+    info.theDouble = 20.0;
+    ASSERT_EQ(m->updateParameter(2, info), 0);
+    EXPECT_EQ(m->getCohesion(), 20.0);
+    EXPECT_EQ(other->getCohesion(), 20.0);
+    EXPECT_NEAR(m->getCommittedSurface(N).getSize(), 3.0 * 20.0 / std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(other->getCommittedSurface(N).getSize(), 3.0 * c / std::sqrt(2.0), 1e-12);
+    std::ifstream in("init_surface.out");
+    EXPECT_TRUE(in.good());
 }

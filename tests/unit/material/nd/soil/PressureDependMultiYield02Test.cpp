@@ -5,10 +5,14 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "SoilDriver.h"
 #include "core/DummyStream.h"
+#include "core/StandardStream.h"
 #include "domain/Information.h"
+#include "domain/Parameter.h"
 #include "material/nd/soil/PressureDependMultiYield02.h"
 #include "recorder/Response.h"
 
@@ -528,4 +532,161 @@ TEST(PressureDependMultiYield02BadInputTest, Refusals) {
     EXPECT_EQ(m->setTrialStrain(vec({0.0, 0.0, 0.0})), -1);
     for (int i = 0; i < 6; i++)
         EXPECT_DOUBLE_EQ(m->getStress()(i), committed(i));
+}
+
+namespace {
+// The sand with the remaining constants open.
+std::unique_ptr<PressureDependMultiYield02> sandWith(int tag, int surfaces, double pdc, double v1, double atm,
+                                                     double cohesion, double G0 = G, double K0 = K, double d1 = 0.1,
+                                                     double l1 = 1.0, double v3 = 0.7) {
+    return std::unique_ptr<PressureDependMultiYield02>(new PressureDependMultiYield02(
+        tag, 3, 2.0, G0, K0, 30.0, 0.1, p0, pdc, 25.0, 0.1, 0.0, d1, 0.0, surfaces, nullptr, 5.0, 3.0, l1, 0.0, 0.6,
+        v1, 0.02, v3, atm, cohesion, 0.0, 1.0));
+}
+std::vector<double> meanPath(PressureDependMultiYield02 &m, double eaMax) {
+    consolidate(m);
+    std::vector<double> p;
+    walk(m, triaxial(0.0, ev0), triaxial(eaMax, ev0), static_cast<int>(eaMax / 1e-4),
+         [&](int, const Vector &s, const Matrix &) { p.push_back(meanOf(s)); });
+    return p;
+}
+}  // namespace
+
+// The constants the constructor replaces, and an atmospheric pressure per material.
+TEST(PressureDependMultiYield02Test, ReplacedConstantsAndTheAtmosphericPressure) {
+    ErrorStreamCapture capture;
+    EXPECT_EQ(sandWith(20, -100, 0.5, 0.9, 101.0, 0.1)->getNumberOfSurfaces(), 10);  // reads no curve
+    // a negative pressDependCoe becomes 0.5: the stage-2 moduli of the 0.5 sand at 4 p_ref
+    auto neg = sandWith(21, 20, -1.0, 0.9, 101.0, 0.1), half = sandWith(22, 20, 0.5, 0.9, 101.0, 0.1);
+    for (auto *m : {neg.get(), half.get()}) {
+        walk(*m, StrainState(), shear(0.0, 4.0 * ev0), 1);
+        setStage(*m, 2);
+        walk(*m, shear(0.0, 4.0 * ev0), shear(1e-5, 4.0 * ev0), 1);
+    }
+    EXPECT_EQ(neg->getTangent()(3, 3), half->getTangent()(3, 3));
+    EXPECT_GT(half->getTangent()(3, 3), 1.5 * G);
+    // a negative volLimit1 becomes 0.8: the critical-state line of the 0.8 sand
+    auto v = sandWith(23, 20, 0.5, -1.0, 101.0, 0.1, G, K, 0.3, 0.0), v8 = sandWith(24, 20, 0.5, 0.8, 101.0, 0.1, G, K, 0.3, 0.0);
+    EXPECT_EQ(meanPath(*v, 0.02), meanPath(*v8, 0.02));
+    EXPECT_NE(capture.text().find("volLim1 < 0"), std::string::npos) << capture.text();
+    // a later material of another atmospheric pressure leaves the first one's residual pressure
+    auto first = sandWith(25, 20, 0.5, 0.9, 101.0, 0.0);
+    EXPECT_NEAR(first->getResidualPressure(), 0.0101, 1e-15);
+    auto later = sandWith(26, 20, 0.5, 0.9, 1000.0, 0.0);
+    EXPECT_NEAR(later->getResidualPressure(), 0.1, 1e-15);
+    EXPECT_NEAR(first->getResidualPressure(), 0.0101, 1e-15);
+}
+
+// Stage 1: a zero increment returns the committed stress; an isotropic compression stays elastic
+// (no surface reached); an elastic extension past zero mean gives mean 0 with the deviator kept.
+// The stage-0 tangent of G 100, K 200.
+TEST(PressureDependMultiYield02Test, ZeroIncrementsCompressionAndTensileTrials) {
+    auto m = Sand().make(30);
+    consolidate(*m);
+    Reading r = walk(*m, shear(0.0, ev0), shear(0.0005, ev0), 1);
+    ASSERT_EQ(m->setTrialStrain(shear(0.0005, ev0).in(*m)), 0);
+    for (int i = 0; i < 6; i++)
+        EXPECT_EQ(m->getStress()(i), r.stress(i)) << i;
+    auto c = Sand().make(31);
+    consolidate(*c);
+    Reading rc = walk(*c, shear(0.0, ev0), shear(0.0, 1.5 * ev0), 10);
+    EXPECT_EQ(c->getActiveSurface(), 0);
+    EXPECT_NEAR(rc.stress(0), rc.stress(1), 1e-9);
+    EXPECT_NEAR(rc.stress(3), 0.0, 1e-12);
+    auto t = Sand().make(32);
+    consolidate(*t);
+    walk(*t, shear(0.0, ev0), shear(1e-8, ev0), 1);  // a shear stress inside the nest at p = 0 too
+    const Vector before = t->getStress();
+    ASSERT_EQ(t->setTrialStrain(shear(1e-8, -ev0).in(*t)), 0);  // as much extension again: tension
+    EXPECT_NEAR(meanOf(t->getStress()), 0.0, 1e-12);
+    EXPECT_EQ(t->getStress()(3), before(3));  // the deviator's shear kept
+    auto s = sandWith(33, 20, 0.5, 0.9, 101.0, 0.1, 100.0, 200.0);
+    const Matrix &D = s->getTangent();
+    EXPECT_NEAR(D(0, 0), 200.0 + 4.0 * 100.0 / 3.0, 1e-12);
+    EXPECT_NEAR(D(0, 1), 200.0 - 2.0 * 100.0 / 3.0, 1e-12);
+    EXPECT_NEAR(D(3, 3), 100.0, 1e-12);
+}
+
+// Dilatancy: without a PPZ (liquefactionParam1 0) every dilating pass is on the PPZ (2) and
+// dilates; the dilation flow is held at 50000 (a constant of 1e300 leaves the path finite).
+TEST(PressureDependMultiYield02Test, DilationWithoutPPZAndItsBound) {
+    auto m = sandWith(40, 20, 0.5, 0.9, 101.0, 0.1, G, K, 0.3, 0.0);
+    const std::vector<double> p = meanPath(*m, 0.05);
+    EXPECT_EQ(m->getOnPPZ(), 2);
+    EXPECT_LT(p.back(), p[p.size() / 2]);  // the mean keeps growing in compression
+    // a dilation constant of 1e300 would overflow the flow without its bound
+    auto a = sandWith(41, 20, 0.5, 0.9, 101.0, 0.1, G, K, 1e300, 0.0);
+    for (double mean : meanPath(*a, 0.03))
+        ASSERT_TRUE(std::isfinite(mean));
+    for (int i = 0; i < 6; i++)
+        EXPECT_TRUE(std::isfinite(a->getTangent()(i, i))) << i;
+}
+
+// setParameter: the stage name with the material's own tag registers (id 1), with another tag
+// not; "shearModulus" registers whatever its tag word.
+TEST(PressureDependMultiYield02Test, ParameterNames) {
+    auto m = Sand().make(50);
+    Parameter param(1, 0);
+    const char *own[] = {"updateMaterialStage", "50"}, *other[] = {"updateMaterialStage", "51"},
+               *modulus[] = {"shearModulus", "whatever"};
+    EXPECT_GE(m->setParameter(own, 2, param), 0);
+    EXPECT_EQ(m->setParameter(other, 2, param), -1);
+    EXPECT_GE(m->setParameter(modulus, 2, param), 0);
+}
+
+namespace {
+// A sand of the given contraction constants and critical-state line, consolidated isotropically
+// to the mean -pc in stage 0, then in stage 1, with no PPZ (liquefactionParam1 0).
+std::unique_ptr<PressureDependMultiYield02> confined(int tag, double pc, double c1, double c3, double d1, double v1,
+                                                     double v3) {
+    std::unique_ptr<PressureDependMultiYield02> m(new PressureDependMultiYield02(
+        tag, 3, 2.0, G, K, 30.0, 0.1, p0, 0.5, 25.0, c1, c3, d1, 0.0, 20, nullptr, 5.0, 3.0, 0.0, 0.0, 0.6, v1, 0.02,
+        v3, 101.0, 0.1, 0.0, 1.0));
+    walk(*m, StrainState(), shear(0.0, -pc / K / 3.0), 1);
+    setStage(*m, 1);
+    return m;
+}
+}  // namespace
+
+// The contraction factor h = ((|p| + p_res)/pAtm)^c3 is held at 0.1 at low confinement: at p = 5
+// (h would be 0.05) a sand of c3 1 and c1 contracts as one of c3 0 (h 1) and 0.1 c1, undrained.
+TEST(PressureDependMultiYield02Test, ContractionFactorHeldAtLowConfinement) {
+    const double ev = -5.0 / K / 3.0;
+    auto a = confined(60, 5.0, 0.1, 1.0, 0.0, 0.9, 0.7), b = confined(61, 5.0, 0.01, 0.0, 0.0, 0.9, 0.7);
+    int steps = 0;
+    walk(*a, triaxial(0.0, ev), triaxial(0.003, ev), 30, [&](int, const Vector &sa, const Matrix &) { steps++; });
+    Reading rb = walk(*b, triaxial(0.0, ev), triaxial(0.003, ev), 30);
+    EXPECT_LT(-meanOf(a->getStress()), 5.0 - 1e-3);  // it did contract
+    EXPECT_NEAR(meanOf(a->getStress()), meanOf(rb.stress), 1e-9 * 5.0);
+}
+
+// volLimit3 = 0: the logarithmic critical-state line v1 - v2 ln(|p|/pAtm). A dilating sand takes a
+// step that shears and compresses it; a line placed 5e-4 above its void ratio at the step's start
+// is crossed in the step, the flow of that step is 0 and the sand differs from one whose line lies
+// 1 higher, with which it agreed bit for bit up to that step.
+TEST(PressureDependMultiYield02Test, CrossingTheLogarithmicCriticalStateLine) {
+    const double ev = -p0 / K / 3.0, eVoid = 0.6 + 3.0 * ev * 1.6;
+    auto probe = confined(62, p0, 0.0, 0.0, 0.3, 0.9, 0.0);
+    walk(*probe, triaxial(0.0, ev), triaxial(0.03, ev), 300);
+    const double pc = -meanOf(probe->getStress());
+    ASSERT_GT(pc, 102.0);  // it dilates
+    const double v1 = eVoid + 5e-4 + 0.02 * std::log(pc / 101.0);
+    auto a = confined(63, p0, 0.0, 0.0, 0.3, v1, 0.0), b = confined(64, p0, 0.0, 0.0, 0.3, v1 + 1.0, 0.0);
+    Reading ra = walk(*a, triaxial(0.0, ev), triaxial(0.03, ev), 300);
+    Reading rb = walk(*b, triaxial(0.0, ev), triaxial(0.03, ev), 300);
+    for (int i = 0; i < 6; i++)
+        ASSERT_EQ(ra.stress(i), rb.stress(i));
+    ra = walk(*a, triaxial(0.03, ev), triaxial(0.031, ev - 1e-4), 1);
+    rb = walk(*b, triaxial(0.03, ev), triaxial(0.031, ev - 1e-4), 1);
+    EXPECT_GT(std::fabs(meanOf(ra.stress) - meanOf(rb.stress)), 1e-6);
+}
+
+// A tangent asked for in stage 1 before any stress evaluation of the stage places the surfaces and
+// gives the elastic tangent at the committed confinement: at 4 p_ref, G ((400 + p_res)/(100 + p_res))^0.5.
+TEST(PressureDependMultiYield02Test, TangentBeforeTheFirstEvaluationOfStageOne) {
+    auto m = Sand().make(70);
+    walk(*m, StrainState(), shear(0.0, 4.0 * ev0), 1);
+    ASSERT_EQ(setStage(*m, 1), 0);
+    EXPECT_NEAR(m->getTangent()(3, 3), G * std::sqrt((400.0 + pres) / (100.0 + pres)), 1e-6);
+    EXPECT_NEAR(m->getCommittedSurface(N).getSize(), M, 1e-12);
 }

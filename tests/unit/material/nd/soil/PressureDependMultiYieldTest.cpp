@@ -6,13 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "SoilDriver.h"
 #include "core/ReferenceHistory.h"
 #include "core/DummyStream.h"
+#include "core/StandardStream.h"
 #include "domain/Information.h"
+#include "domain/Parameter.h"
 #include "material/nd/soil/PressureDependMultiYield.h"
 #include "recorder/Response.h"
 
@@ -340,4 +344,230 @@ TEST(PressureDependMultiYieldTest, CyclicHistoryKeepsTheStoredResponse) {
         }
     }
     reference.finish();
+}
+
+namespace {
+// The sand of the worked example with every constant open: the number of surfaces, the phase
+// angle, the user curve, e, the critical-state line and the atmospheric pressure.
+struct SandWords {
+    double phi = 30.0, phase = 25.0, c1 = 0.1, d1 = 0.3, l1 = 0.0, l2 = 0.0, l4 = 0.0;
+    int N = 20;
+    const double *curve = nullptr;
+    double e = 0.6, v1 = 0.9, v2 = 0.02, v3 = 0.7, atm = 100.0, rho = 0.0;
+    int tag = 2;
+    std::unique_ptr<PressureDependMultiYield> make() const {
+        return std::unique_ptr<PressureDependMultiYield>(new PressureDependMultiYield(
+            tag, 3, rho, G, K, phi, 0.1, p0, 0.5, phase, c1, d1, 0.0, l1, l2, l4, N, curve, e, v1, v2, v3, atm, 0.0,
+            0.0, 1.0));
+    }
+};
+int backboneRows(PressureDependMultiYield &m) {
+    const char *words[] = {"backbone", "100"};
+    DummyStream out;
+    std::unique_ptr<Response> r(m.setResponse(words, 2, out));
+    r->getResponse();
+    return r->getInformation().theMatrix->noRows();
+}
+std::vector<double> meanHistory(const SandWords &w, double eaMax) {
+    auto m = w.make();
+    std::vector<double> p;
+    undrainedTriaxial(*m, eaMax, [&](double, double mean, double) { p.push_back(-mean); });
+    return p;
+}
+}  // namespace
+
+// The set-up: surfaces out of range, the phase angle at and above the friction angle, rho and e
+// of 0, the user curves the set-up refuses, and the table that grows past 20 rows.
+TEST(PressureDependMultiYieldTest, SetUpRulesAndWarnings) {
+    for (auto nc : {std::pair<int, int>{0, 10}, {-3, 10}, {41, 40}, {40, 40}}) {
+        SandWords w;
+        w.N = nc.first;
+        ErrorStreamCapture capture;
+        auto m = w.make();
+        EXPECT_EQ(backboneRows(*m), nc.second + 1) << nc.first;
+        EXPECT_EQ(capture.text().find("yield surfaces") != std::string::npos, nc.first != 40) << capture.text();
+    }
+    const double Mc35 = 6.0 * std::sin(35.0 * M_PI / 180.0) / (3.0 - std::sin(35.0 * M_PI / 180.0));
+    for (double phase : {35.0, 38.0}) {
+        SandWords w;
+        w.phi = 35.0;
+        w.phase = phase;
+        ErrorStreamCapture capture;
+        auto m = w.make();
+        EXPECT_NEAR(m->getPhaseTransformationRatio(), Mc35, 1e-12) << phase;
+        EXPECT_EQ(capture.text().find("phaseTransformAng > frictionAng") != std::string::npos, phase > 35.0)
+            << capture.text();
+    }
+    EXPECT_EQ(PressureDependMultiYield::checkParameters(9, 3, 0.0, G, K, 30, 0.1, 100, 0.5, 25, 20, nullptr, 0.0, 100,
+                                                        0.0),
+              0);  // rho 0 and e 0
+    SandWords zero;
+    zero.e = 0.0;
+    EXPECT_NEAR(zero.make()->getApexPressure(), 1e-4 * 100.0, 1e-18);  // cohesion 0: 1e-4 pAtm
+    double tooStrong[] = {0.001, 1.0, 10.0, 1.0};
+    double softening[] = {0.001, 1.0, 0.01, 0.05};
+    const struct {
+        const double *curve;
+        const char *text;
+    } curves[] = {{tooStrong, ": Invalid friction angle, please modify ref. pressure or G/Gmax curve."},
+                  {softening, ": Surface 1 has plastic modulus < 0.\n Please modify G/Gmax curve.\n"}};
+    for (const auto &c : curves) {
+        ErrorStreamCapture capture;
+        EXPECT_EQ(PressureDependMultiYield::checkParameters(9, 3, 0, G, K, 30, 0.1, 100, 0.5, 25, 2, c.curve, 0.6, 100,
+                                                            0.0),
+                  -1);
+        EXPECT_NE(capture.text().find(std::string("\nNDMaterial 9") + c.text), std::string::npos) << capture.text();
+    }
+    // 25 materials: the first keeps its parameters when the tables grow
+    std::vector<std::unique_ptr<PressureDependMultiYield>> many;
+    SandWords first;
+    first.tag = 100;
+    first.phi = 33.0;
+    many.push_back(first.make());
+    const double Mpt = many[0]->getPhaseTransformationRatio(), apex = many[0]->getApexPressure();
+    for (int i = 1; i < 25; i++) {
+        SandWords w;
+        w.tag = 100 + i;
+        w.phi = 30.0 + 0.1 * i;
+        many.push_back(w.make());
+    }
+    EXPECT_EQ(many[0]->getPhaseTransformationRatio(), Mpt);
+    EXPECT_EQ(many[0]->getApexPressure(), apex);
+    EXPECT_EQ(backboneRows(*many[0]), 21);
+}
+
+// Loaded to the outer surface of the default backbone (no contraction or dilation) the stress
+// stays on it, Mc (p0 + a), as the shear strain grows: the outer surface is perfectly plastic.
+TEST(PressureDependMultiYieldTest, OuterSurfaceIsPerfectlyPlastic) {
+    SandWords w;
+    w.c1 = w.d1 = 0.0;
+    auto m = w.make();
+    std::vector<double> q;
+    undrainedTriaxial(*m, 0.12, [&](double ea, double, double qq) {
+        if (ea > 0.0599)
+            q.push_back(qq);
+    });
+    ASSERT_GT(q.size(), 500u);
+    for (double v : q)
+        EXPECT_NEAR(v, Mc * (p0 + a), 1e-6);
+}
+
+// revertToStart leaves the committed state as it is: the next trial starts from it.
+TEST(PressureDependMultiYieldTest, RevertToStartKeepsTheCommittedState) {
+    auto m = sand();
+    walk(*m, StrainState(), triaxial(0.0, ev0), 1);
+    const Vector committed = m->getStress();
+    m->revertToStart();
+    ASSERT_EQ(m->setTrialStrain(triaxial(0.0, ev0).in(*m)), 0);
+    for (int i = 0; i < 6; i++)
+        EXPECT_NEAR(m->getStress()(i), committed(i), 1e-12) << i;
+}
+
+// The volumetric flow is held within -5e4 and 50000: contraction and dilation constants far past
+// what reaches those bounds give the same path to the bit. Confinements beyond liquefactionParam1
+// give PPZ limits of 0, so the PPZ constants change nothing while the sand stays there (it dilates
+// from 100, above l1 = 50); with l1 = 1000 they do.
+TEST(PressureDependMultiYieldTest, FlowBoundsAndPPZLimits) {
+    SandWords big, bigger;
+    big.c1 = 1e9;
+    bigger.c1 = 1e12;
+    big.d1 = bigger.d1 = 0.0;
+    EXPECT_EQ(meanHistory(big, 0.01), meanHistory(bigger, 0.01));
+    big.c1 = bigger.c1 = 0.0;
+    big.d1 = 1e9;
+    bigger.d1 = 1e12;
+    EXPECT_EQ(meanHistory(big, 0.01), meanHistory(bigger, 0.01));
+
+    SandWords a1, a2;
+    a1.c1 = a2.c1 = 0.0;
+    a1.l1 = a2.l1 = 50.0;
+    a1.l2 = 0.01;
+    a1.l4 = 0.5;
+    a2.l2 = 0.5;
+    a2.l4 = 3.0;
+    const std::vector<double> p1 = meanHistory(a1, 0.06), p2 = meanHistory(a2, 0.06);
+    EXPECT_EQ(p1, p2);
+    EXPECT_GT(*std::min_element(p1.begin(), p1.end()), 50.0);
+    EXPECT_GT(*std::max_element(p1.begin(), p1.end()), 110.0);  // it did dilate
+    a1.l1 = a2.l1 = 1000.0;
+    EXPECT_NE(meanHistory(a1, 0.06), meanHistory(a2, 0.06));
+}
+
+// volLimit3 = 0: the critical void ratio is v1 - v2 ln(|p| / pAtm). A dilating sand (undrained to
+// ea 0.03) takes one step that compresses it by 1e-4 a normal strain: its void ratio falls by
+// 3 x 1e-4 x 1.6 while the rising confinement lowers the line faster, so a line placed 5e-4 above
+// the void ratio at the step's start is crossed in the step and the dilation of that step is 0.
+// The same sand with the line 1 higher never meets it: the two agree to the bit up to that step
+// and differ in it. (Read as v1 - v2 (|p|/pAtm)^0 = v1 - v2 the line would lie 0.0145 lower and
+// not be crossed either.)
+TEST(PressureDependMultiYieldTest, CrossingTheLogarithmicCriticalStateLine) {
+    SandWords w;
+    w.c1 = 0.0;
+    w.v3 = 0.0;
+    w.v2 = 0.02;
+    auto probe = w.make();
+    undrainedTriaxial(*probe, 0.03, [](double, double, double) {});
+    const double pc = -meanOf(probe->getStress());
+    ASSERT_GT(pc, 110.0);
+    const double eVoid = 0.6 + 3.0 * ev0 * 1.6;
+    SandWords crossing = w, far = w;
+    crossing.v1 = eVoid + 5e-4 + 0.02 * std::log(pc / 100.0);
+    far.v1 = crossing.v1 + 1.0;
+    auto a = crossing.make(), b = far.make();
+    std::vector<double> pa, pb;
+    undrainedTriaxial(*a, 0.03, [&](double, double p, double) { pa.push_back(p); });
+    undrainedTriaxial(*b, 0.03, [&](double, double p, double) { pb.push_back(p); });
+    ASSERT_EQ(pa, pb);
+    Reading ra = walk(*a, triaxial(0.03, ev0), triaxial(0.031, ev0 - 1e-4), 1);
+    Reading rb = walk(*b, triaxial(0.03, ev0), triaxial(0.031, ev0 - 1e-4), 1);
+    EXPECT_GT(std::fabs(meanOf(ra.stress) - meanOf(rb.stress)), 1e-6);
+    // without the dilation of that step the crossing sand gains less confinement
+    EXPECT_GT(meanOf(ra.stress), meanOf(rb.stress));
+}
+
+// Responses, parameters and the record: copies by type, the stress ratio in stage 0, a backbone
+// with a confinement of 0, parameters of another material's tag, id 20 on a 3-D material, and a
+// material sent and received mid-history going on as the sender.
+TEST(PressureDependMultiYieldTest, ResponsesParametersAndRecord) {
+    std::unique_ptr<PressureDependMultiYield> ps(new PressureDependMultiYield(
+        7, 2, 0.0, G, K, 30.0, 0.1, p0, 0.5, 25.0, 0.1, 0.3, 0.0, 0.0, 0.0, 0.0, 20, nullptr, 0.6, 0.9, 0.02, 0.7,
+        100.0, 0.0, 0.0, 1.0));
+    std::unique_ptr<NDMaterial> solid(ps->getCopy("ThreeDimensional"));
+    ASSERT_NE(solid, nullptr);
+    EXPECT_EQ(ps->getCopy("AxiSymmetric"), nullptr);
+
+    auto m = sand();
+    DummyStream out;
+    const char *stressWords[] = {"stress"};
+    std::unique_ptr<Response> stress(m->setResponse(stressWords, 1, out));
+    ASSERT_NE(stress, nullptr);
+    walk(*m, StrainState(), shear(0.002, ev0), 2);  // stage 0, sheared
+    stress->getResponse();
+    const Vector &rec = *stress->getInformation().theVector;
+    EXPECT_NE(rec(3), 0.0);
+    EXPECT_EQ(rec(rec.Size() - 1), 0.0);  // no stress ratio in stage 0
+
+    const char *backboneWords[] = {"backbone", "0", "100"};
+    ErrorStreamCapture capture;
+    std::unique_ptr<Response> backbone(m->setResponse(backboneWords, 3, out));
+    backbone->getResponse();
+    EXPECT_NE(capture.text().find("\nNDMaterial 2: invalid confinement for backbone recorder, 0\n"), std::string::npos)
+        << capture.text();
+    const Matrix &b = *backbone->getInformation().theMatrix;
+    EXPECT_EQ(b(1, 0), 0.0);
+    EXPECT_EQ(b(1, 1), 0.0);
+    EXPECT_NEAR(b(1, 3), G, 1e-9);  // confinement 100 = refPress: the modulus G
+
+    Parameter param(1, 0);
+    const char *own[] = {"shearModulus", "2"}, *other[] = {"shearModulus", "3"};
+    EXPECT_EQ(m->setParameter(other, 2, param), -1);
+    EXPECT_GE(m->setParameter(own, 2, param), 0);
+    Information info;
+    info.theInt = 0;
+    const Vector before = m->getStress();
+    EXPECT_EQ(m->updateParameter(20, info), 0);
+    EXPECT_EQ(m->getOrder(), 6);
+    ASSERT_EQ(m->setTrialStrain(shear(0.002, ev0).in(*m)), 0);
+    for (int i = 0; i < 6; i++)
+        EXPECT_EQ(m->getStress()(i), before(i)) << i;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "SoilDriver.h"
+#include "core/StandardStream.h"
 #include "core/DummyStream.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
@@ -402,4 +403,60 @@ TEST(PressureIndependMultiYieldBadInputTest, WrongStrainSizeFailsTheTrial) {
     EXPECT_NEAR(m->getStress()(2), 1.0, 1e-12);
     EXPECT_EQ(m->commitState(), 0);
     EXPECT_NEAR(m->getStrain()(2), 0.001, 1e-15);
+}
+
+// Set-up edges: the cohesion and pressDependCoe warnings, the outer surface of a purely cohesive
+// nest of 10, a frictional user curve too weak for friction (taken as cohesive), the growing
+// table; update edges: a zero increment, two reads, a positive mean at the start of plasticity.
+TEST(PressureIndependMultiYieldTest, SetUpAndUpdateEdges) {
+    auto plateau = [](PressureIndependMultiYield &m, double ev) {
+        setStage(m, 0);
+        walk(m, StrainState(), shear(0.0, ev), 1);
+        setStage(m, 1);
+        return walk(m, shear(0.0, ev), shear(0.2, ev), 200).stress(3);
+    };
+    {
+        ErrorStreamCapture capture;
+        PressureIndependMultiYield zero(20, 3, 0.0, G, K, 0.0, peak, 30.0, 100.0, 0.5, N);
+        PressureIndependMultiYield negative(21, 3, 0.0, G, K, -5.0, peak, 30.0, 100.0, 0.5, N);
+        EXPECT_NE(capture.text().find("cohesion <= 0"), std::string::npos) << capture.text();
+        PressureIndependMultiYield pdc(22, 3, 0.0, G, K, c, peak, 0.0, 100.0, 0.5, N);
+        EXPECT_NE(capture.text().find("pressDependCoe > 0 while frictionAngle = 0"), std::string::npos)
+            << capture.text();
+        // pressDependCoe 0: the same strength at two confinements
+        EXPECT_NEAR(plateau(pdc, -100.0 / K / 3.0), plateau(pdc, -400.0 / K / 3.0), 1e-9);
+    }
+    // friction 0, cohesion c, 10 surfaces: the outer size 2c, so simple shear holds 2c/sqrt(3)
+    PressureIndependMultiYield ten(23, 3, 0.0, G, K, c, peak, 0.0, 100.0, 0.0, 10);
+    EXPECT_NEAR(plateau(ten, 0.0), 2.0 * c / std::sqrt(3.0), 1e-9);
+    // a user curve (tau 1, 2) with phi 30 and cohesion 10: M = (sqrt(3) 2 - 20)/100 < 0, no friction
+    // left: cohesion sqrt(3)/2 x 2, the strength tau_N = 2 whatever the confinement
+    const double weak[] = {0.001, 1.0, 0.002, 1.0};
+    ErrorStreamCapture report;
+    PressureIndependMultiYield cohesive(24, 3, 0.0, G, K, 10.0, peak, 30.0, 100.0, 0.5, 2, weak);
+    EXPECT_NE(report.text().find(": Friction angle = 0, Cohesion = 1.73205"), std::string::npos) << report.text();
+    EXPECT_NEAR(plateau(cohesive, -100.0 / K / 3.0), 2.0, 1e-9);
+    EXPECT_NEAR(plateau(cohesive, -400.0 / K / 3.0), 2.0, 1e-9);
+    // 25 materials: the first keeps its strength when the tables grow
+    std::vector<std::unique_ptr<PressureIndependMultiYield>> more;
+    for (int i = 0; i < 25; i++)
+        more.emplace_back(new PressureIndependMultiYield(100 + i, 3, 0.0, G, K, c + i, peak, 0.0, 100.0, 0.0, N));
+    EXPECT_NEAR(plateau(*more[0], 0.0), 2.0 * c / std::sqrt(3.0), 1e-9);
+
+    // a zero increment in stage 1 returns the committed stress; two reads agree
+    auto m = clay();
+    Reading r = walk(*m, StrainState(), shear(0.008), 4);
+    ASSERT_EQ(m->setTrialStrain(shear(0.008).in(*m)), 0);
+    for (int i = 0; i < 6; i++)
+        EXPECT_EQ(m->getStress()(i), r.stress(i)) << i;
+    const double s3 = m->getStress()(3);
+    EXPECT_EQ(m->getStress()(3), s3);
+    // a positive committed mean at the start of plasticity: 0 with a friction angle, kept without
+    for (double phi : {30.0, 0.0}) {
+        PressureIndependMultiYield t(30, 3, 0.0, G, K, c, peak, phi, 100.0, phi > 0.0 ? 0.5 : 0.0, N);
+        walk(t, StrainState(), shear(0.0, 0.001), 1);  // stage 0: tension, mean 9
+        setStage(t, 1);
+        ASSERT_EQ(t.setTrialStrain(shear(0.0, 0.001).in(t)), 0);
+        EXPECT_NEAR(mean(t, t.getStress()), phi > 0.0 ? 0.0 : 9.0, 1e-9) << phi;
+    }
 }

@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
+#include "core/StandardStream.h"
 #include "SoilDriver.h"
 #include "domain/Information.h"
 #include "domain/Parameter.h"
@@ -153,4 +155,27 @@ TEST(ContactMaterial2DTest, TensileCutOffAndStage) {
     ASSERT_NE(copy, nullptr);
     EXPECT_NEAR(copy->getStress()(1), 7.0, 1e-12);
     EXPECT_EQ(capped.getCopy("PlaneStrain"), nullptr);
+}
+
+// The edges: a normal force exactly at -t separates (no tangential force) while the tangent keeps
+// the stick entries; a plane-strain copy of the 3-D elastic solid is refused with its message;
+// increments add up until a commit.
+TEST(ContactMaterial2DTest, NormalForceAtTheTensileLimit) {
+    ContactMaterial2D m(8, 0.5, 1000.0, 2.0, 10.0);  // t lowered to c / mu = 4
+    ASSERT_EQ(m.setTrialStrain(vec({0.0, 1e-3, -4.0})), 0);
+    EXPECT_EQ(m.getStress()(1), 0.0);
+    EXPECT_DOUBLE_EQ(m.getTangent()(1, 1), 1000.0);
+    ASSERT_EQ(m.setTrialStrain(vec({0.0, 1e-3, -3.999})), 0);
+    EXPECT_NEAR(m.getStress()(1), 0.5 * -3.999 + 2.0, 1e-12);  // just inside: on the cone, mu p + c
+}
+
+TEST(PressureDependentElastic3DTest, PlaneStrainRefusedAndIncrementsAdd) {
+    PressureDependentElastic3D m(4, 1.0e5, 0.25, 1.8);
+    ErrorStreamCapture capture;
+    EXPECT_EQ(m.getCopy("PlaneStrain"), nullptr);
+    EXPECT_NE(capture.text().find("PressureDependentElastic3D::getCopy PlaneStrain not supported\n"), std::string::npos)
+        << capture.text();
+    m.setTrialStrainIncr(vec({0, 0, 0, 0.001, 0, 0}));
+    m.setTrialStrainIncr(vec({0, 0, 0, 0.002, 0, 0}));
+    EXPECT_DOUBLE_EQ(m.getStrain()(3), 0.003);
 }

@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "core/StandardStream.h"
 #include "domain/Information.h"
+#include "domain/Parameter.h"
 #include "material/uniaxial/hysteretic/BoucWenMaterial.h"
 
 namespace {
@@ -152,4 +155,95 @@ TEST(BoucWenBadInput, UnconvergedSolveAndUnknownParametersFail) {
     Information info(1.0);
     EXPECT_EQ(m->updateParameter(10, info), -1);
     EXPECT_EQ(m->updateParameter(2, info), 0);
+}
+
+// n 1, gamma = beta = 0.5, Ao 1, no degradation: on loading dz/deps = 1 - z, so z = 1 - exp(-eps) and
+// the stress alpha ko eps + (1 - alpha) ko z starts on ko and bends over onto alpha ko. Backward
+// Euler in steps of 1e-3 is first order: 1e-3 of the closed form.
+TEST(BoucWen, MonotonicLoadingBendsFromKoOntoAlphaKo) {
+    const Constants c{0.1, 1000.0, 1.0, 0.5, 0.5, 1.0, 0.0, 0.0, 0.0};
+    auto m = make(c);
+    EXPECT_DOUBLE_EQ(m->getInitialTangent(), 1000.0);
+    double lastStress = 0.0, lastTangent = 1e300;
+    for (int i = 1; i <= 8000; i++) {
+        const double eps = 1e-3 * i;
+        ASSERT_EQ(m->setTrialStrain(eps), 0);
+        m->commitState();
+        EXPECT_GT(m->getStress(), lastStress);
+        EXPECT_LT(m->getTangent(), lastTangent);
+        lastStress = m->getStress();
+        lastTangent = m->getTangent();
+        if (i == 1)
+            EXPECT_NEAR(m->getTangent(), 100.0 + 900.0 / (1.001 * 1.001), 1e-9);  // z = de/(1 + de)
+        if (i == 1000 || i == 8000)
+            EXPECT_NEAR(m->getStress(), 100.0 * eps + 900.0 * (1.0 - std::exp(-eps)), 1e-3 * 900.0);
+    }
+    EXPECT_NEAR(lastTangent, 100.0, 900.0 * 4e-4);  // (1 - alpha) ko exp(-8) left of the hysteretic part
+}
+
+// A trial at the committed strain: de = 0, and signum(0) = -1 makes Psi = gamma - beta, so z is the
+// committed z and the tangent alpha ko + (1 - alpha) ko (Ao - |z|^n (gamma - beta)).
+TEST(BoucWen, ZeroIncrementTakesTheCommittedZAndPsiGammaMinusBeta) {
+    EXPECT_EQ(BoucWenMaterial::signum(0.0), -1.0);
+    EXPECT_EQ(BoucWenMaterial::signum(1e-300), 1.0);
+    const Constants c{0.1, 1000.0, 1.5, 30.0, 60.0, 1.0, 0.0, 0.0, 0.0};
+    auto m = make(c);
+    ASSERT_EQ(m->setTrialStrain(0.004), 0);
+    m->commitState();
+    const double stress = m->getStress();
+    const double z = (stress - 100.0 * 0.004) / 900.0;
+    ASSERT_EQ(m->setTrialStrain(0.002), 0);  // another trial in between
+    ASSERT_EQ(m->setTrialStrain(0.004), 0);
+    EXPECT_NEAR(m->getStress(), stress, 1e-12 * stress);
+    EXPECT_NEAR(m->getTangent(), 100.0 + 900.0 * (1.0 - std::pow(z, 1.5) * (30.0 - 60.0)), 1e-9);
+}
+
+// A copy made mid-history answers the next trial as the material does; a solve that meets the
+// tolerance on its last allowed step is a converged one, with no warning.
+TEST(BoucWen, CopyContinuesAndConvergenceOnTheLastStepIsSilent) {
+    const Constants c{0.1, 1000.0, 2.0, 3000.0, 7000.0, 1.0, 0.5, 0.5, 0.5};
+    auto m = make(c, 1e-10, 50);
+    for (double eps : {0.01, 0.03, -0.02, 0.005}) {
+        ASSERT_EQ(m->setTrialStrain(eps), 0);
+        m->commitState();
+    }
+    std::unique_ptr<UniaxialMaterial> copy(m->getCopy());
+    ASSERT_EQ(m->setTrialStrain(0.02), 0);
+    ASSERT_EQ(copy->setTrialStrain(0.02), 0);
+    EXPECT_EQ(copy->getStress(), m->getStress());
+    EXPECT_EQ(copy->getTangent(), m->getTangent());
+
+    auto free = make(c, 1e-10, 50);
+    ASSERT_EQ(free->setTrialStrain(0.02), 0);
+    const int steps = free->getNewtonIterations();
+    ASSERT_GT(steps, 2);
+    auto exact = make(c, 1e-10, steps);
+    ErrorStreamCapture capture;
+    EXPECT_EQ(exact->setTrialStrain(0.02), 0);
+    EXPECT_EQ(exact->getNewtonIterations(), steps);
+    EXPECT_EQ(exact->getStress(), free->getStress());
+    EXPECT_EQ(capture.text().find("did not"), std::string::npos) << capture.text();
+}
+
+TEST(BoucWenBadInput, ParameterNamesAndIds) {
+    const Constants c{0.1, 1000.0, 1.0, 0.5, 0.5, 1.0, 0.0, 0.0, 0.0};
+    auto m = make(c);
+    Parameter param(1, 0);
+    const char *names[] = {"alpha", "ko", "n", "gamma", "beta", "Ao", "deltaA", "deltaNu", "deltaEta"};
+    for (int i = 0; i < 9; i++)
+        EXPECT_GE(m->setParameter(&names[i], 1, param), 0) << names[i];
+    const char *unknown[] = {"Alpha", "k0", "tolerance", ""};
+    for (const char *name : unknown)
+        EXPECT_EQ(m->setParameter(&name, 1, param), -1) << name;
+    Information info(2000.0);
+    EXPECT_EQ(m->updateParameter(10, info), -1);
+    EXPECT_EQ(m->updateParameter(0, info), -1);
+    EXPECT_EQ(m->updateParameter(2, info), 0);
+    EXPECT_DOUBLE_EQ(m->getInitialTangent(), 2000.0);
+    EXPECT_EQ(m->getClassTag(), 17);
+    EXPECT_STREQ(m->classTypeName(), "BoucWenMaterial");
+    ErrorStreamCapture capture;
+    m->Print(errorStream, 2);
+    EXPECT_EQ(capture.text(), "BoucWenMaterial, tag: 1\n  alpha: 0.1\n  ko: 2000\n  n: 1\n  gamma: 0.5\n  beta: 0.5\n"
+                              "  Ao: 1\n  deltaA: 0\n  deltaNu: 0\n  deltaEta: 0\n");
 }

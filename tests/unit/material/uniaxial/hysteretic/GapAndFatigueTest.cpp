@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/DummyStream.h"
+#include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Information.h"
 #include "material/backbone/HystereticBackbone.h"
@@ -396,4 +399,159 @@ TEST(Fatigue, CountingAgreesWithThePlainRulesAtEveryCommit) {
         EXPECT_TRUE(plain.failed) << "the history should end in failure";
         EXPECT_GT(commits, 100);
     }
+}
+
+// Short committed histories around Elastic 1000 with the defaults (E0 0.191, m -0.458) and the
+// damage index or level each commit must leave, from the counting rules by hand.
+TEST(Fatigue, ShortHistoriesCountTheirCycles) {
+    auto N = [](double r) { return std::fabs(std::pow(r / 0.191, 1.0 / -0.458)); };
+    const double a = 0.01;
+    struct Step {
+        double strain;
+        double DI, DL;
+    };
+    struct Case {
+        const char *name;
+        double Dmax;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        // 0, +a, -a, +a, ...: the first reversal sets peakB, the second counts a half cycle of a,
+        // every later one a half cycle of 2a (1/N(2a) a loop); the open cycle adds the open
+        // half cycle and the last closed range
+        {"alternating",
+         1.0,
+         {{0.0, 0.0, 0.0},
+          {a, 0.0, 0.5 / N(a)},
+          {-a, 0.0, 0.5 / N(2 * a) + 0.5 / N(a)},
+          {a, 0.5 / N(a), 0.5 / N(2 * a) + 0.5 / N(a) + 0.5 / N(2 * a)},
+          {-a, 0.5 / N(a) + 0.5 / N(2 * a), 0.5 / N(a) + 0.5 / N(2 * a) + 1.0 / N(2 * a)},
+          {a, 0.5 / N(a) + 1.0 / N(2 * a), 0.5 / N(a) + 2.0 / N(2 * a)},
+          {-a, 0.5 / N(a) + 1.5 / N(2 * a), 0.5 / N(a) + 2.5 / N(2 * a)}}},
+        // a reversal at exactly 0.0 leaves peakB an empty slot: the open cycle is measured from
+        // peakA alone (with peakB taken, 0.5/N(0.005) + 0.5/N(0.01))
+        {"peak at zero", 1.0, {{0.01, 0.0, 0.0}, {0.0, 0.0, 0.5 / N(0.01)}, {0.005, 0.0, 0.5 / N(0.005)}}},
+    };
+    ElasticMaterial elastic(1, 1000.0);
+    for (const Case &c : cases) {
+        FatigueMaterial f(2, elastic, c.Dmax);
+        int i = 0;
+        for (const Step &s : c.steps) {
+            f.setTrialStrain(s.strain);
+            f.commitState();
+            EXPECT_NEAR(f.getDamageIndex(), s.DI, 1e-15) << c.name << " commit " << i;
+            EXPECT_NEAR(f.getDamageLevel(), s.DL, 1e-15) << c.name << " commit " << i;
+            EXPECT_FALSE(f.hasFailed()) << c.name << " commit " << i;
+            i++;
+        }
+    }
+}
+
+// The level of the open cycle fails the material only while the component pulls: Dmax 0.02 and a
+// first excursion to -0.05 (0.5/N(0.05) = 0.027) leaves it working; the index reaching Dmax at a
+// peak fails it whatever the sign.
+TEST(Fatigue, OpenCycleFailsOnlyUnderPositiveStressAPeakAtOnce) {
+    auto N = [](double r) { return std::fabs(std::pow(r / 0.191, 1.0 / -0.458)); };
+    ElasticMaterial elastic(1, 1000.0);
+    FatigueMaterial f(2, elastic, 0.02);
+    commitAt(f, 0.0);
+    commitAt(f, -0.05);
+    EXPECT_NEAR(f.getDamageLevel(), 0.5 / N(0.05), 1e-15);
+    EXPECT_GT(f.getDamageLevel(), 0.02);
+    EXPECT_FALSE(f.hasFailed());
+    commitAt(f, -0.001);  // still negative stress: working
+    EXPECT_FALSE(f.hasFailed());
+    commitAt(f, 0.001);  // positive stress with the level above Dmax: "failed at pseudo peak"
+    EXPECT_TRUE(f.hasFailed());
+    EXPECT_NEAR(f.getStress(), 1e-8, 1e-20);
+
+    // cycles between -0.03 and -0.01 (stress always negative): the level never fails it; each loop
+    // closes a full cycle of 0.02 at a peak, and the third takes the index past Dmax 0.02 there
+    FatigueMaterial g(3, elastic, 0.02);
+    commitAt(g, 0.0);
+    int i = 0;
+    for (; i < 40 && !g.hasFailed(); i++)
+        commitAt(g, i % 2 == 0 ? -0.03 : -0.01);
+    ASSERT_TRUE(g.hasFailed());
+    EXPECT_NEAR(g.getDamageIndex(), 3.0 / N(0.02), 1e-15);
+    EXPECT_EQ(i, 8);  // failed by the eighth commit, at -0.01 after the third loop's peak at -0.03
+}
+
+// Print with flag 100 writes the damage level alone; any other flag the block.
+TEST(Fatigue, PrintedLevelAndBlock) {
+    ElasticMaterial elastic(4, 1000.0);
+    FatigueMaterial f(2, elastic, 0.5, 0.2, -0.5);
+    commitAt(f, 0.0);
+    commitAt(f, 0.02);  // DL = 0.5/N(0.02) = 0.5 (0.02/0.2)^2 = 0.005
+    ErrorStreamCapture level;
+    f.Print(errorStream, 100);
+    EXPECT_EQ(level.text(), "0.005\n");
+    ErrorStreamCapture block;
+    f.Print(errorStream, 0);
+    EXPECT_EQ(block.text(), "FatigueMaterial tag: 2\n\tMaterial: 4\n\tDI: 0 Dmax: 0.5\n\tE0: 0.2 m: -0.5\n\tDL: 0.005\n");
+
+    // the six responses, and none for another word
+    f.setTrialStrain(0.01);
+    struct Word {
+        const char *word;
+        std::vector<double> value;
+    };
+    const Word words[] = {{"stress", {10.0}},           {"tangent", {1000.0}},
+                          {"strain", {0.01}},           {"stressStrain", {10.0, 0.01}},
+                          {"stressANDstrain", {10.0, 0.01}}, {"damage", {0.0}},
+                          {"cyclesAndRange", {0.0, 0.0, 0.5, 0.02, 0.0, 0.0}}};
+    DummyStream out;
+    for (const Word &w : words) {
+        const char *word = w.word;
+        std::unique_ptr<Response> r(f.setResponse(&word, 1, out));
+        ASSERT_NE(r, nullptr) << w.word;
+        ASSERT_EQ(r->getResponse(), 0) << w.word;
+        const Information &info = r->getInformation();
+        if (w.value.size() == 1) {
+            EXPECT_DOUBLE_EQ(info.theDouble, w.value[0]) << w.word;
+        } else {
+            ASSERT_EQ(info.theVector->Size(), int(w.value.size())) << w.word;
+            for (size_t k = 0; k < w.value.size(); k++)
+                EXPECT_DOUBLE_EQ((*info.theVector)(int(k)), w.value[k]) << w.word << " " << k;
+        }
+    }
+    const char *other = "DL";
+    EXPECT_EQ(f.setResponse(&other, 1, out), nullptr);
+}
+
+// Every trial starts from the committed state: the iterates a step went through before its last
+// trial change nothing. From the envelope point (-0.11, -58.82) a step whose first iterate goes
+// beyond it (-0.2) and whose last is -0.09 unloads from -0.11 as the direct step does (zero force
+// at -0.0512), so the later reopening and closing to -0.06 give -8.82 on either path. A step of
+// zero length after a trial elsewhere returns the committed force.
+TEST(HyperbolicGap, TrialsStartFromTheCommittedState) {
+    auto run = [](bool detour) {
+        HyperbolicGapMaterial m(1, 1000.0, 1000.0, 0.7, -100.0, -0.01);
+        commitAt(m, -0.11);
+        if (detour)
+            m.setTrialStrain(-0.2);
+        commitAt(m, -0.09);
+        commitAt(m, -0.04);
+        m.setTrialStrain(-0.06);
+        return m.getStress();
+    };
+    const double zero = -0.11 + 0.1 / 1.7;
+    EXPECT_NEAR(run(false), 1000.0 * (-0.06 - zero), 1e-9);
+    EXPECT_NEAR(run(true), 1000.0 * (-0.06 - zero), 1e-9);
+
+    HyperbolicGapMaterial m(2, 1000.0, 1000.0, 0.7, -100.0, -0.01);
+    commitAt(m, -0.11);
+    const double f08 = commitAt(m, -0.08);
+    m.setTrialStrain(-0.07);
+    m.setTrialStrain(-0.08);  // zero length away from the envelope
+    EXPECT_NEAR(m.getStress(), f08, 1e-12);
+    EXPECT_EQ(m.getTangent(), 1000.0);
+    m.setTrialStrain(-0.11);  // closing meets the envelope at envStrain
+    EXPECT_NEAR(m.getStress(), -0.1 / 0.0017, 1e-9);
+
+    EXPECT_EQ(m.getClassTag(), 38);
+    EXPECT_STREQ(m.classTypeName(), "HyperbolicGapMaterial");
+    ErrorStreamCapture capture;
+    m.Print(errorStream, 1);
+    EXPECT_EQ(capture.text(), "Hyperbolic tag: 2\n  Kmax: 1000\n  Kur: 1000\n  Rf: 0.7\n  Fult: -100\n  initial gap: -0.01\n");
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "material/damage/HystereticEnergy.h"
@@ -11,6 +12,7 @@
 #include "material/damage/Mehanny.h"
 #include "material/damage/NormalizedPeak.h"
 #include "material/damage/ParkAng.h"
+#include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Information.h"
 #include "material/uniaxial/snap/Bilinear.h"
@@ -220,7 +222,7 @@ TEST(SnapCloughDamage, StiffnessIndexIsReadAtReversalsOnly) {
         if (before != 0.0 && m.getTrialRecord(SnapHysteresis::direction) != before) {
             reversals++;
             const double D = std::fmin(read.getDamage(), 1.0);
-            EXPECT_EQ(m.getTrialRecord(SnapHysteresis::kUnload), std::fmax((1.0 - D) * kExcursion, 1.0e-7))
+            EXPECT_EQ(m.getTrialRecord(SnapHysteresis::kUnload), D >= 1.0 ? 1.0e-7 : (1.0 - D) * kExcursion)
                 << "step " << i;
             if (everyCommit.getDamage() != read.getDamage())
                 differing++;
@@ -514,4 +516,304 @@ TEST(SnapPinchingBadInput, KappadAndEnergyValuesAreChecked) {
     p[12] = -1.0;
     EXPECT_FALSE(Pinching::checkParameters("Pinching", p.data(), true));
     EXPECT_TRUE(Pinching::checkParameters("PinchingDamage", p.data(), false));
+}
+
+// Without deterioration: peak-oriented reloading, and the last point a turn leaves on a partial
+// reloading (0.2, f02 after unloading to 0.15) reloaded through once the zero point lies to its
+// right; a turn at the peak records nothing. Numbers from the rules by hand on the backbone above.
+TEST(SnapClough, PeakOrientedReloadingAndTheLastPointLeft) {
+    Clough m(1, cloughParams().data());
+    EXPECT_NEAR(commitAt(m, 0.3), 11.0, 1e-12);
+    EXPECT_NEAR(commitAt(m, -0.4), -11.5, 1e-12);  // a turn at the peak 0.3: dLastPos stays past dMax
+    EXPECT_GT(m.getCommittedRecord(SnapHysteresis::dLastPos), 0.3);
+    // reloading from zeroPos = -0.4 + 11.5/100 straight at (0.3, 11)
+    const double zp1 = -0.285, f02 = 11.0 * (0.2 - zp1) / (0.3 - zp1);
+    m.setTrialStrain(0.2);
+    EXPECT_NEAR(m.getStress(), f02, 1e-12);
+    EXPECT_NEAR(m.getTangent(), 11.0 / (0.3 - zp1), 1e-9);
+    m.commitState();
+    // a turn at (0.2, f02), not the peak, on a tangent other than kUnload = elstk
+    EXPECT_NEAR(commitAt(m, 0.15), f02 - 5.0, 1e-12);
+    EXPECT_EQ(m.getTangent(), 100.0);
+    EXPECT_EQ(m.getCommittedRecord(SnapHysteresis::kUnload), 100.0);
+    EXPECT_NEAR(m.getCommittedRecord(SnapHysteresis::dLastPos), 0.2, 1e-15);
+    EXPECT_NEAR(m.getCommittedRecord(SnapHysteresis::fLastPos), f02, 1e-12);
+    // towards negative: reloading from zeroNeg = 0.2 - f02/100 at (-0.4, -11.5), to -0.2
+    const double zn = 0.2 - f02 / 100.0, km = -11.5 / (-0.4 - zn), fm = km * (-0.2 - zn);
+    EXPECT_NEAR(commitAt(m, -0.2), fm, 1e-12);
+    // back towards positive: zeroPos = -0.2 - fm/100 lies right of zp1, so (0.2, f02) is above the
+    // direct line and the reloading passes through it, then on to the peak
+    const double zp2 = -0.2 - fm / 100.0, k2 = f02 / (0.2 - zp2);
+    ASSERT_GT(k2, 11.0 / (0.3 - zp2));
+    m.setTrialStrain(0.1);
+    EXPECT_NEAR(m.getStress(), k2 * (0.1 - zp2), 1e-12);
+    EXPECT_NEAR(m.getTangent(), k2, 1e-9);
+    m.commitState();
+    m.setTrialStrain(0.25);
+    EXPECT_NEAR(m.getTangent(), (11.0 - f02) / 0.1, 1e-9);
+    EXPECT_NEAR(m.getStress(), f02 + (11.0 - f02) / 0.1 * 0.05, 1e-12);
+    m.commitState();
+    EXPECT_NEAR(commitAt(m, 0.4), 11.5, 1e-12);  // past the peak: the envelope again
+    EXPECT_EQ(m.getCommittedRecord(SnapHysteresis::kUnload), 100.0);
+}
+
+// Zero crossings inside the elastic range do not qualify: energyExcursion keeps growing and the
+// sides keep their strength; the first crossing after the yield deformation resets it.
+TEST(SnapClough, ElasticCrossingsDoNotDeteriorate) {
+    Clough m(1, cloughParams(10.0).data());
+    commitAt(m, 0.05);
+    commitAt(m, -0.05);
+    commitAt(m, 0.05);
+    EXPECT_NEAR(m.getCommittedRecord(SnapHysteresis::energyExcursion), 0.125, 1e-15);
+    EXPECT_EQ(m.getCommittedRecord(SnapHysteresis::fyNeg), -10.0);
+    EXPECT_EQ(m.getCommittedRecord(SnapHysteresis::fyPos), 10.0);
+    commitAt(m, 0.3);
+    commitAt(m, 0.0);  // the side left went past dyPos: this crossing qualifies
+    EXPECT_EQ(m.getCommittedRecord(SnapHysteresis::energyExcursion), 0.0);
+    EXPECT_LT(m.getCommittedRecord(SnapHysteresis::fyNeg), -0.0);
+    EXPECT_GT(m.getCommittedRecord(SnapHysteresis::fyNeg), -10.0);
+}
+
+// An unloading stiffness that falls to 1e-7 or below at a turn towards positive (cK 1e-12:
+// 1 - betaK = -1e-12 ln(base)) warns "Total stiffness loss" and the step goes on with it: the
+// zero-force point is dP - fP/kUnload. A turn towards negative says nothing.
+TEST(SnapClough, TotalStiffnessLossWarnsAndGoesOn) {
+    std::vector<double> p = cloughParams(0.0, 10.0);
+    p[13] = 1e-12;
+    const double Ee = 11.0 * 11.0 / 200.0, base = (1.65 - Ee) / (10.0 - (1.65 - Ee));
+    const double k = (1.0 - std::pow(base, 1e-12)) * 100.0;
+    ASSERT_GT(k, 0.0);
+    ASSERT_LE(k, 1e-7);
+    for (double side : {1.0, -1.0}) {
+        Clough m(1, p.data());
+        commitAt(m, -0.3 * side);
+        ErrorStreamCapture capture;
+        ASSERT_EQ(m.setTrialStrain(-0.29 * side), 0);
+        EXPECT_EQ(capture.text().find("Warning: Clough::SetTrial  : Total stiffness loss\n") != std::string::npos,
+                  side > 0.0)
+            << capture.text();
+        EXPECT_NEAR(m.getTangent(), k, 1e-6 * k);
+        EXPECT_NEAR(m.getStress(), -11.0 * side + k * 0.01 * side, 1e-12);
+        const int zero = side > 0.0 ? SnapHysteresis::zeroPos : SnapHysteresis::zeroNeg;
+        EXPECT_NEAR(m.getTrialRecord(zero), (-0.3 + 11.0 / k) * side, 1e-6 * 11.0 / k);
+    }
+}
+
+// A strength index of 1 or more (Park-Ang, deltaU 0.1, beta 0: max|d| / 0.1 = 3) is taken as 1 at
+// the next qualifying crossing, after its message: the side being loaded keeps no yield force.
+TEST(SnapCloughDamage, StrengthIndexOfOneTakesTheWholeYieldForce) {
+    ParkAng strength(7, 0.1, 0.0, 1.0);
+    CloughDamage m(1, backbone, &strength, nullptr, nullptr, nullptr);
+    commitAt(m, 0.3);
+    ErrorStreamCapture capture;
+    commitAt(m, 0.0);
+    EXPECT_NE(capture.text().find("Total loss for strength degradation\n"), std::string::npos) << capture.text();
+    EXPECT_EQ(m.getCommittedRecord(SnapHysteresis::fyNeg), 0.0);
+    EXPECT_EQ(m.getCommittedRecord(SnapHysteresis::alfaNeg), 0.0);
+    EXPECT_EQ(m.getCommittedRecord(SnapHysteresis::fyPos), 10.0);
+}
+
+// revertToLastCommit after a commit takes the trial back to that commit and keeps it (the step an
+// analysis reverts has committed nothing): material and models go on as an unbroken run that made
+// the same commit, not from the commit before.
+TEST(SnapCloughDamage, RevertAfterACommitKeepsThatCommit) {
+    ParkAng strength(7, 1.0, 0.0, 1.0);
+    HystereticEnergy stiffness(8, 60.0, 1.0);
+    CloughDamage m(1, backbone, &strength, &stiffness, nullptr, nullptr);
+    CloughDamage reference(2, backbone, &strength, &stiffness, nullptr, nullptr);
+    for (double x : {0.3, -0.35, 0.2, 0.45}) {
+        commitAt(m, x);
+        commitAt(reference, x);
+    }
+    m.setTrialStrain(-0.6);  // a trial the revert abandons
+    m.revertToLastCommit();
+    EXPECT_EQ(m.getTrialRecord(SnapHysteresis::dMax), 0.45);
+    EXPECT_EQ(m.getStrain(), 0.45);
+    for (double x : {-0.1, -0.5, 0.1, 0.4})
+        EXPECT_EQ(commitAt(m, x), commitAt(reference, x)) << x;
+    double a = 0.0, b = 0.0;
+    ASSERT_TRUE(m.getDamageIndex(a));
+    ASSERT_TRUE(reference.getDamageIndex(b));
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a, 0.5);
+}
+
+// A crossing while the side left stays within its yield deformation reads no index: a strength
+// model at D = 0.09 (Park-Ang, deltaU 1) leaves both sides as built.
+TEST(SnapCloughDamage, ElasticCrossingReadsNoDamage) {
+    ParkAng strength(7, 1.0, 0.0, 1.0);
+    CloughDamage m(1, backbone, &strength, nullptr, nullptr, nullptr);
+    for (double x : {0.05, -0.09, 0.08, -0.02})
+        commitAt(m, x);
+    EXPECT_EQ(m.getCommittedRecord(SnapHysteresis::fyNeg), -10.0);
+    EXPECT_EQ(m.getCommittedRecord(SnapHysteresis::fyPos), 10.0);
+    EXPECT_EQ(m.getCommittedRecord(SnapHysteresis::alfaPos), 0.05);
+    EXPECT_NEAR(m.getStress(), -2.0, 1e-12);
+}
+
+// A pinching deformation kappad (dMax - fMax/kUnload) before the zero-force point switches pinching
+// off: after the peak (0.3, 11), an unloading to (0.185, f) with f on the negative pinching line
+// puts zeroPos right of dPinch = 0.1 (0.3 - 0.11), and the reloading aims straight at the peak.
+TEST(SnapPinching, PinchingDeformationBeforeTheZeroPointGoesStraight) {
+    Pinching m(1, pinchingParams(0.5, 0.1).data());
+    commitAt(m, 0.3);
+    // towards negative: zeroNeg 0.19; fMin -10 at dMin -0.1; dPinch = 0.1 (-0.1 + 0.1) = 0 below zeroNeg
+    const double kPinchNeg = -10.0 * 0.5 / (-0.1 - 0.19), f = kPinchNeg * (0.185 - 0.19);
+    EXPECT_NEAR(commitAt(m, 0.185), f, 1e-12);
+    const double zp = 0.185 - f / 100.0, dPinch = 0.1 * (0.3 - 0.11);
+    ASSERT_LT(dPinch, zp);
+    m.setTrialStrain(0.2);
+    const double k3 = 11.0 / (0.3 - zp);
+    EXPECT_NEAR(m.getStress(), k3 * (0.2 - zp), 1e-12);
+    EXPECT_NEAR(m.getTangent(), k3, 1e-9);
+}
+
+// Along a growing cyclic history with stiffness deterioration, a reloading force never passes the
+// unloading line through the committed point: below c.fP + kUnload (d - c.dP) loading towards
+// positive, above it towards negative.
+TEST(SnapPinching, ReloadingStaysWithinTheUnloadingLine) {
+    std::vector<double> energy = pinchingParams(0.4, 0.6);
+    energy[12] = 20.0;  // gammaK
+    SetDamage model;
+    setIndex = 0.3;
+    std::vector<std::unique_ptr<UniaxialMaterial>> laws;
+    laws.emplace_back(new Pinching(1, pinchingParams(0.4, 0.6).data()));
+    laws.emplace_back(new Pinching(2, energy.data()));
+    laws.emplace_back(new PinchingDamage(3, pinchingParams(0.4, 0.6).data(), nullptr, &model, nullptr, nullptr));
+    int reloading = 0;
+    for (auto &law : laws) {
+        SnapHysteresis &m = dynamic_cast<SnapHysteresis &>(*law);
+        for (int i = 1; i <= 400; i++) {
+            const double x = 0.6 * (0.2 + i / 400.0) * std::sin(2.0 * M_PI * i / 37.0);
+            const double cd = m.getCommittedRecord(SnapHysteresis::dP), cf = m.getCommittedRecord(SnapHysteresis::fP);
+            m.setTrialStrain(x);
+            const double bound = cf + m.getTrialRecord(SnapHysteresis::kUnload) * (x - cd);
+            if (x >= cd)
+                ASSERT_LE(m.getStress(), bound + 1e-12) << "law " << m.getTag() << " step " << i;
+            else
+                ASSERT_GE(m.getStress(), bound - 1e-12) << "law " << m.getTag() << " step " << i;
+            if (std::fabs(m.getStress() - bound) > 1e-9)
+                reloading++;
+            m.commitState();
+        }
+    }
+    EXPECT_GT(reloading, 300);
+    setIndex = 0.0;
+}
+
+// A turn towards negative whose unloading stiffness has vanished (stiffness capacity spent, both
+// peaks on a residual of 0, so the peak-to-peak stiffness is 0 too) goes on with 1e-7 from the
+// committed point: the trial answers for its own strain, not for the abandoned trial before it
+// (fMin 0 on the residual: the pinching line is 0 and above the unloading line).
+TEST(SnapPinching, VanishedUnloadingStiffnessGoesOnFromTheCommittedPoint) {
+    std::vector<double> p = pinchingParams();
+    p[4] = 0.0;     // Resfac: the residual plateau carries nothing
+    p[12] = 1e-3;   // gammaK: a capacity of 1e-3 fy dy, spent at once
+    Pinching m(1, p.data());
+    for (double x = -0.25; x >= -2.0; x -= 0.25)
+        commitAt(m, x);
+    for (double x = -1.75; x <= 2.0; x += 0.25)
+        commitAt(m, x);
+    ASSERT_EQ(m.getStress(), 0.0);
+    m.setTrialStrain(2.5);  // abandoned
+    ASSERT_EQ(m.setTrialStrain(1.9), 0);
+    EXPECT_DOUBLE_EQ(m.getStrain(), 1.9);
+    EXPECT_EQ(m.getTrialRecord(SnapHysteresis::kUnload), 1e-7);
+    EXPECT_EQ(m.getStress(), 0.0);  // the larger of the pinching line (0) and the unloading, -1e-8
+}
+
+// Elastic cycles inside the yield range: the tangent is elstk and the strength model is not read
+// until a prediction reaches zero force; a zero step gives elstk.
+TEST(SnapBilinear, ElasticCyclesReadNoDamageUntilZeroForce) {
+    SetDamage model;
+    setIndex = 0.6;
+    Bilinear m(1, bilinearParams().data(), &model, nullptr, nullptr);
+    commitAt(m, 0.01);  // the first step starts at zero force: read there
+    EXPECT_NEAR(m.getTrialRecord(Bilinear::fyPos), 2.0 + 8.0 * 0.4, 1e-12);
+    setIndex = 0.2;
+    for (double x : {0.03, 0.02, 0.04, 0.01, 0.03}) {
+        m.setTrialStrain(x);
+        EXPECT_NEAR(m.getTangent(), 100.0, 1e-9) << x;
+        EXPECT_NEAR(m.getStress(), 100.0 * x, 1e-12) << x;
+        EXPECT_NEAR(m.getTrialRecord(Bilinear::fyPos), 5.2, 1e-12) << x;  // still the index 0.6
+        m.commitState();
+    }
+    m.setTrialStrain(0.03);
+    EXPECT_EQ(m.getTangent(), 100.0);
+    m.setTrialStrain(-0.01);  // the prediction 3 - 4 crosses zero: the index 0.2 is read
+    EXPECT_NEAR(m.getTrialRecord(Bilinear::fyPos), 2.0 + 8.0 * 0.8, 1e-12);
+    EXPECT_NEAR(m.getTrialRecord(Bilinear::fyNeg), -2.0 - 8.0 * 0.8, 1e-12);
+    setIndex = 0.0;
+}
+
+// A strength index of 1 or more puts both yield forces at the residual forces; an index back at 0
+// gives the input yield forces again. Without models the damage response is three zeros.
+TEST(SnapBilinear, StrengthIndexBeyondOneAndBack) {
+    SetDamage model;
+    Bilinear m(1, bilinearParams().data(), &model, nullptr, nullptr);
+    setIndex = 1.7;
+    commitAt(m, 0.3);
+    EXPECT_EQ(m.getTrialRecord(Bilinear::fyPos), 2.0);
+    EXPECT_EQ(m.getTrialRecord(Bilinear::fyNeg), -2.0);
+    setIndex = 0.0;
+    commitAt(m, -0.3);  // crossing zero: read again
+    EXPECT_EQ(m.getTrialRecord(Bilinear::fyPos), 10.0);
+    EXPECT_EQ(m.getTrialRecord(Bilinear::fyNeg), -10.0);
+
+    Bilinear bare(2, bilinearParams().data(), nullptr, nullptr, nullptr);
+    commitAt(bare, 0.3);
+    Information info(Vector(3));
+    (*info.theVector)(0) = (*info.theVector)(1) = (*info.theVector)(2) = 9.0;
+    EXPECT_EQ(bare.getResponse(6, info), 0);
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ((*info.theVector)(i), 0.0) << i;
+}
+
+// A stiffness index of 1 without hardening leaves no elastic stiffness (kHard 0): the law goes on
+// with 1e-7, finite forces on the residual bound.
+TEST(SnapBilinear, LostElasticStiffnessWithoutHardeningStaysFinite) {
+    SetDamage model;
+    setIndex = 1.0;
+    Bilinear m(1, bilinearParams(0.0, 0.0).data(), nullptr, &model, nullptr);
+    for (double x : {0.05, 0.3, -0.2, 0.4}) {
+        m.setTrialStrain(x);
+        EXPECT_TRUE(std::isfinite(m.getStress())) << x;
+        EXPECT_TRUE(std::isfinite(m.getTangent())) << x;
+        m.commitState();
+    }
+    EXPECT_EQ(m.getTrialRecord(Bilinear::kUnload), 1e-7);
+    setIndex = 0.0;
+}
+
+// Class tags, class-type texts and the printed state of the family (any flag).
+TEST(SnapFamily, ClassTagsNamesAndPrintedState) {
+    std::unique_ptr<UniaxialMaterial> laws[] = {
+        std::unique_ptr<UniaxialMaterial>(new Clough(1, cloughParams().data())),
+        std::unique_ptr<UniaxialMaterial>(new CloughHenry(2, cloughParams().data())),
+        std::unique_ptr<UniaxialMaterial>(new CloughDamage(3, backbone, nullptr, nullptr, nullptr, nullptr)),
+        std::unique_ptr<UniaxialMaterial>(new Pinching(4, pinchingParams().data())),
+        std::unique_ptr<UniaxialMaterial>(new PinchingDamage(5, pinchingParams().data(), nullptr, nullptr, nullptr, nullptr)),
+        std::unique_ptr<UniaxialMaterial>(new Bilinear(6, bilinearParams().data(), nullptr, nullptr, nullptr)),
+    };
+    const struct {
+        int classTag;
+        const char *type, *text;
+    } want[] = {
+        {3002, "Clough", "BondSlipMaterial Tag: 1\nD : 0.05\nF : 5\nEK: 100\n\n"},
+        {0, "CloughHenry", "BondSlipMaterial Tag: 2\nD : 0.05\nF : 5\nEK: 100\n\n"},
+        {3004, "CloughDamage", "BondSlipMaterial Tag: 3\nD : 0.05\nF : 5\nEK: 100\n\n"},
+        {3003, "Pinching", "BondSlipMaterial Tag: 4\nD : 0.05\nF : 5\nEK: 100\nInput Parameters:\n\n"},
+        {3005, "PinchingDamage", "BondSlipMaterial Tag: 5\nD : 0.05\nF : 5\nEK: 100\nInput Parameters:\n\n"},
+        {3001, "Bilinear", "Bilinear Tag: 6\nd : 0.05\nf : 5\nek: 100\n\n"},
+    };
+    for (int i = 0; i < 6; i++) {
+        laws[i]->setTrialStrain(0.05);
+        EXPECT_EQ(laws[i]->getClassTag(), want[i].classTag) << want[i].type;
+        EXPECT_STREQ(laws[i]->classTypeName(), want[i].type);
+        for (int flag : {0, 2}) {
+            ErrorStreamCapture capture;
+            laws[i]->Print(errorStream, flag);
+            EXPECT_EQ(capture.text(), want[i].text) << want[i].type << " flag " << flag;
+        }
+    }
 }

@@ -9,6 +9,7 @@
 #include "channel/ByteChannel.h"
 #include "channel/broker/FEM_ObjectBrokerAllClasses.h"
 #include "core/ModelReceive.h"
+#include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "domain/Domain.h"
 #include "domain/Information.h"
@@ -506,4 +507,134 @@ TEST(SoilSpring, TheForceReportedAfterAStepIsTheForceOfTheStep) {
             }
         }
     }
+}
+
+// drag 0 is raised to 1e-12: the spring is the one built with 1e-12, bit for bit, through a push
+// out, the open gap on the way back and the other side; every component tangent keeps its floor
+// of 0.01 pult/y50, so the chain's never falls below a third of it.
+TEST(SoilSpring, DragZeroIsTheTinyDragWithTheTangentFloor) {
+    PySimple1 zero(1, 205, 1, 100.0, 0.01, 0.0, 0.0), tiny(2, 205, 1, 100.0, 0.01, 1e-12, 0.0);
+    for (int i = 1; i <= 120; i++) {
+        const double y = 0.1 * std::sin(M_PI * i / 40.0);
+        zero.setTrialStrain(y);
+        tiny.setTrialStrain(y);
+        ASSERT_EQ(zero.getStress(), tiny.getStress()) << i;
+        ASSERT_EQ(zero.getTangent(), tiny.getTangent()) << i;
+        ASSERT_GE(zero.getTangent(), 0.01 * 100.0 / 0.01 / 3.0) << i;
+        zero.commitState();
+        tiny.commitState();
+    }
+}
+
+// A revert restores the committed state and keeps the trial's strain rate.
+TEST(SoilSpring, RevertKeepsTheTrialStrainRate) {
+    for (int kind = 0; kind < 6; kind++) {
+        auto spring = makeSpring(kind, 1, 0.5);
+        const double sign = kind >= 4 ? -1.0 : 1.0;
+        spring->setTrialStrain(sign * 0.5, 0.3);
+        spring->commitState();
+        spring->setTrialStrain(sign * 0.8, 0.7);
+        spring->revertToLastCommit();
+        EXPECT_EQ(spring->getStrainRate(), 0.7) << kind;
+        EXPECT_EQ(spring->getStrain(), sign * 0.5) << kind;
+    }
+}
+
+// A trial from uplift straight into bearing crosses z = 0 inside the gap; the step still converges
+// on the chain: the force at z and at z - 1e-7 differ by the tangent times 1e-7 (to its change).
+TEST(SoilSpring, QzStepAcrossZeroConverges) {
+    for (int type = 1; type <= 2; type++) {
+        QzSimple1 qz(1, type, 1.0, 1.0, 0.1, 0.0);
+        qz.setTrialStrain(0.5);
+        qz.commitState();
+        ASSERT_GT(qz.getStress(), 0.0);
+        qz.setTrialStrain(-0.3);
+        const double f = qz.getStress(), k = qz.getTangent();
+        qz.setTrialStrain(-0.3 - 1e-7);
+        const double f2 = qz.getStress();
+        EXPECT_LT(f, 0.0) << type;
+        EXPECT_NEAR((f - f2) / 1e-7, k, 1e-3 * k) << type;
+    }
+}
+
+// The liquefaction springs before any stage, the class-wide stage and the ratio by hand.
+TEST(SoilSpring, LiquefactionStageIsClassWideAndRuByHand) {
+    Domain domain;
+    double t[] = {0.0, 1.0, 2.0}, p[] = {100.0, 20.0, 20.0};
+    auto series = std::make_shared<PathTimeSeries>(5, Vector(p, 3), Vector(t, 3));
+    // stage 0: the base spring's strain, tangent, stress with its dashpot, initial tangent
+    PyLiq1 a(1, 1, 100.0, 0.01, 0.0, 0.5, 10.0, &domain, series, 5);
+    PySimple1 base(9, 205, 1, 100.0, 0.01, 0.0, 0.5);
+    EXPECT_EQ(a.getInitialTangent(), base.getInitialTangent());
+    for (int i = 1; i <= 5; i++) {
+        a.setTrialStrain(0.002 * i, 0.3);
+        base.setTrialStrain(0.002 * i, 0.3);
+        EXPECT_EQ(a.getStress(), base.getStress()) << i;
+        EXPECT_EQ(a.getTangent(), base.getTangent()) << i;
+        EXPECT_EQ(a.getStrain(), base.getStrain()) << i;
+        a.commitState();
+        base.commitState();
+    }
+    EXPECT_EQ(a.getAppliedRatio(), 0.0);
+    // staging a stages b: p'c 100 at time 0, p' 20 at time 1: ru = 0.8, below 1 - pRes/pult = 0.9
+    PyLiq1 b(2, 1, 100.0, 0.01, 0.0, 0.0, 10.0, &domain, series, 5);
+    Information stage;
+    stage.setInt(1);
+    ASSERT_EQ(a.updateParameter(1, stage), 0);
+    EXPECT_EQ(PyLiq1::getLoadStage(), 1);
+    domain.setCurrentTime(0.0);
+    b.setTrialStrain(0.001);
+    b.commitState();
+    domain.setCurrentTime(1.0);
+    b.setTrialStrain(0.002);
+    EXPECT_NEAR(b.getAppliedRatio(), 0.8, 1e-12);
+    PySimple1 plain(8, 205, 1, 100.0, 0.01, 0.0, 0.0);
+    plain.setTrialStrain(0.001);
+    plain.commitState();
+    plain.setTrialStrain(0.002);
+    EXPECT_NEAR(b.getStress(), 0.2 * plain.getStress(), 1e-12);
+    b.commitState();
+    // a new spring of the class puts the whole class back in stage 0
+    PyLiq1 c(3, 1, 100.0, 0.01, 0.0, 0.0, 10.0, &domain, series, 5);
+    EXPECT_EQ(PyLiq1::getLoadStage(), 0);
+    // TzLiq1 at p' = 0: ru held at 0.999
+    double tz[] = {0.0, 1.0}, pz[] = {100.0, 0.0};
+    auto toZero = std::make_shared<PathTimeSeries>(6, Vector(pz, 2), Vector(tz, 2));
+    TzLiq1 z(4, 1, 100.0, 0.01, 0.0, &domain, toZero, 6);
+    ASSERT_EQ(z.updateParameter(1, stage), 0);
+    domain.setCurrentTime(0.0);
+    z.setTrialStrain(0.001);
+    z.commitState();
+    domain.setCurrentTime(1.0);
+    z.setTrialStrain(0.002);
+    TzSimple1 tplain(7, 206, 1, 100.0, 0.01, 0.0);
+    tplain.setTrialStrain(0.001);
+    tplain.commitState();
+    tplain.setTrialStrain(0.002);
+    EXPECT_NEAR(z.getStress(), 0.001 * tplain.getStress(), 1e-12);
+    TzLiq1 reset(5, 1, 100.0, 0.01, 0.0, &domain, toZero, 6);  // and back to stage 0
+    domain.setCurrentTime(0.0);
+}
+
+// A liquefaction spring is not sent, the broker makes none and none is received: a received one
+// would have no domain to read its pore pressure from (the element form would take its stored
+// consolidation stress as p', ru 0).
+TEST(SoilSpringBadInput, LiquefactionSpringsAreNotSentOrReceived) {
+    Domain domain;
+    PyLiq1 py(1, 1, 100.0, 0.01, 0.0, 0.0, 10.0, 11, 12, &domain);
+    TzLiq1 tz(2, 1, 100.0, 0.01, 0.0, 11, 12, &domain);
+    FEM_ObjectBrokerAllClasses broker;
+    for (UniaxialMaterial *m : {static_cast<UniaxialMaterial *>(&py), static_cast<UniaxialMaterial *>(&tz)}) {
+        m->setTrialStrain(0.001);
+        m->commitState();
+        ByteChannel bytes;
+        EXPECT_LT(m->sendSelf(0, bytes), 0);
+        EXPECT_EQ(std::unique_ptr<UniaxialMaterial>(broker.getNewUniaxialMaterial(m->getClassTag())), nullptr);
+        std::unique_ptr<UniaxialMaterial> empty(m->getCopy());
+        ErrorStreamCapture capture;
+        EXPECT_LT(empty->recvSelf(0, bytes, broker), 0);
+        EXPECT_NE(capture.text().find("cannot be received"), std::string::npos) << capture.text();
+    }
+    PyLiq1 reset(3, 1, 100.0, 0.01, 0.0, 0.0, 10.0, 11, 12, &domain);
+    TzLiq1 resetTz(4, 1, 100.0, 0.01, 0.0, 11, 12, &domain);
 }
