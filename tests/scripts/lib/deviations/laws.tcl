@@ -332,3 +332,26 @@ deviation sitc-crack-closing-in-tension {
         checkClose [stressUniaxialTest] [expr {-30.0 * (0.03 - $eps) / 0.032}] 1e-12 "the crack-closing line at $eps"
     }
 }
+
+# Concrete07 (fpc -30 at -0.002, Ec 25000, r 4: nn = 5/3) tested with a commit every second strain:
+# committed at -0.001, a trial at -0.0015 given up for one back at -0.001. That trial is the
+# committed state: stress fpc y(0.5) = -21.0526 and tangent Ec z(0.5) = 16620.4986, with
+# D(0.5) = 1 + (nn - 4/3) 0.5 + 0.5^4/3 = 1.1875 and z = (1 - 0.5^4)/D^2. The documented update
+# keeps the trial tangent of -0.0015 (9301.63) there, and the commit keeps it.
+deviation concrete07-held-tangent {
+    model test 2
+    uniaxialMaterial Concrete07 1 -30.0 -0.002 25000.0 3.0 0.0002 2.0 1.3 4.0
+    uniaxialTest 1
+    strainUniaxialTest -0.001
+    strainUniaxialTest -0.001
+    set D [expr {1.0 + (5.0 / 3.0 - 4.0 / 3.0) * 0.5 + 0.5 ** 4 / 3.0}]
+    set tangent [expr {25000.0 * (1.0 - 0.5 ** 4) / ($D * $D)}]
+    checkClose [tangUniaxialTest] $tangent 1e-12 "the committed tangent at -0.001"
+    strainUniaxialTest -0.0015
+    check {abs([tangUniaxialTest] - $tangent) > 1000.0} "the trial at -0.0015 has another tangent"
+    strainUniaxialTest -0.001
+    checkClose [stressUniaxialTest] [expr {-30.0 * (5.0 / 3.0) * 0.5 / $D}] 1e-12 "back at -0.001: the stress"
+    checkClose [tangUniaxialTest] $tangent 1e-12 "back at -0.001: the tangent, committed with it"
+    strainUniaxialTest -0.001
+    checkClose [tangUniaxialTest] $tangent 1e-12 "the tangent the commit kept"
+}
