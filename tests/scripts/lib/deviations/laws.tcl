@@ -355,3 +355,44 @@ deviation concrete07-held-tangent {
     strainUniaxialTest -0.001
     checkClose [tangUniaxialTest] $tangent 1e-12 "the tangent the commit kept"
 }
+
+# ReinforcingSteel (fy 60, fu 90, Es 29000, Esh 1000, esh 0.01, eult 0.15) taken to 0.02 on its
+# hardening branch and unloaded to 0.001 in one step: the reversal starts at 0.02, so the step ends
+# on the reversal curve where twenty small steps end (about -63.3, unloaded by more than twice the
+# yield strain). The documented rules classify the reversal by the trial strain, which lies in the
+# virgin elastic range, and answer the virgin backbone there, 29000 ln(1.001)/1.001 = +29.04, as if
+# the bar had never yielded; from the plateau (0.005 to 0.0) likewise.
+deviation reinforcing-reversal-committed-point {
+    foreach {from to} {0.02 0.001 0.005 0.0 -0.02 -0.001} {
+        model test 1
+        uniaxialMaterial ReinforcingSteel 1 60 90 29000 1000 0.01 0.15
+        uniaxialMaterial ReinforcingSteel 2 60 90 29000 1000 0.01 0.15
+        uniaxialTest 1
+        strainUniaxialTest $from
+        strainUniaxialTest $to
+        set big [stressUniaxialTest]
+        uniaxialTest 2
+        strainUniaxialTest $from
+        for {set i 1} {$i <= 20} {incr i} {
+            strainUniaxialTest [expr {$from + ($to - $from) * $i / 20.0}]
+        }
+        checkClose $big [stressUniaxialTest] 1e-9 "$from to $to in one step and in twenty"
+        set sign [expr {$from > 0 ? 1.0 : -1.0}]
+        check {$sign * $big < -40.0} "$from to $to: the unloaded bar is in compression ($big)"
+    }
+}
+
+# ReinforcingSteel's curve fit scans the secant ratio a upward from Rmin/R by square roots. With
+# -MPCurveParams -1e150 1e300 4 the curvature R = RC2 (sigYN/EN)^RC1 (...) overflows, so Rmin/R is
+# 0 and the documented scan stays at 0 for ever: the first reversal hangs. The scan goes on from the
+# bracket's inner end instead, and every step of a cycle ends with a finite stress.
+deviation reinforcing-fit-scan-from-zero {
+    model test 1
+    uniaxialMaterial ReinforcingSteel 1 60 90 29000 1000 0.01 0.15 -MPCurveParams -1e150 1e300 4
+    uniaxialTest 1
+    foreach e {0.02 0.0 -0.02 0.0 0.02 0.01} {
+        strainUniaxialTest $e
+        set s [stressUniaxialTest]
+        check {[string is double -strict $s] && abs($s) < 1e3} "a finite stress at $e: $s"
+    }
+}
