@@ -333,12 +333,15 @@ deviation sitc-crack-closing-in-tension {
     }
 }
 
-# Concrete07 (fpc -30 at -0.002, Ec 25000, r 4: nn = 5/3) tested with a commit every second strain:
-# committed at -0.001, a trial at -0.0015 given up for one back at -0.001. That trial is the
-# committed state: stress fpc y(0.5) = -21.0526 and tangent Ec z(0.5) = 16620.4986, with
-# D(0.5) = 1 + (nn - 4/3) 0.5 + 0.5^4/3 = 1.1875 and z = (1 - 0.5^4)/D^2. The documented update
-# keeps the trial tangent of -0.0015 (9301.63) there, and the commit keeps it.
-deviation concrete07-held-tangent {
+# A trial back at the committed strain is the committed state. Tested with a commit every second
+# strain, a trial elsewhere is given up for one at the committed strain:
+# - Concrete07 (fpc -30 at -0.002, Ec 25000, r 4: nn = 5/3) committed at -0.001, a trial at -0.0015:
+#   back at -0.001 the stress fpc y(0.5) = -21.0526 and the tangent Ec z(0.5) = 16620.4986, with
+#   D(0.5) = 1 + (nn - 4/3) 0.5 + 0.5^4/3 = 1.1875 and z = (1 - 0.5^4)/D^2; the documented update
+#   sets the stress and keeps the tangent of -0.0015 (9301.63), and the commit keeps it;
+# - Hysteretic (10 at 0.01, 15 at 0.02, 20 at 0.04 either way) committed at 0.005 (5, 1000), a trial
+#   at 0.012 (11, 500): back at 0.005 the elastic 5 and 1000; the documented update keeps 11 and 500.
+deviation held-trial-at-committed-strain {
     model test 2
     uniaxialMaterial Concrete07 1 -30.0 -0.002 25000.0 3.0 0.0002 2.0 1.3 4.0
     uniaxialTest 1
@@ -354,6 +357,16 @@ deviation concrete07-held-tangent {
     checkClose [tangUniaxialTest] $tangent 1e-12 "back at -0.001: the tangent, committed with it"
     strainUniaxialTest -0.001
     checkClose [tangUniaxialTest] $tangent 1e-12 "the tangent the commit kept"
+
+    model test 2
+    uniaxialMaterial Hysteretic 2 10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.05 0.0
+    uniaxialTest 2
+    strainUniaxialTest 0.005
+    strainUniaxialTest 0.005
+    strainUniaxialTest 0.012
+    checkNumbers [list [stressUniaxialTest] [tangUniaxialTest]] {11.0 500.0} "the trial at 0.012"
+    strainUniaxialTest 0.005
+    checkNumbers [list [stressUniaxialTest] [tangUniaxialTest]] {5.0 1000.0} "back at 0.005: the committed state"
 }
 
 # ReinforcingSteel (fy 60, fu 90, Es 29000, Esh 1000, esh 0.01, eult 0.15) taken to 0.02 on its
