@@ -409,3 +409,38 @@ deviation reinforcing-fit-scan-from-zero {
         check {[string is double -strict $s] && abs($s) < 1e3} "a finite stress at $e: $s"
     }
 }
+
+# SelfCentering (k1 1000, k2 100, ActF 10, beta 0.5) committed at 0.02 (11, its band from 0.015 to
+# 0.02 with the offset 0.009), tested with a commit every second strain: a trial at 0.03 moves the
+# band in the trial state, and it is given up for 0.018, inside the committed band (stress 9). The
+# commit keeps the committed band, so 0.016 gives 1000 (0.016 - 0.009) = 7, as for a material that
+# never tried 0.03. The documented trial keeps the band of the trial given up, and the commit
+# takes it: 0.016 then lies below the band moved to 0.025 and gives 6.1.
+deviation self-centering-trial-from-committed {
+    model test 2
+    uniaxialMaterial SelfCentering 1 1000 100 10 0.5
+    uniaxialTest 1
+    foreach e {0.02 0.02 0.03 0.018} { strainUniaxialTest $e }
+    checkClose [stressUniaxialTest] 9.0 1e-12 "0.018 in the committed band"
+    strainUniaxialTest 0.016
+    checkClose [stressUniaxialTest] 7.0 1e-12 "0.016 in the band the commit kept"
+    # committed at 0.016 (7); a trial at 0.03, then the committed strain again: 7, not the 12 of 0.03
+    strainUniaxialTest 0.016
+    strainUniaxialTest 0.03
+    checkClose [stressUniaxialTest] 12.0 1e-12 "the trial at 0.03"
+    strainUniaxialTest 0.016
+    checkClose [stressUniaxialTest] 7.0 1e-12 "back at the committed strain"
+}
+
+# TARN's point v where the backbone meets the upper pinching line FI + Kpin y is found by bisection
+# on [0, 2 DU] until the difference is within 1e-6; with FI 20 over a backbone that peaks at 3.70
+# there is no such point, and the documented bisection never ends (the first strain hangs). It stops
+# after 200 halvings at 2 DU, so the near-origin state reaches 1.05 v = 4.2: at 3.0 the backbone
+# (F0 + K1 y)(1 - exp(-S0 y/F0)) = 5.45 x (1 - exp(-1.8)).
+deviation tarn-pinching-point-bounded {
+    model test 1
+    uniaxialMaterial TARN 1 5.0 20.0 2.0 3.0 0.05 -0.05 1.2 0.01 0.8 1.1
+    uniaxialTest 1
+    strainUniaxialTest 3.0
+    checkClose [stressUniaxialTest] [expr {5.45 * (1.0 - exp(-1.8))}] 1e-12 "the backbone at 3.0"
+}

@@ -13,6 +13,8 @@
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "material/uniaxial/hysteretic/Bilin.h"
 #include "material/uniaxial/hysteretic/HystereticMaterial.h"
+#include "material/uniaxial/hysteretic/SelfCenteringMaterial.h"
+#include "material/uniaxial/hysteretic/TARNMaterial.h"
 
 namespace {
 
@@ -214,4 +216,112 @@ TEST(BilinLawCases, DeteriorationAndItsFloor) {
     }
     EXPECT_GE(lowest, 0.1 * 1000.0 * (1.0 - 1e-12));
     EXPECT_LT(lowest, 0.5 * 1000.0) << "the stiffness did deteriorate";
+}
+
+// SelfCentering (k1 1000, k2 100, ActF 10, beta 0.5: activation strain 0.01, band 5 high): the
+// elastic core about the slip offset, the flag branches, no slip or bearing without their strains,
+// the slip plateau, and trials that start from the committed flag state.
+TEST(SelfCenteringLawCases, FlagBranchesSlipAndTrials) {
+    SelfCenteringMaterial m(1, 1000.0, 100.0, 10.0, 0.5);
+    commitAt(m, {0.02});
+    EXPECT_NEAR(m.getStress(), 11.0, 1e-12);
+    EXPECT_EQ(m.getTangent(), 100.0);
+    commitAt(m, {0.016});  // unloading by 4e-3 < beta ActF/k1 = 5e-3: elastic
+    EXPECT_NEAR(m.getStress(), 11.0 - 4.0, 1e-12);
+    EXPECT_EQ(m.getTangent(), 1000.0);
+    commitAt(m, {0.012});  // past the band's inner end 0.015: k2 down from (0.015, 6)
+    EXPECT_NEAR(m.getStress(), 6.0 - 100.0 * 0.003, 1e-12);
+    EXPECT_EQ(m.getTangent(), 100.0);
+    for (double e : {0.004, -0.003, 0.0049}) {
+        m.setTrialStrain(e);
+        EXPECT_NEAR(m.getStress(), 1000.0 * e, 1e-12) << "the initial elastic line at " << e;
+        EXPECT_EQ(m.getTangent(), 1000.0);
+    }
+    SelfCenteringMaterial big(1, 1000.0, 100.0, 10.0, 0.5);
+    big.setTrialStrain(1.0);
+    EXPECT_NEAR(big.getStress(), 10.0 + 100.0 * 0.99, 1e-9) << "no slip and no bearing";
+
+    // slip from 0.03: the plateau ActF + k2 (0.03 - 0.01) = 12, the slip growing by each increment
+    SelfCenteringMaterial s(1, 1000.0, 100.0, 10.0, 0.5, 0.03, 0.0, 0.0);
+    commitAt(s, {0.02, 0.03, 0.035, 0.04});
+    EXPECT_NEAR(s.getStress(), 12.0, 1e-12);
+    EXPECT_NEAR(committedRecord(s)[13], 0.04 - 0.035 + 0.035 - 0.03, 1e-15);
+
+    // a trial that moved the band, given up for one inside it: the commit keeps the committed band
+    SelfCenteringMaterial a(1, 1000.0, 100.0, 10.0, 0.5), b(1, 1000.0, 100.0, 10.0, 0.5);
+    commitAt(a, {0.02});
+    commitAt(b, {0.02});
+    a.setTrialStrain(0.03);
+    a.setTrialStrain(0.018);
+    a.commitState();
+    b.setTrialStrain(0.018);
+    b.commitState();
+    EXPECT_EQ(committedRecord(a), committedRecord(b));
+    a.setTrialStrain(0.016);
+    EXPECT_NEAR(a.getStress(), 1000.0 * (0.016 - 0.009), 1e-12);
+    // a trial within eps of the committed strain: the committed state
+    a.setTrialStrain(0.03);
+    a.setTrialStrain(0.018 + 1e-18);
+    EXPECT_NEAR(a.getStress(), 9.0, 1e-12);
+}
+
+// TARN (F0 5, FI 0.5, DU 2, S0 3, R1 0.05, R2 -0.05, R3 1.2, R4 0.01, alpha 0.8, beta 1.1), with the
+// backbone Env(y) = (F0 + K1 y)(1 - exp(-S0 y/F0)).
+TEST(TARNLawCases, BackbonePinchingFailureAndReloadingStiffness) {
+    const double F0 = 5.0, FI = 0.5, DU = 2.0, S0 = 3.0, K1 = 0.15, Kdes = -0.15, Kun = 3.6, Kpin = 0.03;
+    auto env = [&](double y) { return (F0 + K1 * y) * (1.0 - std::exp(-S0 * y / F0)); };
+    auto make = [](double fi) { return new TARNMaterial(1, 5.0, fi, 2.0, 3.0, 0.05, -0.05, 1.2, 0.01, 0.8, 1.1); };
+    std::unique_ptr<TARNMaterial> m(make(FI));
+    for (double x : {0.1, -0.1, 0.15}) {
+        m->setTrialStrain(x);
+        EXPECT_NEAR(m->getStress(), x > 0 ? env(x) : -env(-x), 1e-12) << x;
+        m->commitState();
+        const std::vector<double> r = committedRecord(*m);
+        EXPECT_EQ(r[14], 1.0) << "state 1";
+        for (int i = 19; i <= 27; i++)
+            EXPECT_EQ(r[i], 0.0) << "no peak or target at " << i;
+    }
+    // up the backbone to 1.5, then unloading: slope Kun down to the lower pinching line, then it
+    const double x0 = 1.5 - env(1.5) / Kun, xi = (FI - x0 * Kun) / ((0.01 - 1.2) * S0);
+    commitAt(*m, {0.5, 1.0, 1.5});
+    for (double x : {1.3, 1.0, xi + 0.01}) {
+        m->setTrialStrain(x);
+        EXPECT_NEAR(m->getStress(), Kun * (x - x0), 1e-10) << x;
+        EXPECT_NEAR(m->getTangent(), Kun, 1e-15);
+        m->commitState();
+    }
+    for (double x : {xi - 0.01, 0.3, 0.0}) {
+        m->setTrialStrain(x);
+        EXPECT_NEAR(m->getStress(), Kpin * x - FI, 1e-10) << x;
+        m->commitState();
+    }
+    // the negative side never loaded: the reloading stiffness is S0; after the positive backbone
+    // was reached, reloading towards it takes S0 (delta0/|beta dmax|)^alpha
+    EXPECT_EQ(committedRecord(*m)[27], S0);
+    commitAt(*m, {0.5});
+    EXPECT_NEAR(committedRecord(*m)[27], S0 * std::pow((F0 / S0) / (1.1 * 1.5), 0.8), 1e-12);
+
+    // failure at xLimit, the smaller of where the falling branch meets zero and the pinching line
+    const double Fu = env(DU), xZero = DU - Fu / Kdes, xCross = (FI + Fu - Kdes * DU) / ((0.01 + 0.05) * S0);
+    const double xLimit = std::min(xZero, xCross);
+    std::unique_ptr<TARNMaterial> f(make(FI));
+    f->setTrialStrain(xLimit * (1.0 - 1e-9));
+    EXPECT_NEAR(f->getStress(), Fu + Kdes * (xLimit * (1.0 - 1e-9) - DU), 1e-9) << "on the falling branch";
+    EXPECT_GT(f->getStress(), 0.0);
+    testing::internal::CaptureStderr();
+    f->setTrialStrain(xLimit);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Strain too large\n");
+    EXPECT_EQ(f->getStress(), 1e-8 * xLimit);
+    EXPECT_EQ(f->getTangent(), 1e-8);
+
+    // v in [0, 2 DU]: with FI 20 the upper pinching line lies above the backbone everywhere, the
+    // bisection ends at 2 DU and the state-1 region reaches 1.05 v = 4.2, past DU
+    std::unique_ptr<TARNMaterial> high(make(20.0));
+    high->setTrialStrain(3.0);
+    EXPECT_NEAR(high->getStress(), env(3.0), 1e-12);
+    high->commitState();
+    EXPECT_EQ(committedRecord(*high)[14], 1.0);
+    high->setTrialStrain(4.3);
+    high->commitState();
+    EXPECT_NE(committedRecord(*high)[14], 1.0) << "beyond 1.05 v";
 }
