@@ -444,3 +444,21 @@ deviation tarn-pinching-point-bounded {
     strainUniaxialTest 3.0
     checkClose [stressUniaxialTest] [expr {5.45 * (1.0 - exp(-1.8))}] 1e-12 "the backbone at 3.0"
 }
+
+# Pinching4 on a backbone with a flat part, 15 from 0.005 to 0.01 and 20 at 0.05: inside it the
+# stress is the backbone's 15 and the tangent that of the next segment, 5/0.04 = 125 (no zero
+# stiffness). The documented lookup passes over the segment of zero slope for the stress as well,
+# so it takes the next segment's line extended back: 15 + 125 (0.008 - 0.01) = 14.75 at 0.008 and
+# 14.375 just past 0.005, a jump down from 15.
+deviation pinching-flat-segment {
+    model test 1
+    uniaxialMaterial Pinching4 1 10 0.001 15 0.005 15 0.01 20 0.05 0.5 0.25 0.05 0 0 0 0 0.5 0 0 0 0 0.5 0 0 0 0 0.9 10 energy
+    uniaxialTest 1
+    foreach e {0.003 0.006 0.008 0.0099} expected {12.5 15.0 15.0 15.0} {
+        strainUniaxialTest $e
+        checkClose [stressUniaxialTest] $expected 1e-12 "the stress at $e"
+    }
+    checkClose [tangUniaxialTest] 125.0 1e-9 "the tangent in the flat part"
+    strainUniaxialTest 0.02
+    checkClose [stressUniaxialTest] [expr {15.0 + 125.0 * 0.01}] 1e-12 "the next segment"
+}
