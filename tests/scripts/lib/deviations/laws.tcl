@@ -367,6 +367,18 @@ deviation held-trial-at-committed-strain {
     checkNumbers [list [stressUniaxialTest] [tangUniaxialTest]] {11.0 500.0} "the trial at 0.012"
     strainUniaxialTest 0.005
     checkNumbers [list [stressUniaxialTest] [tangUniaxialTest]] {5.0 1000.0} "back at 0.005: the committed state"
+
+    # LimitState (60 at 0.02, 90 at 0.1, 100 at 0.3 either way): 71.25 at 0.05, unloaded with
+    # E1p 3000 to 0.03 (11.25, committed); a trial at 0.04 (41.25), then 0.03 again: 11.25, where the
+    # documented update keeps 41.25
+    model test 2
+    uniaxialMaterial LimitState 3 60 0.02 90 0.1 100 0.3 -60 -0.02 -90 -0.1 -100 -0.3 1 1 0 0 0
+    uniaxialTest 3
+    foreach e {0.05 0.05 0.03 0.03} { strainUniaxialTest $e }
+    strainUniaxialTest 0.04
+    checkClose [stressUniaxialTest] [expr {71.25 - 3000.0 * 0.01}] 1e-12 "the trial at 0.04"
+    strainUniaxialTest 0.03
+    checkClose [stressUniaxialTest] [expr {71.25 - 3000.0 * 0.02}] 1e-12 "back at 0.03: the committed stress"
 }
 
 # ReinforcingSteel (fy 60, fu 90, Es 29000, Esh 1000, esh 0.01, eult 0.15) taken to 0.02 on its
@@ -461,4 +473,54 @@ deviation pinching-flat-segment {
     checkClose [tangUniaxialTest] 125.0 1e-9 "the tangent in the flat part"
     strainUniaxialTest 0.02
     checkClose [stressUniaxialTest] [expr {15.0 + 125.0 * 0.01}] 1e-12 "the next segment"
+}
+
+# An axial limit curve with eleRemove 1 (Fsw 0.5, on the spring force, the drift of column 9 over
+# its length 10) reached at the fourth step of a push (spring force 67.5 above the capacity
+# 0.5 t ((1 + t^2)/(25 x) - t) = 57.8 at the drift 0.004, t = tan 65): the column leaves the Domain
+# once the step's commit is done, and the push goes on with the spring alone. The documented curve
+# removes and deletes the column inside the commit of the spring's material, while the Domain
+# walks its elements to commit them: the column, yet to be committed, is freed under that walk.
+deviation axial-curve-removal-after-commit {
+    model basic -ndm 2 -ndf 3
+    node 1 0.0 0.0; node 2 0.0 0.0; node 3 0.0 10.0
+    fix 1 1 1 1; fix 3 1 1 1
+    uniaxialMaterial Elastic 99 10.0
+    geomTransf Linear 1
+    element elasticBeamColumn 9 2 3 10.0 1000.0 100.0 1
+    limitCurve Axial 5 9 0.5 -0.1 0.2 2 0 2 3 1 2 0.0 1
+    uniaxialMaterial LimitState 1 60 0.02 90 0.1 100 0.3 -60 -0.02 -90 -0.1 -100 -0.3 1 1 0 0 0 5 2
+    element zeroLength 1 1 2 -mat 1 99 99 -dir 1 2 6
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1.0 0.0 0.0 }
+    constraints Plain; numberer Plain; system BandGeneral
+    test NormDispIncr 1e-10 20; algorithm Newton
+    integrator DisplacementControl 2 1 0.01
+    analysis Static
+    foreach step {1 2 3 4 5 6} elements {{1 9} {1 9} {1 9} 1 1 1} {
+        checkEqual [analyze 1] 0 "step $step"
+        checkEqual [string trim [getEleTags]] $elements "the elements after step $step"
+    }
+    check {![file exists AxialFailureOfElement9.txt]} "a removal writes no failure file"
+}
+
+# The parsers of Dodd_Restrepo, Cast, ConfinedConcrete01, Bilin and TARN write a banner naming the
+# model the first time each is called in a run, and ConfinedConcrete01 a five-line trace of its
+# arguments and derived values at every construction, on the error stream of runs that succeed;
+# they write none: the error stream of a run that builds all five is empty.
+deviation material-parsers-no-banner {
+    set said [written {
+        model test 1
+        uniaxialMaterial Dodd_Restrepo 1 60.0 90.0 0.01 0.15 29000.0 0.05 80.0
+        uniaxialMaterial Cast 2 2 0.5 1.0 50.0 29000.0 4.0 0.05 20 0.925 0.15 0 1 0 1
+        uniaxialMaterial ConfinedConcrete01 3 S1 30 25000 -epscu 0.0123 -nu 0.2 300 10 100 400 200000 0.01 10 16
+        uniaxialMaterial Bilin 4 1000 0.01 0.01 10 -10 10 10 0 10 1 1 1 1 0.03 0.03 0.1 0.1 0.4 0.4 0.2 0.2 1 1
+        uniaxialMaterial TARN 5 5.0 0.5 2.0 3.0 0.05 -0.05 1.2 0.01 0.8 1.1
+    }]
+    checkEqual $said "" "the error stream"
+    foreach tag {1 2 3 4 5} strain {0.001 0.001 -0.001 0.001 0.001} {
+        uniaxialTest $tag
+        strainUniaxialTest $strain
+        check {[stressUniaxialTest] != 0.0} "material $tag is built"
+    }
 }
