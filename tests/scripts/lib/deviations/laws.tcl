@@ -524,3 +524,19 @@ deviation material-parsers-no-banner {
         check {[stressUniaxialTest] != 0.0} "material $tag is built"
     }
 }
+
+# A limit curve hands the limit-state material its degrading slope, and at failure the material
+# puts its third backbone point at rot3 = rot2 + (Fres - mom2)/Kdeg. A positive Kdeg (20 for an
+# axial curve) puts that point before the second, so the backbone runs back on itself; the command
+# refuses it, as it refuses 0, which divides. Only the shear curve watching a drift takes a positive
+# Kdeg: it is the column stiffness there, replaced at failure by a negative slope.
+deviation limit-curve-positive-slope-refused {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 0 100
+    set message [written {catch {limitCurve Axial 7 1 50.0 20.0 5.0 2 2 1 2 1 2}}]
+    check {[string first "WARNING invalid degrading slope Kdeg" $message] >= 0} "the refusal: $message"
+    checkError {uniaxialMaterial LimitState 30 10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.0 0.0 7 1} \
+        "no curve 7"
+    limitCurve Axial 7 1 50.0 -20.0 5.0 2 2 1 2 1 2
+    limitCurve Shear 8 1 0.002 4000.0 12.0 12.0 10.5 50.0 300.0 10.0 2 1 1 2 1 2
+}
