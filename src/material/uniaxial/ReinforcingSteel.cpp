@@ -184,7 +184,9 @@ int ReinforcingSteel::SetMP() {
         do {
             if (1.0 - d == 1.0 || MPfunc(1.0 - d) * MPfunc(a) >= 0.0)
                 break;
-            a = std::sqrt(a);
+            // the scan moves a towards 1 by square roots, which never leave 0: from 0 (Rmin = 0)
+            // it goes on from the bracket's inner end d
+            a = a > 0.0 ? std::sqrt(a) : d;
         } while (a <= 0.999999);
         if (a > 0.999999)
             a = 0.999999;
@@ -711,7 +713,11 @@ int ReinforcingSteel::Rule1(int res) {
         bookkeep(0, TEpsMin, TSigRevC);
         return res;
     }
-    if (x - eshp > -tol) {
+    // The kind of reversal is that of the point it starts from, the committed one: a step that
+    // unloads from the hardening branch or the plateau past the yield strain in one go reverses
+    // there too (the trial strain alone would read it as elastic unloading on the virgin backbone).
+    const double xc = ec - TShiftT;
+    if (xc - eshp > -tol) {
         cur.eps0 = ec;
         TReachT = ec - TShiftT;
         if (ec > TEpsMax)
@@ -745,7 +751,7 @@ int ReinforcingSteel::Rule1(int res) {
         TBranch = 3;
         return Rule3(res);
     }
-    if (x - eyp > -tol) {
+    if (xc - eyp > -tol) {
         cur.eps0 = ec;
         TReachT = ec - TShiftT;
         if (ec > TEpsMax)
@@ -784,7 +790,9 @@ int ReinforcingSteel::Rule2(int res) {
         bookkeep(1, TEpsMax, TSigRevT);
         return res;
     }
-    if (x + eshp < tol) {
+    // as in rule 1, the reversal is classified by the committed point it starts from
+    const double xc = ec - TShiftC;
+    if (xc + eshp < tol) {
         cur.eps0 = ec;
         TReachC = ec - TShiftC;
         if (ec < TEpsMin)
@@ -812,7 +820,7 @@ int ReinforcingSteel::Rule2(int res) {
         TBranch = 4;
         return Rule4(res);
     }
-    if (x + eyp < tol) {
+    if (xc + eyp < tol) {
         cur.eps0 = ec;
         TReachC = ec - TShiftC;
         if (ec < TEpsMin)

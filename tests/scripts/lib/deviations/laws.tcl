@@ -427,3 +427,211 @@ deviation discretized-series-parameters {
     checkClose [expr {[nodeDisp 2 1] * ($k + 40000.0)}] 5.5 1e-12 "u = (mean + c x) / (k + 40000)"
     checkClose [expr {[sensNodeDisp 2 1 1] * ($k + 40000.0)}] 2.0 1e-12 "du/dx = c / (k + 40000)"
 }
+
+# A trial back at the committed strain is the committed state. Tested with a commit every second
+# strain, a trial elsewhere is given up for one at the committed strain:
+# - Concrete07 (fpc -30 at -0.002, Ec 25000, r 4: nn = 5/3) committed at -0.001, a trial at -0.0015:
+#   back at -0.001 the stress fpc y(0.5) = -21.0526 and the tangent Ec z(0.5) = 16620.4986, with
+#   D(0.5) = 1 + (nn - 4/3) 0.5 + 0.5^4/3 = 1.1875 and z = (1 - 0.5^4)/D^2; the documented update
+#   sets the stress and keeps the tangent of -0.0015 (9301.63), and the commit keeps it;
+# - Hysteretic (10 at 0.01, 15 at 0.02, 20 at 0.04 either way) committed at 0.005 (5, 1000), a trial
+#   at 0.012 (11, 500): back at 0.005 the elastic 5 and 1000; the documented update keeps 11 and 500.
+deviation held-trial-at-committed-strain {
+    model test 2
+    uniaxialMaterial Concrete07 1 -30.0 -0.002 25000.0 3.0 0.0002 2.0 1.3 4.0
+    uniaxialTest 1
+    strainUniaxialTest -0.001
+    strainUniaxialTest -0.001
+    set D [expr {1.0 + (5.0 / 3.0 - 4.0 / 3.0) * 0.5 + 0.5 ** 4 / 3.0}]
+    set tangent [expr {25000.0 * (1.0 - 0.5 ** 4) / ($D * $D)}]
+    checkClose [tangUniaxialTest] $tangent 1e-12 "the committed tangent at -0.001"
+    strainUniaxialTest -0.0015
+    check {abs([tangUniaxialTest] - $tangent) > 1000.0} "the trial at -0.0015 has another tangent"
+    strainUniaxialTest -0.001
+    checkClose [stressUniaxialTest] [expr {-30.0 * (5.0 / 3.0) * 0.5 / $D}] 1e-12 "back at -0.001: the stress"
+    checkClose [tangUniaxialTest] $tangent 1e-12 "back at -0.001: the tangent, committed with it"
+    strainUniaxialTest -0.001
+    checkClose [tangUniaxialTest] $tangent 1e-12 "the tangent the commit kept"
+
+    model test 2
+    uniaxialMaterial Hysteretic 2 10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.05 0.0
+    uniaxialTest 2
+    strainUniaxialTest 0.005
+    strainUniaxialTest 0.005
+    strainUniaxialTest 0.012
+    checkNumbers [list [stressUniaxialTest] [tangUniaxialTest]] {11.0 500.0} "the trial at 0.012"
+    strainUniaxialTest 0.005
+    checkNumbers [list [stressUniaxialTest] [tangUniaxialTest]] {5.0 1000.0} "back at 0.005: the committed state"
+
+    # LimitState (60 at 0.02, 90 at 0.1, 100 at 0.3 either way): 71.25 at 0.05, unloaded with
+    # E1p 3000 to 0.03 (11.25, committed); a trial at 0.04 (41.25), then 0.03 again: 11.25, where the
+    # documented update keeps 41.25
+    model test 2
+    uniaxialMaterial LimitState 3 60 0.02 90 0.1 100 0.3 -60 -0.02 -90 -0.1 -100 -0.3 1 1 0 0 0
+    uniaxialTest 3
+    foreach e {0.05 0.05 0.03 0.03} { strainUniaxialTest $e }
+    strainUniaxialTest 0.04
+    checkClose [stressUniaxialTest] [expr {71.25 - 3000.0 * 0.01}] 1e-12 "the trial at 0.04"
+    strainUniaxialTest 0.03
+    checkClose [stressUniaxialTest] [expr {71.25 - 3000.0 * 0.02}] 1e-12 "back at 0.03: the committed stress"
+}
+
+# ReinforcingSteel (fy 60, fu 90, Es 29000, Esh 1000, esh 0.01, eult 0.15) taken to 0.02 on its
+# hardening branch and unloaded to 0.001 in one step: the reversal starts at 0.02, so the step ends
+# on the reversal curve where twenty small steps end (about -63.3, unloaded by more than twice the
+# yield strain). The documented rules classify the reversal by the trial strain, which lies in the
+# virgin elastic range, and answer the virgin backbone there, 29000 ln(1.001)/1.001 = +29.04, as if
+# the bar had never yielded; from the plateau (0.005 to 0.0) likewise.
+deviation reinforcing-reversal-committed-point {
+    foreach {from to} {0.02 0.001 0.005 0.0 -0.02 -0.001} {
+        model test 1
+        uniaxialMaterial ReinforcingSteel 1 60 90 29000 1000 0.01 0.15
+        uniaxialMaterial ReinforcingSteel 2 60 90 29000 1000 0.01 0.15
+        uniaxialTest 1
+        strainUniaxialTest $from
+        strainUniaxialTest $to
+        set big [stressUniaxialTest]
+        uniaxialTest 2
+        strainUniaxialTest $from
+        for {set i 1} {$i <= 20} {incr i} {
+            strainUniaxialTest [expr {$from + ($to - $from) * $i / 20.0}]
+        }
+        checkClose $big [stressUniaxialTest] 1e-9 "$from to $to in one step and in twenty"
+        set sign [expr {$from > 0 ? 1.0 : -1.0}]
+        check {$sign * $big < -40.0} "$from to $to: the unloaded bar is in compression ($big)"
+    }
+}
+
+# ReinforcingSteel's curve fit scans the secant ratio a upward from Rmin/R by square roots. With
+# -MPCurveParams -1e150 1e300 4 the curvature R = RC2 (sigYN/EN)^RC1 (...) overflows, so Rmin/R is
+# 0 and the documented scan stays at 0 for ever: the first reversal hangs. The scan goes on from the
+# bracket's inner end instead, and every step of a cycle ends with a finite stress.
+deviation reinforcing-fit-scan-from-zero {
+    model test 1
+    uniaxialMaterial ReinforcingSteel 1 60 90 29000 1000 0.01 0.15 -MPCurveParams -1e150 1e300 4
+    uniaxialTest 1
+    foreach e {0.02 0.0 -0.02 0.0 0.02 0.01} {
+        strainUniaxialTest $e
+        set s [stressUniaxialTest]
+        check {[string is double -strict $s] && abs($s) < 1e3} "a finite stress at $e: $s"
+    }
+}
+
+# SelfCentering (k1 1000, k2 100, ActF 10, beta 0.5) committed at 0.02 (11, its band from 0.015 to
+# 0.02 with the offset 0.009), tested with a commit every second strain: a trial at 0.03 moves the
+# band in the trial state, and it is given up for 0.018, inside the committed band (stress 9). The
+# commit keeps the committed band, so 0.016 gives 1000 (0.016 - 0.009) = 7, as for a material that
+# never tried 0.03. The documented trial keeps the band of the trial given up, and the commit
+# takes it: 0.016 then lies below the band moved to 0.025 and gives 6.1.
+deviation self-centering-trial-from-committed {
+    model test 2
+    uniaxialMaterial SelfCentering 1 1000 100 10 0.5
+    uniaxialTest 1
+    foreach e {0.02 0.02 0.03 0.018} { strainUniaxialTest $e }
+    checkClose [stressUniaxialTest] 9.0 1e-12 "0.018 in the committed band"
+    strainUniaxialTest 0.016
+    checkClose [stressUniaxialTest] 7.0 1e-12 "0.016 in the band the commit kept"
+    # committed at 0.016 (7); a trial at 0.03, then the committed strain again: 7, not the 12 of 0.03
+    strainUniaxialTest 0.016
+    strainUniaxialTest 0.03
+    checkClose [stressUniaxialTest] 12.0 1e-12 "the trial at 0.03"
+    strainUniaxialTest 0.016
+    checkClose [stressUniaxialTest] 7.0 1e-12 "back at the committed strain"
+}
+
+# TARN's point v where the backbone meets the upper pinching line FI + Kpin y is found by bisection
+# on [0, 2 DU] until the difference is within 1e-6; with FI 20 over a backbone that peaks at 3.70
+# there is no such point, and the documented bisection never ends (the first strain hangs). It stops
+# after 200 halvings at 2 DU, so the near-origin state reaches 1.05 v = 4.2: at 3.0 the backbone
+# (F0 + K1 y)(1 - exp(-S0 y/F0)) = 5.45 x (1 - exp(-1.8)).
+deviation tarn-pinching-point-bounded {
+    model test 1
+    uniaxialMaterial TARN 1 5.0 20.0 2.0 3.0 0.05 -0.05 1.2 0.01 0.8 1.1
+    uniaxialTest 1
+    strainUniaxialTest 3.0
+    checkClose [stressUniaxialTest] [expr {5.45 * (1.0 - exp(-1.8))}] 1e-12 "the backbone at 3.0"
+}
+
+# Pinching4 on a backbone with a flat part, 15 from 0.005 to 0.01 and 20 at 0.05: inside it the
+# stress is the backbone's 15 and the tangent that of the next segment, 5/0.04 = 125 (no zero
+# stiffness). The documented lookup passes over the segment of zero slope for the stress as well,
+# so it takes the next segment's line extended back: 15 + 125 (0.008 - 0.01) = 14.75 at 0.008 and
+# 14.375 just past 0.005, a jump down from 15.
+deviation pinching-flat-segment {
+    model test 1
+    uniaxialMaterial Pinching4 1 10 0.001 15 0.005 15 0.01 20 0.05 0.5 0.25 0.05 0 0 0 0 0.5 0 0 0 0 0.5 0 0 0 0 0.9 10 energy
+    uniaxialTest 1
+    foreach e {0.003 0.006 0.008 0.0099} expected {12.5 15.0 15.0 15.0} {
+        strainUniaxialTest $e
+        checkClose [stressUniaxialTest] $expected 1e-12 "the stress at $e"
+    }
+    checkClose [tangUniaxialTest] 125.0 1e-9 "the tangent in the flat part"
+    strainUniaxialTest 0.02
+    checkClose [stressUniaxialTest] [expr {15.0 + 125.0 * 0.01}] 1e-12 "the next segment"
+}
+
+# An axial limit curve with eleRemove 1 (Fsw 0.5, on the spring force, the drift of column 9 over
+# its length 10) reached at the fourth step of a push (spring force 67.5 above the capacity
+# 0.5 t ((1 + t^2)/(25 x) - t) = 57.8 at the drift 0.004, t = tan 65): the column leaves the Domain
+# once the step's commit is done, and the push goes on with the spring alone. The documented curve
+# removes and deletes the column inside the commit of the spring's material, while the Domain
+# walks its elements to commit them: the column, yet to be committed, is freed under that walk.
+deviation axial-curve-removal-after-commit {
+    model basic -ndm 2 -ndf 3
+    node 1 0.0 0.0; node 2 0.0 0.0; node 3 0.0 10.0
+    fix 1 1 1 1; fix 3 1 1 1
+    uniaxialMaterial Elastic 99 10.0
+    geomTransf Linear 1
+    element elasticBeamColumn 9 2 3 10.0 1000.0 100.0 1
+    limitCurve Axial 5 9 0.5 -0.1 0.2 2 0 2 3 1 2 0.0 1
+    uniaxialMaterial LimitState 1 60 0.02 90 0.1 100 0.3 -60 -0.02 -90 -0.1 -100 -0.3 1 1 0 0 0 5 2
+    element zeroLength 1 1 2 -mat 1 99 99 -dir 1 2 6
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1.0 0.0 0.0 }
+    constraints Plain; numberer Plain; system BandGeneral
+    test NormDispIncr 1e-10 20; algorithm Newton
+    integrator DisplacementControl 2 1 0.01
+    analysis Static
+    foreach step {1 2 3 4 5 6} elements {{1 9} {1 9} {1 9} 1 1 1} {
+        checkEqual [analyze 1] 0 "step $step"
+        checkEqual [string trim [getEleTags]] $elements "the elements after step $step"
+    }
+    check {![file exists AxialFailureOfElement9.txt]} "a removal writes no failure file"
+}
+
+# The parsers of Dodd_Restrepo, Cast, ConfinedConcrete01, Bilin and TARN write a banner naming the
+# model the first time each is called in a run, and ConfinedConcrete01 a five-line trace of its
+# arguments and derived values at every construction, on the error stream of runs that succeed;
+# they write none: the error stream of a run that builds all five is empty.
+deviation material-parsers-no-banner {
+    set said [written {
+        model test 1
+        uniaxialMaterial Dodd_Restrepo 1 60.0 90.0 0.01 0.15 29000.0 0.05 80.0
+        uniaxialMaterial Cast 2 2 0.5 1.0 50.0 29000.0 4.0 0.05 20 0.925 0.15 0 1 0 1
+        uniaxialMaterial ConfinedConcrete01 3 S1 30 25000 -epscu 0.0123 -nu 0.2 300 10 100 400 200000 0.01 10 16
+        uniaxialMaterial Bilin 4 1000 0.01 0.01 10 -10 10 10 0 10 1 1 1 1 0.03 0.03 0.1 0.1 0.4 0.4 0.2 0.2 1 1
+        uniaxialMaterial TARN 5 5.0 0.5 2.0 3.0 0.05 -0.05 1.2 0.01 0.8 1.1
+    }]
+    checkEqual $said "" "the error stream"
+    foreach tag {1 2 3 4 5} strain {0.001 0.001 -0.001 0.001 0.001} {
+        uniaxialTest $tag
+        strainUniaxialTest $strain
+        check {[stressUniaxialTest] != 0.0} "material $tag is built"
+    }
+}
+
+# A limit curve hands the limit-state material its degrading slope, and at failure the material
+# puts its third backbone point at rot3 = rot2 + (Fres - mom2)/Kdeg. A positive Kdeg (20 for an
+# axial curve) puts that point before the second, so the backbone runs back on itself; the command
+# refuses it, as it refuses 0, which divides. Only the shear curve watching a drift takes a positive
+# Kdeg: it is the column stiffness there, replaced at failure by a negative slope.
+deviation limit-curve-positive-slope-refused {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 0 100
+    set message [written {catch {limitCurve Axial 7 1 50.0 20.0 5.0 2 2 1 2 1 2}}]
+    check {[string first "WARNING invalid degrading slope Kdeg" $message] >= 0} "the refusal: $message"
+    checkError {uniaxialMaterial LimitState 30 10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.0 0.0 7 1} \
+        "no curve 7"
+    limitCurve Axial 7 1 50.0 -20.0 5.0 2 2 1 2 1 2
+    limitCurve Shear 8 1 0.002 4000.0 12.0 12.0 10.5 50.0 300.0 10.0 2 1 1 2 1 2
+}
