@@ -440,6 +440,42 @@ deviation beam-inertia-uniform-excitation {
     }
 }
 
+# A node-to-segment contact element starts in contact only where its slave starts on the segment:
+# segment 1 (0,0) - 2 (2,0) fixed, slave 3 on a y spring of 1000. From 0.01 above the segment under
+# a load of 5 the first step is the spring's alone (-0.005, multiplier 0); the reference starts
+# every new element in contact and holds the slave on the segment in that step (-0.01) by a tensile
+# multiplier of -5. Pressed by 50 from on the segment, a reset element holds it there again
+# (multiplier 50); the reference starts a reset element out of contact and lets the slave through
+# the segment by 50 / 1000 = 0.05 in the first step.
+deviation contact-start-from-gap {
+    proc segmentModel {y0 py} {
+        wipe
+        model basic -ndm 2 -ndf 2
+        node 1 0 0; node 2 2 0; node 3 0.5 $y0; node 4 0 0; node 5 0.5 $y0
+        fix 1 1 1; fix 2 1 1; fix 5 1 1
+        nDMaterial ContactMaterial2D 1 0.3 2000.0 0.0 0.0
+        uniaxialMaterial Elastic 9 500.0
+        uniaxialMaterial Elastic 8 1000.0
+        element SimpleContact2D 1 1 2 3 4 1 1e-6 1e-6
+        element zeroLength 2 5 3 -mat 9 8 -dir 1 2
+        system BandGeneral; numberer Plain; constraints Plain; test NormDispIncr 1e-12 20; algorithm Newton
+        timeSeries Linear 1
+        pattern Plain 1 1 "load 3 0 $py"
+        integrator LoadControl 1.0; analysis Static
+    }
+    segmentModel 0.01 -5.0
+    checkEqual [analyze 1] 0 "open start"
+    checkClose [nodeDisp 3 2] -0.005 1e-12 "the spring alone"
+    checkClose [nodeDisp 4 1] 0.0 1e-12 "no multiplier"
+    segmentModel 0.0 -50.0
+    checkEqual [analyze 1] 0 "closed start"
+    checkClose [nodeDisp 4 1] 50.0 1e-10 "the multiplier carries the load"
+    reset
+    checkEqual [analyze 1] 0 "after reset"
+    check {abs([nodeDisp 3 2]) < 1e-12} "after reset the slave is held on the segment"
+    checkClose [nodeDisp 4 1] 50.0 1e-10 "after reset the multiplier carries the load"
+}
+
 # The cohesion of a 2-D contact law acts per point as given: a slave node pressed by 50 onto a
 # segment of length 2 (ContactMaterial2D mu 0.3, G 2000, c 5), then dragged through a spring of
 # 500 by its control node, slides at mu N + c = 20, and still at 20 after a node-coordinate update
@@ -511,6 +547,40 @@ deviation contact-cohesion-per-point {
         checkEqual [analyze 5] 0 "$form: the drag after the re-link"
         checkClose [lindex [eleResponse 1 forcescalar] 1] $slide 1e-8 "$form: sliding at mu N + c after the re-link"
     }
+
+    # The node-to-surface element, the reference multiplying by the area 4 sqrt(det g): a slave
+    # pressed by 50 onto the parallelogram (0,0,0) (3,0,0) (4,2,0) (1,2,0) of area 6 (mu 0.3, c 5) and
+    # dragged along x slides at a friction force of 20 before and after a re-link (the reference:
+    # 15 + 6 x 5 = 45 after it).
+    wipe
+    model basic -ndm 3 -ndf 3
+    node 1 0 0 0; node 2 3 0 0; node 3 4 2 0; node 4 1 2 0
+    node 5 2 1 0; node 6 0 0 0; node 7 2 1 0
+    foreach n {1 2 3 4} { fix $n 1 1 1 }
+    fix 7 0 1 1
+    nDMaterial ContactMaterial3D 1 0.3 2000.0 5.0 0.0
+    uniaxialMaterial Elastic 9 500.0
+    uniaxialMaterial Elastic 8 1.0
+    element SimpleContact3D 1 1 2 3 4 5 6 1 1e-6 1e-6
+    element zeroLength 2 7 5 -mat 9 9 8 -dir 1 2 3
+    system BandGeneral; numberer Plain; constraints Transformation
+    test NormDispIncr 1e-12 30; algorithm Newton
+    timeSeries Path 1 -time {0 1 2 100} -values {0 0 1 1}
+    pattern Plain 1 1 { load 5 0 0 -50 }
+    timeSeries Path 2 -time {0 2 100} -values {0 0 98}
+    pattern Plain 2 2 { sp 7 1 1.0 }
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 2] 0 "surface: the normal load"
+    integrator LoadControl 0.005
+    # (the sliding law's tangent writes its line at every evaluation)
+    written {set ::drag [analyze 20]}
+    checkEqual $::drag 0 "surface: the drag"
+    checkClose [lindex [eleResponse 1 frictionforce] 0] 20.0 1e-8 "surface: sliding at mu N + c"
+    parameter 1 node 2 coord 1
+    updateParameter 1 3.0
+    written {set ::drag [analyze 10]}
+    checkEqual $::drag 0 "surface: the drag after the re-link"
+    checkClose [lindex [eleResponse 1 frictionforce] 0] 20.0 1e-8 "surface: sliding at mu N + c after the re-link"
 }
 
 # The slip row of the 2-D beam contact is the derivative of the slip the element measures: a beam
