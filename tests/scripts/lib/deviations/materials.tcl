@@ -64,6 +64,42 @@ deviation elastic2-first-strain {
     checkEqual [slider 1] $plain "the same rotation after a failed try"
 }
 
+# An exponReducing law keeps the floor it is given whatever follows it: the sections of laws
+# "12500 100 0.2" and "12500 100 0.2 7" (Orbison Mp 100, isotropic evolution, EI 5e4) yield and
+# harden alike, at the floor's 0.2 x 12500 = 2500 (100 + 1e-4 EI Kp / (EI + Kp) = 100.2381 after
+# 1e-4 of curvature beyond yield), and a law without a floor hardens from 0 (100.0124). The
+# reference reads the floor only from a command of exactly six words, so the second law has none
+# and hardens as the third.
+deviation expon-reducing-floor-kept {
+    model sectionTest
+    plasticMaterial exponReducing 2 12500 100 0.2
+    plasticMaterial exponReducing 3 12500 100 0.2 7
+    plasticMaterial exponReducing 4 12500 100
+    foreach t {2 3 4} {
+        ysEvolutionModel isotropic2D01 $t 0.1 $t $t
+        yieldSurface_BC Orbison2D $t 100 200 $t
+        section YS_Section2D01 $t 1000 10 50 $t
+        sectionTest $t
+        strainSection 0 0.002
+        strainSection 0 0.0021
+        set M($t) [lindex [stressSection] 1]
+    }
+    checkClose $M(2) [expr {100 + 1e-4 * 5e4 * 2500 / 52500}] 1e-9 "the floor of 2500"
+    checkEqual $M(3) $M(2) "the same floor with a word after it"
+    check {$M(4) < 100.02} "no floor: $M(4)"
+}
+
+# A plastic-hardening law's revert gives back its committed state: a MultiLinearKp of stiffnesses
+# 10, 5, 1 at 0, 0.01, 0.02, committed at 0.2 (stiffness 1), tried at 0.005 with the factor 3
+# (stiffness 30) and reverted answers 1; a reset law answers the new law's 10 at 0 after a residual
+# of 0.5 and a factor of 2. The reference keeps the factor through the revert (30 after it) and
+# the factor and the residual through the reset. No command drives a law alone: the unit tests
+# hold the figures.
+deviation hardening-revert-factor {
+    unitCase PlasticHardening.TrialValuesCommitRevertAndCopy
+    unitCase PlasticHardening.MessagesPrintAndReset
+}
+
 # The factors of a null evolution model scale the yield surface along its axes; one that is not a
 # positive number is refused (the reference takes 0, which collapses the surface to its centre, and
 # every later step fails with "x = -nan, y = -nan").
