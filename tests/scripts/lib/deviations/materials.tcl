@@ -100,6 +100,32 @@ deviation hardening-revert-factor {
     unitCase PlasticHardening.MessagesPrintAndReset
 }
 
+# A 2-D yield surface takes an evolution model of two coordinates: null models of one and three
+# factors are refused for it, naming the dimension, and nothing is added; the reference builds the
+# surface, whose mappings then read and write the second factor and translation of a model of one
+# coordinate past the end of its vectors.
+deviation ys-model-dimension-checked {
+    model basic -ndm 2 -ndf 3
+    ysEvolutionModel null 1 1.0
+    ysEvolutionModel null 3 1.0 1.0 1.0
+    foreach {model dimension} {1 1 3 3} {
+        set why [checkError "yieldSurface_BC Orbison2D 10 100 50 $model" "a model of dimension $dimension"]
+        check {[string first "ys_model $model has dimension $dimension, a 2-D surface needs 2" $why] >= 0} "the reason: $why"
+    }
+    ysEvolutionModel null 2 1.0 1.0
+    yieldSurface_BC Orbison2D 10 100 50 2
+}
+
+# A yield-surface evolution model's revert gives back its committed state: a model frozen by a
+# trial that reached its floor factor is free again, and a kinematic model committed at a plastic
+# stiffness of 1500 along +x, tried with a negative flow (1200) and reverted, answers 1500. The
+# reference keeps the freeze (no plastic stiffness and no evolution until the next commit) and the
+# sign of the flow given up (its negative-x law, 1000) through the revert. No command drives a
+# model alone: the unit test holds the figures.
+deviation ys-evolution-revert {
+    unitCase YieldSurfaceEvolution.FloorFreezesAndRevertRestoresState
+}
+
 # The factors of a null evolution model scale the yield surface along its axes; one that is not a
 # positive number is refused (the reference takes 0, which collapses the surface to its centre, and
 # every later step fails with "x = -nan, y = -nan").

@@ -893,6 +893,7 @@ deviation silent-failures-named {
         {numIter}             "no solution algorithm has been defined"
         {remove recorder 4}   "no recorder with that tag"
         {element noSuchType 1 2 3} "element type noSuchType is unknown"
+        {ysEvolutionModel null 10} "insufficient arguments"
     } {
         set said [written $command]
         check {[string match "WARNING*$reason*" $said]} "$command says why: $said"
