@@ -46,3 +46,14 @@ section YS_Section2D01 5 1000 10 50 5
 sectionTest 5
 strainSection 0 0.01
 checkClose [lindex [stressSection] 1] 100.0 1e-6 "the first surface of tag 5"
+
+# "YS_Section2d02" builds the degrading section; algo 0 keeps the elastic tangent on the surface,
+# algo 1 takes the elasto-plastic one (a fixed surface: EI Kp / (EI + Kp) with Kp = 0 is 0)
+foreach {tag algo want} {8 0 5e4 9 1 0.0} {
+    section YS_Section2d02 $tag 1000 10 50 0.01 5 $algo
+    sectionTest $tag
+    strainSection 0 0.002
+    strainSection 0 0.003
+    checkClose [lindex [tangSection] 3] $want 1e-9 "YS_Section2d02 algo $algo: the tangent on the surface"
+    checkClose [lindex [stressSection] 1] 100.0 1e-6 "YS_Section2d02 algo $algo: the moment stays at Mp"
+}

@@ -126,6 +126,16 @@ deviation ys-evolution-revert {
     unitCase YieldSurfaceEvolution.FloorFreezesAndRevertRestoresState
 }
 
+# A reset yield-surface section is the new one: a kinematic section cycled and reset repeats its
+# history to 1e-12, and a degrading section (0.0032 of 0.01 of plastic rotation used, EI at 68 %)
+# reset answers EI = 5e4 and M = 50 at a curvature of 0.001. The reference zeroes the committed
+# force and deformation alone and keeps the evolved surface, the peak rotation and the factor
+# (M = 34 there). The section tester has no reset; the unit tests hold the figures.
+deviation ys-section-reset {
+    unitCase YieldSurfaceSection.RevertToStartRepeatsTheHistoryAndRevertUndoesATrial
+    unitCase YieldSurfaceSectionCases.InitialTangentAndResetOfTheDegradation
+}
+
 # The factors of a null evolution model scale the yield surface along its axes; one that is not a
 # positive number is refused (the reference takes 0, which collapses the surface to its centre, and
 # every later step fails with "x = -nan, y = -nan").
