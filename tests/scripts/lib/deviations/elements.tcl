@@ -440,6 +440,30 @@ deviation beam-inertia-uniform-excitation {
     }
 }
 
+# A reset updated-Lagrangian beam is the new one: a linear element2dGNL cantilever (L = EI = 1)
+# under a tip load of 1 deflects by P L^3 / (3 EI) = 1/3, and by 1/3 again after `reset`. The
+# reference's revertToStart does nothing, so the reset element still holds the end forces of the
+# load it carried: the first step after it is balanced with no displacement (a deflection of 0).
+# The yield-surface beams go back as well (their surfaces fresh), and their revert gives back the
+# committed surfaces, flags and tangent, which the reference's leaves as the failed try left them:
+# the unit test reruns a history with failed plastic steps reverted, and after revertToStart.
+deviation ul-beams-revert-reset {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 1 0
+    fix 1 1 1 1
+    element element2dGNL 1 1 2 1e4 1 1 1
+    system BandGeneral; numberer Plain; constraints Plain; test NormDispIncr 1e-12 20; algorithm Newton
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 0 -1 0 }
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the tip load"
+    checkClose [nodeDisp 2 2] [expr {-1.0 / 3.0}] 1e-12 "P L^3 / (3 EI)"
+    reset
+    checkEqual [analyze 1] 0 "the tip load after reset"
+    checkClose [nodeDisp 2 2] [expr {-1.0 / 3.0}] 1e-12 "P L^3 / (3 EI) again"
+    unitCase YieldSurfaceBeam.RevertAndRevertToStartRestoreTheState
+}
+
 # A reset soil-pile macro element starts again from rest: a spring of K 1000, C 10 pulled to 0.001
 # and 0.002 (z = 0.1, then 0.1795), reset and pulled to 0.001 again answers z = 0.1 and the force 1,
 # as its first step did. The reference resets only the trial values and keeps the committed ones,

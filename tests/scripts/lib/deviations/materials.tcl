@@ -64,13 +64,14 @@ deviation elastic2-first-strain {
     checkEqual [slider 1] $plain "the same rotation after a failed try"
 }
 
-# An exponReducing law keeps the floor it is given whatever follows it: the sections of laws
+# An optional last value is kept whatever follows it. The sections of the exponReducing laws
 # "12500 100 0.2" and "12500 100 0.2 7" (Orbison Mp 100, isotropic evolution, EI 5e4) yield and
 # harden alike, at the floor's 0.2 x 12500 = 2500 (100 + 1e-4 EI Kp / (EI + Kp) = 100.2381 after
-# 1e-4 of curvature beyond yield), and a law without a floor hardens from 0 (100.0124). The
-# reference reads the floor only from a command of exactly six words, so the second law has none
-# and hardens as the third.
-deviation expon-reducing-floor-kept {
+# 1e-4 of curvature beyond yield), and a law without a floor hardens from 0 (100.0124); an
+# element2dGNL with the flag 1 and a word after it is linear. The reference reads the floor only
+# from a command of exactly six words and the flag only from one of nine, so the second law has
+# no floor and the beam is second order.
+deviation optional-value-kept {
     model sectionTest
     plasticMaterial exponReducing 2 12500 100 0.2
     plasticMaterial exponReducing 3 12500 100 0.2 7
@@ -87,6 +88,13 @@ deviation expon-reducing-floor-kept {
     checkClose $M(2) [expr {100 + 1e-4 * 5e4 * 2500 / 52500}] 1e-9 "the floor of 2500"
     checkEqual $M(3) $M(2) "the same floor with a word after it"
     check {$M(4) < 100.02} "no floor: $M(4)"
+    wipe
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 0 10
+    written {element element2dGNL 1 1 2 10 200 5 1 7}
+    print gnl.out -ele 1
+    set f [open gnl.out]; set text [read $f]; close $f
+    check {[string first "(1st-Order):" $text] >= 0} "the flag 1 with a word after it: $text"
 }
 
 # A plastic-hardening law's revert gives back its committed state: a MultiLinearKp of stiffnesses
