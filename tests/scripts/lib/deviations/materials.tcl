@@ -144,6 +144,22 @@ deviation ys-section-reset {
     unitCase YieldSurfaceSectionCases.InitialTangentAndResetOfTheDegradation
 }
 
+# The hystereticBackbone types that build nothing say so: Multilinear with readable pairs, Capped
+# and LinearCapped naming the registered backbone 1, and Material naming an existing material each
+# fail with "no backbone of this type in this build". The reference fails with "ran out of memory"
+# (Multilinear, Material) or "hystereticBackbone does not exist" (Capped, LinearCapped, though it
+# does).
+deviation backbone-types-named {
+    model test
+    hystereticBackbone Trilinear 1 0.001 10 0.01 15 0.05 20
+    uniaxialMaterial Elastic 2 1000
+    foreach {type words} {Multilinear {7 0.001 10 0.01 15} Capped {7 1 1} LinearCapped {7 1 0.01 100 5} Material {7 2}} {
+        set why [checkError "hystereticBackbone $type $words" $type]
+        check {[string first "WARNING hystereticBackbone $type - no backbone of this type in this build" $why] >= 0} "$type: $why"
+        check {[string first "out of memory" $why] < 0 && [string first "does not exist" $why] < 0} "$type: no false reason: $why"
+    }
+}
+
 # The factors of a null evolution model scale the yield surface along its axes; one that is not a
 # positive number is refused (the reference takes 0, which collapses the surface to its centre, and
 # every later step fails with "x = -nan, y = -nan").
