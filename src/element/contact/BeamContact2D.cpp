@@ -210,7 +210,7 @@ const Vector &BeamContact2D::getResistingForce() {
 }
 
 Response *BeamContact2D::setResponse(const char **argv, int argc, TVL_Stream &) {
-    return BeamContactOutput::setResponse(this, "BeamContact2D", argv, argc);
+    return BeamContactOutput::setResponse(this, "BeamContact2D", argv, argc, " unknown request");
 }
 
 int BeamContact2D::getResponse(int responseID, Information &eleInfo) {

@@ -193,7 +193,7 @@ const Vector &BeamContact2Dp::getResistingForce() {
 }
 
 Response *BeamContact2Dp::setResponse(const char **argv, int argc, TVL_Stream &) {
-    return BeamContactOutput::setResponse(this, "BeamContact2Dp", argv, argc);
+    return BeamContactOutput::setResponse(this, "BeamContact2Dp", argv, argc, " unknown recorder request");
 }
 
 int BeamContact2Dp::getResponse(int responseID, Information &eleInfo) {

@@ -13,7 +13,8 @@
 #include "material/nd/soil/ContactMaterial2D.h"
 #include "recorder/ElementResponse.h"
 
-Response *BeamContactOutput::setResponse(Element *element, const char *className, const char **argv, int argc) {
+Response *BeamContactOutput::setResponse(Element *element, const char *className, const char **argv, int argc,
+                                         const char *refusal) {
     if (argc < 1)
         return nullptr;
     const char *w = argv[0];
@@ -25,8 +26,8 @@ Response *BeamContactOutput::setResponse(Element *element, const char *className
         return new ElementResponse(element, 3, Vector(2));
     if (std::strcmp(w, "masterforce") == 0 || std::strcmp(w, "masterforces") == 0)
         return new ElementResponse(element, 4, Vector(6));
-    errorStream << className << "::setResponse(const char **argv, int argc, TVL_Stream &eleInfo): " << w
-                << " unknown request" << "\n";
+    errorStream << className << "::setResponse(const char **argv, int argc, TVL_Stream &eleInfo): " << w << refusal
+                << "\n";
     return nullptr;
 }
 

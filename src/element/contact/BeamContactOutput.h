@@ -17,7 +17,10 @@ class BeamSurface2D;
 //   4 the forces on the beam ends -F(0..5).
 class BeamContactOutput {
   public:
-    static Response *setResponse(Element *element, const char *className, const char **argv, int argc);
+    // An unknown keyword writes "<className>::setResponse(...): <word><refusal>" (the multiplier form
+    // says " unknown request", the penalty form " unknown recorder request").
+    static Response *setResponse(Element *element, const char *className, const char **argv, int argc,
+                                 const char *refusal);
     // response2 and response6 are the element's result vectors (sizes 2 and 6)
     static int getResponse(Element *element, const char *className, int responseID, ContactMaterial2D &material,
                            const BeamSurface2D &surface, Vector &response2, Vector &response6, Information &eleInfo);

@@ -51,6 +51,8 @@ class BeamEndContact3Dp : public Element {
     void Print(TVL_Stream &s, int flag = 0) override;
 
     double getGap() const { return gap; }
+    bool wasInContactAtCommit() const { return wasInContact; }
+    const BeamEndFace &getFace() const { return face; }
     bool isInContact() const { return inContact; }
 
   private:

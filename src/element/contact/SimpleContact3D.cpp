@@ -377,13 +377,15 @@ const Matrix &SimpleContact3D::getMass() {
 
 const Vector &SimpleContact3D::getResistingForce() {
     resid.Zero();
+    const Vector &s = contactMaterial->getStress();
     if (flags.inContact) {
-        const Vector &s = contactMaterial->getStress();
         for (int a = 0; a < 15; a++)
             resid(a) = Bs[a][0] * s(1) + Bs[a][1] * s(2) - s(0) * Bn[a];
         resid(15) = -gap;
     } else {
-        resid(15) = lambda;
+        // the normal force of the law's last trial: the multiplier of a release step (which the
+        // unit diagonal drives to 0), and 0 once released or for a law never pressed
+        resid(15) = s(0);
     }
     return resid;
 }

@@ -19,7 +19,7 @@ class Node;
 //   Bn = (-N_k n, n),  Bs = T g^-1 with T = (-N_k g_a, g_a),
 //   in contact: R = Bs s_t - s0 Bn, R_lambda = -gap, K(a,lambda) = K(lambda,a) = -Bn(a),
 //               K += Bs Css Bs^T (+ Bs Csl in the lambda column while sliding), K_lambda,lambda = -1e-10;
-//   open:       R_lambda = lambda with a unit diagonal.
+//   open:       R_lambda = s0, the normal force of the law's last trial, with a unit diagonal.
 // A new element starts open: its first step finds the gap and the next commit closes the contact.
 class SimpleContact3D : public Element {
   public:

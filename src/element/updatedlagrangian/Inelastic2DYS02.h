@@ -19,6 +19,8 @@ class Inelastic2DYS02 : public InelasticYS2DGNL {
     int commitState() override;
     int revertToLastCommit() override;
     int revertToStart() override;
+    // exp(-power e) + algo, at most 1, from the last commit (1 before the first)
+    double getResidualFactor() const { return resFactor; }
 
   protected:
     void getLocalStiff(Matrix &K) override;

@@ -626,6 +626,111 @@ deviation beam-inertia-uniform-excitation {
     }
 }
 
+# A reset updated-Lagrangian beam is the new one: a linear element2dGNL cantilever (L = EI = 1)
+# under a tip load of 1 deflects by P L^3 / (3 EI) = 1/3, and by 1/3 again after `reset`. The
+# reference's revertToStart does nothing, so the reset element still holds the end forces of the
+# load it carried: the first step after it is balanced with no displacement (a deflection of 0).
+# The yield-surface beams go back as well (their surfaces fresh), and their revert gives back the
+# committed surfaces, flags and tangent, which the reference's leaves as the failed try left them:
+# the unit test reruns a history with failed plastic steps reverted, and after revertToStart.
+deviation ul-beams-revert-reset {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 1 0
+    fix 1 1 1 1
+    element element2dGNL 1 1 2 1e4 1 1 1
+    system BandGeneral; numberer Plain; constraints Plain; test NormDispIncr 1e-12 20; algorithm Newton
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 0 -1 0 }
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the tip load"
+    checkClose [nodeDisp 2 2] [expr {-1.0 / 3.0}] 1e-12 "P L^3 / (3 EI)"
+    reset
+    checkEqual [analyze 1] 0 "the tip load after reset"
+    checkClose [nodeDisp 2 2] [expr {-1.0 / 3.0}] 1e-12 "P L^3 / (3 EI) again"
+    unitCase YieldSurfaceBeam.RevertAndRevertToStartRestoreTheState
+}
+
+# A reset soil-pile macro element starts again from rest: a spring of K 1000, C 10 pulled to 0.001
+# and 0.002 (z = 0.1, then 0.1795), reset and pulled to 0.001 again answers z = 0.1 and the force 1,
+# as its first step did. The reference resets only the trial values and keeps the committed ones,
+# so the first update after the reset takes dU = 0.001 - 0.002 from z = 0.1795: z = 0.0795 and a
+# force of 0.795 at the displacement where the first run had 1.
+deviation py-macro-reset {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 1 0
+    fix 1 1 1; fix 2 0 1
+    element PY_Macro2D 1 1 2 1000 10 2 0.5 0.5 0.67 1 1e20 1 0 0 0 0 0
+    timeSeries Linear 1
+    pattern Plain 1 1 { sp 2 1 0.001 }
+    constraints Transformation; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10
+    algorithm Newton; integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 2] 0 "two steps"
+    checkClose [lindex [eleResponse 1 state] 0] 0.17952596748223934 1e-12 "z at 0.002"
+    reset
+    checkEqual [analyze 1] 0 "the first step again"
+    checkClose [nodeDisp 2 1] 0.001 1e-15 "back at 0.001"
+    checkClose [lindex [eleResponse 1 state] 0] 0.1 1e-12 "z = (K/C) dU from rest"
+    checkClose [lindex [eleResponse 1 force] 2] 1.0 1e-12 "the force of the first step"
+}
+
+# The beam contact projection starts at the slave's own place on the straight beam: beam 1 (0,0,0)
+# - 2 (1,0,0) of radius 0.5 held, slave 3 at (0.25, 0, 0.75), a projection tolerance of 0.5 and the
+# constraint active from the start: the slave is pulled straight down onto the surface, (0, 0,
+# -0.25). The reference starts at xi0 = (x2 - xs).(x2 - x1) / L^2 = 0.75, whose first residual
+# |f / L| = 0.5 does not exceed the tolerance, so it keeps the mirror point: a gap of 0.4014 along
+# the tilted normal from (0.75, 0, 0), and the slave moves by (0.2226, 0, -0.3340).
+deviation beam-contact-projection-start {
+    model basic -ndm 3 -ndf 3
+    node 3 0.25 0 0.75; node 4 0 0 0
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 0; node 2 1 0 0
+    fix 1 1 1 1 1 1 1; fix 2 1 1 1 1 1 1
+    geomTransf Linear 1 0 0 1
+    nDMaterial ContactMaterial3D 1 0.3 2000.0 0.0 0.0
+    element BeamContact3D 1 1 2 3 4 0.5 1 1 0.5 1e-8 0
+    system BandGeneral; numberer Plain; constraints Plain
+    test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the step"
+    foreach k {1 2 3} want {0.0 0.0 -0.25} { checkClose [nodeDisp 3 $k] $want 1e-12 "slave dof $k" }
+}
+
+# A node-to-segment contact element starts in contact only where its slave starts on the segment:
+# segment 1 (0,0) - 2 (2,0) fixed, slave 3 on a y spring of 1000. From 0.01 above the segment under
+# a load of 5 the first step is the spring's alone (-0.005, multiplier 0); the reference starts
+# every new element in contact and holds the slave on the segment in that step (-0.01) by a tensile
+# multiplier of -5. Pressed by 50 from on the segment, a reset element holds it there again
+# (multiplier 50); the reference starts a reset element out of contact and lets the slave through
+# the segment by 50 / 1000 = 0.05 in the first step.
+deviation contact-start-from-gap {
+    proc segmentModel {y0 py} {
+        wipe
+        model basic -ndm 2 -ndf 2
+        node 1 0 0; node 2 2 0; node 3 0.5 $y0; node 4 0 0; node 5 0.5 $y0
+        fix 1 1 1; fix 2 1 1; fix 5 1 1
+        nDMaterial ContactMaterial2D 1 0.3 2000.0 0.0 0.0
+        uniaxialMaterial Elastic 9 500.0
+        uniaxialMaterial Elastic 8 1000.0
+        element SimpleContact2D 1 1 2 3 4 1 1e-6 1e-6
+        element zeroLength 2 5 3 -mat 9 8 -dir 1 2
+        system BandGeneral; numberer Plain; constraints Plain; test NormDispIncr 1e-12 20; algorithm Newton
+        timeSeries Linear 1
+        pattern Plain 1 1 "load 3 0 $py"
+        integrator LoadControl 1.0; analysis Static
+    }
+    segmentModel 0.01 -5.0
+    checkEqual [analyze 1] 0 "open start"
+    checkClose [nodeDisp 3 2] -0.005 1e-12 "the spring alone"
+    checkClose [nodeDisp 4 1] 0.0 1e-12 "no multiplier"
+    segmentModel 0.0 -50.0
+    checkEqual [analyze 1] 0 "closed start"
+    checkClose [nodeDisp 4 1] 50.0 1e-10 "the multiplier carries the load"
+    reset
+    checkEqual [analyze 1] 0 "after reset"
+    check {abs([nodeDisp 3 2]) < 1e-12} "after reset the slave is held on the segment"
+    checkClose [nodeDisp 4 1] 50.0 1e-10 "after reset the multiplier carries the load"
+}
+
 # The cohesion of a 2-D contact law acts per point as given: a slave node pressed by 50 onto a
 # segment of length 2 (ContactMaterial2D mu 0.3, G 2000, c 5), then dragged through a spring of
 # 500 by its control node, slides at mu N + c = 20, and still at 20 after a node-coordinate update
@@ -697,6 +802,40 @@ deviation contact-cohesion-per-point {
         checkEqual [analyze 5] 0 "$form: the drag after the re-link"
         checkClose [lindex [eleResponse 1 forcescalar] 1] $slide 1e-8 "$form: sliding at mu N + c after the re-link"
     }
+
+    # The node-to-surface element, the reference multiplying by the area 4 sqrt(det g): a slave
+    # pressed by 50 onto the parallelogram (0,0,0) (3,0,0) (4,2,0) (1,2,0) of area 6 (mu 0.3, c 5) and
+    # dragged along x slides at a friction force of 20 before and after a re-link (the reference:
+    # 15 + 6 x 5 = 45 after it).
+    wipe
+    model basic -ndm 3 -ndf 3
+    node 1 0 0 0; node 2 3 0 0; node 3 4 2 0; node 4 1 2 0
+    node 5 2 1 0; node 6 0 0 0; node 7 2 1 0
+    foreach n {1 2 3 4} { fix $n 1 1 1 }
+    fix 7 0 1 1
+    nDMaterial ContactMaterial3D 1 0.3 2000.0 5.0 0.0
+    uniaxialMaterial Elastic 9 500.0
+    uniaxialMaterial Elastic 8 1.0
+    element SimpleContact3D 1 1 2 3 4 5 6 1 1e-6 1e-6
+    element zeroLength 2 7 5 -mat 9 9 8 -dir 1 2 3
+    system BandGeneral; numberer Plain; constraints Transformation
+    test NormDispIncr 1e-12 30; algorithm Newton
+    timeSeries Path 1 -time {0 1 2 100} -values {0 0 1 1}
+    pattern Plain 1 1 { load 5 0 0 -50 }
+    timeSeries Path 2 -time {0 2 100} -values {0 0 98}
+    pattern Plain 2 2 { sp 7 1 1.0 }
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 2] 0 "surface: the normal load"
+    integrator LoadControl 0.005
+    # (the sliding law's tangent writes its line at every evaluation)
+    written {set ::drag [analyze 20]}
+    checkEqual $::drag 0 "surface: the drag"
+    checkClose [lindex [eleResponse 1 frictionforce] 0] 20.0 1e-8 "surface: sliding at mu N + c"
+    parameter 1 node 2 coord 1
+    updateParameter 1 3.0
+    written {set ::drag [analyze 10]}
+    checkEqual $::drag 0 "surface: the drag after the re-link"
+    checkClose [lindex [eleResponse 1 frictionforce] 0] 20.0 1e-8 "surface: sliding at mu N + c after the re-link"
 }
 
 # The slip row of the 2-D beam contact is the derivative of the slip the element measures: a beam
@@ -843,7 +982,8 @@ deviation nts-normal-forces-kept {
 }
 
 # A penalty beam contact carries its normal force from the iteration that finds the penetration: a
-# slave 0.01 above a fixed beam (width 0.2 in 2-D, radius 0.5 in 3-D), starting out of contact, held
+# slave 0.01 above a fixed beam (width 0.2 in 2-D, radius 0.5 in 3-D) or in front of a beam's end
+# face, starting out of contact, held
 # by springs of 100 and pushed onto the beam by 10 in one step settles at the equilibrium
 # 100 (0.01 + d) + 1e4 d = 10, d = 9 / 10100, with the normal force 1e4 d = 8.911. The documented
 # forms give a penetration that begins within a step the penalty tangent but no force until the
@@ -882,6 +1022,22 @@ deviation beam-contact-penalty-at-once {
         checkClose [nodeDisp 3 $dim] [expr {-(0.01 + $d)}] 1e-12 "the slave on the beam ($dim-D)"
         checkClose [lindex [eleResponse 1 forcescalar] 0] [expr {1.0e4 * $d}] 1e-9 "the normal force ($dim-D)"
     }
+    # the beam-end form: end 2 at the origin, far node 1 at (0,0,-1) (face normal (0,0,1)), the slave
+    # 0.01 in front of the face
+    wipe
+    model basic -ndm 3 -ndf 3
+    node 3 0.1 0.0 0.01; node 5 0.1 0.0 0.01; fix 5 1 1 1
+    uniaxialMaterial Elastic 9 100.0
+    element zeroLength 2 5 3 -mat 9 9 9 -dir 1 2 3
+    model basic -ndm 3 -ndf 6
+    node 1 0 0 -1; node 2 0 0 0; fix 1 1 1 1 1 1 1; fix 2 1 1 1 1 1 1
+    element BeamEndContact3Dp 1 2 1 3 0.5 1.0e4 1
+    timeSeries Linear 1; pattern Plain 1 1 { load 3 0 0 -10.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 20
+    algorithm Newton; integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "the push (end face)"
+    checkClose [nodeDisp 3 3] [expr {-(0.01 + $d)}] 1e-12 "the slave on the end face"
+    checkClose [lindex [eleResponse 1 force] 2] [expr {1.0e4 * $d}] 1e-9 "the force on the slave"
 }
 
 # A contact spring that slides at a commit keeps its stick point where its force stays at the

@@ -64,6 +64,102 @@ deviation elastic2-first-strain {
     checkEqual [slider 1] $plain "the same rotation after a failed try"
 }
 
+# An optional last value is kept whatever follows it. The sections of the exponReducing laws
+# "12500 100 0.2" and "12500 100 0.2 7" (Orbison Mp 100, isotropic evolution, EI 5e4) yield and
+# harden alike, at the floor's 0.2 x 12500 = 2500 (100 + 1e-4 EI Kp / (EI + Kp) = 100.2381 after
+# 1e-4 of curvature beyond yield), and a law without a floor hardens from 0 (100.0124); an
+# element2dGNL with the flag 1 and a word after it is linear. The reference reads the floor only
+# from a command of exactly six words and the flag only from one of nine, so the second law has
+# no floor and the beam is second order.
+deviation optional-value-kept {
+    model sectionTest
+    plasticMaterial exponReducing 2 12500 100 0.2
+    plasticMaterial exponReducing 3 12500 100 0.2 7
+    plasticMaterial exponReducing 4 12500 100
+    foreach t {2 3 4} {
+        ysEvolutionModel isotropic2D01 $t 0.1 $t $t
+        yieldSurface_BC Orbison2D $t 100 200 $t
+        section YS_Section2D01 $t 1000 10 50 $t
+        sectionTest $t
+        strainSection 0 0.002
+        strainSection 0 0.0021
+        set M($t) [lindex [stressSection] 1]
+    }
+    checkClose $M(2) [expr {100 + 1e-4 * 5e4 * 2500 / 52500}] 1e-9 "the floor of 2500"
+    checkEqual $M(3) $M(2) "the same floor with a word after it"
+    check {$M(4) < 100.02} "no floor: $M(4)"
+    wipe
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 0 10
+    written {element element2dGNL 1 1 2 10 200 5 1 7}
+    print gnl.out -ele 1
+    set f [open gnl.out]; set text [read $f]; close $f
+    check {[string first "(1st-Order):" $text] >= 0} "the flag 1 with a word after it: $text"
+}
+
+# A plastic-hardening law's revert gives back its committed state: a MultiLinearKp of stiffnesses
+# 10, 5, 1 at 0, 0.01, 0.02, committed at 0.2 (stiffness 1), tried at 0.005 with the factor 3
+# (stiffness 30) and reverted answers 1; a reset law answers the new law's 10 at 0 after a residual
+# of 0.5 and a factor of 2. The reference keeps the factor through the revert (30 after it) and
+# the factor and the residual through the reset. No command drives a law alone: the unit tests
+# hold the figures.
+deviation hardening-revert-factor {
+    unitCase PlasticHardening.TrialValuesCommitRevertAndCopy
+    unitCase PlasticHardening.MessagesPrintAndReset
+}
+
+# A 2-D yield surface takes an evolution model of two coordinates: null models of one and three
+# factors are refused for it, naming the dimension, and nothing is added; the reference builds the
+# surface, whose mappings then read and write the second factor and translation of a model of one
+# coordinate past the end of its vectors.
+deviation ys-model-dimension-checked {
+    model basic -ndm 2 -ndf 3
+    ysEvolutionModel null 1 1.0
+    ysEvolutionModel null 3 1.0 1.0 1.0
+    foreach {model dimension} {1 1 3 3} {
+        set why [checkError "yieldSurface_BC Orbison2D 10 100 50 $model" "a model of dimension $dimension"]
+        check {[string first "ys_model $model has dimension $dimension, a 2-D surface needs 2" $why] >= 0} "the reason: $why"
+    }
+    ysEvolutionModel null 2 1.0 1.0
+    yieldSurface_BC Orbison2D 10 100 50 2
+}
+
+# A yield-surface evolution model's revert gives back its committed state: a model frozen by a
+# trial that reached its floor factor is free again, and a kinematic model committed at a plastic
+# stiffness of 1500 along +x, tried with a negative flow (1200) and reverted, answers 1500. The
+# reference keeps the freeze (no plastic stiffness and no evolution until the next commit) and the
+# sign of the flow given up (its negative-x law, 1000) through the revert. No command drives a
+# model alone: the unit test holds the figures.
+deviation ys-evolution-revert {
+    unitCase YieldSurfaceEvolution.FloorFreezesAndRevertRestoresState
+}
+
+# A reset yield-surface section is the new one: a kinematic section cycled and reset repeats its
+# history to 1e-12, and a degrading section (0.0032 of 0.01 of plastic rotation used, EI at 68 %)
+# reset answers EI = 5e4 and M = 50 at a curvature of 0.001. The reference zeroes the committed
+# force and deformation alone and keeps the evolved surface, the peak rotation and the factor
+# (M = 34 there). The section tester has no reset; the unit tests hold the figures.
+deviation ys-section-reset {
+    unitCase YieldSurfaceSection.RevertToStartRepeatsTheHistoryAndRevertUndoesATrial
+    unitCase YieldSurfaceSectionCases.InitialTangentAndResetOfTheDegradation
+}
+
+# The hystereticBackbone types that build nothing say so: Multilinear with readable pairs, Capped
+# and LinearCapped naming the registered backbone 1, and Material naming an existing material each
+# fail with "no backbone of this type in this build". The reference fails with "ran out of memory"
+# (Multilinear, Material) or "hystereticBackbone does not exist" (Capped, LinearCapped, though it
+# does).
+deviation backbone-types-named {
+    model test
+    hystereticBackbone Trilinear 1 0.001 10 0.01 15 0.05 20
+    uniaxialMaterial Elastic 2 1000
+    foreach {type words} {Multilinear {7 0.001 10 0.01 15} Capped {7 1 1} LinearCapped {7 1 0.01 100 5} Material {7 2}} {
+        set why [checkError "hystereticBackbone $type $words" $type]
+        check {[string first "WARNING hystereticBackbone $type - no backbone of this type in this build" $why] >= 0} "$type: $why"
+        check {[string first "out of memory" $why] < 0 && [string first "does not exist" $why] < 0} "$type: no false reason: $why"
+    }
+}
+
 # The factors of a null evolution model scale the yield surface along its axes; one that is not a
 # positive number is refused (the reference takes 0, which collapses the surface to its centre, and
 # every later step fails with "x = -nan, y = -nan").

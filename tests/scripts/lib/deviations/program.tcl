@@ -898,6 +898,9 @@ deviation silent-failures-named {
         {numIter}             "no solution algorithm has been defined"
         {remove recorder 4}   "no recorder with that tag"
         {element noSuchType 1 2 3} "element type noSuchType is unknown"
+        {ysEvolutionModel null 10} "insufficient arguments"
+        {element inelastic2dYS04 1 5 5 100 1000 5000 1 1 1} "no such yield-surface beam"
+        {cyclicModel Linear 7} "unknown cyclicModel type: Linear"
     } {
         set said [written $command]
         check {[string match "WARNING*$reason*" $said]} "$command says why: $said"

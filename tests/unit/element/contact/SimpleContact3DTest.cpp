@@ -27,7 +27,7 @@ struct Surface {
 }  // namespace
 
 // The flat 4 x 2 rectangle: the slave (0.4, 0.3, 0) projects to (0.2, 0.3); a new element starts open,
-// with R_lambda = lambda and a unit diagonal.
+// with a unit diagonal and R_lambda = the normal force of its law, 0 for a law never pressed.
 TEST(SimpleContact3DTest, FlatProjectionByHandAndOpenStart) {
     const double corners[4][3] = {{-2, -1, 0}, {2, -1, 0}, {2, 1, 0}, {-2, 1, 0}};
     const double slave[3] = {0.4, 0.3, 0.0};
@@ -39,7 +39,7 @@ TEST(SimpleContact3DTest, FlatProjectionByHandAndOpenStart) {
     u(0) = 0.7;
     s.domain.getNode(6)->setTrialDisp(u);
     s.contact->update();
-    EXPECT_EQ(s.contact->getResistingForce()(15), 0.7);
+    EXPECT_EQ(s.contact->getResistingForce()(15), 0.0);
     EXPECT_EQ(s.contact->getTangentStiff()(15, 15), 1.0);
     s.contact->commitState();
     EXPECT_TRUE(s.contact->getFlags().inContact) << "gap 0 on the surface closes at the commit";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../../core/AllocationCounter.h"
+#include "core/StandardStream.h"
 #include "material/backbone/ArctangentBackbone.h"
 #include "material/backbone/ManderBackbone.h"
 #include "material/backbone/RaynorBackbone.h"
@@ -131,8 +132,16 @@ TEST(HystereticBackbone, TrilinearAloneHasTheYieldStrainParameter) {
     EXPECT_EQ(t.getParameterValue(1, v), 1);
     EXPECT_EQ(v, 0.001);
     EXPECT_EQ(t.getParameterValue(2, v), -1);
-    ArctangentBackbone a(3, 10, 0.01, 0.5);
-    EXPECT_EQ(a.getParameterID("yieldStrain"), -1);
+    for (const char *other : {"yieldstrain", "YIELDSTRAIN", "yieldStrain "})
+        EXPECT_EQ(t.getParameterID(other), -1) << other;
+    // every other curve answers -1, to the name too
+    for (const CurveCase &cc : curves()) {
+        if (cc.name == "Trilinear" || cc.name == "Bilinear")
+            continue;
+        Curve c(cc.make());
+        EXPECT_EQ(c->getParameterID("yieldStrain"), -1) << cc.name;
+        EXPECT_EQ(c->getParameterValue(1, v), -1) << cc.name;
+    }
 }
 
 // An out-of-order Trilinear input only warns; the curve is still built and evaluates.
@@ -183,4 +192,8 @@ TEST(HystereticBackboneBadInput, RefusedValues) {
     EXPECT_EQ(RaynorBackbone::invalidInput(29000, 60, 90, 0.1, 0.01, 3, 200), nullptr);
 }
 
-TEST(HystereticBackboneBadInput, MissingTagIsNull) { EXPECT_EQ(getHystereticBackbone(987654), nullptr); }
+TEST(HystereticBackboneBadInput, MissingTagIsNull) {
+    ErrorStreamCapture said;
+    EXPECT_EQ(getHystereticBackbone(987654), nullptr);
+    EXPECT_EQ(said.text(), "HystereticBackbone *getHystereticBackbone(int tag) - none found with tag: 987654\n");
+}

@@ -2,6 +2,10 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+
+#include "../../core/RecordingStream.h"
+#include "core/StandardStream.h"
 
 #include "material/cyclic/BilinearCyclic.h"
 #include "material/cyclic/LinearCyclic.h"
@@ -136,4 +140,157 @@ TEST(CyclicModel, SevenStepHandHistory) {
             EXPECT_NEAR(m->getCurrentFactor(), c.expected[i], c.tol) << c.name << " step " << i;
         }
     }
+}
+
+namespace {
+
+// A law with the tracked state in view and settable.
+template <class Law> class Probe : public Law {
+  public:
+    using Law::Law;
+    using Law::d_bgn;
+    using Law::d_end;
+    using Law::d_hist;
+    using Law::dpeakNeg;
+    using Law::f_hist;
+    using Law::f_norm;
+    using Law::fpeakNeg;
+    using Law::fullCycleTask;
+    using Law::initDneg;
+    using Law::initDpos;
+    using Law::initFneg;
+    using Law::initFpos;
+    using Law::initYieldNeg;
+    using Law::initYieldPos;
+    using Law::k_init;
+    using Law::cycFactor;
+    using Law::d_norm;
+    using Law::resFactor;
+    using Law::state;
+    using Law::state_hist;
+    using Law::delT_hist;
+    // yielded both ways, normalisers and k_init 1, committed loading at (d, f)
+    void yieldedAt(double d, double f) {
+        initYieldPos = initYieldNeg = true;
+        f_norm = d_norm = k_init = 1.0;
+        d_hist = d;
+        f_hist = f;
+        state_hist = 1;
+    }
+};
+
+}  // namespace
+
+// Before the first yield every commit of a nonzero deformation gives 1 (unloading included); a
+// first yield of negative raw values is the positive one at (1, 1) with k_init 1, and mirrored to
+// (-1, -1); a commit at the committed deformation (within 1e-10) keeps the factor and loads.
+TEST(CyclicModel, BeforeAndAtTheFirstYield) {
+    Probe<BilinearCyclic> m(1, 1.0);
+    EXPECT_EQ(m.getCurrentFactor(), 1.0);
+    for (double d : {0.002, 0.004, 0.001, -0.003}) {
+        m.setCurrent(1000 * d, d, false);
+        m.commitState(0.5);
+        EXPECT_EQ(m.getCurrentFactor(), 1.0) << d;
+    }
+    Probe<LinearCyclic> n(2);
+    n.setCurrent(-10, -0.01, true);
+    n.commitState(0.9);
+    EXPECT_TRUE(n.initYieldPos);
+    EXPECT_FALSE(n.initYieldNeg);
+    EXPECT_EQ(n.initDpos, 1.0);
+    EXPECT_EQ(n.initFpos, 1.0);
+    EXPECT_EQ(n.k_init, 1.0);
+    EXPECT_EQ(n.initDneg, -1.0);
+    EXPECT_EQ(n.initFneg, -1.0);
+    // a step back starts a task (factor 0.9); the same deformation again within 1e-10 keeps it
+    n.setCurrent(-5, -0.005, false);
+    n.commitState(0.8);
+    ASSERT_EQ(n.getCurrentFactor(), 0.9);
+    n.setCurrent(-5, -0.005 * (1 + 1e-12), false);
+    n.commitState(0.7);
+    EXPECT_EQ(n.getCurrentFactor(), 0.9);
+    EXPECT_EQ(n.state, 1);
+}
+
+// A committed loading step followed by an unloading step of the same force sign starts one
+// full-cycle task, with its line once; a target at deformation 0 has sign -1, so a deformation
+// beyond it on the positive side does not end the task.
+TEST(CyclicModel, FullCycleTaskAndTheSignOfZero) {
+    LinearCyclic m(1);
+    m.setCurrent(10, 0.01, true);
+    m.commitState(0.9);
+    m.setCurrent(12, 0.02, true);
+    m.commitState(0.9);
+    {
+        ErrorStreamCapture said;
+        m.setCurrent(6, 0.015, false);
+        m.commitState(0.8);
+        m.setCurrent(4, 0.012, false);
+        m.commitState(0.8);
+        EXPECT_EQ(said.text(), "Creating new full-cycle task\n");
+    }
+    Probe<LinearCyclic> z(2);
+    z.yieldedAt(0.5, 0.5);
+    z.state_hist = 2;  // already unloading: the running task is asked, no new one starts
+    z.fullCycleTask = true;
+    z.d_end = 0.0;
+    z.delT_hist = 0.5;
+    z.setCurrent(0.3, 0.2, false);  // nearer to 0, on the positive side
+    z.commitState(0.7);
+    EXPECT_TRUE(z.fullCycleTask) << "sign(0) = -1: not reached from the positive side";
+    Probe<LinearCyclic> r(3);
+    r.yieldedAt(-0.5, -0.5);
+    r.state_hist = 2;
+    r.fullCycleTask = true;
+    r.d_end = -0.1;
+    r.delT_hist = 0.4;
+    r.setCurrent(-0.3, -0.2, false);
+    r.commitState(0.7);
+    EXPECT_FALSE(r.fullCycleTask) << "beyond a negative target on its side: reached";
+}
+
+// The floor 0.05 and the override of the first unloading step; a task factor above 1.001 is
+// capped to 1 by a running task but not when a full-cycle task has just started.
+TEST(CyclicModel, FloorOverrideAndCap) {
+    Probe<LinearCyclic> f(1);
+    f.cycFactor = 0.01;
+    EXPECT_EQ(f.getCurrentFactor(), 0.05);
+    f.cycFactor = 0.01;
+    f.state = 2;
+    f.state_hist = 1;
+    f.resFactor = 0.02;
+    EXPECT_EQ(f.getCurrentFactor(), 0.02) << "the override is not floored";
+    // bilinear, weight 1: the secant of a task from (2, 3) to (-1, 9), |6 / -3| / 1 = 2
+    Probe<BilinearCyclic> b(2, 1.0);
+    b.yieldedAt(2.0, 3.0);
+    b.dpeakNeg = -1.0;
+    b.fpeakNeg = 9.0;
+    b.setCurrent(2.5, 1.9, false);
+    b.commitState(0.6);
+    EXPECT_EQ(b.getCurrentFactor(), 2.0) << "a fresh full-cycle task: not capped";
+    b.setCurrent(2.4, 1.8, false);
+    b.commitState(0.6);
+    EXPECT_EQ(b.getCurrentFactor(), 1.0) << "a running task: capped";
+}
+
+// A task that does not cross zero force: the quadratic law fits nothing (a = b = c = 0) and gives
+// the bilinear blend (1 - w) resFactor + w secant.
+TEST(CyclicModel, QuadraticWithoutZeroCrossingIsBilinear) {
+    Probe<QuadraticCyclic> q(1, 0.5, 0.5);
+    Probe<BilinearCyclic> b(2, 0.5);
+    q.yieldedAt(2.0, 3.0);
+    b.yieldedAt(2.0, 3.0);
+    q.dpeakNeg = b.dpeakNeg = -1.0;
+    q.fpeakNeg = b.fpeakNeg = 1.5;  // |1.5 - 3| / 3 = 0.5
+    for (double d : {1.9, 1.7}) {
+        q.setCurrent(3.0 - (2.0 - d), d, false);
+        b.setCurrent(3.0 - (2.0 - d), d, false);
+        q.commitState(0.8);
+        b.commitState(0.8);
+        EXPECT_EQ(q.getCurrentFactor(), b.getCurrentFactor()) << d;
+    }
+    EXPECT_NEAR(b.getCurrentFactor(), 0.5 * 0.8 + 0.5 * 0.5, 1e-15);
+    RecordingStream out;
+    q.Print(out, 0);
+    EXPECT_NE(out.text.find("   a=0, b=0, c=0\n"), std::string::npos) << out.text;
 }

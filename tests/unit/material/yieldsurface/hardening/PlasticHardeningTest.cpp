@@ -2,6 +2,10 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+
+#include "../../../core/RecordingStream.h"
+#include "core/StandardStream.h"
 
 #include "core/Vector.h"
 #include "material/yieldsurface/hardening/ExponReducing.h"
@@ -104,4 +108,41 @@ TEST(PlasticHardeningBadInput, RefusedBreakPoints) {
     EXPECT_EQ(MultiLinearKp::invalidInput(vec({0, 0.01}), vec({10, 5})), nullptr);
     EXPECT_NE(ExponReducing::invalidInput(NAN, 1, 0), nullptr);
     EXPECT_EQ(ExponReducing::invalidInput(10, 100, 0.2), nullptr);
+}
+
+// A first break point other than 0 is reported (and gives no stiffness below it); Print shows the
+// padded point, the last break point times 1000; a negative ExponReducing stiffness writes its
+// "Ri = " line at every evaluation; a reset law is the new one, factor and residual included.
+TEST(PlasticHardening, MessagesPrintAndReset) {
+    {
+        ErrorStreamCapture said;
+        MultiLinearKp late(2, vec({0.1, 0.2}), vec({10, 5}));
+        EXPECT_EQ(said.text(), "WARNING MultiLinear() -  sumPlasDefo(0) != 0\n");
+        late.setTrialValue(0.05, 1);
+        EXPECT_EQ(late.getTrialPlasticStiffness(), 0.0);
+        RecordingStream out;
+        late.Print(out, 0);
+        EXPECT_NE(out.text.find("    SumPlasDefo Vector = 0.1 0.2 200 \n"), std::string::npos) << out.text;
+        EXPECT_NE(out.text.find("    Kp Vector          = 10 5 5 \n"), std::string::npos) << out.text;
+    }
+    {
+        // Kp0 -10 with a floor of 0.2: K = max(-6.32, -2) = -2, below 0 (with no floor the floor
+        // -10 x 0 = -0 wins and is not below 0, so no line)
+        ExponReducing negative(4, -10, 100, 0.2);
+        negative.setTrialValue(0.01, 1);
+        ErrorStreamCapture said;
+        const double K = negative.getTrialPlasticStiffness();
+        negative.getTrialPlasticStiffness();
+        EXPECT_EQ(K, -2.0);
+        const std::string line = said.text().substr(0, said.text().size() / 2);
+        EXPECT_EQ(line.rfind("Ri = 0.01, Factor = ", 0), 0u) << said.text();
+        EXPECT_EQ(said.text(), line + line) << "one line per evaluation";
+    }
+    MultiLinearKp law = threePoints();
+    law.setResidual(0.5);
+    law.setTrialValue(0.015, 2);
+    law.revertToStart();
+    EXPECT_EQ(law.getTrialPlasticStiffness(), 10.0) << "factor 1 and residual 1 again";
+    law.setTrialValue(0.03, 1);
+    EXPECT_EQ(law.getTrialPlasticStiffness(), 1.0);
 }
