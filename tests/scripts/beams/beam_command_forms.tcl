@@ -55,9 +55,11 @@ foreach {words alpha d} {
 wipe
 model basic -ndm 2 -ndf 3
 node 1 0 0; node 2 100 0
+set before [string length [logText]]
 set why [checkError {element elasticBeamColumn 1 1 2 10 29000 100 7} "an unregistered transformation"]
-check {[string first "WARNING element elasticBeamColumn 1: no coordinate transformation with tag 7 exists" \
-        [logText]] >= 0} "one line: [logText]"
+set said [string trim [string range [logText] $before end]]
+check {[string match "WARNING element elasticBeamColumn 1: no coordinate transformation with tag 7 exists*" $said]
+       && [llength [split $said "\n"]] == 1} "one line: $said"
 checkEqual [getEleTags] "" "nothing added"
 wipe
 model basic -ndm 1 -ndf 1

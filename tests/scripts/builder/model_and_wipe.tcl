@@ -68,7 +68,8 @@ checkEqual [getNodeTags] "1 2 3 " "rebuilt"
 fix 3 1 1 0
 remove sp 3 2
 set text [printed]
-check {[string match "*SP_Constraints: numConstraints: 1*" $text]} "remove sp 3 2 removed the dof-2 constraint"
+check {[string match "*SP_Constraints: numConstraints: 1\nSP_Constraint: *Node: 3 DOF: 0 *" $text]} \
+    "remove sp 3 2 removed the dof-2 constraint, the dof-1 one stays: $text"
 remove sp 3 2
 check {[string match "*SP_Constraints: numConstraints: 1*" [printed]]} "nothing left on dof 2"
 remove sp 3 1

@@ -243,15 +243,17 @@ TEST(DOFNumbering, NumberedLastAndTied) {
         p.nodes(3, 2);
         p.domain.addElement(new Link(1, {1, 2}, 2));
         p.domain.addElement(new Link(2, {2, 3}, 2));
+        // the first group in the model's order is the one held back: its numbers come after
+        // those of the groups behind it
         ID last(1);
-        last(0) = 3;
+        last(0) = 1;
         ASSERT_EQ(p.handler.handle(&last), 2);
         PlainNumberer numberer;
         numberer.setLinks(p.model);
         EXPECT_EQ(numberer.numberDOF(-1), 6);
-        EXPECT_EQ(p.ids(1), (std::vector<int>{0, 1}));
-        EXPECT_EQ(p.ids(2), (std::vector<int>{2, 3}));
-        EXPECT_EQ(p.ids(3), (std::vector<int>{4, 5}));
+        EXPECT_EQ(p.ids(1), (std::vector<int>{4, 5}));
+        EXPECT_EQ(p.ids(2), (std::vector<int>{0, 1}));
+        EXPECT_EQ(p.ids(3), (std::vector<int>{2, 3}));
     }
     Plain p;
     p.nodes(2, 3);

@@ -248,6 +248,14 @@ TEST(NormalizedPeakModel, MeasuresAndPeaks) {
     EXPECT_NEAR(plastic.getDamage(), 0.4, 1e-12);
     ASSERT_EQ(plastic.setTrial(trialVector({0.03, 100.0, 0.0})), 0);
     EXPECT_NEAR(plastic.getDamage(), 0.6, 1e-12);
+    // a fourth entry is accepted and plays no part in the index
+    Vector four(4);
+    four(0) = 0.03;
+    four(1) = 100.0;
+    four(2) = 1.0e4;
+    four(3) = -7.0e5;
+    ASSERT_EQ(plastic.setTrial(four), 0);
+    EXPECT_NEAR(plastic.getDamage(), 0.4, 1e-12);
 
     NormalizedPeak energy(5, 1.0, -1.0, "Energy");
     EXPECT_NEAR(step(energy, {0.01, 100.0, 0.0}), 0.5, 1e-12);
@@ -476,8 +484,11 @@ TEST(DamageModels, ResponsesAndTrialVectorWarnings) {
     mv->getResponse();
     const Vector &t = *mt->getInformation().theVector;
     ASSERT_EQ(t.Size(), 4);
+    // the step back up from 0.015 to 0.02 opens a positive half cycle of 0.005 below PP: a follower
     EXPECT_NEAR(t(0), 0.02, 1e-15);   // PP
+    EXPECT_NEAR(t(1), 0.005, 1e-15);  // PF
     EXPECT_NEAR(t(2), -0.005, 1e-15); // NP
+    EXPECT_EQ(t(3), 0.0);             // NF
     EXPECT_NEAR(mv->getInformation().theDouble, 0.02, 1e-15);
 
     // NormalizedPeak keeps the defaults: "damageindex" gives id 1, "Damage" nothing, ids 0 and 2 -1
