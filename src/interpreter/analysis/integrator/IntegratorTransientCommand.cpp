@@ -595,12 +595,12 @@ static int newmarkSensitivityKeyword(Tcl_Interp *interp, int argc, const char **
 int newmarkKeyword(Tcl_Interp *interp, int argc, const char **argv) {
     int k = argc - 2;
     if (k != 2 && k != 4) {
-        errorStream << "WARNING - incorrect number of args want Newmark gamma? beta? <-form typeUnknown?>\n";
+        errorStream << "WARNING - incorrect number of args want Newmark $gamma $beta <-form $typeUnknown>\n";
         return TCL_ERROR;
     }
     double gamma, beta;
     if (Tcl_GetDouble(interp, argv[2], &gamma) != TCL_OK || Tcl_GetDouble(interp, argv[3], &beta) != TCL_OK) {
-        errorStream << "WARNING - invalid args want Newmark gamma? beta? <-form typeUnknown?>\n";
+        errorStream << "WARNING - invalid args want Newmark $gamma $beta <-form $typeUnknown>\n";
         return TCL_ERROR;
     }
     bool dispForm = true;
