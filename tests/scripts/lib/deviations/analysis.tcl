@@ -640,3 +640,69 @@ deviation increment-jd-checked {
     analyze 3
     checkClose [getTime] 0.3 1e-15 "three steps of 0.1"
 }
+
+# A spring pushed past yield (elastic-perfectly-plastic k 100, fy 1, beside an elastic spring of 1)
+# to u 0.05 and held there by its load, made constant: alpha-OS from that state keeps the model at
+# rest. With the previous prediction started at zero the first step evaluates the spring at
+# alphaF u = 0.028, where it yields back, and the model moves off its equilibrium.
+deviation alpha-os-first-prediction {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 0.0
+    fix 1 1
+    mass 2 1.0
+    uniaxialMaterial ElasticPP 11 100.0 0.01
+    uniaxialMaterial Elastic 12 1.0
+    uniaxialMaterial Parallel 1 11 12
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 20; algorithm Newton
+    integrator DisplacementControl 2 1 0.01
+    analysis Static
+    checkEqual [analyze 5] 0 "the push past yield"
+    checkClose [getLoadFactor 1] 1.05 1e-12 "the load that holds the yielded spring"
+    loadConst -time 0.0
+    wipeAnalysis
+    constraints Plain; numberer Plain; system BandGeneral; algorithm Linear
+    foreach scheme {{AlphaOSGeneralized 0.8} {AlphaOS 0.9}} {
+        integrator {*}$scheme
+        analysis Transient
+        checkEqual [analyze 5 0.01] 0 "$scheme steps"
+        checkClose [nodeDisp 2 1] 0.05 1e-12 "$scheme: the model stays at rest"
+        checkClose [nodeVel 2 1] 0.0 1e-12 "$scheme: no velocity"
+        wipeAnalysis
+        constraints Plain; numberer Plain; system BandGeneral; algorithm Linear
+    }
+}
+
+# HHT 0.9 derives beta 0.3025 and gamma 0.6: the same scheme given as "HHT 0.9 0.3025 0.6" (beta
+# first) gives the same response (to the rounding of the derived values; the swapped order differs
+# in the third digit), and the usage names the values in that order.
+deviation hht-usage-order {
+    proc run {words} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        node 1 0.0; node 2 0.0; fix 1 1; mass 2 1.0
+        uniaxialMaterial Elastic 1 100.0
+        element zeroLength 1 1 2 -mat 1 -dir 1
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 2 1.0 }
+        constraints Plain; numberer Plain; system BandGeneral; algorithm Linear
+        integrator {*}$words
+        analysis Transient
+        analyze 10 0.05
+        return [nodeDisp 2 1]
+    }
+    set hht [run {HHT 0.9}]
+    checkClose [run {HHT 0.9 0.3025 0.6}] $hht 1e-13 "beta then gamma"
+    check {abs([run {HHT 0.9 0.6 0.3025}] - $hht) > 1e-6} "the other order is another scheme"
+    checkClose [run {GeneralizedAlpha 1.0 0.9 0.3025 0.6}] [run {GeneralizedAlpha 1.0 0.9}] 1e-13 \
+        "GeneralizedAlpha: beta then gamma"
+    foreach {words usage} {
+        {HHT 0.9 0.3} "want HHT \$alpha <\$beta \$gamma>"
+        {GeneralizedAlpha 1.0} "want GeneralizedAlpha \$alphaM \$alphaF <\$beta \$gamma>"
+    } {
+        set out [written [list integrator {*}$words]]
+        check {[string first $usage $out] >= 0} "integrator $words: $out"
+    }
+}
