@@ -510,6 +510,27 @@ deviation update-at-step-end {
         # ten products of one factor: rounding only
         checkClose [expr {[lindex [eleForce 1] 1] / $f1}] [expr {pow($h, 10)}] 1e-12 "$scheme: relaxed by h^10"
     }
+    # The fixed-iteration schemes' commit solve moves the nodes once more: on a spring that stiffens
+    # past its kink (1000 up to 0.001, 100 beyond) two iterations leave an unbalance, and the
+    # committed force is the spring's force at the committed displacement.
+    foreach scheme {{NewmarkHSFixedNumIter 0.5 0.25 -polyOrder 1} {HHTHSFixedNumIter 0.9 -polyOrder 1}
+                    {CollocationHSFixedNumIter 1.2 -polyOrder 1}} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        node 1 0.0; node 2 0.0 -mass 1.0
+        fix 1 1
+        uniaxialMaterial ElasticMultiLinear 1 -strain -1.0 -0.001 0.0 0.001 1.0 -stress -100.9 -1.0 0.0 1.0 100.9
+        element zeroLength 1 1 2 -mat 1 -dir 1
+        timeSeries Linear 1 -factor 100.0
+        pattern Plain 1 1 { load 2 1.0 }
+        constraints Plain; numberer Plain; system BandGeneral; test FixedNumIter 2; algorithm Newton
+        integrator {*}$scheme; analysis Transient
+        checkEqual [analyze 5 0.01] 0 "$scheme: five steps"
+        set u [nodeDisp 2 1]
+        check {$u > 0.001} "$scheme: past the kink ($u)"
+        # the force of the law at u, to rounding
+        checkClose [lindex [eleForce 1] 1] [expr {1.0 + 100.0 * ($u - 0.001)}] 1e-12 "$scheme: the force at u"
+    }
 }
 
 # A pattern whose block fails leaves the model with everything its block gave it, and the pattern
@@ -639,6 +660,21 @@ deviation increment-jd-checked {
     analysis Static
     analyze 3
     checkClose [getTime] 0.3 1e-15 "three steps of 0.1"
+    # A step whose first solve fails (a free node without stiffness) makes no iteration: the next
+    # increment stays 0.1 within its bounds 0.05 to 0.4.
+    wipe
+    model basic -ndm 1 -ndf 1
+    node 1 0; node 2 0; fix 1 1
+    uniaxialMaterial Elastic 1 100.0
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1.0 }
+    constraints Plain; numberer Plain; system ProfileSPD; test NormUnbalance 1e-12 10; algorithm Newton
+    integrator LoadControl 0.1 1 0.05 0.4
+    analysis Static
+    check {[analyze 1] < 0} "a step without stiffness fails at its first solve"
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    checkEqual [analyze 1] 0 "the step with the spring"
+    checkClose [getTime] 0.1 1e-15 "the increment kept"
 }
 
 # A spring pushed past yield (elastic-perfectly-plastic k 100, fy 1, beside an elastic spring of 1)
@@ -705,4 +741,40 @@ deviation hht-usage-order {
         set out [written [list integrator {*}$words]]
         check {[string first $usage $out] >= 0} "integrator $words: $out"
     }
+}
+
+# The snap-through spring of minunbaldispnorm-det: arc length 0.001 up to u = 0.009, then one step
+# of 0.004 across the limit point to u = 0.0120 (load factor up by 0.0096). The next step, limited
+# to one iteration, fails with its load factor down by 0.039 and is reverted; the retry with the
+# iterations it needs is the step of a run that never failed, bit for bit (it goes back across the
+# limit point to u = 0.0092). Taking the direction from the failed attempt starts it the other way.
+deviation path-following-failed-step {
+    proc snapModel {} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        node 1 0.0; node 2 0.0; node 3 0.0
+        fix 1 1
+        uniaxialMaterial ElasticMultiLinear 1 -strain -1.0 -0.03 -0.01 0.0 0.01 0.03 1.0 \
+            -stress -97.6 -0.6 -1.0 0.0 1.0 0.6 97.6
+        uniaxialMaterial Elastic 2 1.0e4
+        element zeroLength 1 1 2 -mat 1 -dir 1
+        element zeroLength 2 2 3 -mat 2 -dir 1
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 3 1.0 }
+        constraints Plain; numberer Plain; system ProfileSPD; test NormDispIncr 1.0e-12 25; algorithm Newton
+        integrator ArcLength 0.001 0.01
+        analysis Static
+        while {[nodeDisp 2 1] < 0.009} { analyze 1 }
+        integrator ArcLength 0.004 0.01
+        analyze 1
+    }
+    snapModel
+    checkEqual [analyze 1] 0 "the unbroken step"
+    set unbroken [list [nodeDisp 2 1] [getLoadFactor 1]]
+    snapModel
+    test NormDispIncr 1.0e-12 1
+    check {[analyze 1] < 0} "the step limited to one iteration fails"
+    test NormDispIncr 1.0e-12 25
+    checkEqual [analyze 1] 0 "the retry"
+    checkEqual [list [nodeDisp 2 1] [getLoadFactor 1]] $unbroken "the retry is the unbroken step"
 }

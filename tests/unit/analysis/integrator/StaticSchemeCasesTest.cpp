@@ -478,6 +478,29 @@ TEST(PathFollowingSteps, MinUnbalDispNormJdZeroIsOne) {
     }
 }
 
+// A correction that turns the step's total load change negative (an unbalance of 10 on the
+// linear spring), then the analysis' revert of the failed step: the next step takes the direction
+// of the last converged one (positive), not the failed attempt's.
+TEST(PathFollowingSteps, FailedStepLeavesTheDirectionOfTheLastConvergedStep) {
+    struct Case {
+        const char *name;
+        StaticIntegrator *integrator;
+    } cases[] = {{"ArcLength1", new ArcLength1(0.01, 1.0)}, {"MinUnbalDispNorm", new MinUnbalDispNorm(0.1, 1, 0.1, 0.1, 1)}};
+    for (const Case &c : cases) {
+        StaticRun r(c.integrator, spring(100.0));
+        ASSERT_EQ(r.analysis->initialize(), 0) << c.name;
+        ASSERT_EQ(c.integrator->newStep(), 0) << c.name;
+        double first = r.lambda();
+        ASSERT_GT(first, 0.0) << c.name;
+        ASSERT_EQ(c.integrator->update(r.of(10.0)), 0) << c.name;
+        ASSERT_LT(r.lambda(), 0.0) << c.name << ": the attempt's total is negative";
+        r.m.domain->revertToLastCommit();
+        ASSERT_EQ(c.integrator->revertToLastStep(), 0) << c.name;
+        ASSERT_EQ(c.integrator->newStep(), 0) << c.name;
+        EXPECT_NEAR(r.lambda(), first, 1e-15) << c.name << ": the retry is the first step again";
+    }
+}
+
 // The record's sixth value is the direction: 1.0 is +1, anything else -1 (sent back as 0.0).
 TEST(PathFollowingRecords, MinUnbalDispNormDirectionFromTheSixthValue) {
     FEM_ObjectBrokerAllClasses broker;
