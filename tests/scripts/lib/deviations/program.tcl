@@ -952,3 +952,19 @@ deviation missing-words-error-code {
         check {[string length $why] > 0 && [string first $reason $why] >= 0} "$command says why: $why"
     }
 }
+
+# Two springs of 100 and two masses of 2: a generalized eigen step on the symmetric band system is
+# refused (it does the standard problem only) after its masses were assembled; the standard step
+# that follows in the same analysis solves K x = lambda x: 100 (3 -+ sqrt 5) / 2.
+deviation symmband-cleared-mass {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 0.0 -mass 2.0; node 3 0.0 -mass 2.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 100.0
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    element zeroLength 2 2 3 -mat 1 -dir 1
+    checkError {eigen -symmBandLapack 2} "the generalized problem on the band solver"
+    set values [eigen -standard 2]
+    checkClose [lindex $values 0] [expr {100.0 * (3.0 - sqrt(5.0)) / 2.0}] 1e-10 "the first of K alone"
+    checkClose [lindex $values 1] [expr {100.0 * (3.0 + sqrt(5.0)) / 2.0}] 1e-10 "the second of K alone"
+}
