@@ -651,8 +651,12 @@ TEST(SubstructureSolver, NoInteriorAndRefusals) {
     EXPECT_EQ(all(0, 1), -1.0);
     EXPECT_EQ(solver->getCondensedRHS()(2), 3.0);
 
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     ASSERT_EQ(solver->condenseA(2), 0);
     ASSERT_EQ(solver->condenseRHS(2), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr(), "")
+        << "a condensation says nothing";
     soe.setX(0, 9.0);
     testing::internal::CaptureStderr();
     EXPECT_EQ(solver->setComputedxExt(vec({1.0, 2.0})), -1);

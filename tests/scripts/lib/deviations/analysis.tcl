@@ -288,6 +288,55 @@ deviation umfpack-size-message {
     checkClose [nodeDisp 2 1] 0.01 1e-14 "u = P / k"
 }
 
+# A free chain of eight nodes on springs of seven stiffnesses, loaded at its end: singular, its last
+# pivot 2.2e-16 in the natural order (1.8e-15 of its assembled diagonal). The solve fails with the
+# zero-pivot message, for every ordering.
+deviation sparsesym-zero-pivot {
+    foreach ordering {1 2 3 4} {
+        set said [stderrOfScript [string map [list @ORD@ $ordering] {
+            model basic -ndm 1 -ndf 1
+            for {set i 1} {$i <= 8} {incr i} { node $i 0.0 }
+            set i 0
+            foreach k {0.1 0.3 0.7 1.1 1.3 3.7 0.123} {
+                incr i
+                uniaxialMaterial Elastic $i $k
+                element zeroLength $i $i [expr {$i + 1}] -mat $i -dir 1
+            }
+            timeSeries Linear 1
+            pattern Plain 1 1 { load 8 1.0 }
+            constraints Plain; numberer Plain; system SparseSYM @ORD@; test NormDispIncr 1e-12 10; algorithm Linear
+            integrator LoadControl 1.0; analysis Static
+            puts "result [analyze 1]"
+        }]]
+        check {[string match "*result -*" $said]} "ordering $ordering: the step fails: $said"
+        check {[regexp {diagonal (entry )?7 is zero} $said]} "ordering $ordering: the zero pivot named: $said"
+    }
+}
+
+# A cantilever of 40 beams solved with the nested-dissection ordering of SparseSYM: the run says
+# nothing of the ordering (standard output and error stream both), and the tip deflection is
+# P L^3 / (3 E I) with L = 400.
+deviation solver-progress-quiet {
+    set said [stderrOfScript {
+        model basic -ndm 2 -ndf 3
+        geomTransf Linear 1
+        node 0 0.0 0.0; fix 0 1 1 1
+        for {set i 1} {$i <= 40} {incr i} {
+            node $i [expr {$i * 10.0}] 0.0
+            element elasticBeamColumn $i [expr {$i - 1}] $i 10.0 1000.0 50.0 1
+        }
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 40 0.0 -1.0 0.0 }
+        constraints Plain; numberer Plain; system SparseSYM 2; test NormDispIncr 1e-12 10; algorithm Linear
+        integrator LoadControl 1.0; analysis Static
+        analyze 1
+        puts "tip [nodeDisp 40 2]"
+    }]
+    check {[string first "breaking out" $said] < 0} "no progress line: $said"
+    check {[regexp {tip (\S+)} $said -> tip]} "the run answers: $said"
+    checkClose $tip [expr {-1.0 * 400.0**3 / (3.0 * 1000.0 * 50.0)}] 1e-10 "P L^3 / (3 E I)"
+}
+
 # A solution UMFPACK cannot give is said to be one: a cantilever chain of 12,000 beams (condition
 # about n^4, beyond a double) has no small pivot and a residual at round-off, and the reference
 # answers a tip deflection far from P L^3 / (3 E I) without a word; the bound of the forward error
