@@ -720,18 +720,11 @@ bool matches(const char *type, const char *keyword, const char *alias) {
 
 }  // namespace
 
+// The tag is read before the type word is looked at, so a tag that is no integer is reported here
+// whatever family the type belongs to.
 UniaxialMaterial *TclKalvexMaterialCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     if (argc < 2)
         return nullptr;
-    const char *type = argv[1];
-    const bool plasticDamage = matches(type, "ConcretePlasticDamage", "PlasticDamage");
-    const KalvexRow *libraryRow = nullptr;
-    for (const auto &row : kalvexLibraryRows)
-        if (matches(type, row.keyword, row.alias))
-            libraryRow = &row;
-    if (!plasticDamage && libraryRow == nullptr)
-        return nullptr;  // not a type of this family
-
     if (argc < 3) {
         errorStream << "WARNING insufficient number of arguments\n";
         printCommand(argc, argv);
@@ -743,6 +736,14 @@ UniaxialMaterial *TclKalvexMaterialCommand(ClientData, Tcl_Interp *interp, int a
         printCommand(argc, argv);
         return nullptr;
     }
+    const char *type = argv[1];
+    const bool plasticDamage = matches(type, "ConcretePlasticDamage", "PlasticDamage");
+    const KalvexRow *libraryRow = nullptr;
+    for (const auto &row : kalvexLibraryRows)
+        if (matches(type, row.keyword, row.alias))
+            libraryRow = &row;
+    if (!plasticDamage && libraryRow == nullptr)
+        return nullptr;  // not a type of this family
 
     if (libraryRow != nullptr) {
         if (argc < libraryRow->minArgc) {
@@ -799,9 +800,21 @@ UniaxialMaterial *TclKalvexMaterialCommand(ClientData, Tcl_Interp *interp, int a
                                argv, 11);
 }
 
+// As the Kalvex parser, the tag before the type word.
 UniaxialMaterial *TclSluvanMaterialCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     if (argc < 2)
         return nullptr;
+    if (argc < 3) {
+        errorStream << "WARNING insufficient number of arguments\n";
+        printCommand(argc, argv);
+        return nullptr;
+    }
+    int tag;
+    if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
+        errorStream << "WARNING invalid uniaxialMaterial tag\n";
+        printCommand(argc, argv);
+        return nullptr;
+    }
     const char *type = argv[1];
     const bool hardening = matches(type, "Hardening2", "Hardening02");
     int numbers = 0;
@@ -818,18 +831,6 @@ UniaxialMaterial *TclSluvanMaterialCommand(ClientData, Tcl_Interp *interp, int a
     }
     if (!hardening && routine == nullptr)
         return nullptr;  // not a type of this family
-
-    if (argc < 3) {
-        errorStream << "WARNING insufficient number of arguments\n";
-        printCommand(argc, argv);
-        return nullptr;
-    }
-    int tag;
-    if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
-        errorStream << "WARNING invalid uniaxialMaterial tag\n";
-        printCommand(argc, argv);
-        return nullptr;
-    }
 
     if (hardening) {
         if (argc < 7) {
