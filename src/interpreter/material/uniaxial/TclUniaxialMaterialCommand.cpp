@@ -493,7 +493,7 @@ UniaxialMaterial *TVL_ElasticBilin() {
 
 UniaxialMaterial *TVL_ImpactMaterial() {
     if (TVL_GetRemainingInputCount() < 5) {
-        errorStream << "WARNING incorrect num args want: uniaxialMaterial ImpactMaterial ?tag K1? K2? Delta_y? gap?"
+        errorStream << "WARNING incorrect num args want: uniaxialMaterial ImpactMaterial ?tag $K1 $K2 $Delta_y $gap"
                     << "\n";
         return nullptr;
     }
@@ -523,13 +523,13 @@ UniaxialMaterial *TVL_ImpactMaterial() {
 
 UniaxialMaterial *TVL_MinMaxMaterial() {
     if (TVL_GetRemainingInputCount() < 2) {
-        errorStream << "WARNING invalid uniaxialMaterial MinMaxMaterial tag? otherTag? <-min minStrain?> "
-                       "<-max maxStrain?>" << "\n";
+        errorStream << "WARNING invalid uniaxialMaterial MinMaxMaterial $tag $otherTag <-min $minStrain> "
+                       "<-max $maxStrain>" << "\n";
         return nullptr;
     }
     int two = 2, tags[2];
     if (TVL_GetIntInput(&two, tags) != 0) {
-        errorStream << "WARNING invalid uniaxialMaterial MinMaxMaterial tag? otherTag?" << "\n";
+        errorStream << "WARNING invalid uniaxialMaterial MinMaxMaterial $tag $otherTag" << "\n";
         return nullptr;
     }
     UniaxialMaterial *other = TVL_GetUniaxialMaterial(tags[1]);
@@ -636,22 +636,22 @@ namespace {
 // InitStrain and InitStress: tag otherTag value.
 UniaxialMaterial *parseInitial(bool stress) {
     const char *name = stress ? "InitStress" : "InitStrain";
-    const char *value = stress ? "sig0?" : "eps0?";
+    const char *value = stress ? "$sig0" : "$eps0";
     int two = 2, tags[2];
     if (TVL_GetIntInput(&two, tags) != 0) {
-        errorStream << "WARNING invalid uniaxialMaterial " << name << "Material tag? otherTag?" << "\n";
+        errorStream << "WARNING invalid uniaxialMaterial " << name << "Material $tag $otherTag" << "\n";
         return nullptr;
     }
     UniaxialMaterial *other = TVL_GetUniaxialMaterial(tags[1]);
     if (other == nullptr) {
         errorStream << "Could not find material with tag: " << tags[1] << "uniaxialMaterial " << name
-                    << " tag? otherTag? " << value << "\n";
+                    << " $tag $otherTag " << value << "\n";
         return nullptr;
     }
     int one = 1;
     double v;
     if (TVL_GetDoubleInput(&one, &v) != 0) {
-        errorStream << "Invalid Args want: uniaxialMaterial " << name << " tag? otherTag? " << value << "\n";
+        errorStream << "Invalid Args want: uniaxialMaterial " << name << " $tag $otherTag " << value << "\n";
         return nullptr;
     }
     if (!stress)
@@ -759,15 +759,15 @@ UniaxialMaterial *TclKalvexMaterialCommand(ClientData, Tcl_Interp *interp, int a
 
     if (argc < 11) {
         errorStream << "WARNING invalid number of arguments\n";
-        errorStream << "Want: uniaxialMaterial ConcretePlasticDamage tag? Ec? Gf? Gc? ft? fcy? fc? ktcr? relax?" << "\n";
+        errorStream << "Want: uniaxialMaterial ConcretePlasticDamage tag? $Ec $Gf $Gc $ft $fcy $fc $ktcr $relax" << "\n";
         return nullptr;
     }
     static const char *const names[] = {"Ec", "Ft", "Fc", "ft_max", "fcy", "fc", "Ktcr", "relax"};
     double v[8];
     for (int i = 0; i < 8; i++) {
         if (Tcl_GetDouble(interp, argv[3 + i], &v[i]) != TCL_OK) {
-            errorStream << "WARNING uniaxialMaterial ConcretePlasticDamage tag? Ec? Ft? Fc? ft_max? fcy? fc? ktcr? "
-                           "relax? - invalid "
+            errorStream << "WARNING uniaxialMaterial ConcretePlasticDamage tag? $Ec $Ft $Fc $ft_max $fcy $fc $ktcr "
+                           "$relax - invalid "
                         << names[i] << "\n";
             return nullptr;
         }
@@ -791,8 +791,8 @@ UniaxialMaterial *TclKalvexMaterialCommand(ClientData, Tcl_Interp *interp, int a
     else if (!(v[7] >= 0.0))
         bad = 7;
     if (bad >= 0) {
-        errorStream << "WARNING uniaxialMaterial ConcretePlasticDamage tag? Ec? Ft? Fc? ft_max? fcy? fc? ktcr? "
-                       "relax? - invalid "
+        errorStream << "WARNING uniaxialMaterial ConcretePlasticDamage tag? $Ec $Ft $Fc $ft_max $fcy $fc $ktcr "
+                       "$relax - invalid "
                     << names[bad] << "\n";
         return nullptr;
     }

@@ -213,3 +213,17 @@ TEST_F(UniaxialKeywords, FatigueOptionPairs) {
     EXPECT_EQ(say("uniaxialMaterial Fatigue 4 2 -max"), TCL_ERROR);
     EXPECT_TRUE(has(said, "WARNING invalid -max")) << said;
 }
+
+// Impact: four values are a count error; a gap or a yield displacement of 0 is refused with the
+// constructor's reason (and the program goes on).
+TEST_F(UniaxialKeywords, ImpactCountsAndItsImpossibleValues) {
+    EXPECT_EQ(say("uniaxialMaterial Impact 1 1000 100 -0.01"), TCL_ERROR);
+    EXPECT_TRUE(has(said, "WARNING incorrect num args want: uniaxialMaterial ImpactMaterial ?tag $K1 $K2 $Delta_y $gap"))
+        << said;
+    EXPECT_EQ(say("uniaxialMaterial Impact 2 1000 100 -0.01 0.0"), TCL_ERROR);
+    EXPECT_TRUE(has(said, "Initial gap size must be negative for compression-only material")) << said;
+    EXPECT_EQ(say("uniaxialMaterial Impact 3 1000 100 0.0 -0.02"), TCL_ERROR);
+    EXPECT_TRUE(has(said, "Yield displacement must be negative for compression-only material")) << said;
+    EXPECT_EQ(getUniaxialMaterial(2), nullptr);
+    ASSERT_EQ(say("uniaxialMaterial Impact 4 1000 100 -0.01 -0.02"), TCL_OK) << said;
+}
