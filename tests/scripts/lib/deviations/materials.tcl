@@ -572,3 +572,18 @@ deviation fiber-after-nested-section {
     checkClose [nodeDisp 21 1] 0.002 1e-14 "the outer section: area 3"
     checkClose [nodeDisp 22 1] 0.002 1e-14 "the inner section: area 3"
 }
+
+# InitStress 5 over an elastic-perfectly-plastic law of yield stress 2: no strain gives 5, so the
+# material is refused after the search's warning; 1.5 is found at the strain 0.0015.
+deviation init-stress-unreachable {
+    model test
+    uniaxialMaterial ElasticPP 1 1000.0 0.002
+    set said [written {uniaxialMaterial InitStress 2 1 5.0}]
+    check {[string first "could not find initStrain to within tol for material: 2 wanted sigInit: 5" $said] >= 0} \
+        "the warning: $said"
+    checkError {uniaxialTest 2} "nothing added"
+    uniaxialMaterial InitStress 3 1 1.5
+    uniaxialTest 3
+    strainUniaxialTest 0.0
+    checkClose [stressUniaxialTest] 1.5 1e-10 "the initial stress where the law can carry it"
+}

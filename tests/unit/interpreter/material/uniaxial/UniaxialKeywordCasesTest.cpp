@@ -227,3 +227,27 @@ TEST_F(UniaxialKeywords, ImpactCountsAndItsImpossibleValues) {
     EXPECT_EQ(getUniaxialMaterial(2), nullptr);
     ASSERT_EQ(say("uniaxialMaterial Impact 4 1000 100 -0.01 -0.02"), TCL_OK) << said;
 }
+
+// MinMax options in either spelling; a misspelt option and a value that is no number after -max
+// (the value message names min); InitStress over a law too weak for it is refused after the
+// search's warning.
+TEST_F(UniaxialKeywords, WrapperWords) {
+    ASSERT_EQ(say("uniaxialMaterial Elastic 1 100.0"), TCL_OK);
+    ASSERT_EQ(say("uniaxialMaterial MinMax 2 1 -max 0.05 -MIN -0.02"), TCL_OK) << said;
+    UniaxialMaterial *m = getUniaxialMaterial(2);
+    m->setTrialStrain(0.04);
+    EXPECT_NEAR(m->getStress(), 4.0, 1e-12);
+    m->setTrialStrain(-0.019);
+    EXPECT_NEAR(m->getStress(), -1.9, 1e-12);
+    m->setTrialStrain(-0.021);
+    EXPECT_EQ(m->getStress(), 0.0) << "beyond -MIN";
+    EXPECT_EQ(say("uniaxialMaterial MinMax 3 1 -maximum 0.01"), TCL_ERROR);
+    EXPECT_TRUE(has(said, "WARNING invalid option:")) << said;
+    EXPECT_EQ(say("uniaxialMaterial MinMax 4 1 -max x"), TCL_ERROR);
+    EXPECT_TRUE(has(said, "WARNING invalid min value")) << said;
+
+    ASSERT_EQ(say("uniaxialMaterial ElasticPP 5 1000.0 0.002"), TCL_OK);
+    EXPECT_EQ(say("uniaxialMaterial InitStress 6 5 5.0"), TCL_ERROR) << said;
+    EXPECT_TRUE(has(said, "could not find initStrain to within tol for material: 6 wanted sigInit: 5")) << said;
+    EXPECT_EQ(getUniaxialMaterial(6), nullptr);
+}
