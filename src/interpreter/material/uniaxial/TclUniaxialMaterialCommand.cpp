@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -693,26 +694,47 @@ struct KalvexRow {
     const char *alias;
     int minArgc;
     const char *usage;
+    const char *names;  // the values in their order, blank-separated
 };
 
 // Library routines of the family that are not part of the program: recognised, then refused.
 const KalvexRow kalvexLibraryRows[] = {
-    {"Hardening1", "Hardening01", 7, "Want: uniaxialMaterial Hardening01 tag? E? sigY? Hiso? Hkin?"},
-    {"Bond1", "Bond01", 15, "Want: uniaxialMaterial Bond01 tag? u1p? q1p? u2p? u3p? q3p? u1n? q1n? u2n? u3n? q3n? s0? bb?"},
+    {"Hardening1", "Hardening01", 7, "Want: uniaxialMaterial Hardening01 tag? E? sigY? Hiso? Hkin?", "E sigY Hiso Hkin"},
+    {"Bond1", "Bond01", 15, "Want: uniaxialMaterial Bond01 tag? u1p? q1p? u2p? u3p? q3p? u1n? q1n? u2n? u3n? q3n? s0? bb?",
+     "u1p q1p u2p u3p q3p u1n q1n u2n u3n q3n s0 bb"},
     {"Bond2", "Bond02", 17,
-     "Want: uniaxialMaterial Bond02 tag? u1p? q1p? u2p? u3p? q3p? u1n? q1n? u2n? u3n? q3n? s0? bb? alp? aln?"},
-    {"Concrete1", "concrete01", 7, "Want: uniaxialMaterial Concrete01 tag? fpc? epsc0? fpcu? epscu?"},
-    {"concr2", nullptr, 10, "Want: uniaxialMaterial Concrete02 tag? fpc? epsc0? fpcu? epscu? rat? ft? Ets?"},
+     "Want: uniaxialMaterial Bond02 tag? u1p? q1p? u2p? u3p? q3p? u1n? q1n? u2n? u3n? q3n? s0? bb? alp? aln?",
+     "u1p q1p u2p u3p q3p u1n q1n u2n u3n q3n s0 bb alp aln"},
+    {"Concrete1", "concrete01", 7, "Want: uniaxialMaterial Concrete01 tag? fpc? epsc0? fpcu? epscu?",
+     "fpc epsc0 fpcu epscu"},
+    {"concr2", nullptr, 10, "Want: uniaxialMaterial Concrete02 tag? fpc? epsc0? fpcu? epscu? rat? ft? Ets?",
+     "fpc epsc0 fpcu epscu rat ft Ets"},
     {"Concrete3", "Concrete03", 13,
-     "Want: uniaxialMaterial Concrete03 tag? fpc? epsc0? fpcu? epscu? rat? ft? epst0? ft0? beta? epstu?"},
+     "Want: uniaxialMaterial Concrete03 tag? fpc? epsc0? fpcu? epscu? rat? ft? epst0? ft0? beta? epstu?",
+     "fpc epsc0 fpcu epscu rat ft epst0 ft0 beta epstu"},
     {"Hysteretic1", "Hysteretic01", 15,
-     "Want: uniaxialMaterial Hysteretic01 tag? s1p? e1p? s2p? e2p? s1n? e1n? s2n? e1n? px? py? d1? d2?"},
+     "Want: uniaxialMaterial Hysteretic01 tag? s1p? e1p? s2p? e2p? s1n? e1n? s2n? e1n? px? py? d1? d2?",
+     "s1p e1p s2p e2p s1n e1n s2n e2n px py d1 d2"},
     {"Hysteretic2", "Hysteretic02", 19,
      "Want: uniaxialMaterial Hysteretic02 tag? s1p? e1p? s2p? e2p? s3p? e3p? s1n? e1n? s2n? e1n? s3n? e3n? px? py? "
-     "d1? d2?"},
-    {"Steel1", nullptr, 6, "Want: uniaxialMaterial Steel01 tag? fy? E? b? <a1? a2? a3? a4?>"},  // Steel01 is the built-in law
-    {"steel2", nullptr, 6, "Want: uniaxialMaterial Steel02 tag? fy? E? b? <R0? cR1? cR2? <a1? a2? a3? a4?>>"},
+     "d1? d2?",
+     "s1p e1p s2p e2p s3p e3p s1n e1n s2n e2n s3n e3n px py d1 d2"},
+    // Steel01 is the built-in law; the a-values are read from 10 words on
+    {"Steel1", nullptr, 6, "Want: uniaxialMaterial Steel01 tag? fy? E? b? <a1? a2? a3? a4?>", "fy E b a1 a2 a3 a4"},
+    // R0 cR1 cR2 from 9 words on, the a-values from 13
+    {"steel2", nullptr, 6, "Want: uniaxialMaterial Steel02 tag? fy? E? b? <R0? cR1? cR2? <a1? a2? a3? a4?>>",
+     "fy E b R0 cR1 cR2 a1 a2 a3 a4"},
 };
+
+// The number of values a library row reads from argc words: all of them, except Steel1 (3, or
+// 7 from 10 words on) and steel2 (3, 6 from 9 words on, 10 from 13).
+int libraryValueCount(const KalvexRow &row, int argc) {
+    if (std::strcmp(row.keyword, "Steel1") == 0)
+        return argc >= 10 ? 7 : 3;
+    if (std::strcmp(row.keyword, "steel2") == 0)
+        return argc >= 13 ? 10 : argc >= 9 ? 6 : 3;
+    return row.minArgc - 3;
+}
 
 bool matches(const char *type, const char *keyword, const char *alias) {
     return std::strcmp(type, keyword) == 0 || (alias != nullptr && std::strcmp(type, alias) == 0);
@@ -751,6 +773,16 @@ UniaxialMaterial *TclKalvexMaterialCommand(ClientData, Tcl_Interp *interp, int a
             printCommand(argc, argv);
             errorStream << libraryRow->usage << "\n";
             return nullptr;
+        }
+        std::istringstream names(libraryRow->names);
+        std::string name;
+        for (int i = 0; i < libraryValueCount(*libraryRow, argc) && names >> name; i++) {
+            double v;
+            if (Tcl_GetDouble(interp, argv[3 + i], &v) != TCL_OK) {
+                errorStream << "WARNING invalid " << name.c_str() << "\n";
+                printCommand(argc, argv);
+                return nullptr;
+            }
         }
         errorStream << "WARNING uniaxialMaterial " << type
                     << " - the KalvexMaterial library routine is not available in this build\n";

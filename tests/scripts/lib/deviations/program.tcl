@@ -343,6 +343,9 @@ deviation impossible-values-refused {
     set why [checkError {nDMaterial DruckerPrager 3 0 100 0.1 0.1 0.1 0 0 0 0 0 0 0 0} "K = 0"]
     check {[string match "*K and G must be positive*" $why]} "Drucker-Prager: $why"
     checkError {uniaxialMaterial SteelZ01 4 0 200000 30 0.01} "fy = 0"
+    # a compressive yield stress that is not negative: every compressive step would be plastic
+    set why [checkError {uniaxialMaterial ConcretePlasticDamage 5 30000 0.1 10 3 20 -30 0.9 0} "fcy = 20"]
+    check {[string match "*- invalid fcy*" $why]} "the plastic-damage concrete: $why"
     set why [checkError {recorder Node -tcp 127.0.0.1 70000 -node 1 -dof 1 disp} "port 70000"]
     check {[string match "*invalid port 70000*" $why]} "the port: $why"
     # a precision of 0 or 100 digits (the reference sets any integer), a time step of 0 for a path

@@ -251,3 +251,48 @@ TEST_F(UniaxialKeywords, WrapperWords) {
     EXPECT_TRUE(has(said, "could not find initStrain to within tol for material: 6 wanted sigInit: 5")) << said;
     EXPECT_EQ(getUniaxialMaterial(6), nullptr);
 }
+
+// ---- the routine families ---------------------------------------------------------------------
+
+// The library-routine keywords check their count and their values in order before the refusal
+// (the optional groups of Steel1 and steel2 only from the counts that read them); the Sluvan
+// snap routines give their usage line for too few numbers. Nothing is added.
+TEST_F(UniaxialKeywords, RoutineLibraryWordsBeforeTheRefusal) {
+    const std::string absent = "the KalvexMaterial library routine is not available in this build";
+    struct Case {
+        const char *line;
+        const char *message;
+    } cases[] = {
+        {"uniaxialMaterial Concrete1 1 -30 -0.002 -20", "Want: uniaxialMaterial Concrete01 tag? fpc? epsc0? fpcu? epscu?"},
+        {"uniaxialMaterial Concrete1 1 x -0.002 -20 -0.006", "WARNING invalid fpc\nInput command: uniaxialMaterial "},
+        {"uniaxialMaterial concr2 1 -30 -0.002 -20 -0.006 0.1 3 x", "WARNING invalid Ets\n"},
+        {"uniaxialMaterial Bond02 1 0.1 10 0.5 1 5 -0.1 -10 -0.5 -1 -5 0 0 0 y", "WARNING invalid aln\n"},
+        {"uniaxialMaterial Hysteretic01 1 60 0.002 70 0.02 -60 -0.002 -70 -0.02 0.8 0.2 0 d", "WARNING invalid d2\n"},
+        {"uniaxialMaterial steel2 1 400 200000 0.01", absent.c_str()},
+        {"uniaxialMaterial steel2 1 400 200000 0.01 15 0.925 x", "WARNING invalid cR2\n"},
+        {"uniaxialMaterial steel2 1 400 200000 0.01 15 0.925 0.15 x", absent.c_str()},  // a-values from 13 words
+        {"uniaxialMaterial steel2 1 400 200000 0.01 15 0.925 0.15 0 1 0 x", "WARNING invalid a4\n"},
+        {"uniaxialMaterial Steel1 1 400 200000 0.01 x 1 0", absent.c_str()},  // a-values from 10 words
+        {"uniaxialMaterial Steel1 1 400 200000 0.01 x 1 0 1", "WARNING invalid a1\n"},
+        {"uniaxialMaterial Hardening01 1 200 10 0 0", absent.c_str()},
+        {"uniaxialMaterial Clough1 1 1 2 3", "WARNING insufficient arguments\nInput command: uniaxialMaterial Clough1 1 1 2 "
+                                           "3 \nWant: uniaxialMaterial Clough1 tag? ...\n"},
+        {"uniaxialMaterial Pinch1 1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 x 18 19", "WARNING invalid input, data 19\n"},
+        {"uniaxialMaterial BiLinear 1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16",
+         "SluvanMaterial::invokeSubroutine -- Bilinear subroutine not yet linked\n"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(say(c.line), TCL_ERROR) << c.line;
+        EXPECT_TRUE(has(said, c.message)) << c.line << "\n" << said;
+        if (std::strstr(c.message, "WARNING invalid ") == c.message)
+            EXPECT_FALSE(has(said, absent)) << "a bad value is reported before the refusal: " << c.line;
+        EXPECT_EQ(getUniaxialMaterial(1), nullptr) << c.line;
+    }
+    // the family's built routine: a parsed Hardening02 has no damping, its committed tangent 200
+    ASSERT_EQ(say("uniaxialMaterial Hardening02 7 200 10 0 0"), TCL_OK) << said;
+    UniaxialMaterial *hardening = getUniaxialMaterial(7);
+    hardening->setTrialStrain(0.01);
+    hardening->commitState();
+    EXPECT_EQ(hardening->getTangent(), 200.0);
+    EXPECT_EQ(hardening->getDampingTangent(), 0.0);
+}
