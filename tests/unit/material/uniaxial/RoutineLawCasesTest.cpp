@@ -71,7 +71,41 @@ class LibraryLaw : public KalvexMaterial {
     void setTrialTangent(double t) { trialTangent = t; }
 };
 
+// A routine without parameters or history: a spring of stiffness 7.
+void constantRoutine(MaterialRoutineRecord *, ModelStateRecord *, double *strain, double *tangent, double *stress,
+                     int *request, int *) {
+    if (*request == ROUTINE_TRIAL) {
+        *tangent = 7.0;
+        *stress = 7.0 * *strain;
+    }
+}
+
 }  // namespace
+
+// A record of no parameters and no history copies to null arrays, and the copy of a wrapper on it
+// works.
+TEST(RoutineWrappers, EmptyRecordWrapperCopies) {
+    auto *rec = new MaterialRoutineRecord();
+    rec->tag = 3;
+    rec->spareWord = 77;
+    rec->routine = constantRoutine;
+    allocateRoutineArrays(*rec);
+    ASSERT_EQ(rec->params, nullptr);
+    MaterialRoutineRecord *copied = copyRoutineRecord(*rec);
+    EXPECT_EQ(copied->params, nullptr);
+    EXPECT_EQ(copied->committedState, nullptr);
+    EXPECT_EQ(copied->trialState, nullptr);
+    EXPECT_EQ(copied->spareWord, 0) << "the spare word is not copied";
+    EXPECT_EQ(copied->tag, 3);
+    deleteRoutineRecord(copied);
+
+    WrapperUniaxialMaterial m("spring", rec);
+    std::unique_ptr<UniaxialMaterial> copy(m.getCopy());
+    EXPECT_EQ(copy->getTag(), 3);
+    EXPECT_EQ(copy->getInitialTangent(), 7.0);
+    EXPECT_EQ(copy->setTrialStrain(0.5), 0);
+    EXPECT_EQ(copy->getStress(), 3.5);
+}
 
 // Print names the record's tag (not the routine's name) and ignores its flag; neither wrapper
 // can be sent or received.
