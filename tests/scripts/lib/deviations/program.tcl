@@ -860,6 +860,7 @@ deviation silent-failures-named {
         {numIter}             "no solution algorithm has been defined"
         {remove recorder 4}   "no recorder with that tag"
         {element noSuchType 1 2 3} "element type noSuchType is unknown"
+        {integrator MinUnbalDispNorm 0.1 4 0.05 x} "MinUnbalDispNorm lambda11 <Jd minLambda1j maxLambda1j> - invalid maxLambda1j \"x\""
     } {
         set said [written $command]
         check {[string match "WARNING*$reason*" $said]} "$command says why: $said"
