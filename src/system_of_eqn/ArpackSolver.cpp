@@ -90,7 +90,8 @@ int ArpackSolver::solve(int nev, bool generalized)
         errorStream << "ArpackSolver::setSize() - no LinearSOE set\n";
         return -1;
     }
-    numModes = 0;
+    // numModes stays that of the last solve that succeeded; every failure from here on discards
+    // the modes (freeWork), so that they read as not determined.
     int n = size;
     int ldv = n;
     // ARPACK's own bounds, 0 < nev < ncv <= n, checked before any work array is sized by nev (a
@@ -99,11 +100,13 @@ int ArpackSolver::solve(int nev, bool generalized)
     if (nev > 0 && ncvWide <= nev) {
         errorStream << "ArpackSolver::Error with _saupd info = " << -3 << "\n";
         printSaupdError(-3, 0);
+        freeWork();
         return -3;
     }
     if (ncvWide * (ncvWide + 8) > INT_MAX) {
         errorStream << "ArpackSolver::solve() - " << nev << " modes need a Lanczos work array larger than"
                     << " ARPACK can index\n";
+        freeWork();
         return -1;
     }
     int ncv = static_cast<int>(ncvWide);

@@ -15,6 +15,7 @@
 #include "core/Vector.h"
 #include "system_of_eqn/SOEVectors.h"
 #include "system_of_eqn/BandGenLinSolver.h"
+#include "system_of_eqn/SquareMatrixForID.h"
 
 BandGenLinSOE::BandGenLinSOE(BandGenLinSolver &theSolver)
     : LinearSOE(theSolver, 2), size(0), numSuperD(0), numSubD(0), A(nullptr), B(nullptr), X(nullptr),
@@ -105,6 +106,8 @@ int BandGenLinSOE::addA(const Matrix &m, const ID &id, double fact)
         errorStream << "BandGenLinSOE::addA()\t- Matrix and ID not of similar sizes\n";
         return -1;
     }
+    if (m.noRows() != id.Size() || m.noCols() != id.Size())
+        return BandGenLinSOE::addA(squareMatrixForID(m, id.Size()), id, fact);
     if (idSize == 0)
         return 0;
     // Entry (row, col) lies in the band when -kl <= col - row <= ku; both tests are one unsigned

@@ -14,6 +14,7 @@
 #include "core/Vector.h"
 #include "system_of_eqn/SOEVectors.h"
 #include "system_of_eqn/BandSPDLinSolver.h"
+#include "system_of_eqn/SquareMatrixForID.h"
 
 BandSPDLinSOE::BandSPDLinSOE(BandSPDLinSolver &theSolver)
     : LinearSOE(theSolver, 3), size(0), half_band(0), A(nullptr), B(nullptr), X(nullptr), vectX(nullptr),
@@ -89,6 +90,8 @@ int BandSPDLinSOE::addA(const Matrix &m, const ID &id, double fact)
         errorStream << "BandSPDLinSOE::addA()\t- Matrix and ID not of similar sizes\n";
         return -1;
     }
+    if (m.noRows() != id.Size() || m.noCols() != id.Size())
+        return BandSPDLinSOE::addA(squareMatrixForID(m, id.Size()), id, fact);
     for (int i = 0; i < idSize; i++) {
         int col = id(i);
         if (col < size && col >= 0) {

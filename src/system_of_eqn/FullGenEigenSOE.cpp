@@ -9,6 +9,7 @@
 #include "core/StandardStream.h"
 #include "system_of_eqn/DenseAssembly.h"
 #include "system_of_eqn/FullGenEigenSolver.h"
+#include "system_of_eqn/SquareMatrixForID.h"
 
 FullGenEigenSOE::FullGenEigenSOE(FullGenEigenSolver &theSolver, AnalysisModel &aModel)
     : EigenSOE(theSolver, 4), size(0), A(nullptr), Asize(0), M(nullptr), Msize(0), factored(false),
@@ -78,6 +79,8 @@ int FullGenEigenSOE::addA(const Matrix &m, const ID &id, double fact)
         errorStream << "FullGenEigenSOE::addA() - Matrix and ID not of similar sizes\n";
         return -1;
     }
+    if (m.noRows() != id.Size() || m.noCols() != id.Size())
+        return FullGenEigenSOE::addA(squareMatrixForID(m, id.Size()), id, fact);
     return addDense(A, size, m, id, fact);
 }
 
@@ -89,6 +92,8 @@ int FullGenEigenSOE::addM(const Matrix &m, const ID &id, double fact)
         errorStream << "FullGenEigenSOE::addM() - Matrix and ID not of similar sizes\n";
         return -1;
     }
+    if (m.noRows() != id.Size() || m.noCols() != id.Size())
+        return FullGenEigenSOE::addM(squareMatrixForID(m, id.Size()), id, fact);
     return addDense(M, size, m, id, fact);
 }
 

@@ -15,6 +15,7 @@
 #include "system_of_eqn/DenseAssembly.h"
 #include "system_of_eqn/SOEVectors.h"
 #include "system_of_eqn/FullGenLinSolver.h"
+#include "system_of_eqn/SquareMatrixForID.h"
 
 FullGenLinSOE::FullGenLinSOE(FullGenLinSolver &theSolver)
     : LinearSOE(theSolver, 1), size(0), A(nullptr), B(nullptr), X(nullptr), vectX(nullptr), vectB(nullptr),
@@ -76,6 +77,8 @@ int FullGenLinSOE::addA(const Matrix &m, const ID &id, double fact)
         errorStream << "FullGenLinSOE::addA()\t- Matrix and ID not of similar sizes\n";
         return -1;
     }
+    if (m.noRows() != id.Size() || m.noCols() != id.Size())
+        return FullGenLinSOE::addA(squareMatrixForID(m, id.Size()), id, fact);
     return addDense(A, size, m, id, fact);
 }
 

@@ -12,6 +12,7 @@
 #include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "system_of_eqn/ProfileSPDLinSolver.h"
+#include "system_of_eqn/SquareMatrixForID.h"
 
 ProfileSPDLinSOE::ProfileSPDLinSOE(ProfileSPDLinSolver &theSolver)
     : LinearSOE(theSolver, 4), size(0), profileSize(0), A(nullptr), B(nullptr), X(nullptr), vectX(nullptr),
@@ -140,6 +141,8 @@ int ProfileSPDLinSOE::addA(const Matrix &m, const ID &id, double fact)
         errorStream << "ProfileSPDLinSOE::addA()\t- Matrix and ID not of similar sizes\n";
         return -1;
     }
+    if (m.noRows() != id.Size() || m.noCols() != id.Size())
+        return ProfileSPDLinSOE::addA(squareMatrixForID(m, id.Size()), id, fact);
     if (fact == 1.0) {
         for (int i = 0; i < idSize; i++) {
             int col = id(i);

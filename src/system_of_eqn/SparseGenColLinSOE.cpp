@@ -13,6 +13,7 @@
 #include "system_of_eqn/SOEVectors.h"
 #include "system_of_eqn/SparsePattern.h"
 #include "system_of_eqn/SparseGenColLinSolver.h"
+#include "system_of_eqn/SquareMatrixForID.h"
 
 SparseGenColLinSOE::SparseGenColLinSOE(SparseGenColLinSolver &theSolver)
     : LinearSOE(theSolver, 6), size(0), nnz(0), A(nullptr), B(nullptr), X(nullptr), rowA(nullptr),
@@ -78,6 +79,8 @@ int SparseGenColLinSOE::addA(const Matrix &m, const ID &id, double fact)
         errorStream << "SparseGenColLinSOE::addA() " << " - Matrix and ID not of similar sizes\n";
         return -1;
     }
+    if (m.noRows() != id.Size() || m.noCols() != id.Size())
+        return SparseGenColLinSOE::addA(squareMatrixForID(m, id.Size()), id, fact);
     SparsePattern::add<true>(A, rowA, colStartA, size, m, id, fact);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "core/ID.h"
 #include "core/Matrix.h"
 #include "core/StandardStream.h"
+#include "system_of_eqn/SquareMatrixForID.h"
 #include "system_of_eqn/SymBandEigenSolver.h"
 
 SymBandEigenSOE::SymBandEigenSOE(SymBandEigenSolver &theSolver, AnalysisModel &aModel)
@@ -78,6 +79,8 @@ int SymBandEigenSOE::addA(const Matrix &m, const ID &id, double fact)
         errorStream << "SymBandEigenSOE::addA() -- Matrix and ID not of similar sizes,\n";
         return -1;
     }
+    if (m.noRows() != id.Size() || m.noCols() != id.Size())
+        return SymBandEigenSOE::addA(squareMatrixForID(m, id.Size()), id, fact);
     int ldA = numSuperD + 1;
     for (int i = 0; i < idSize; i++) {
         int col = id(i);
@@ -128,6 +131,8 @@ int SymBandEigenSOE::addM(const Matrix &m, const ID &id, double fact)
         errorStream << "WARING: SymBandEigenSOE::addM() -- Matrix and ID not of similar sizes!!\n";
         return -1;
     }
+    if (m.noRows() != id.Size() || m.noCols() != id.Size())
+        return SymBandEigenSOE::addM(squareMatrixForID(m, id.Size()), id, fact);
     for (int i = 0; i < idSize; i++) {
         int loc = id(i);
         if (loc >= 0 && loc < size)

@@ -16,6 +16,7 @@
 #include "core/Vector.h"
 #include "system_of_eqn/SOEVectors.h"
 #include "system_of_eqn/SparsePattern.h"
+#include "system_of_eqn/SquareMatrixForID.h"
 #include "system_of_eqn/UmfpackGenLinSolver.h"
 
 UmfpackGenLinSOE::UmfpackGenLinSOE(UmfpackGenLinSolver &theSolver, int factLVALUE, int factoredOnce, int printTimeFlag)
@@ -97,6 +98,8 @@ int UmfpackGenLinSOE::addA(const Matrix &m, const ID &id, double fact)
         errorStream << "UmfpackGenLinSOE::addA() " << " - Matrix and ID not of similar sizes\n";
         return -1;
     }
+    if (m.noRows() != id.Size() || m.noCols() != id.Size())
+        return UmfpackGenLinSOE::addA(squareMatrixForID(m, id.Size()), id, fact);
     typedef AssemblyPositions<int>::Slot Slot;
     const Slot *slot = positions.lookup(id);
     if (slot == nullptr) {

@@ -52,6 +52,23 @@ foreach text {
     check {[string first $text $out] >= 0} "message '$text'"
 }
 
+# A word that is not a number: the command, the value and the word in a WARNING line, before
+# Tcl's own reason.
+foreach {words text} {
+    {LoadControl 0.1 4 0.05 x}               {LoadControl dlam <Jd dlamMin dlamMax> - invalid dlamMax "x"}
+    {LoadControl 0.1 2.5 0.05 0.2}           {LoadControl dlam <Jd dlamMin dlamMax> - invalid Jd "2.5"}
+    {ArcLength1 1.0 y}                       {ArcLength1 arcLength alpha - invalid alpha "y"}
+    {HSConstraint 1.0 1.0 z}                 {HSConstraint <arcLength> <psi_u> <psi_f> <u_ref> - invalid psi_f "z"}
+    {MinUnbalDispNorm q}                     {MinUnbalDispNorm lambda11 <Jd minLambda1j maxLambda1j> - invalid lambda11 "q"}
+    {MinUnbalDispNorm 0.1 4 0.05 x}          {MinUnbalDispNorm lambda11 <Jd minLambda1j maxLambda1j> - invalid maxLambda1j "x"}
+    {DisplacementControl 3 a 0.01}           {DisplacementControl node dof dU <Jd minIncrement maxIncrement> - invalid dof "a"}
+    {DisplacementControl 3 2 0.01 4 m 0.1}   {DisplacementControl node dof dU <Jd minIncrement maxIncrement> - invalid minIncrement "m"}
+} {
+    set why [checkError {integrator {*}$words} $words]
+    check {[string first "WARNING integrator $text\n" $why] == 0} "$words: $why"
+    check {[string first "expected" $why] > 0} "$words: Tcl's reason after it: $why"
+}
+
 # The integrator in place survives every refusal: the load control of 0.5 still steps.
 timeSeries Linear 1
 pattern Plain 1 1 { load 3 1.0 0.0 0.0 }

@@ -171,6 +171,7 @@ set cases [list \
     {Collocation 1.5}                   Linear {}  [list colloc 1.5 $collocBeta 0.5] 2 \
     {Collocation 1.2 0.25 0.5}          Linear {}  {colloc 1.2 0.25 0.5} 2 \
     {WilsonTheta 1.4}                   Linear {}  {colloc 1.4 0.16666666666666666 0.5} 2 \
+    {WilsonTheta 1.0}                   Linear {}  {galpha 1.0 1.0 0.16666666666666666 0.5 1.0 1} 2 \
     {TRBDF2}                            Linear {}  {trbdf2} 2 \
     {CentralDifference}                 Linear {}  {cdiff} 2 \
     {CentralDifferenceAlternative}      Linear {}  {cdiffMid} 1 \

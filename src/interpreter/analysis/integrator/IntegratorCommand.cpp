@@ -93,12 +93,24 @@ int runTimeIntegrator(Tcl_Interp *interp, int argc, const char **argv, bool isSt
     return TCL_OK;
 }
 
-bool readInt(Tcl_Interp *interp, const char *word, int &value) {
-    return Tcl_GetInt(interp, word, &value) == TCL_OK;
+// A value of a static scheme's words; a word that is not one is named with the command's usage and
+// the value it stands for.
+void reportInvalid(const char *usage, const char *name, const char *word) {
+    errorStream << "WARNING integrator " << usage << " - invalid " << name << " \"" << word << "\"\n";
 }
 
-bool readDouble(Tcl_Interp *interp, const char *word, double &value) {
-    return Tcl_GetDouble(interp, word, &value) == TCL_OK;
+bool readInt(Tcl_Interp *interp, const char *usage, const char *name, const char *word, int &value) {
+    if (Tcl_GetInt(interp, word, &value) == TCL_OK)
+        return true;
+    reportInvalid(usage, name, word);
+    return false;
+}
+
+bool readDouble(Tcl_Interp *interp, const char *usage, const char *name, const char *word, double &value) {
+    if (Tcl_GetDouble(interp, word, &value) == TCL_OK)
+        return true;
+    reportInvalid(usage, name, word);
+    return false;
 }
 
 // The words after the last value a static scheme reads; numbers that start an incomplete group of
@@ -122,12 +134,14 @@ int staticKeyword(Tcl_Interp *interp, int argc, const char **argv, bool &handled
         }
         double dLambda;
         int numIter = 1;
-        if (!readDouble(interp, argv[2], dLambda))
+        const char *usage = "LoadControl dlam <Jd dlamMin dlamMax>";
+        if (!readDouble(interp, usage, "dlam", argv[2], dLambda))
             return TCL_ERROR;
         double minIncr = dLambda, maxIncr = dLambda;
         if (k >= 4) {
-            if (!readInt(interp, argv[3], numIter) || !readDouble(interp, argv[4], minIncr) ||
-                !readDouble(interp, argv[5], maxIncr))
+            if (!readInt(interp, usage, "Jd", argv[3], numIter) ||
+                !readDouble(interp, usage, "dlamMin", argv[4], minIncr) ||
+                !readDouble(interp, usage, "dlamMax", argv[5], maxIncr))
                 return TCL_ERROR;
         }
         // load-factor increments: Tcl reads "Inf" as a number, a load factor cannot be infinite
@@ -152,7 +166,9 @@ int staticKeyword(Tcl_Interp *interp, int argc, const char **argv, bool &handled
             return TCL_ERROR;
         }
         double arcLength, alpha;
-        if (!readDouble(interp, argv[2], arcLength) || !readDouble(interp, argv[3], alpha))
+        const std::string usage = type + " arcLength alpha";
+        if (!readDouble(interp, usage.c_str(), "arcLength", argv[2], arcLength) ||
+            !readDouble(interp, usage.c_str(), "alpha", argv[3], alpha))
             return TCL_ERROR;
         if (type == "ArcLength")
             installStaticIntegrator(new ArcLength(arcLength, alpha));
@@ -166,8 +182,10 @@ int staticKeyword(Tcl_Interp *interp, int argc, const char **argv, bool &handled
             return TCL_ERROR;
         }
         double values[4] = {0.0, 1.0, 1.0, 1.0};
+        static const char *const names[] = {"arcLength", "psi_u", "psi_f", "u_ref"};
         for (int i = 0; i < k; i++)
-            if (!readDouble(interp, argv[2 + i], values[i]))
+            if (!readDouble(interp, "HSConstraint <arcLength> <psi_u> <psi_f> <u_ref>", names[i], argv[2 + i],
+                            values[i]))
                 return TCL_ERROR;
         if (values[3] <= 0.0) {
             errorStream << "WARNING integrator HSConstraint <arcLength> <psi_u> <psi_f> <u_ref> "
@@ -183,13 +201,15 @@ int staticKeyword(Tcl_Interp *interp, int argc, const char **argv, bool &handled
             return TCL_ERROR;
         }
         double lambda11;
-        if (!readDouble(interp, argv[2], lambda11))
+        const char *usage = "MinUnbalDispNorm lambda11 <Jd minLambda1j maxLambda1j>";
+        if (!readDouble(interp, usage, "lambda11", argv[2], lambda11))
             return TCL_ERROR;
         int numIter = 1;
         double minLambda = lambda11, maxLambda = lambda11;
         if (k >= 4) {
-            if (!readInt(interp, argv[3], numIter) || !readDouble(interp, argv[4], minLambda) ||
-                !readDouble(interp, argv[5], maxLambda))
+            if (!readInt(interp, usage, "Jd", argv[3], numIter) ||
+                !readDouble(interp, usage, "minLambda1j", argv[4], minLambda) ||
+                !readDouble(interp, usage, "maxLambda1j", argv[5], maxLambda))
                 return TCL_ERROR;
             if (numIter < 0) {
                 errorStream << "WARNING integrator MinUnbalDispNorm lambda11 Jd minLambda1j maxLambda1j"
@@ -215,13 +235,15 @@ int staticKeyword(Tcl_Interp *interp, int argc, const char **argv, bool &handled
         }
         int node, dof, numIter = 1;
         double increment;
-        if (!readInt(interp, argv[2], node) || !readInt(interp, argv[3], dof) ||
-            !readDouble(interp, argv[4], increment))
+        const char *usage = "DisplacementControl node dof dU <Jd minIncrement maxIncrement>";
+        if (!readInt(interp, usage, "node", argv[2], node) || !readInt(interp, usage, "dof", argv[3], dof) ||
+            !readDouble(interp, usage, "dU", argv[4], increment))
             return TCL_ERROR;
         double minIncr = increment, maxIncr = increment;
         if (k >= 6) {
-            if (!readInt(interp, argv[5], numIter) || !readDouble(interp, argv[6], minIncr) ||
-                !readDouble(interp, argv[7], maxIncr))
+            if (!readInt(interp, usage, "Jd", argv[5], numIter) ||
+                !readDouble(interp, usage, "minIncrement", argv[6], minIncr) ||
+                !readDouble(interp, usage, "maxIncrement", argv[7], maxIncr))
                 return TCL_ERROR;
             if (numIter < 0) {
                 errorStream << "WARNING integrator DisplacementControl node dof dU Jd minIncrement maxIncrement"

@@ -595,12 +595,12 @@ static int newmarkSensitivityKeyword(Tcl_Interp *interp, int argc, const char **
 int newmarkKeyword(Tcl_Interp *interp, int argc, const char **argv) {
     int k = argc - 2;
     if (k != 2 && k != 4) {
-        errorStream << "WARNING - incorrect number of args want Newmark gamma? beta? <-form typeUnknown?>\n";
+        errorStream << "WARNING - incorrect number of args want Newmark $gamma $beta <-form $typeUnknown>\n";
         return TCL_ERROR;
     }
     double gamma, beta;
     if (Tcl_GetDouble(interp, argv[2], &gamma) != TCL_OK || Tcl_GetDouble(interp, argv[3], &beta) != TCL_OK) {
-        errorStream << "WARNING - invalid args want Newmark gamma? beta? <-form typeUnknown?>\n";
+        errorStream << "WARNING - invalid args want Newmark $gamma $beta <-form $typeUnknown>\n";
         return TCL_ERROR;
     }
     bool dispForm = true;
@@ -620,7 +620,7 @@ int newmarkKeyword(Tcl_Interp *interp, int argc, const char **argv) {
 // the order of the rest of the family (beta, then gamma).
 int hhtKeyword(Tcl_Interp *interp, int argc, const char **argv, bool generalized) {
     int k = argc - 2;
-    const char *usage = generalized ? "GeneralizedAlpha alphaM? alphaF? <beta? gamma?>" : "HHT alpha? <beta? gamma?>";
+    const char *usage = generalized ? "GeneralizedAlpha $alphaM $alphaF <$beta $gamma>" : "HHT $alpha <$beta $gamma>";
     bool countOk = generalized ? (k == 2 || k == 4) : (k == 1 || k == 3);
     if (!countOk) {
         errorStream << "WARNING - incorrect number of args want " << usage << "\n";

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -493,7 +494,7 @@ UniaxialMaterial *TVL_ElasticBilin() {
 
 UniaxialMaterial *TVL_ImpactMaterial() {
     if (TVL_GetRemainingInputCount() < 5) {
-        errorStream << "WARNING incorrect num args want: uniaxialMaterial ImpactMaterial ?tag K1? K2? Delta_y? gap?"
+        errorStream << "WARNING incorrect num args want: uniaxialMaterial ImpactMaterial ?tag $K1 $K2 $Delta_y $gap"
                     << "\n";
         return nullptr;
     }
@@ -523,13 +524,13 @@ UniaxialMaterial *TVL_ImpactMaterial() {
 
 UniaxialMaterial *TVL_MinMaxMaterial() {
     if (TVL_GetRemainingInputCount() < 2) {
-        errorStream << "WARNING invalid uniaxialMaterial MinMaxMaterial tag? otherTag? <-min minStrain?> "
-                       "<-max maxStrain?>" << "\n";
+        errorStream << "WARNING invalid uniaxialMaterial MinMaxMaterial $tag $otherTag <-min $minStrain> "
+                       "<-max $maxStrain>" << "\n";
         return nullptr;
     }
     int two = 2, tags[2];
     if (TVL_GetIntInput(&two, tags) != 0) {
-        errorStream << "WARNING invalid uniaxialMaterial MinMaxMaterial tag? otherTag?" << "\n";
+        errorStream << "WARNING invalid uniaxialMaterial MinMaxMaterial $tag $otherTag" << "\n";
         return nullptr;
     }
     UniaxialMaterial *other = TVL_GetUniaxialMaterial(tags[1]);
@@ -636,22 +637,22 @@ namespace {
 // InitStrain and InitStress: tag otherTag value.
 UniaxialMaterial *parseInitial(bool stress) {
     const char *name = stress ? "InitStress" : "InitStrain";
-    const char *value = stress ? "sig0?" : "eps0?";
+    const char *value = stress ? "$sig0" : "$eps0";
     int two = 2, tags[2];
     if (TVL_GetIntInput(&two, tags) != 0) {
-        errorStream << "WARNING invalid uniaxialMaterial " << name << "Material tag? otherTag?" << "\n";
+        errorStream << "WARNING invalid uniaxialMaterial " << name << "Material $tag $otherTag" << "\n";
         return nullptr;
     }
     UniaxialMaterial *other = TVL_GetUniaxialMaterial(tags[1]);
     if (other == nullptr) {
         errorStream << "Could not find material with tag: " << tags[1] << "uniaxialMaterial " << name
-                    << " tag? otherTag? " << value << "\n";
+                    << " $tag $otherTag " << value << "\n";
         return nullptr;
     }
     int one = 1;
     double v;
     if (TVL_GetDoubleInput(&one, &v) != 0) {
-        errorStream << "Invalid Args want: uniaxialMaterial " << name << " tag? otherTag? " << value << "\n";
+        errorStream << "Invalid Args want: uniaxialMaterial " << name << " $tag $otherTag " << value << "\n";
         return nullptr;
     }
     if (!stress)
@@ -693,26 +694,47 @@ struct KalvexRow {
     const char *alias;
     int minArgc;
     const char *usage;
+    const char *names;  // the values in their order, blank-separated
 };
 
 // Library routines of the family that are not part of the program: recognised, then refused.
 const KalvexRow kalvexLibraryRows[] = {
-    {"Hardening1", "Hardening01", 7, "Want: uniaxialMaterial Hardening01 tag? E? sigY? Hiso? Hkin?"},
-    {"Bond1", "Bond01", 15, "Want: uniaxialMaterial Bond01 tag? u1p? q1p? u2p? u3p? q3p? u1n? q1n? u2n? u3n? q3n? s0? bb?"},
+    {"Hardening1", "Hardening01", 7, "Want: uniaxialMaterial Hardening01 tag? E? sigY? Hiso? Hkin?", "E sigY Hiso Hkin"},
+    {"Bond1", "Bond01", 15, "Want: uniaxialMaterial Bond01 tag? u1p? q1p? u2p? u3p? q3p? u1n? q1n? u2n? u3n? q3n? s0? bb?",
+     "u1p q1p u2p u3p q3p u1n q1n u2n u3n q3n s0 bb"},
     {"Bond2", "Bond02", 17,
-     "Want: uniaxialMaterial Bond02 tag? u1p? q1p? u2p? u3p? q3p? u1n? q1n? u2n? u3n? q3n? s0? bb? alp? aln?"},
-    {"Concrete1", "concrete01", 7, "Want: uniaxialMaterial Concrete01 tag? fpc? epsc0? fpcu? epscu?"},
-    {"concr2", nullptr, 10, "Want: uniaxialMaterial Concrete02 tag? fpc? epsc0? fpcu? epscu? rat? ft? Ets?"},
+     "Want: uniaxialMaterial Bond02 tag? u1p? q1p? u2p? u3p? q3p? u1n? q1n? u2n? u3n? q3n? s0? bb? alp? aln?",
+     "u1p q1p u2p u3p q3p u1n q1n u2n u3n q3n s0 bb alp aln"},
+    {"Concrete1", "concrete01", 7, "Want: uniaxialMaterial Concrete01 tag? fpc? epsc0? fpcu? epscu?",
+     "fpc epsc0 fpcu epscu"},
+    {"concr2", nullptr, 10, "Want: uniaxialMaterial Concrete02 tag? fpc? epsc0? fpcu? epscu? rat? ft? Ets?",
+     "fpc epsc0 fpcu epscu rat ft Ets"},
     {"Concrete3", "Concrete03", 13,
-     "Want: uniaxialMaterial Concrete03 tag? fpc? epsc0? fpcu? epscu? rat? ft? epst0? ft0? beta? epstu?"},
+     "Want: uniaxialMaterial Concrete03 tag? fpc? epsc0? fpcu? epscu? rat? ft? epst0? ft0? beta? epstu?",
+     "fpc epsc0 fpcu epscu rat ft epst0 ft0 beta epstu"},
     {"Hysteretic1", "Hysteretic01", 15,
-     "Want: uniaxialMaterial Hysteretic01 tag? s1p? e1p? s2p? e2p? s1n? e1n? s2n? e1n? px? py? d1? d2?"},
+     "Want: uniaxialMaterial Hysteretic01 tag? s1p? e1p? s2p? e2p? s1n? e1n? s2n? e1n? px? py? d1? d2?",
+     "s1p e1p s2p e2p s1n e1n s2n e2n px py d1 d2"},
     {"Hysteretic2", "Hysteretic02", 19,
      "Want: uniaxialMaterial Hysteretic02 tag? s1p? e1p? s2p? e2p? s3p? e3p? s1n? e1n? s2n? e1n? s3n? e3n? px? py? "
-     "d1? d2?"},
-    {"Steel1", nullptr, 6, "Want: uniaxialMaterial Steel01 tag? fy? E? b? <a1? a2? a3? a4?>"},  // Steel01 is the built-in law
-    {"steel2", nullptr, 6, "Want: uniaxialMaterial Steel02 tag? fy? E? b? <R0? cR1? cR2? <a1? a2? a3? a4?>>"},
+     "d1? d2?",
+     "s1p e1p s2p e2p s3p e3p s1n e1n s2n e2n s3n e3n px py d1 d2"},
+    // Steel01 is the built-in law; the a-values are read from 10 words on
+    {"Steel1", nullptr, 6, "Want: uniaxialMaterial Steel01 tag? fy? E? b? <a1? a2? a3? a4?>", "fy E b a1 a2 a3 a4"},
+    // R0 cR1 cR2 from 9 words on, the a-values from 13
+    {"steel2", nullptr, 6, "Want: uniaxialMaterial Steel02 tag? fy? E? b? <R0? cR1? cR2? <a1? a2? a3? a4?>>",
+     "fy E b R0 cR1 cR2 a1 a2 a3 a4"},
 };
+
+// The number of values a library row reads from argc words: all of them, except Steel1 (3, or
+// 7 from 10 words on) and steel2 (3, 6 from 9 words on, 10 from 13).
+int libraryValueCount(const KalvexRow &row, int argc) {
+    if (std::strcmp(row.keyword, "Steel1") == 0)
+        return argc >= 10 ? 7 : 3;
+    if (std::strcmp(row.keyword, "steel2") == 0)
+        return argc >= 13 ? 10 : argc >= 9 ? 6 : 3;
+    return row.minArgc - 3;
+}
 
 bool matches(const char *type, const char *keyword, const char *alias) {
     return std::strcmp(type, keyword) == 0 || (alias != nullptr && std::strcmp(type, alias) == 0);
@@ -720,18 +742,11 @@ bool matches(const char *type, const char *keyword, const char *alias) {
 
 }  // namespace
 
+// The tag is read before the type word is looked at, so a tag that is no integer is reported here
+// whatever family the type belongs to.
 UniaxialMaterial *TclKalvexMaterialCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     if (argc < 2)
         return nullptr;
-    const char *type = argv[1];
-    const bool plasticDamage = matches(type, "ConcretePlasticDamage", "PlasticDamage");
-    const KalvexRow *libraryRow = nullptr;
-    for (const auto &row : kalvexLibraryRows)
-        if (matches(type, row.keyword, row.alias))
-            libraryRow = &row;
-    if (!plasticDamage && libraryRow == nullptr)
-        return nullptr;  // not a type of this family
-
     if (argc < 3) {
         errorStream << "WARNING insufficient number of arguments\n";
         printCommand(argc, argv);
@@ -743,6 +758,14 @@ UniaxialMaterial *TclKalvexMaterialCommand(ClientData, Tcl_Interp *interp, int a
         printCommand(argc, argv);
         return nullptr;
     }
+    const char *type = argv[1];
+    const bool plasticDamage = matches(type, "ConcretePlasticDamage", "PlasticDamage");
+    const KalvexRow *libraryRow = nullptr;
+    for (const auto &row : kalvexLibraryRows)
+        if (matches(type, row.keyword, row.alias))
+            libraryRow = &row;
+    if (!plasticDamage && libraryRow == nullptr)
+        return nullptr;  // not a type of this family
 
     if (libraryRow != nullptr) {
         if (argc < libraryRow->minArgc) {
@@ -751,6 +774,16 @@ UniaxialMaterial *TclKalvexMaterialCommand(ClientData, Tcl_Interp *interp, int a
             errorStream << libraryRow->usage << "\n";
             return nullptr;
         }
+        std::istringstream names(libraryRow->names);
+        std::string name;
+        for (int i = 0; i < libraryValueCount(*libraryRow, argc) && names >> name; i++) {
+            double v;
+            if (Tcl_GetDouble(interp, argv[3 + i], &v) != TCL_OK) {
+                errorStream << "WARNING invalid " << name.c_str() << "\n";
+                printCommand(argc, argv);
+                return nullptr;
+            }
+        }
         errorStream << "WARNING uniaxialMaterial " << type
                     << " - the KalvexMaterial library routine is not available in this build\n";
         return nullptr;
@@ -758,15 +791,15 @@ UniaxialMaterial *TclKalvexMaterialCommand(ClientData, Tcl_Interp *interp, int a
 
     if (argc < 11) {
         errorStream << "WARNING invalid number of arguments\n";
-        errorStream << "Want: uniaxialMaterial ConcretePlasticDamage tag? Ec? Gf? Gc? ft? fcy? fc? ktcr? relax?" << "\n";
+        errorStream << "Want: uniaxialMaterial ConcretePlasticDamage tag? $Ec $Gf $Gc $ft $fcy $fc $ktcr $relax" << "\n";
         return nullptr;
     }
     static const char *const names[] = {"Ec", "Ft", "Fc", "ft_max", "fcy", "fc", "Ktcr", "relax"};
     double v[8];
     for (int i = 0; i < 8; i++) {
         if (Tcl_GetDouble(interp, argv[3 + i], &v[i]) != TCL_OK) {
-            errorStream << "WARNING uniaxialMaterial ConcretePlasticDamage tag? Ec? Ft? Fc? ft_max? fcy? fc? ktcr? "
-                           "relax? - invalid "
+            errorStream << "WARNING uniaxialMaterial ConcretePlasticDamage tag? $Ec $Ft $Fc $ft_max $fcy $fc $ktcr "
+                           "$relax - invalid "
                         << names[i] << "\n";
             return nullptr;
         }
@@ -790,8 +823,8 @@ UniaxialMaterial *TclKalvexMaterialCommand(ClientData, Tcl_Interp *interp, int a
     else if (!(v[7] >= 0.0))
         bad = 7;
     if (bad >= 0) {
-        errorStream << "WARNING uniaxialMaterial ConcretePlasticDamage tag? Ec? Ft? Fc? ft_max? fcy? fc? ktcr? "
-                       "relax? - invalid "
+        errorStream << "WARNING uniaxialMaterial ConcretePlasticDamage tag? $Ec $Ft $Fc $ft_max $fcy $fc $ktcr "
+                       "$relax - invalid "
                     << names[bad] << "\n";
         return nullptr;
     }
@@ -799,9 +832,21 @@ UniaxialMaterial *TclKalvexMaterialCommand(ClientData, Tcl_Interp *interp, int a
                                argv, 11);
 }
 
+// As the Kalvex parser, the tag before the type word.
 UniaxialMaterial *TclSluvanMaterialCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     if (argc < 2)
         return nullptr;
+    if (argc < 3) {
+        errorStream << "WARNING insufficient number of arguments\n";
+        printCommand(argc, argv);
+        return nullptr;
+    }
+    int tag;
+    if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
+        errorStream << "WARNING invalid uniaxialMaterial tag\n";
+        printCommand(argc, argv);
+        return nullptr;
+    }
     const char *type = argv[1];
     const bool hardening = matches(type, "Hardening2", "Hardening02");
     int numbers = 0;
@@ -818,18 +863,6 @@ UniaxialMaterial *TclSluvanMaterialCommand(ClientData, Tcl_Interp *interp, int a
     }
     if (!hardening && routine == nullptr)
         return nullptr;  // not a type of this family
-
-    if (argc < 3) {
-        errorStream << "WARNING insufficient number of arguments\n";
-        printCommand(argc, argv);
-        return nullptr;
-    }
-    int tag;
-    if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
-        errorStream << "WARNING invalid uniaxialMaterial tag\n";
-        printCommand(argc, argv);
-        return nullptr;
-    }
 
     if (hardening) {
         if (argc < 7) {

@@ -288,6 +288,55 @@ deviation umfpack-size-message {
     checkClose [nodeDisp 2 1] 0.01 1e-14 "u = P / k"
 }
 
+# A free chain of eight nodes on springs of seven stiffnesses, loaded at its end: singular, its last
+# pivot 2.2e-16 in the natural order (1.8e-15 of its assembled diagonal). The solve fails with the
+# zero-pivot message, for every ordering.
+deviation sparsesym-zero-pivot {
+    foreach ordering {1 2 3 4} {
+        set said [stderrOfScript [string map [list @ORD@ $ordering] {
+            model basic -ndm 1 -ndf 1
+            for {set i 1} {$i <= 8} {incr i} { node $i 0.0 }
+            set i 0
+            foreach k {0.1 0.3 0.7 1.1 1.3 3.7 0.123} {
+                incr i
+                uniaxialMaterial Elastic $i $k
+                element zeroLength $i $i [expr {$i + 1}] -mat $i -dir 1
+            }
+            timeSeries Linear 1
+            pattern Plain 1 1 { load 8 1.0 }
+            constraints Plain; numberer Plain; system SparseSYM @ORD@; test NormDispIncr 1e-12 10; algorithm Linear
+            integrator LoadControl 1.0; analysis Static
+            puts "result [analyze 1]"
+        }]]
+        check {[string match "*result -*" $said]} "ordering $ordering: the step fails: $said"
+        check {[regexp {diagonal (entry )?7 is zero} $said]} "ordering $ordering: the zero pivot named: $said"
+    }
+}
+
+# A cantilever of 40 beams solved with the nested-dissection ordering of SparseSYM: the run says
+# nothing of the ordering (standard output and error stream both), and the tip deflection is
+# P L^3 / (3 E I) with L = 400.
+deviation solver-progress-quiet {
+    set said [stderrOfScript {
+        model basic -ndm 2 -ndf 3
+        geomTransf Linear 1
+        node 0 0.0 0.0; fix 0 1 1 1
+        for {set i 1} {$i <= 40} {incr i} {
+            node $i [expr {$i * 10.0}] 0.0
+            element elasticBeamColumn $i [expr {$i - 1}] $i 10.0 1000.0 50.0 1
+        }
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 40 0.0 -1.0 0.0 }
+        constraints Plain; numberer Plain; system SparseSYM 2; test NormDispIncr 1e-12 10; algorithm Linear
+        integrator LoadControl 1.0; analysis Static
+        analyze 1
+        puts "tip [nodeDisp 40 2]"
+    }]
+    check {[string first "breaking out" $said] < 0} "no progress line: $said"
+    check {[regexp {tip (\S+)} $said -> tip]} "the run answers: $said"
+    checkClose $tip [expr {-1.0 * 400.0**3 / (3.0 * 1000.0 * 50.0)}] 1e-10 "P L^3 / (3 E I)"
+}
+
 # A solution UMFPACK cannot give is said to be one: a cantilever chain of 12,000 beams (condition
 # about n^4, beyond a double) has no small pivot and a residual at round-off, and the reference
 # answers a tip deflection far from P L^3 / (3 E I) without a word; the bound of the forward error
@@ -599,6 +648,27 @@ deviation update-at-step-end {
         # ten products of one factor: rounding only
         checkClose [expr {[lindex [eleForce 1] 1] / $f1}] [expr {pow($h, 10)}] 1e-12 "$scheme: relaxed by h^10"
     }
+    # The fixed-iteration schemes' commit solve moves the nodes once more: on a spring that stiffens
+    # past its kink (1000 up to 0.001, 100 beyond) two iterations leave an unbalance, and the
+    # committed force is the spring's force at the committed displacement.
+    foreach scheme {{NewmarkHSFixedNumIter 0.5 0.25 -polyOrder 1} {HHTHSFixedNumIter 0.9 -polyOrder 1}
+                    {CollocationHSFixedNumIter 1.2 -polyOrder 1}} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        node 1 0.0; node 2 0.0 -mass 1.0
+        fix 1 1
+        uniaxialMaterial ElasticMultiLinear 1 -strain -1.0 -0.001 0.0 0.001 1.0 -stress -100.9 -1.0 0.0 1.0 100.9
+        element zeroLength 1 1 2 -mat 1 -dir 1
+        timeSeries Linear 1 -factor 100.0
+        pattern Plain 1 1 { load 2 1.0 }
+        constraints Plain; numberer Plain; system BandGeneral; test FixedNumIter 2; algorithm Newton
+        integrator {*}$scheme; analysis Transient
+        checkEqual [analyze 5 0.01] 0 "$scheme: five steps"
+        set u [nodeDisp 2 1]
+        check {$u > 0.001} "$scheme: past the kink ($u)"
+        # the force of the law at u, to rounding
+        checkClose [lindex [eleForce 1] 1] [expr {1.0 + 100.0 * ($u - 0.001)}] 1e-12 "$scheme: the force at u"
+    }
 }
 
 # A pattern whose block fails leaves the model with everything its block gave it, and the pattern
@@ -728,4 +798,121 @@ deviation increment-jd-checked {
     analysis Static
     analyze 3
     checkClose [getTime] 0.3 1e-15 "three steps of 0.1"
+    # A step whose first solve fails (a free node without stiffness) makes no iteration: the next
+    # increment stays 0.1 within its bounds 0.05 to 0.4.
+    wipe
+    model basic -ndm 1 -ndf 1
+    node 1 0; node 2 0; fix 1 1
+    uniaxialMaterial Elastic 1 100.0
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1.0 }
+    constraints Plain; numberer Plain; system ProfileSPD; test NormUnbalance 1e-12 10; algorithm Newton
+    integrator LoadControl 0.1 1 0.05 0.4
+    analysis Static
+    check {[analyze 1] < 0} "a step without stiffness fails at its first solve"
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    checkEqual [analyze 1] 0 "the step with the spring"
+    checkClose [getTime] 0.1 1e-15 "the increment kept"
+}
+
+# A spring pushed past yield (elastic-perfectly-plastic k 100, fy 1, beside an elastic spring of 1)
+# to u 0.05 and held there by its load, made constant: alpha-OS from that state keeps the model at
+# rest. With the previous prediction started at zero the first step evaluates the spring at
+# alphaF u = 0.028, where it yields back, and the model moves off its equilibrium.
+deviation alpha-os-first-prediction {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 0.0
+    fix 1 1
+    mass 2 1.0
+    uniaxialMaterial ElasticPP 11 100.0 0.01
+    uniaxialMaterial Elastic 12 1.0
+    uniaxialMaterial Parallel 1 11 12
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 20; algorithm Newton
+    integrator DisplacementControl 2 1 0.01
+    analysis Static
+    checkEqual [analyze 5] 0 "the push past yield"
+    checkClose [getLoadFactor 1] 1.05 1e-12 "the load that holds the yielded spring"
+    loadConst -time 0.0
+    wipeAnalysis
+    constraints Plain; numberer Plain; system BandGeneral; algorithm Linear
+    foreach scheme {{AlphaOSGeneralized 0.8} {AlphaOS 0.9}} {
+        integrator {*}$scheme
+        analysis Transient
+        checkEqual [analyze 5 0.01] 0 "$scheme steps"
+        checkClose [nodeDisp 2 1] 0.05 1e-12 "$scheme: the model stays at rest"
+        checkClose [nodeVel 2 1] 0.0 1e-12 "$scheme: no velocity"
+        wipeAnalysis
+        constraints Plain; numberer Plain; system BandGeneral; algorithm Linear
+    }
+}
+
+# HHT 0.9 derives beta 0.3025 and gamma 0.6: the same scheme given as "HHT 0.9 0.3025 0.6" (beta
+# first) gives the same response (to the rounding of the derived values; the swapped order differs
+# in the third digit), and the usage names the values in that order.
+deviation hht-usage-order {
+    proc run {words} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        node 1 0.0; node 2 0.0; fix 1 1; mass 2 1.0
+        uniaxialMaterial Elastic 1 100.0
+        element zeroLength 1 1 2 -mat 1 -dir 1
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 2 1.0 }
+        constraints Plain; numberer Plain; system BandGeneral; algorithm Linear
+        integrator {*}$words
+        analysis Transient
+        analyze 10 0.05
+        return [nodeDisp 2 1]
+    }
+    set hht [run {HHT 0.9}]
+    checkClose [run {HHT 0.9 0.3025 0.6}] $hht 1e-13 "beta then gamma"
+    check {abs([run {HHT 0.9 0.6 0.3025}] - $hht) > 1e-6} "the other order is another scheme"
+    checkClose [run {GeneralizedAlpha 1.0 0.9 0.3025 0.6}] [run {GeneralizedAlpha 1.0 0.9}] 1e-13 \
+        "GeneralizedAlpha: beta then gamma"
+    foreach {words usage} {
+        {HHT 0.9 0.3} "want HHT \$alpha <\$beta \$gamma>"
+        {GeneralizedAlpha 1.0} "want GeneralizedAlpha \$alphaM \$alphaF <\$beta \$gamma>"
+    } {
+        set out [written [list integrator {*}$words]]
+        check {[string first $usage $out] >= 0} "integrator $words: $out"
+    }
+}
+
+# The snap-through spring of minunbaldispnorm-det: arc length 0.001 up to u = 0.009, then one step
+# of 0.004 across the limit point to u = 0.0120 (load factor up by 0.0096). The next step, limited
+# to one iteration, fails with its load factor down by 0.039 and is reverted; the retry with the
+# iterations it needs is the step of a run that never failed, bit for bit (it goes back across the
+# limit point to u = 0.0092). Taking the direction from the failed attempt starts it the other way.
+deviation path-following-failed-step {
+    proc snapModel {} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        node 1 0.0; node 2 0.0; node 3 0.0
+        fix 1 1
+        uniaxialMaterial ElasticMultiLinear 1 -strain -1.0 -0.03 -0.01 0.0 0.01 0.03 1.0 \
+            -stress -97.6 -0.6 -1.0 0.0 1.0 0.6 97.6
+        uniaxialMaterial Elastic 2 1.0e4
+        element zeroLength 1 1 2 -mat 1 -dir 1
+        element zeroLength 2 2 3 -mat 2 -dir 1
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 3 1.0 }
+        constraints Plain; numberer Plain; system ProfileSPD; test NormDispIncr 1.0e-12 25; algorithm Newton
+        integrator ArcLength 0.001 0.01
+        analysis Static
+        while {[nodeDisp 2 1] < 0.009} { analyze 1 }
+        integrator ArcLength 0.004 0.01
+        analyze 1
+    }
+    snapModel
+    checkEqual [analyze 1] 0 "the unbroken step"
+    set unbroken [list [nodeDisp 2 1] [getLoadFactor 1]]
+    snapModel
+    test NormDispIncr 1.0e-12 1
+    check {[analyze 1] < 0} "the step limited to one iteration fails"
+    test NormDispIncr 1.0e-12 25
+    checkEqual [analyze 1] 0 "the retry"
+    checkEqual [list [nodeDisp 2 1] [getLoadFactor 1]] $unbroken "the retry is the unbroken step"
 }

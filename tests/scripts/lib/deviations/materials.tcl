@@ -978,3 +978,58 @@ deviation kratzig-words {
     checkEqual $force(2) $force(1) "the seven-word model reads the ultimate values 0.05 and 0.04"
     check {$force(1) > -10.0} "the index deteriorates the spring: $force(1)"
 }
+
+# InitStress 5 over an elastic-perfectly-plastic law of yield stress 2: no strain gives 5, so the
+# material is refused after the search's warning; 1.5 is found at the strain 0.0015.
+deviation init-stress-unreachable {
+    model test
+    uniaxialMaterial ElasticPP 1 1000.0 0.002
+    set said [written {uniaxialMaterial InitStress 2 1 5.0}]
+    check {[string first "could not find initStrain to within tol for material: 2 wanted sigInit: 5" $said] >= 0} \
+        "the warning: $said"
+    checkError {uniaxialTest 2} "nothing added"
+    uniaxialMaterial InitStress 3 1 1.5
+    uniaxialTest 3
+    strainUniaxialTest 0.0
+    checkClose [stressUniaxialTest] 1.5 1e-10 "the initial stress where the law can carry it"
+}
+
+# The library-routine laws compute nothing: a truss on one would carry no force. The command
+# reads its words as the law would (a bad value is named) and then refuses the law.
+deviation routine-library-refused {
+    model test
+    set why [checkError {uniaxialMaterial steel2 1 400.0 200000.0 0.01} "steel2 refused"]
+    check {[string first "the KalvexMaterial library routine is not available in this build" $why] >= 0} \
+        "the reason: $why"
+    checkError {uniaxialTest 1} "nothing added"
+    set why [checkError {uniaxialMaterial concrete01 2 -30.0 x -20.0 -0.006} "a bad epsc0"]
+    check {[string first "WARNING invalid epsc0" $why] >= 0} "the value named: $why"
+    # Concrete01 (its own spelling) is the built-in law: fpc (2 e - e^2) at e = 0.5
+    uniaxialMaterial Concrete01 3 -30.0 -0.002 -20.0 -0.006
+    uniaxialTest 3
+    strainUniaxialTest -0.001
+    checkClose [stressUniaxialTest] -22.5 1e-9 "the built-in Concrete01"
+}
+
+# A plane-strain quad in simple shear (K 1000, G 500, sigY 10, Hiso 100), loaded past yield to a
+# shear stress of 8: gamma = 8 / G + sqrt(3) (8 sqrt(3) - 10) / Hiso. A further 0.5 under
+# `algorithm Linear -initial`, whose initial stiffness the quad first asks for now, moves the top
+# by 0.5 / G: the virgin tangent, not the plastic one (that would give 0.5 (1 / G + 3 / Hiso)).
+deviation quarn-initial-tangent {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
+    fix 1 1 1; fix 2 1 1; fix 3 0 1; fix 4 0 1
+    nDMaterial J2Quarn 1 1000.0 500.0 10.0 100.0
+    element quad 1 1 2 3 4 1.0 PlaneStrain 1
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 3 0.5 0.0; load 4 0.5 0.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormUnbalance 1e-12 50; algorithm Newton
+    integrator LoadControl 8.0; analysis Static
+    checkEqual [analyze 1] 0 "the step past yield"
+    set u1 [nodeDisp 3 1]
+    checkClose $u1 [expr {8.0 / 500.0 + sqrt(3.0) * (8.0 * sqrt(3.0) - 10.0) / 100.0}] 1e-12 "the yielded shear"
+    algorithm Linear -initial
+    integrator LoadControl 0.5
+    checkEqual [analyze 1] 0 "one initial-stiffness solve"
+    checkClose [expr {[nodeDisp 3 1] - $u1}] [expr {0.5 / 500.0}] 1e-12 "the virgin shear stiffness"
+}

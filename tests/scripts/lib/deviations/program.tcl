@@ -350,6 +350,9 @@ deviation impossible-values-refused {
     set why [checkError {nDMaterial DruckerPrager 3 0 100 0.1 0.1 0.1 0 0 0 0 0 0 0 0} "K = 0"]
     check {[string match "*K and G must be positive*" $why]} "Drucker-Prager: $why"
     checkError {uniaxialMaterial SteelZ01 4 0 200000 30 0.01} "fy = 0"
+    # a compressive yield stress that is not negative: every compressive step would be plastic
+    set why [checkError {uniaxialMaterial ConcretePlasticDamage 5 30000 0.1 10 3 20 -30 0.9 0} "fcy = 20"]
+    check {[string match "*- invalid fcy*" $why]} "the plastic-damage concrete: $why"
     set why [checkError {recorder Node -tcp 127.0.0.1 70000 -node 1 -dof 1 disp} "port 70000"]
     check {[string match "*invalid port 70000*" $why]} "the port: $why"
     # a precision of 0 or 100 digits (the reference sets any integer), a time step of 0 for a path
@@ -901,6 +904,7 @@ deviation silent-failures-named {
         {ysEvolutionModel null 10} "insufficient arguments"
         {element inelastic2dYS04 1 5 5 100 1000 5000 1 1 1} "no such yield-surface beam"
         {cyclicModel Linear 7} "unknown cyclicModel type: Linear"
+        {integrator MinUnbalDispNorm 0.1 4 0.05 x} "MinUnbalDispNorm lambda11 <Jd minLambda1j maxLambda1j> - invalid maxLambda1j \"x\""
     } {
         set said [written $command]
         check {[string match "WARNING*$reason*" $said]} "$command says why: $said"
@@ -995,4 +999,20 @@ deviation missing-words-error-code {
         checkEqual [catch $command why] 1 "$command: Tcl's error code"
         check {[string length $why] > 0 && [string first $reason $why] >= 0} "$command says why: $why"
     }
+}
+
+# Two springs of 100 and two masses of 2: a generalized eigen step on the symmetric band system is
+# refused (it does the standard problem only) after its masses were assembled; the standard step
+# that follows in the same analysis solves K x = lambda x: 100 (3 -+ sqrt 5) / 2.
+deviation symmband-cleared-mass {
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 0.0 -mass 2.0; node 3 0.0 -mass 2.0
+    fix 1 1
+    uniaxialMaterial Elastic 1 100.0
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    element zeroLength 2 2 3 -mat 1 -dir 1
+    checkError {eigen -symmBandLapack 2} "the generalized problem on the band solver"
+    set values [eigen -standard 2]
+    checkClose [lindex $values 0] [expr {100.0 * (3.0 - sqrt(5.0)) / 2.0}] 1e-10 "the first of K alone"
+    checkClose [lindex $values 1] [expr {100.0 * (3.0 + sqrt(5.0)) / 2.0}] 1e-10 "the second of K alone"
 }

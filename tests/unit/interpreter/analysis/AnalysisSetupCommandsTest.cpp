@@ -30,6 +30,7 @@
 #include "analysis/integrator/HSConstraint.h"
 #include "analysis/integrator/LoadControl.h"
 #include "analysis/integrator/MinUnbalDispNorm.h"
+#include "analysis/integrator/Newmark.h"
 #include "analysis/integrator/NewmarkExplicit.h"
 #include "analysis/integrator/CollocationHSFixedNumIter.h"
 #include "analysis/sensitivity/NewNewmarkSensitivityIntegrator.h"
@@ -365,6 +366,30 @@ TEST_F(AnalysisSetupCommands, TransientIntegratorFormsAndOptions) {
     std::vector<double> r = doublesAt(recordOf(*fixed), 0, 4);
     EXPECT_EQ(r[0], 1.4);
     EXPECT_EQ(r[3], 3.0);
+}
+
+// Newmark's words: two values or four with "-form"; the form's first letter A or a selects the
+// acceleration form, any other the displacement form (the record's third value 0.0 or 1.0); a
+// count of three is refused with the count message.
+TEST_F(AnalysisSetupCommands, NewmarkFormWords) {
+    for (auto [words, form] : std::vector<std::pair<std::string, double>>{{"integrator Newmark 0.5 0.25", 1.0},
+                                                                          {"integrator Newmark 0.5 0.25 -form V", 1.0},
+                                                                          {"integrator Newmark 0.5 0.25 -form d", 1.0},
+                                                                          {"integrator Newmark 0.5 0.25 -form a", 0.0},
+                                                                          {"integrator Newmark 0.5 0.25 -form Accel", 0.0}}) {
+        ASSERT_EQ(run(words), TCL_OK) << words << ": " << result();
+        auto *newmark = dynamic_cast<Newmark *>(theTransientIntegrator);
+        ASSERT_NE(newmark, nullptr) << words;
+        EXPECT_EQ(doublesAt(recordOf(*newmark), 0, 3), (std::vector<double>{0.5, 0.25, form})) << words;
+    }
+    TransientIntegrator *kept = theTransientIntegrator;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("integrator Newmark 0.5 0.25 -form"), TCL_ERROR);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("WARNING - incorrect number of args want Newmark $gamma $beta <-form $typeUnknown>"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(theTransientIntegrator, kept);
 }
 
 // The Newmark schemes with sensitivity: the assemble tag, and the slot a refused hand-over leaves.

@@ -78,6 +78,17 @@ TEST(QuarnRoutines, J2YieldsInShearAtSigYOverRoot3) {
     EXPECT_NEAR(c.stress[3], 0.5, 1e-12);
     for (int i = 0; i < 7; i++)
         EXPECT_EQ(c.trial[i], committed[i]);  // below yield the trial history is the committed one
+    // the same from a committed plastic shear strain of 0.0002 (alpha 0.0001), over a trial
+    // half that held other values: tau = G (gamma - gamma_p)
+    const double yielded[7] = {0, 0, 0, 0.0002, 0, 0, 0.0001};
+    Call from{matl03, params, yielded, 7, {}, {}, {}};
+    for (double &t : from.trial)
+        t = -1.0;
+    from.run(elastic);
+    EXPECT_NEAR(from.stress[3], 500.0 * 0.0008, 1e-12);
+    EXPECT_NEAR(from.tangent[3 + 6 * 3], 500.0, 1e-12);
+    for (int i = 0; i < 7; i++)
+        EXPECT_EQ(from.trial[i], yielded[i]) << i;
 
     const double plastic[] = {0, 0, 0, 0.1, 0, 0};
     c.run(plastic);

@@ -91,24 +91,25 @@ std::vector<std::string> soilSpringMaterialKeywords() {
 SoilSpringOutcome TclSoilSpringMaterialCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv,
                                                Domain *theDomain, UniaxialMaterial *&theMaterial) {
     theMaterial = nullptr;
-    const SpringKeyword *row = nullptr;
-    for (const auto &k : springKeywords)
-        if (argc >= 2 && std::strcmp(argv[1], k.keyword) == 0)
-            row = &k;
-    if (row == nullptr)
-        return SoilSpringOutcome::NotMine;
-
+    // The tag is read before the type word, whatever family the type belongs to; a command this
+    // parser cannot read goes on along the chain.
     if (argc < 3) {
         errorStream << "WARNING insufficient number of arguments\n";
         printCommand(argc, argv);
-        return SoilSpringOutcome::Refused;
+        return SoilSpringOutcome::NotMine;
     }
     int tag;
     if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
         errorStream << "WARNING invalid uniaxialMaterial tag\n";
         printCommand(argc, argv);
-        return SoilSpringOutcome::Refused;
+        return SoilSpringOutcome::NotMine;
     }
+    const SpringKeyword *row = nullptr;
+    for (const auto &k : springKeywords)
+        if (std::strcmp(argv[1], k.keyword) == 0)
+            row = &k;
+    if (row == nullptr)
+        return SoilSpringOutcome::NotMine;
     if (argc < row->minWords) {
         errorStream << "WARNING insufficient arguments\n";
         printCommand(argc, argv);
