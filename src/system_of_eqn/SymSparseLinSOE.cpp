@@ -1,4 +1,5 @@
 #include "system_of_eqn/SymSparseLinSOE.h"
+#include "system_of_eqn/SquareMatrixForID.h"
 
 #include <algorithm>
 #include <new>
@@ -90,6 +91,8 @@ int SymSparseLinSOE::addA(const Matrix &m, const ID &id, double fact)
         errorStream << "SymSparseLinSOE::addA() " << " - Matrix and ID not of similiar sizes\n";
         return -1;
     }
+    if (m.noRows() != idSize || m.noCols() != idSize)
+        return SymSparseLinSOE::addA(squareMatrixForID(m, idSize), id, fact);
     typedef AssemblyPositions<double *>::Slot Slot;
     const Slot *slot = positions.lookup(id);
     if (slot == nullptr) {

@@ -192,7 +192,7 @@ TEST(SystemAssembly, ZeroFactorsSkippedEquationsAndOutOfRangeWrites) {
 // whose solution for b = (1, 1, 1) is (17, 22, 40) / 54 by hand. (The diagonal system reads m(i, i)
 // for every entry of the ID and refuses an ID longer than either count; the symmetric sparse
 // system reads such a matrix as square.)
-TEST(SystemAssembly, IdOfTheColumnCountIsAcceptedAndNothingOutsideTheMatrixIsRead) {
+TEST(SystemAssemblyBadInput, IdOfTheColumnCountIsAcceptedAndNothingOutsideTheMatrixIsRead) {
     Graph g;
     for (int i = 0; i < 3; i++)
         g.addVertex(new Vertex(i, i));
@@ -200,7 +200,8 @@ TEST(SystemAssembly, IdOfTheColumnCountIsAcceptedAndNothingOutsideTheMatrixIsRea
     g.addEdge(0, 2);
     g.addEdge(1, 2);
     for (const Maker &c : everySystem()) {
-        if (c.name == "Diagonal" || c.name == "SparseSYM")
+        // the symmetric system takes the upper triangle of each matrix: wide's is that of the sum
+        if (c.name == "Diagonal")
             continue;
         SCOPED_TRACE(c.name);
         std::unique_ptr<LinearSOE> soe(c.make());
