@@ -12,6 +12,7 @@ set(nan_input_on_purpose
   MultiYieldTrialBadInput.IncrementsBeyondTheSubStepBoundAreRefused
   PanelMaterials.BadInputStrainOfAnotherSizeIsRefused
   SixDigitFormat.FormsAndRounding
+  SmallMatrixBadInput.NanOffDiagonalLeavesTheDiagonal
   SoilSpringBadInput.TrialsBeyondTheSubStepBoundAreRefused
   TimePointsTest.BadInputIntervalsAndStepsRefused
   YieldSurface.NonFiniteAndFarPointsStayBounded

@@ -116,7 +116,12 @@ int Collocation::commit() {
         return -1;
     }
     double dT = deltaT;
-    Udotdot.addVector(1.0 / theta, Utdotdot, (theta - 1.0) / theta);
+    // theta <= 0 refuses every step (newStep), so no step was extrapolated: the committed
+    // accelerations stand
+    if (theta > 0.0)
+        Udotdot.addVector(1.0 / theta, Utdotdot, (theta - 1.0) / theta);
+    else
+        Udotdot = Utdotdot;
     Udot = Utdot;
     Udot.addVector(1.0, Utdotdot, (1.0 - gamma) * dT);
     Udot.addVector(1.0, Udotdot, gamma * dT);

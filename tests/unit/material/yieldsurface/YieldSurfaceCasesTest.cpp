@@ -241,6 +241,7 @@ TEST(YieldSurfaceCases, ShapeHullsAndMessages) {
     // ElTawil2DUnSym, yPosBal = 0.2 yPos and yNegBal = 0.4 yPos: moved by 0.2; the negative-x branch
     // keeps its balance point 0.2 yPos above the centre, where the hull reaches xNegBal
     ElTawil2DUnSym unsym(4, 120.0, 200.0, -80.0, 400.0, 1000.0, -800.0, unit);
+    unsym.setExtent();  // as the element's setTransformation does: the caps are known from here on
     EXPECT_NEAR(unsym.getEvolutionModel().getTrialTranslation(1), 0.2, 1e-15);
     const double capX = 120.0, capY = 1000.0;
     EXPECT_NEAR(unsym.getSurfaceDrift(-80.0 / capX, 200.0 / capY), 0.0, 1e-12);
