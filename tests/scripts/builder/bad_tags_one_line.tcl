@@ -18,6 +18,7 @@ timeSeries Linear 1
 pattern Plain 1 1 {}
 damageModel Kratzig 1 0.05 0.05
 frictionModel Coulomb 1 0.1
+section FiberInt 3 -NStrip 1 10.0 1 10.0 1 10.0 { fiber -5.0 0.0 50.0 1; fiber 5.0 0.0 50.0 1; Hfiber 0.0 0.0 0.5 1 }
 }
 # the command, then the one line it writes before "(case.tcl line N)"
 set cases {
@@ -73,6 +74,14 @@ set cases {
         "WARNING rigidLink beam 2 9: no node with tag 9 exists"
     {eleLoad -ele 9 -type -beamUniform 1.0}
         "WARNING eleLoad: no element with tag 9 exists"
+    {element truss 2 2 9 1.0 1}
+        "WARNING element truss 2: no node with tag 9 exists"
+    {pattern Plain 2 1 { load 9 1.0 0.0 0.0 }}
+        "WARNING load 9: no node with tag 9 exists"
+    {element dispBeamColumnInt 2 2 3 3 9 1 0.4}
+        "WARNING element dispBeamColumnInt 2: no section with tag 9 exists"
+    {element dispBeamColumnInt 2 2 3 3 3 9 0.4}
+        "WARNING element dispBeamColumnInt 2: no coordinate transformation with tag 9 exists"
 }
 
 proc snapshot {} {
@@ -97,3 +106,18 @@ foreach {command expected} $cases {
     checkEqual $said "$expected (case.tcl line $line)" "'$command' says it in one line"
     checkEqual [snapshot] $before "'$command' left the model as it was"
 }
+
+# What a refusal holds back ends with it: a refused command caught inside a body, then a command of
+# the body that warns and succeeds, each write their line.
+wipe
+set f [open body.tcl w]
+puts $f "model basic -ndm 2 -ndf 3\nnode 1 0.0 0.0\ntimeSeries Linear 1"
+puts $f "pattern Plain 1 1 {\n    catch {load 9 1.0 0.0 0.0}\n    node 7 5.0 5.0 -mas 1.0\n}"
+close $f
+logFile said.log
+source body.tcl
+logFile other.log
+set f [open said.log]; set said [string trim [read $f]]; close $f
+checkEqual $said "WARNING load 9: no node with tag 9 exists (body.tcl line 4)\nWARNING node 7: word -mas is not an option of node, skipped (body.tcl line 4)" \
+    "the caught refusal, then the warning of the next command"
+checkEqual [getNodeTags] {1 7} "the body went on"

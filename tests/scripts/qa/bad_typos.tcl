@@ -49,7 +49,7 @@ slip {element forceBeamColumn 1 1 3 1 Lobatto 9 5} "no section with tag 9 exists
 slip {element forceBeamColumn 1 1 3 9 Lobatto 1 5} "no coordinate transformation with tag 9 exists"
 slip {element forceBeamColumn 1 1 3 1 Lobato 1 5} "invalid secTag"
 slip {element forceBeamColumn 1 1 3 1 Lobatto 1} "Want: element forceBeamColumn eleTag?"
-slip {element forceBeamColumn 1 1 9 1 Lobatto 1 5} "no Node 9 exists in the domain"
+slip {element forceBeamColumn 1 1 9 1 Lobatto 1 5} "no node with tag 9 exists"
 slip {element forcebeamcolumn 1 1 3 1 Lobatto 1 5} "element type forcebeamcolumn is unknown"
 check {[getEleTags] eq ""} "no element was left behind by the slips"
 element forceBeamColumn 1 1 3 1 Lobatto 1 5

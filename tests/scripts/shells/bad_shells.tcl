@@ -63,7 +63,7 @@ checkCases {
     {{element shell 1 1 2 3 4 3}           "section 3 is of order 4; a shell needs a membrane-plate section of order 8"}
     {{element ShellMITC4 1 1 2 4 3 1}      "WARNING ShellMITC4 element: 1 - the corners span no quadrilateral"}
     {{element ShellMITC4 1 1 2 5 6 1}      "WARNING ShellMITC4 element: 1 - the corners span no quadrilateral"}
-    {{element ShellMITC4 1 1 2 3 99 1}     "WARNING Domain::addElement"}
+    {{element ShellMITC4 1 1 2 3 99 1}     "WARNING element ShellMITC4 1: no node with tag 99 exists"}
     {{element ShellMITC4 1 1 2 7 4 1}      "WARNING ShellMITC4 element: 1 - non-positive Jacobian determinant"}
 }
 # nine-node shell on the unit square: 8 9 10 11 at the midsides, 12 at the centre
@@ -76,7 +76,7 @@ checkCases {
     {{element shellNL 1 1 2 3 4 8 9 10 11 12 2}    "section 2 is of order 5; a shell needs a membrane-plate section of order 8"}
     {{element ShellNL 1 1 2 4 3 8 9 10 11 12 1}    "WARNING ShellNL element: 1 - the corners span no quadrilateral"}
     {{element ShellNL 1 1 2 3 4 8 12 10 11 9 1}    "WARNING ShellNL element: 1 - non-positive Jacobian determinant"}
-    {{element ShellNL 1 1 2 3 4 8 9 10 11 99 1}    "WARNING Domain::addElement"}
+    {{element ShellNL 1 1 2 3 4 8 9 10 11 99 1}    "WARNING element ShellNL 1: no node with tag 99 exists"}
 }
 checkEqual [lsort -integer [getEleTags]] {100 101} "only the good shells are in the domain"
 

@@ -46,7 +46,7 @@ checkCases [list \
     {{element quad 1 1 2 3 4 1 PlaneStress 5}                "FourNodeQuad::FourNodeQuad -- failed to get a copy of material model"} \
     [list {element quad 1 1 2 3 4 1 PlaneStress 1 0.0 1.0}   "WARNING incomplete optional arguments: give all of pressure? rho? b1? b2? or none\nInput command: element quad 1 1 2 3 4 1 PlaneStress 1 0.0 1.0 \n$want"] \
     {{element quad 1 1 2 3 4 1 PlaneStress 1 0.0 1.0 x 0}    "WARNING invalid b1\nFourNodeQuad element: 1"} \
-    {{element quad 1 1 2 3 99 1 PlaneStress 1}               "no Node 99 exists in the domain"} \
+    {{element quad 1 1 2 3 99 1 PlaneStress 1}               "no node with tag 99 exists"} \
     {{element quad 1 1 4 3 2 1 PlaneStress 1}                "WARNING FourNodeQuad element: 1 - non-positive Jacobian determinant -0.25 at integration point 1"} \
     {{element stdQuad 1 1 2 5 7 1 PlaneStress 1}             "WARNING FourNodeQuad element: 1 - non-positive Jacobian determinant 0"} \
     {{element quad 100 1 2 3 4 1 PlaneStress 1}              "element with tag 100 already exists"} \
@@ -116,7 +116,7 @@ checkCases [list \
     {{element stdBrick 1 1 2 3 4 5 6 7 8 9}                  "no nDMaterial with tag 9 exists"} \
     {{element stdBrick 1 1 2 3 4 5 6 7 8 1 x}                "WARNING invalid b1\nBrick element: 1"} \
     {{element stdBrick 1 1 4 3 2 5 8 7 6 1}                  "WARNING Brick element: 1 - non-positive Jacobian determinant -0.125 at integration point 1"} \
-    {{element stdBrick 1 1 2 3 4 5 6 7 99 1}                 "no Node 99 exists in the domain"} \
+    {{element stdBrick 1 1 2 3 4 5 6 7 99 1}                 "no node with tag 99 exists"} \
     {{element stdBrick 50 1 2 3 4 5 6 7 8 1}                 "element with tag 50 already exists"} \
     {{element stdBrick 1 1 2 3 4 5 6 7 8 5}                  "Brick::constructor - failed to get a material of type: ThreeDimensional"} \
     {{element bbarBrick 1 5 6 7 8 1 2 3 4 1}                 "WARNING BbarBrick element: 1 - non-positive Jacobian determinant"} \

@@ -46,7 +46,7 @@ deviation missing-node-one-line {
     set said [written {source missing.tcl}]
     set lines [split [string trim $said] \n]
     checkEqual [lindex $lines 0] \
-        "WARNING Domain::addElement - element 1 (Truss): no Node 3 exists in the domain (missing.tcl line 5)" \
+        "WARNING element truss 1: no node with tag 3 exists (missing.tcl line 5)" \
         "the cause first"
     checkEqual [llength $lines] 1 "no print of the element, no second line: $said"
 }
@@ -90,7 +90,7 @@ deviation no-second-unable-line {
     check {[string first "no uniaxial material with tag 7" $said] >= 0} "the parser's reason: $said"
     check {[string first "unable to create element" $said] < 0} "no second line: $said"
     set said [written {element truss 2 1 9 1.0 1}]
-    check {[string first "no Node 9 exists in the domain" $said] >= 0} "the Domain's reason: $said"
+    check {[string first "no node with tag 9 exists" $said] >= 0} "the Domain's reason: $said"
     check {[string first "could not add element" $said] < 0} "no second line: $said"
 }
 

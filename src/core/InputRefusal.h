@@ -1,0 +1,24 @@
+#ifndef InputRefusal_h
+#define InputRefusal_h
+
+#include <string>
+
+// The one-line refusals of a command's input for its tags: the command, the cause, and the place
+// of the command in the input at the end of the line:
+//   a tag given twice:     "WARNING uniaxialMaterial Elastic 1: a uniaxial material with tag 1
+//                           already exists (model.tcl line 6)"
+//   a tag that names none: "WARNING element quad 3: no node with tag 9 exists (model.tcl line 5)"
+// The line says all there is: what the refused command, and the commands that ran it, would write
+// after it is held back (StandardStream::holdBack) until the front end lets it through again.
+namespace InputRefusal {
+
+void missing(const std::string &who, const char *what, int tag);
+void givenTwice(const std::string &who, const char *what, int tag);
+
+// The command to name: the one the front end says is running (inputCommand), else `fallback`
+// (for an object set up outside any command: "ElastomericBearing2d 3").
+std::string who(const std::string &fallback);
+
+}  // namespace InputRefusal
+
+#endif
