@@ -26,6 +26,10 @@ void givenTwice(const std::string &who, const char *what, int tag) {
     holdBackRest();
 }
 
+void missing(const char *type, int objectTag, const char *what, int tag) {
+    missing(who(std::string(type) + " " + std::to_string(objectTag)), what, tag);
+}
+
 std::string who(const std::string &fallback) {
     std::string running = inputCommand();
     return running.empty() ? fallback : running;

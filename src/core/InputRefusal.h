@@ -19,6 +19,10 @@ void givenTwice(const std::string &who, const char *what, int tag);
 // (for an object set up outside any command: "ElastomericBearing2d 3").
 std::string who(const std::string &fallback);
 
+// An object's own reference that names nothing (an element's node): the running command, else the
+// object by its type and tag.
+void missing(const char *type, int objectTag, const char *what, int tag);
+
 }  // namespace InputRefusal
 
 #endif

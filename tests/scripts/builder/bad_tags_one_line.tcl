@@ -18,7 +18,7 @@ timeSeries Linear 1
 pattern Plain 1 1 {}
 damageModel Kratzig 1 0.05 0.05
 frictionModel Coulomb 1 0.1
-section FiberInt 3 -NStrip 1 10.0 1 10.0 1 10.0 { fiber -5.0 0.0 50.0 1; fiber 5.0 0.0 50.0 1; Hfiber 0.0 0.0 0.5 1 }
+section FiberInt 3 -NStrip 1 10.0 1 10.0 1 10.0 { fiber -5.0 0.0 50.0 1; fiber 0.0 0.0 50.0 1; fiber 5.0 0.0 50.0 1; Hfiber 0.0 0.0 0.5 1 }
 }
 # the command, then the one line it writes before "(case.tcl line N)"
 set cases {
@@ -82,6 +82,30 @@ set cases {
         "WARNING element dispBeamColumnInt 2: no section with tag 9 exists"
     {element dispBeamColumnInt 2 2 3 3 3 9 0.4}
         "WARNING element dispBeamColumnInt 2: no coordinate transformation with tag 9 exists"
+    {element elastomericBearing 2 2 3 100.0 10.0 0.05 -P 9 -Mz 1}
+        "WARNING element elastomericBearing 2: no uniaxial material with tag 9 exists"
+    {element elastomericBearing 2 2 9 100.0 10.0 0.05 -P 1 -Mz 1}
+        "WARNING element elastomericBearing 2: no node with tag 9 exists"
+    {element flatSliderBearing 2 2 3 9 0.01 -P 1 -Mz 1}
+        "WARNING element flatSliderBearing 2: no friction model with tag 9 exists"
+    {element twoNodeLink 2 2 3 -mat 9 -dir 1}
+        "WARNING element twoNodeLink 2: no uniaxial material with tag 9 exists"
+    {element Joint2D 2 1 2 3 1 2 1 0}
+        "WARNING element Joint2D 2: a node with tag 2 already exists"
+    {element Tri31 2 1 2 3 0.1 PlaneStress 9}
+        "WARNING element Tri31 2: no nDMaterial with tag 9 exists"
+    {element inelastic2dYS01 2 2 3 20.0 29000.0 1400.0 9 9 0}
+        "WARNING element inelastic2dYS01 2: no yield surface with tag 9 exists"
+    {element elastic2dGNL 2 2 9 20.0 29000.0 1400.0}
+        "WARNING element elastic2dGNL 2: no node with tag 9 exists"
+    {element genericCopy 2 -node 2 3 -src 9}
+        "WARNING element genericCopy 2: no element with tag 9 exists"
+    {element CoupledZeroLength 2 2 3 1 2 9}
+        "WARNING element CoupledZeroLength 2: no uniaxial material with tag 9 exists"
+    {element corotTruss 2 2 3 9}
+        "WARNING element corotTruss 2: no section with tag 9 exists"
+    {element ModElasticBeam2d 2 2 3 0.01 200000.0 0.0001 1.0 1.0 1.0 9}
+        "WARNING element ModElasticBeam2d 2: no coordinate transformation with tag 9 exists"
 }
 
 proc snapshot {} {
@@ -120,4 +144,4 @@ logFile other.log
 set f [open said.log]; set said [string trim [read $f]]; close $f
 checkEqual $said "WARNING load 9: no node with tag 9 exists (body.tcl line 4)\nWARNING node 7: word -mas is not an option of node, skipped (body.tcl line 4)" \
     "the caught refusal, then the warning of the next command"
-checkEqual [getNodeTags] {1 7} "the body went on"
+checkEqual [lsort -integer [getNodeTags]] {1 7} "the body went on"

@@ -58,7 +58,7 @@ element ShellMITC4 100 1 2 3 4 1
 checkCases {
     {{element ShellMITC4 1 1 2 3 4}        "Want: element ShellMITC4 tag? iNode? jNode? kNode? lNode? secTag?\n"}
     {{element ShellMITC4 1 1 2 x 4 1}      "WARNING invalid integer tag: element ShellMITC4 \n"}
-    {{element ShellMITC4 1 1 2 3 4 9}      "ERROR:  element ShellMITC4 1section 9 not found\n"}
+    {{element ShellMITC4 1 1 2 3 4 9}      "WARNING element ShellMITC4 1: no section with tag 9 exists"}
     {{element ShellMITC4 1 1 2 3 4 2}      "section 2 is of order 5; a shell needs a membrane-plate section of order 8"}
     {{element shell 1 1 2 3 4 3}           "section 3 is of order 4; a shell needs a membrane-plate section of order 8"}
     {{element ShellMITC4 1 1 2 4 3 1}      "WARNING ShellMITC4 element: 1 - the corners span no quadrilateral"}
@@ -72,7 +72,7 @@ element ShellNL 101 1 2 3 4 8 9 10 11 12 1
 checkCases {
     {{element ShellNL 1 1 2 3 4 8 9 10 11 12}      "Want: element ShellNL tag? node1? node2? .... node9? secTag?\n"}
     {{element ShellNL 1 1 2 3 4 8 9 10 11 x 1}     "WARNING invalid integer tag: element ShellNL\n"}
-    {{element ShellNL 1 1 2 3 4 8 9 10 11 12 9}    "ERROR:  element ShellNL 1section 9 not found\n"}
+    {{element ShellNL 1 1 2 3 4 8 9 10 11 12 9}    "WARNING element ShellNL 1: no section with tag 9 exists"}
     {{element shellNL 1 1 2 3 4 8 9 10 11 12 2}    "section 2 is of order 5; a shell needs a membrane-plate section of order 8"}
     {{element ShellNL 1 1 2 4 3 8 9 10 11 12 1}    "WARNING ShellNL element: 1 - the corners span no quadrilateral"}
     {{element ShellNL 1 1 2 3 4 8 12 10 11 9 1}    "WARNING ShellNL element: 1 - non-positive Jacobian determinant"}

@@ -62,7 +62,7 @@ checkCases [list \
     {{element Tri31 1 1 2 3 1 Plane 1}                       "Tri31::Tri31 -- improper material type: Planefor Tri31"} \
     {{element Tri31 1 1 3 2 1 PlaneStress 1}                 "WARNING Tri31 element: 1 - non-positive Jacobian determinant -1"} \
     {{element Tri31 1 1 2 7 1 PlaneStress 1}                 "WARNING Tri31 element: 1 - non-positive Jacobian determinant"} \
-    {{element Tri31 1 1 2 3 1 PlaneStress 9}                 "WARNING element Tri31 1\n Material: 9not found"} \
+    {{element Tri31 1 1 2 3 1 PlaneStress 9}                 "WARNING element Tri31 1: no nDMaterial with tag 9 exists"} \
     {{element Tri31 1 1 2 3 1 PlaneStress 5}                 "Tri31::Tri31 -- failed to get a copy of material model"} \
     {{element Tri31 1 1 2 3 1 PlaneStress 1 0 x 0 0}         "WARNING invalid optional data: element Tri31 1"} \
     {{element bbarQuad 1 1 2 3}                              "Want: element ConstantPressureVolumeQuad eleTag? iNode? jNode? kNode? lNode? matTag?\n"} \

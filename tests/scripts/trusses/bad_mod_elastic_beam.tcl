@@ -19,7 +19,7 @@ checkCases [list \
     {{element ModElasticBeam2d 1 1 2 10 E 50 4 4 2 1}      "WARNING error reading element data (A, E, I) element ElasticBeamColumn2d 1"} \
     {{element ModElasticBeam2d 1 1 2 10 1000 50 4 k 2 1}   "WARNING error reading element data (K11, K33, K44) element ElasticBeamColumn2d 1"} \
     {{element ModElasticBeam2d 1 1 2 10 1000 50 4 4 2 t}   "WARNING error reading data (transfTag) element ElasticBeamColumn2d 1"} \
-    {{element ModElasticBeam2d 1 1 2 10 1000 50 4 4 2 9}   "WARNING error could not find a transformation with tag: 9element ElasticBeamColumn2d 1"} \
+    {{element ModElasticBeam2d 1 1 2 10 1000 50 4 4 2 9}   "WARNING element ModElasticBeam2d 1: no coordinate transformation with tag 9 exists"} \
     {{element ModElasticBeam2d 1 1 2 10 1000 50 4 4 2 1 -rho x}  "WARNING error reading element data (rho) element ElasticBeamColumn2d 1"} \
     {{element ModElasticBeam2d 1 1 2 10 1000 50 4 4 2 1 -rho}    "WARNING error reading element data (rho) element ElasticBeamColumn2d 1"} \
     {{element ModElasticBeam2d 1 1 2 10 1000 50 4 4 2 1 -alpha a} "WARNING error reading element data (alpha) element ElasticBeamColumn2d 1"} \

@@ -27,7 +27,7 @@ checkCases {
     {{element CoupledZeroLength 1 1 2 1 2}           "ERROR - CoupledZeroLength not enough args provided"}
     {{element CoupledZeroLength 1 1 2 1 2 1 0 0}     "ERROR - CoupledZeroLength not enough args provided"}
     {{element CoupledZeroLength 1 1 2 1 two 1}       "WARNING invalid element data"}
-    {{element CoupledZeroLength 1 1 2 1 2 7}         "WARNING material with tag 7not found for element 1"}
+    {{element CoupledZeroLength 1 1 2 1 2 7}         "WARNING element CoupledZeroLength 1: no uniaxial material with tag 7 exists"}
     {{element CoupledZeroLength 1 1 2 0 2 1}         "FATAL: CoupledZeroLength::CoupledZeroLength - invalid diection"}
     {{element CoupledZeroLength 1 1 2 1 7 1}         "FATAL: CoupledZeroLength::CoupledZeroLength - invalid diection"}
     {{element CoupledZeroLength 1 1 2 1 4 1}         "direction 4 is beyond the 3 DOFs of the nodes of CoupledZeroLength 1"}
