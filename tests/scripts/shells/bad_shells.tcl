@@ -37,13 +37,13 @@ checkCases {
     {{section PlateFiber 1 1}                                "WARNING insufficient arguments\nWant: section PlateFiber tag? matTag? h? "}
     {{section PlateFiber 1 1 thick}                          "WARNING invalid h\nPlateFiber section: 1"}
     {{section PlateFiber 1 1 -0.1}                           "WARNING invalid h\nPlateFiber section: 1"}
-    {{section PlateFiber 1 9 0.1}                            "WARNING nD material does not exist\nnD material: 9\nPlateFiber section: 1"}
+    {{section PlateFiber 1 9 0.1}                            "WARNING section PlateFiber 1: no nDMaterial with tag 9 exists"}
     {{section PlateFiber 1 2 0.1}                            "WARNING nD material 2 has no plate-fiber form of order 5\nPlateFiber section: 1"}
     {{section LayeredShell 5 2 1 0.1 1 0.1}                  "ERROR number of layers must be larger than 2\nLayeredShell section: 5"}
     {{section LayeredShell 5 3 1 0.1 1 0.1}                  "WARNING insufficient arguments\nWant: section LayeredShell tag? nLayers? matTag1? h1? ... matTagn? hn? "}
     {{section LayeredShell 5 3 1 0.1 1 -0.1 1 0.1}           "WARNING invalid h\nLayeredShell section: 5"}
     {{section LayeredShell 5 3 1 0 1 0 1 0}                  "WARNING invalid h\nLayeredShell section: 5"}
-    {{section LayeredShell 5 3 1 0.1 7 0.1 1 0.1}            "WARNING nD material does not exist\nnD material: 7\nLayeredShell section: 5"}
+    {{section LayeredShell 5 3 1 0.1 7 0.1 1 0.1}            "WARNING section LayeredShell 5: no nDMaterial with tag 7 exists"}
     {{section LayeredShell 5 3 1 0.1 2 0.1 1 0.1}            "WARNING nD material 2 has no plate-fiber form of order 5\nLayeredShell section: 5"}
 }
 # a zero layer inside a stack with thickness is legal
@@ -101,10 +101,10 @@ checkCases {
     {{nDMaterial PlateRebar 5 1}                   "WARNING insufficient arguments\nInput command: nDMaterial PlateRebar 5 1 \nWant: nDMaterial PlateRebar tag? matTag? angle?"}
     {{nDMaterial PlateRebar x 1 30}                "WARNING invalid nDMaterial PlateRebar tag"}
     {{nDMaterial PlateRebar 5 y 30}                "WARNING invalid matTag\nPlateRebar: 5"}
-    {{nDMaterial PlateRebar 5 9 30}                "WARNING uniaxialmaterial does not exist\nUniaxialMaterial: 9\nPlateRebar nDMaterial: 5"}
+    {{nDMaterial PlateRebar 5 9 30}                "WARNING nDMaterial PlateRebar 5: no uniaxial material with tag 9 exists"}
     {{nDMaterial PlateRebar 5 1 steep}             "WARNING invalid angle\nPlateRebar: 5"}
     {{nDMaterial PlateFromPlaneStress 5 3}         "Want: nDMaterial PlateFromPlaneStress tag? matTag? gmod?"}
-    {{nDMaterial PlateFromPlaneStress 5 9 100}     "WARNING ndMaterial does not exist\nndMaterial: 9\nPlateFromPlaneStress nDMaterial: 5"}
+    {{nDMaterial PlateFromPlaneStress 5 9 100}     "WARNING nDMaterial PlateFromPlaneStress 5: no nDMaterial with tag 9 exists"}
     {{nDMaterial PlateFromPlaneStress 5 3 g}       "WARNING invalid gmod\nPlateFromPlaneStress: 5"}
     {{nDMaterial PlateFromPlaneStress 5 2 100}     "WARNING nD material 2 has no plane-stress form of order 3\nPlateFromPlaneStress: 5"}
     {{nDMaterial ConcreteS 5 30000 0.2 30 3}       "Want: nDMaterial ConcreteS tag? E? nu? fc? ft? Es?"}

@@ -91,8 +91,8 @@ checkCases [list \
     [list {block2D 2 2 200 200 quad "1 PlaneStress 9" $square}  "WARNING element quad 200: no nDMaterial with tag 9 exists"] \
     [list {block2D 2 2 200 200 quad "1 PlaneStress 5" $square}  "failed to get a copy of material model"] \
     {{block2D 2 2 200 200 quad "1 PlaneStress 1" {1 0 0 2 0 1 3 1 1 4 1 0}} "WARNING FourNodeQuad element: 200 - non-positive Jacobian determinant"} \
-    [list {block2D 2 2 1 200 quad "1 PlaneStress 1" $square}    "WARNING failed to add node to the domain\nnode: 1"] \
-    [list {block2D 1 1 4 200 quad "1 PlaneStress 1" $square}    "WARNING failed to add node to the domain\nnode: 4"] \
+    [list {block2D 2 2 1 200 quad "1 PlaneStress 1" $square}    "WARNING block2D 2: a node with tag 1 already exists"] \
+    [list {block2D 1 1 4 200 quad "1 PlaneStress 1" $square}    "WARNING block2D 1: a node with tag 4 already exists"] \
     [list {block2D 2 2 200 100 quad "1 PlaneStress 1" $square}  "element with tag 100 already exists"] \
     [list {block3D 1 1 1 200 1 stdBrick 1 $cube}               "WARNING block3D numX? numY? numZ? startNode? startEle? eleType? eleArgs? : model dimension (ndm) must be at least 3\n"] \
 ]
@@ -143,7 +143,7 @@ checkCases [list \
     {{block3D 1 1 1 100 1 stdBrick 1 {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1}}          "Warning : in Block3D, block node 8 is not defined.  No Generation will take place."} \
     [list {block3D 2 2 2 100 1 stdBrick 9 $cube}             "WARNING element stdBrick 1: no nDMaterial with tag 9 exists"] \
     [list {block3D 2 2 2 100 49 stdBrick 1 $cube}            "element with tag 50 already exists"] \
-    [list {block3D 2 2 2 7 100 stdBrick 1 $cube}             "WARNING failed to add node to the domain\nnode: 7"] \
+    [list {block3D 2 2 2 7 100 stdBrick 1 $cube}             "WARNING block3D 2: a node with tag 7 already exists"] \
     {{block2D 2 2 200 200 quad3d "1 PlaneStress 1" {1 0 0 0 2 1 0 0 3 1 1 0.5 4 0 1 0}}                   "needs four nodes to be in x-y, y-z, or x-z plane\n"} \
 ]
 block3D 2 2 2 100 100 stdBrick 1 $cube
