@@ -18,6 +18,8 @@ timeSeries Linear 1
 pattern Plain 1 1 {}
 damageModel Kratzig 1 0.05 0.05
 frictionModel Coulomb 1 0.1
+region 1 -ele 1
+parameter 1
 section FiberInt 3 -NStrip 1 10.0 1 10.0 1 10.0 { fiber -5.0 0.0 50.0 1; fiber 0.0 0.0 50.0 1; fiber 5.0 0.0 50.0 1; Hfiber 0.0 0.0 0.5 1 }
 }
 # the command, then the one line it writes before "(case.tcl line N)"
@@ -106,6 +108,60 @@ set cases {
         "WARNING element corotTruss 2: no section with tag 9 exists"
     {element ModElasticBeam2d 2 2 3 0.01 200000.0 0.0001 1.0 1.0 1.0 9}
         "WARNING element ModElasticBeam2d 2: no coordinate transformation with tag 9 exists"
+    {uniaxialMaterial MinMax 2 9 -min -0.01 -max 0.01}
+        "WARNING uniaxialMaterial MinMax 2: no uniaxial material with tag 9 exists"
+    {uniaxialMaterial InitStressMaterial 2 9 10.0}
+        "WARNING uniaxialMaterial InitStressMaterial 2: no uniaxial material with tag 9 exists"
+    {uniaxialMaterial Fatigue 2 9}
+        "WARNING uniaxialMaterial Fatigue 2: no uniaxial material with tag 9 exists"
+    {uniaxialMaterial Backbone 2 9}
+        "WARNING uniaxialMaterial Backbone 2: no hysteretic backbone with tag 9 exists"
+    {uniaxialMaterial CloughDamage 2 1000.0 10.0 -10.0 0.05 0.2 -0.05 0.1 -0.1 9 0 0 0}
+        "WARNING uniaxialMaterial CloughDamage 2: no damage model with tag 9 exists"
+    {uniaxialMaterial LimitState 2 60.0 0.002 70.0 0.02 75.0 0.04 -60.0 -0.002 -70.0 -0.02 -75.0 -0.04 0.8 0.2 0.0 0.0 0.0 9 1}
+        "WARNING uniaxialMaterial LimitState 2: no limit curve with tag 9 exists"
+    {uniaxialMaterial PyLiq1 2 1 10.0 0.01 0.3 0.0 0.1 -timeSeries 9}
+        "WARNING uniaxialMaterial PyLiq1 2: no time series with tag 9 exists"
+    {nDMaterial PlaneStress 2 9}
+        "WARNING nDMaterial PlaneStress 2: no nDMaterial with tag 9 exists"
+    {nDMaterial PlateRebar 2 9 90.0}
+        "WARNING nDMaterial PlateRebar 2: no uniaxial material with tag 9 exists"
+    {nDMaterial FluidSolidPorous 2 2 9 2.2e6}
+        "WARNING nDMaterial FluidSolidPorous 2: no nDMaterial with tag 9 exists"
+    {nDMaterial ReinforcedConcretePlaneStress 2 0.0 9 1 1 1 0.0 1.5708 0.02 0.02 -4.0 60.0 29000.0 -0.002}
+        "WARNING nDMaterial ReinforcedConcretePlaneStress 2: no uniaxial material with tag 9 exists"
+    {section PlateFiber 2 9 0.1}
+        "WARNING section PlateFiber 2: no nDMaterial with tag 9 exists"
+    {section YS_Section2D01 2 29000.0 20.0 1400.0 9}
+        "WARNING section YS_Section2D01 2: no yield surface with tag 9 exists"
+    {yieldSurface_BC Orbison2D 2 400.0 2000.0 9}
+        "WARNING yieldSurface_BC Orbison2D 2: no yield-surface evolution model with tag 9 exists"
+    {ysEvolutionModel kinematic2D01 2 0.5 9 9 0.5}
+        "WARNING ysEvolutionModel kinematic2D01 2: no plastic material with tag 9 exists"
+    {hystereticBackbone Material 2 9}
+        "WARNING hystereticBackbone Material 2: no uniaxial material with tag 9 exists"
+    {pattern UniformExcitation 2 1 -accel 9}
+        "WARNING pattern UniformExcitation 2: no time series with tag 9 exists"
+    {pattern MultipleSupport 2 { groundMotion 1 Plain -accel 1; groundMotion 1 Plain -accel 1 }}
+        "WARNING groundMotion 1: a ground motion with tag 1 already exists"
+    {pattern MultipleSupport 2 { groundMotion 2 Interpolated 9 -fact 1.0 }}
+        "WARNING groundMotion 2: no ground motion with tag 9 exists"
+    {pattern MultipleSupport 2 { groundMotion 1 Plain -accel 1; imposedMotion 2 1 9 }}
+        "WARNING imposedMotion 2 1 9: no ground motion with tag 9 exists"
+    {sp 2 1 0.0 -pattern 9}
+        "WARNING sp 2: no load pattern with tag 9 exists"
+    {timeSeries {Constant 1}}
+        "WARNING timeSeries Constant 1: a time series with tag 1 already exists"
+    {region 1 -ele 1}
+        "WARNING region 1: a region with tag 1 already exists"
+    {parameter 1}
+        "WARNING parameter 1: a parameter with tag 1 already exists"
+    {parameter 2 node 9 disp 1}
+        "WARNING parameter 2: no node with tag 9 exists"
+    {setElementRayleighFactors 9 0.1 0.0 0.0 0.0}
+        "WARNING setElementRayleighFactors 9: no element with tag 9 exists"
+    {block2D 1 1 2 5 quad "1.0 PlaneStress 1" {1 0.0 0.0  2 2.0 0.0  3 2.0 1.0  4 0.0 1.0}}
+        "WARNING block2D 1: a node with tag 2 already exists"
 }
 
 proc snapshot {} {

@@ -791,7 +791,7 @@ deviation region-tag-twice {
     element truss 2 1 2 1.0 1
     region 1 -ele 1
     set why [checkError {region 1 -ele 2 -rayleigh 0.5 0 0 0} "the tag in use"]
-    check {[string match "*could not add to domain - region 1*" $why]} "the reason: $why"
+    check {[string match "WARNING region 1: a region with tag 1 already exists*" $why]} "the reason: $why"
     unitCase DomainBadInput.DuplicateTagsAreRefusedAndNothingIsLost
 }
 deviation received-model-changed {
@@ -804,7 +804,7 @@ deviation parameter-tag-twice {
     parameter 3 2.5
     foreach words {{parameter 3} {parameter 3 4.0} {parameter 3 node 2 disp 1}} {
         set why [checkError $words "$words: the tag is in use"]
-        check {[string first "parameter with tag 3 already exists in model" $why] >= 0} "the reason: $why"
+        check {[string first "WARNING parameter 3: a parameter with tag 3 already exists" $why] >= 0} "the reason: $why"
     }
     checkClose [getParamValue 3] 2.5 0.0 "the first parameter stays"
 }

@@ -43,7 +43,7 @@ set cases {
     {timeSeries SimulatedRandomProcess 1 0.0 10}                             {A random number generator must be instantiated}
     {parameter 5 randomVariable 1 loadPattern 1 -randomProcessDiscretizer abc} {invalid kick-in time abc}
     {parameter 5 randomVariable 1 loadPattern 1 -randomProcessDiscretizer}   {invalid kick-in time (none)}
-    {parameter 5 randomVariable 1 loadPattern 8 -randomProcessDiscretizer 0.1} {load pattern with tag 8 not found}
+    {parameter 5 randomVariable 1 loadPattern 8 -randomProcessDiscretizer 0.1} {WARNING parameter 5: no load pattern with tag 8 exists}
 }
 foreach {command message} $cases {
     set out [captured $command]
