@@ -2,6 +2,7 @@
 // updateParameter (one body, told apart by the command word) and updateMaterials.
 
 #include <cstdio>
+#include "interpreter/ScriptLocation.h"
 #include "interpreter/ModelTags.h"
 #include <cstring>
 #include <tcl.h>
@@ -334,7 +335,7 @@ int TclModelBuilder_updateMaterials(ClientData, Tcl_Interp *interp, int argc, co
     if (findUniaxialMaterial(materialTag) == nullptr &&
         (activeModelBuilder == nullptr || activeModelBuilder->getNDMaterial(materialTag) == nullptr)) {
         errorStream << "WARNING updateMaterials - no uniaxialMaterial or nDMaterial " << materialTag
-                    << " is defined; nothing is updated\n";
+                    << " is defined; nothing is updated" << scriptLocation().c_str() << "\n";
         return TCL_ERROR;
     }
 

@@ -585,7 +585,7 @@ TimeSeries *randomProcessSeriesCommand(Tcl_Interp *interp, int argc, const char 
         }
         ModulatingFunction *m = rd->getModulatingFunctionPtr(tag);
         if (m == nullptr) {
-            errorStream << "WARNING modulating function number " << argv[3 + i] << "does not exist...\n";
+            ModelTags::reportMissing("modulating function", tag);
             return nullptr;
         }
         functions.push_back(m);
