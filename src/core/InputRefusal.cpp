@@ -6,13 +6,18 @@
 namespace InputRefusal {
 
 namespace {
+unsigned long lines = 0;
+
 // Within a command the front end runs, the rest of its refusal is held back; a refusal outside
 // any (an object set up by the engine alone) has nothing after it to hold back.
 void holdBackRest() {
+    lines++;
     if (!inputCommand().empty())
         StandardStream::holdBack();
 }
 }  // namespace
+
+unsigned long count() { return lines; }
 
 void missing(const std::string &who, const char *what, int tag) {
     errorStream << "WARNING " << who.c_str() << ": no " << what << " with tag " << tag << " exists"

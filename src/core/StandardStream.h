@@ -60,11 +60,10 @@ class StandardStream : public TVL_Stream {
     static unsigned long writeCount() { return writes; }
 
     // A refusal whose one line says all there is (InputRefusal) holds back the lines the refused
-    // command and the commands around it would add after it, until the front end lets them through
-    // again (when the next command starts, or the outermost one ends).
+    // command would add after it, until the front end lets them through again (when that command
+    // ends, or another one starts).
     static void holdBack() { heldBack = true; }
     static void endHoldBack() { heldBack = false; }
-    static bool holdingBack() { return heldBack; }
 
     int sendSelf(int commitTag, Channel &theChannel) override { return 0; }
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return 0; }

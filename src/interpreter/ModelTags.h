@@ -12,8 +12,8 @@
 //   a tag that names none:  "WARNING element forceBeamColumn 3: no section with tag 9 exists
 //                            (model.tcl line 5)"
 // in place of the lines of the library, of the Domain and of the command that each said part of it;
-// what the refused command (and a command whose body it was) would write after it is held back
-// (InputRefusal).
+// what the refused command would write after it is held back, and a command whose body it was adds
+// no line of its own (InputRefusal).
 namespace ModelTags {
 
 // The command as the messages name it: its first `words` words ("element forceBeamColumn 3").

@@ -23,8 +23,8 @@
 // are not inside it.
 class RunningCommand {
   public:
-    // A command that starts has lines of its own: what a refusal held back before it ends here, and
-    // so it does when the outermost command ends.
+    // What a refusal held back ends with the command that was refused: a command that starts, or
+    // one that ends, has lines of its own again.
     RunningCommand(const void *words, int nWords, const char *(*word)(const void *, int))
         : words(words), nWords(nWords), word(word), outer(innermost) {
         innermost = this;
@@ -32,8 +32,7 @@ class RunningCommand {
     }
     ~RunningCommand() {
         innermost = outer;
-        if (outer == nullptr)
-            StandardStream::endHoldBack();
+        StandardStream::endHoldBack();
     }
     RunningCommand(const RunningCommand &) = delete;
     RunningCommand &operator=(const RunningCommand &) = delete;
