@@ -877,6 +877,16 @@ deviation model-tags-one-line {
     set said [string trim [written {source patch.tcl}]]
     checkEqual $said "WARNING section Fiber 1, a patch or layer: no uniaxial material with tag 9 exists (patch.tcl line 2)" \
         "a patch on a material that does not exist"
+    # a bearing's spring (the reference: the library's line, two lines of the parser and the element
+    # line), and a load of a pattern's block on a node that does not exist (then the pattern's line)
+    set f [open refs.tcl w]
+    puts $f "model basic -ndm 2 -ndf 3\nnode 1 0 0; node 2 0 1\nuniaxialMaterial Elastic 1 100.0"
+    puts $f "catch {element elastomericBearing 1 1 2 100.0 10.0 0.05 -P 9 -Mz 1}"
+    puts $f "timeSeries Linear 1\npattern Plain 1 1 {\n    load 9 1.0 0.0 0.0\n}"
+    close $f
+    set said [string trim [written {catch {source refs.tcl}}]]
+    checkEqual $said "WARNING element elastomericBearing 1: no uniaxial material with tag 9 exists (refs.tcl line 4)\nWARNING load 9: no node with tag 9 exists (refs.tcl line 6)" \
+        "a spring and a load on what does not exist, a line each"
 }
 
 # A failure the command can explain says why, in a WARNING line and its Tcl result (the reference
