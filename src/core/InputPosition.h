@@ -9,4 +9,9 @@
 std::string inputPosition();
 void setInputPosition(std::string (*describe)());
 
+// The command now running as a message names it, by its first words ("element quad 3"); "" while
+// no front end has installed its answer, or when no command runs.
+std::string inputCommand();
+void setInputCommand(std::string (*describe)());
+
 #endif

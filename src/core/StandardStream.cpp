@@ -19,6 +19,7 @@ static void (*theOutputFlush)() = nullptr;
 
 ErrorStreamCapture *StandardStream::capture = nullptr;
 unsigned long StandardStream::writes = 0;
+bool StandardStream::heldBack = false;
 
 ErrorStreamCapture::ErrorStreamCapture() : ErrorStreamCapture(0) {}
 
@@ -162,6 +163,8 @@ int StandardStream::setPrecision(int precision) {
 // descriptor in one write, as std::cerr would, without the stream and stdio layers in between;
 // number formatting still goes through std::cerr, which leaves nothing pending either.
 void StandardStream::text(const char *s, size_t n, bool flush) {
+    if (heldBack)
+        return;
     writes++;
     const char *const echo = s;
     const size_t echoSize = n;
@@ -257,6 +260,8 @@ void StandardStream::row(const double *values, int n) {
         }
         rowText += '\n';
     };
+    if (heldBack)
+        return;
     format(std::cerr);
     writes++;
     flushOutput();
@@ -288,6 +293,8 @@ int StandardStream::write(const Vector &record) {
 }
 
 TVL_Stream &StandardStream::operator<<(double d) {
+    if (heldBack)
+        return *this;
     writes++;
     flushOutput();
     std::cerr << d;

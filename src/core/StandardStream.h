@@ -59,6 +59,12 @@ class StandardStream : public TVL_Stream {
     // was said in between.
     static unsigned long writeCount() { return writes; }
 
+    // A refusal whose one line says all there is (InputRefusal) holds back the lines the refused
+    // command would add after it, until the front end lets them through again (when that command
+    // ends, or another one starts).
+    static void holdBack() { heldBack = true; }
+    static void endHoldBack() { heldBack = false; }
+
     int sendSelf(int commitTag, Channel &theChannel) override { return 0; }
     int recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBroker &theBroker) override { return 0; }
 
@@ -66,6 +72,7 @@ class StandardStream : public TVL_Stream {
     friend class ErrorStreamCapture;
     static ErrorStreamCapture *capture;  // the innermost ErrorStreamCapture, or null
     static unsigned long writes;
+    static bool heldBack;
     static void flushOutput();
     void indent();
     void text(const char *s, size_t n, bool flush);

@@ -1,6 +1,6 @@
 #include "domain/Domain.h"
 
-#include "core/InputPosition.h"
+#include "core/InputRefusal.h"
 #include "core/ModelReceive.h"
 
 #include <algorithm>
@@ -112,11 +112,11 @@ bool Domain::addElement(Element *element) {
     const ID &nodes = element->getNodeTags();
     for (int i = 0; i < nodes.Size(); i++) {
         if (getNode(nodes(i)) == nullptr) {
-            // the cause in one line, with the place of the command in the input: the element's
+            // the cause in one line, with the command and its place in the input: the element's
             // whole print told nothing more
-            errorStream << "WARNING Domain::addElement - element " << element->getTag() << " ("
-                        << element->classTypeName() << "): no Node " << nodes(i) << " exists in the domain"
-                        << inputPosition().c_str() << "\n";
+            InputRefusal::missing(
+                InputRefusal::who(std::string(element->classTypeName()) + " " + std::to_string(element->getTag())),
+                "node", nodes(i));
             return false;
         }
     }

@@ -1,4 +1,6 @@
 #include "interpreter/MaterialRoutines.h"
+#include "core/InputRefusal.h"
+#include "interpreter/ScriptLocation.h"
 
 #include <cstdio>
 #include <string>
@@ -106,9 +108,11 @@ MaterialRoutineRecord *getMaterial(int *tag, int *kind) {
         fprintf(stderr, "getMaterial - not yet implemented for nDMaterial\n");
         return nullptr;
     }
-    UniaxialMaterial *material = getUniaxialMaterial(*tag);
+    UniaxialMaterial *material = findUniaxialMaterial(*tag);
     if (material == nullptr) {
-        fprintf(stderr, "getMaterial - no uniaxial material exists with tag %d\n", *tag);
+        // the routine goes on without it (its own code decides), so nothing after this line is held back
+        errorStream << "WARNING " << InputRefusal::who("an element routine").c_str() << ": no uniaxial material with tag "
+                    << *tag << " exists" << scriptLocation().c_str() << "\n";
         return nullptr;
     }
     MaterialRoutineRecord *record = new MaterialRoutineRecord{};

@@ -1,11 +1,11 @@
 #include "interpreter/ModelTags.h"
 
-#include "core/StandardStream.h"
+#include "core/InputRefusal.h"
 #include "domain/Domain.h"
 #include "domain/pattern/TimeSeries.h"
 #include "element/bearing/FrictionModelLibrary.h"
 #include "element/crdtransf/CrdTransf.h"
-#include "interpreter/ScriptLocation.h"
+#include "interpreter/RunningCommand.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/backbone/HystereticBackbone.h"
 #include "material/cyclic/CyclicModel.h"
@@ -31,15 +31,19 @@ std::string head(int argc, const char *const *argv, int words) {
     return text;
 }
 
-void reportGivenTwice(const std::string &who, const char *what, int tag) {
-    errorStream << "WARNING " << who.c_str() << ": " << what << " with tag " << tag << " already exists"
-                << scriptLocation().c_str() << "\n";
+void reportGivenTwice(const std::string &who, const char *what, int tag) { InputRefusal::givenTwice(who, what, tag); }
+
+void reportMissing(const std::string &who, const char *what, int tag) { InputRefusal::missing(who, what, tag); }
+
+// The running command as its trampoline keeps it (also where no front end names it to the engine).
+static std::string running() {
+    std::string head = RunningCommand::innermostHead();
+    return head.empty() ? std::string("the command") : head;
 }
 
-void reportMissing(const std::string &who, const char *what, int tag) {
-    errorStream << "WARNING " << who.c_str() << ": no " << what << " with tag " << tag << " exists"
-                << scriptLocation().c_str() << "\n";
-}
+void reportGivenTwice(const char *what, int tag) { InputRefusal::givenTwice(running(), what, tag); }
+
+void reportMissing(const char *what, int tag) { InputRefusal::missing(running(), what, tag); }
 
 bool elementTaken(int tag) { return activeDomain != nullptr && activeDomain->getElement(tag) != nullptr; }
 bool uniaxialMaterialTaken(int tag) { return findUniaxialMaterial(tag) != nullptr; }

@@ -11,7 +11,9 @@
 //                            already exists (model.tcl line 6)"
 //   a tag that names none:  "WARNING element forceBeamColumn 3: no section with tag 9 exists
 //                            (model.tcl line 5)"
-// in place of the lines of the library, of the Domain and of the command that each said part of it.
+// in place of the lines of the library, of the Domain and of the command that each said part of it;
+// what the refused command would write after it is held back, and a command whose body it was adds
+// no line of its own (InputRefusal).
 namespace ModelTags {
 
 // The command as the messages name it: its first `words` words ("element forceBeamColumn 3").
@@ -19,6 +21,9 @@ std::string head(int argc, const char *const *argv, int words);
 
 void reportGivenTwice(const std::string &who, const char *what, int tag);
 void reportMissing(const std::string &who, const char *what, int tag);
+// The same for the command running now, named by its first words ("element quad 3", "load 9").
+void reportGivenTwice(const char *what, int tag);
+void reportMissing(const char *what, int tag);
 
 // A model command whose tag (word tagWord) must be new: what each family checks before the command
 // runs, true after the message when the tag names an object of the family already.

@@ -91,7 +91,7 @@ int ReasonedCommand::call(ClientData self, Proc ReasonedCommand::*which, Tcl_Int
     ClientData clientData = command.clientData;
     takeReserve();
     ErrorStreamCapture capture(keptBytes);
-    RunningCommand running(words, word);
+    RunningCommand running(words, nWords, word);
     int code;
     try {
         code = proc(clientData, interp, nWords, words);

@@ -22,6 +22,21 @@ bool RunningCommand::refuse(const char *command) {
     return true;
 }
 
+std::string RunningCommand::innermostHead() {
+    if (innermost == nullptr || innermost->nWords < 1)
+        return std::string();
+    const RunningCommand &c = *innermost;
+    std::string head = c.word(c.words, 0);
+    int tag;
+    const bool typed = c.nWords > 2 && Tcl_GetInt(nullptr, c.word(c.words, 1), &tag) != TCL_OK;
+    const int words = typed ? 3 : 2;
+    for (int i = 1; i < words && i < c.nWords; i++) {
+        head += ' ';
+        head += c.word(c.words, i);
+    }
+    return head;
+}
+
 void RunningCommand::letScriptsThrough() {
     if (innermost != nullptr)
         innermost->holds = false;

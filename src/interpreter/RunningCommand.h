@@ -1,7 +1,11 @@
 #ifndef RunningCommand_h
 #define RunningCommand_h
 
+#include <string>
+
 #include <tcl.h>
+
+#include "core/StandardStream.h"
 
 // The program's commands running now. Every call of a command goes through its trampoline
 // (ReasonedCommand), which keeps one of these on the C++ stack for as long as the command runs, so
@@ -19,11 +23,17 @@
 // are not inside it.
 class RunningCommand {
   public:
-    RunningCommand(const void *words, const char *(*word)(const void *, int))
-        : words(words), word(word), outer(innermost) {
+    // What a refusal held back ends with the command that was refused: a command that starts, or
+    // one that ends, has lines of its own again.
+    RunningCommand(const void *words, int nWords, const char *(*word)(const void *, int))
+        : words(words), nWords(nWords), word(word), outer(innermost) {
         innermost = this;
+        StandardStream::endHoldBack();
     }
-    ~RunningCommand() { innermost = outer; }
+    ~RunningCommand() {
+        innermost = outer;
+        StandardStream::endHoldBack();
+    }
     RunningCommand(const RunningCommand &) = delete;
     RunningCommand &operator=(const RunningCommand &) = delete;
 
@@ -35,9 +45,13 @@ class RunningCommand {
     static const char *holder();
     // The command running now lets the scripts it evaluates through (no effect outside a command).
     static void letScriptsThrough();
+    // The innermost command as a message names it: its name, and for a command whose second word
+    // is a type its type and tag ("element quad 3"), else that word ("load 9"); "" when none runs.
+    static std::string innermostHead();
 
   private:
     const void *words;
+    int nWords;
     const char *(*word)(const void *, int);
     RunningCommand *outer;
     bool holds = true;

@@ -1,6 +1,7 @@
 // Model commands with small bodies of their own: loadPackage, setElementRayleighFactors and the
 // soil-spring generator commands.
 #include <cstring>
+#include "interpreter/ModelTags.h"
 #include <string>
 
 #include "interpreter/PluginServices.h"
@@ -58,8 +59,7 @@ int TclModelBuilder_setElementRayleighFactors(ClientData, Tcl_Interp *interp, in
         }
     Element *element = activeDomain->getElement(eleTag);
     if (element == nullptr) {
-        errorStream << "WARNING : setElementRayleighFactors invalid eleTag: " << eleTag
-                    << " the element does not exist in the domain \n";
+        ModelTags::reportMissing("element", eleTag);
         return TCL_ERROR;
     }
     if (element->setRayleighDampingFactors(factors[0], factors[1], factors[2], factors[3]) != 0) {

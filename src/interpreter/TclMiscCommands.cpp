@@ -1,6 +1,7 @@
 // Small global commands: Rayleigh damping, the timer, the error-stream precision, the process
 // identity, tag lists, parameter values, setParameter and the initial-state switch.
 #include <cstring>
+#include "interpreter/ModelTags.h"
 #include <string>
 #include <vector>
 
@@ -61,7 +62,7 @@ int TclCommand_setElementRayleighDampingFactors(ClientData, Tcl_Interp *interp, 
         }
     Element *element = theDomain.getElement(eleTag);
     if (element == nullptr) {
-        errorStream << "WARNING setElementRayleighDampingFactors - no element with tag " << eleTag << "\n";
+        ModelTags::reportMissing("element", eleTag);
         return TCL_ERROR;
     }
     element->setRayleighDampingFactors(f[0], f[1], f[2], f[3]);

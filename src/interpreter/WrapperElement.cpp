@@ -1,4 +1,5 @@
 #include "interpreter/WrapperElement.h"
+#include "core/InputRefusal.h"
 
 #include <cstring>
 
@@ -88,8 +89,7 @@ void WrapperElement::setDomain(Domain *theDomain) {
     for (int i = 0; i < record->nodeCount; i++) {
         theNodes[i] = theDomain->getNode(record->nodeTags[i]);
         if (theNodes[i] == nullptr) {
-            errorStream << "WARNING WrapperElement::setDomain(Domain *theDomain) - node: " << record->nodeTags[i]
-                        << " does not exist in domain for ele " << *this;
+            InputRefusal::missing("WrapperElement", getTag(), "node", record->nodeTags[i]);
             return;
         }
     }

@@ -122,6 +122,7 @@ int registerGlobalCommands(Tcl_Interp *interp) {
     theSimulationInfoPtr = &theSimulationInfo;
     setScriptLocationInterp(interp);
     setInputPosition(static_cast<std::string (*)()>(scriptLocation));
+    setInputCommand(RunningCommand::innermostHead);
     ReasonedCommand::create(interp, "pset", TclCommand_pset);
     ReasonedCommand::create(interp, "source", TclCommand_source);
     for (const GlobalCommandEntry &entry : globalCommandTable)

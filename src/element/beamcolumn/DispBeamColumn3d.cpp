@@ -1,4 +1,5 @@
 #include "element/beamcolumn/DispBeamColumn3d.h"
+#include "core/InputRefusal.h"
 #include "element/LineElementDrawing.h"
 #include "element/beamcolumn/PrismaticFixedEndForces.h"
 #include "element/beamcolumn/BeamParameters.h"
@@ -152,7 +153,7 @@ void DispBeamColumn3d::setDomain(Domain *theDomain) {
     theNodes[0] = theDomain->getNode(nodeTags(0));
     theNodes[1] = theDomain->getNode(nodeTags(1));
     if (theNodes[0] == nullptr || theNodes[1] == nullptr) {
-        errorStream << "WARNING DispBeamColumn3d (tag: " << getTag() << "), node not found in domain\n";
+        InputRefusal::missing("DispBeamColumn3d", getTag(), "node", theNodes[0] == nullptr ? nodeTags(0) : nodeTags(1));
         return;
     }
     if (theNodes[0]->getDofCount() != 6 || theNodes[1]->getDofCount() != 6) {

@@ -1,4 +1,5 @@
 #include "element/beamcolumn/ElasticForceBeamColumn2d.h"
+#include "core/InputRefusal.h"
 #include "element/LineElementDrawing.h"
 #include "element/beamcolumn/BeamInertiaForces.h"
 #include "element/beamcolumn/BeamSectionResponses.h"
@@ -129,9 +130,9 @@ void ElasticForceBeamColumn2d::setDomain(Domain *theDomain) {
     theNodes[0] = theDomain->getNode(nodeTags(0));
     theNodes[1] = theDomain->getNode(nodeTags(1));
     if (theNodes[0] == nullptr)
-        errorStream << "ElasticForceBeamColumn2d::setDomain: Nd1: " << nodeTags(0) << "does not exist in model\n";
+        InputRefusal::missing("ElasticForceBeamColumn2d", getTag(), "node", nodeTags(0));
     if (theNodes[1] == nullptr)
-        errorStream << "ElasticForceBeamColumn2d::setDomain: Nd2: " << nodeTags(1) << "does not exist in model\n";
+        InputRefusal::missing("ElasticForceBeamColumn2d", getTag(), "node", nodeTags(1));
     if (theNodes[0] == nullptr || theNodes[1] == nullptr)
         return;
     DomainComponent::setDomain(theDomain);

@@ -1,4 +1,5 @@
 #include "element/bearing/SimpleBearingFrame.h"
+#include "core/InputRefusal.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -60,9 +61,7 @@ int SimpleBearingFrame::checkSetDomain(Domain *theDomain) {
     Node *nI = theDomain->getNode(connectedExternalNodes(0));
     Node *nJ = theDomain->getNode(connectedExternalNodes(1));
     if (nI == nullptr || nJ == nullptr) {
-        errorStream << "WARNING " << classTypeName() << "::setDomain() - Nd" << (nI == nullptr ? 1 : 2) << ": "
-                    << connectedExternalNodes(nI == nullptr ? 0 : 1) << " does not exist in the model for "
-                    << classTypeName() << " ele: " << getTag() << "\n";
+        InputRefusal::missing(classTypeName(), getTag(), "node", connectedExternalNodes(nI == nullptr ? 0 : 1));
         return -1;
     }
     for (int k = 0; k < 2; k++) {

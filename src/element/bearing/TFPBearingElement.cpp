@@ -1,4 +1,5 @@
 #include "element/bearing/TFPBearingElement.h"
+#include "core/InputRefusal.h"
 
 #include <cstring>
 
@@ -33,8 +34,7 @@ int TFPBearingElement::checkSetDomain(Domain *theDomain) {
     for (int k = 0; k < 2; k++) {
         n[k] = theDomain->getNode(connectedExternalNodes(k));
         if (n[k] == nullptr) {
-            errorStream << "WARNING " << formName() << "::setDomain() - at truss " << getTag() << " node "
-                        << connectedExternalNodes(k) << "  does not exist in domain\n";
+            InputRefusal::missing(formName(), getTag(), "node", connectedExternalNodes(k));
             return -1;
         }
     }

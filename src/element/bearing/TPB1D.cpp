@@ -1,4 +1,5 @@
 #include "element/bearing/TPB1D.h"
+#include "core/InputRefusal.h"
 
 #include <cmath>
 #include <cstdio>
@@ -72,9 +73,7 @@ int TPB1D::checkSetDomain(Domain *theDomain) {
     Node *n1 = theDomain->getNode(connectedExternalNodes(0));
     Node *n2 = theDomain->getNode(connectedExternalNodes(1));
     if (n1 == nullptr || n2 == nullptr) {
-        errorStream << "WARNING TPB1D::setDomain() - Nd" << (n1 == nullptr ? 1 : 2) << ": "
-                    << connectedExternalNodes(n1 == nullptr ? 0 : 1) << " does not exist in "
-                    << "model for TPB1D ele: " << getTag() << "\n";
+        InputRefusal::missing("TPB1D", getTag(), "node", connectedExternalNodes(n1 == nullptr ? 0 : 1));
         return -1;
     }
     if (n1->getDofCount() != n2->getDofCount()) {

@@ -1,4 +1,5 @@
 #include "element/bearing/TwoNodeLink.h"
+#include "core/InputRefusal.h"
 
 #include <cmath>
 #include <cstdio>
@@ -131,9 +132,7 @@ int TwoNodeLink::checkSetDomain(Domain *theDomain) {
     Node *nI = theDomain->getNode(connectedExternalNodes(0));
     Node *nJ = theDomain->getNode(connectedExternalNodes(1));
     if (nI == nullptr || nJ == nullptr) {
-        errorStream << "TwoNodeLink::setDomain() - Nd" << (nI == nullptr ? 1 : 2) << ": "
-                    << connectedExternalNodes(nI == nullptr ? 0 : 1) << " does not exist in the model for "
-                    << "TwoNodeLink ele: " << getTag() << "\n";
+        InputRefusal::missing("TwoNodeLink", getTag(), "node", connectedExternalNodes(nI == nullptr ? 0 : 1));
         return -1;
     }
     const int ndf = nI->getDofCount();

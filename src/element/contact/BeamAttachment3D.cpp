@@ -1,4 +1,5 @@
 #include "element/contact/BeamAttachment3D.h"
+#include "core/InputRefusal.h"
 
 #include "core/ID.h"
 #include "core/StandardStream.h"
@@ -14,8 +15,7 @@ int BeamAttachment3D::attach(Domain *theDomain, const ID &nodeTags, int numNodes
     for (int k = 0; k < numNodes; k++) {
         nodes[k] = theDomain->getNode(nodeTags(k));
         if (nodes[k] == nullptr) {
-            errorStream << type << "::setDomain() - element " << tag << " node " << nodeTags(k)
-                        << " does not exist in the model\n";
+            InputRefusal::missing(type, tag, "node", nodeTags(k));
             return -1;
         }
         if (nodes[k]->getDofCount() != wanted[k]) {

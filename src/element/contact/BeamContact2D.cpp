@@ -1,4 +1,5 @@
 #include "element/contact/BeamContact2D.h"
+#include "core/InputRefusal.h"
 
 #include <cmath>
 #include <limits>
@@ -51,8 +52,7 @@ int BeamContact2D::checkSetDomain(Domain *theDomain) {
     for (int k = 0; k < 4; k++) {
         nodes[k] = theDomain->getNode(nodeTags(k));
         if (nodes[k] == nullptr) {
-            errorStream << "BeamContact2D::setDomain() - element " << getTag() << " node " << nodeTags(k)
-                        << " does not exist in the model\n";
+            InputRefusal::missing("BeamContact2D", getTag(), "node", nodeTags(k));
             return -1;
         }
         if (nodes[k]->getDofCount() != wanted[k]) {

@@ -1,4 +1,5 @@
 #include "element/contact/BeamContact2Dp.h"
+#include "core/InputRefusal.h"
 
 #include <cmath>
 #include <limits>
@@ -50,8 +51,7 @@ int BeamContact2Dp::checkSetDomain(Domain *theDomain) {
     for (int k = 0; k < 3; k++) {
         nodes[k] = theDomain->getNode(nodeTags(k));
         if (nodes[k] == nullptr) {
-            errorStream << "BeamContact2Dp::setDomain() - element " << getTag() << " node " << nodeTags(k)
-                        << " does not exist in the model\n";
+            InputRefusal::missing("BeamContact2Dp", getTag(), "node", nodeTags(k));
             return -1;
         }
         if (nodes[k]->getDofCount() != wanted[k]) {

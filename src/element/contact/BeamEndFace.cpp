@@ -1,4 +1,5 @@
 #include "element/contact/BeamEndFace.h"
+#include "core/InputRefusal.h"
 
 #include <cmath>
 
@@ -14,8 +15,7 @@ int BeamEndFace::check(Domain *theDomain, const ID &nodeTags, int numNodes, int 
     for (int k = 0; k < numNodes; k++) {
         nodes[k] = theDomain->getNode(nodeTags(k));
         if (nodes[k] == nullptr) {
-            errorStream << type << "::setDomain() - element " << tag << " node " << nodeTags(k)
-                        << " does not exist in the model\n";
+            InputRefusal::missing(type, tag, "node", nodeTags(k));
             return -1;
         }
         const int wanted = k == 0 ? 6 : 3;
@@ -32,8 +32,7 @@ int BeamEndFace::check(Domain *theDomain, const ID &nodeTags, int numNodes, int 
     }
     Node *far = theDomain->getNode(jNode);
     if (far == nullptr) {
-        errorStream << type << "::setDomain() - element " << tag << " jNode " << jNode
-                    << " does not exist in the model\n";
+        InputRefusal::missing(type, tag, "node", jNode);
         return -1;
     }
     const Vector &a = nodes[0]->getCoordinates();

@@ -1,4 +1,5 @@
 #include "element/contact/NodeToSegmentContact.h"
+#include "core/InputRefusal.h"
 
 #include <cmath>
 #include <vector>
@@ -65,8 +66,7 @@ void NodeToSegmentContact::setDomain(Domain *theDomain) {
     for (int k = 0; k < numNodes; k++) {
         Node *node = theDomain->getNode(nodeTags(k));
         if (node == nullptr) {
-            errorStream << "WARNING " << classTypeName() << "::setDomain() - Nd: " << nodeTags(k)
-                        << " does not exist in " << "model for element " << getTag() << "\n";
+            InputRefusal::missing(classTypeName(), getTag(), "node", nodeTags(k));
             for (Node *&p : nodePointers)
                 p = nullptr;
             return;

@@ -1,4 +1,5 @@
 #include "element/contact/PY_Macro2D.h"
+#include "core/InputRefusal.h"
 
 #include <cmath>
 #include <cstring>
@@ -53,8 +54,7 @@ int PY_Macro2D::checkSetDomain(Domain *theDomain) {
     for (int k = 0; k < 2; k++) {
         nodes[k] = theDomain->getNode(nodeTags(k));
         if (nodes[k] == nullptr) {
-            errorStream << "PY_Macro2D::setDomain() - truss" << getTag() << " node " << nodeTags(k)
-                        << "does not exist in the model\n";
+            InputRefusal::missing("PY_Macro2D", getTag(), "node", nodeTags(k));
             return -1;
         }
     }

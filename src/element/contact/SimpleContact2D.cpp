@@ -1,4 +1,5 @@
 #include "element/contact/SimpleContact2D.h"
+#include "core/InputRefusal.h"
 
 #include <cmath>
 #include <cstring>
@@ -52,8 +53,7 @@ int SimpleContact2D::checkSetDomain(Domain *theDomain) {
     for (int k = 0; k < 4; k++) {
         nodes[k] = theDomain->getNode(nodeTags(k));
         if (nodes[k] == nullptr) {
-            errorStream << "SimpleContact2D::setDomain() - element " << getTag() << " node " << nodeTags(k)
-                        << " does not exist in the model\n";
+            InputRefusal::missing("SimpleContact2D", getTag(), "node", nodeTags(k));
             return -1;
         }
         if (nodes[k]->getDofCount() != 2) {

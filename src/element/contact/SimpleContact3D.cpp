@@ -1,4 +1,5 @@
 #include "element/contact/SimpleContact3D.h"
+#include "core/InputRefusal.h"
 
 #include <cmath>
 #include <cstring>
@@ -169,8 +170,7 @@ int SimpleContact3D::checkSetDomain(Domain *theDomain) {
     for (int k = 0; k < 6; k++) {
         nodes[k] = theDomain->getNode(nodeTags(k));
         if (nodes[k] == nullptr) {
-            errorStream << "SimpleContact3D::setDomain() - element " << getTag() << " node " << nodeTags(k)
-                        << " does not exist in the model\n";
+            InputRefusal::missing("SimpleContact3D", getTag(), "node", nodeTags(k));
             return -1;
         }
         if (nodes[k]->getDofCount() != 3) {

@@ -1,4 +1,5 @@
 #include "element/contact/ZeroLengthContactNodes.h"
+#include "core/InputRefusal.h"
 
 #include <cmath>
 
@@ -18,8 +19,7 @@ bool ZeroLengthContactNodes::find(Domain *theDomain, const ID &tags, Node *nodes
     nodes[1] = theDomain->getNode(tags(1));
     for (int k = 0; k < 2; k++)
         if (nodes[k] == nullptr) {
-            errorStream << "WARNING " << className << "::setDomain() - Nd" << k + 1 << ": " << tags(k)
-                        << " does not exist in " << "model for " << className << " ele: " << tag << "\n";
+            InputRefusal::missing(className, tag, "node", tags(k));
             nodes[0] = nodes[1] = nullptr;
             return false;
         }

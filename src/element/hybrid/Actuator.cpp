@@ -1,4 +1,5 @@
 #include "element/hybrid/Actuator.h"
+#include "core/InputRefusal.h"
 
 #include <cmath>
 #include <cstdio>
@@ -46,11 +47,7 @@ void Actuator::setDomain(Domain *theDomain) {
     theNodes[0] = theDomain->getNode(nodeTags(0));
     theNodes[1] = theDomain->getNode(nodeTags(1));
     if (theNodes[0] == nullptr || theNodes[1] == nullptr) {
-        if (theNodes[0] == nullptr)
-            errorStream << className << "::setDomain() - Nd1: " << nodeTags(0) << "does not exist in the model for ";
-        else
-            errorStream << className << "::setDomain() - Nd2: " << nodeTags(1) << "does not exist in the model for ";
-        errorStream << className << " ele: " << getTag() << "\n";
+        InputRefusal::missing(className, getTag(), "node", theNodes[0] == nullptr ? nodeTags(0) : nodeTags(1));
         return;
     }
     int dof1 = theNodes[0]->getDofCount(), dof2 = theNodes[1]->getDofCount();

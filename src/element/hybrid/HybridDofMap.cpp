@@ -1,4 +1,5 @@
 #include "element/hybrid/HybridDofMap.h"
+#include "core/InputRefusal.h"
 
 #include <cstddef>
 
@@ -14,8 +15,7 @@ bool mapHybridNodeDofs(const char *className, int eleTag, Domain &theDomain, con
     for (int i = 0; i < numNodes; i++) {
         theNodes[static_cast<size_t>(i)] = theDomain.getNode(nodeTags(i));
         if (theNodes[static_cast<size_t>(i)] == nullptr) {
-            errorStream << className << "::setDomain() - Nd" << i << ": " << nodeTags(i) << " does not exist in the "
-                        << "model for " << className << " ele: " << eleTag << "\n";
+            InputRefusal::missing(className, eleTag, "node", nodeTags(i));
             return false;
         }
     }

@@ -1,4 +1,5 @@
 #include "element/joint/BeamColumnJoint2d.h"
+#include "core/InputRefusal.h"
 
 #include <cmath>
 #include <cstdio>
@@ -61,7 +62,7 @@ int BeamColumnJoint2d::checkSetDomain(Domain *theDomain) {
     for (int i = 0; i < 4; i++) {
         Node *node = theDomain->getNode(nodeTags(i));
         if (node == nullptr) {
-            errorStream << "ERROR : BeamColumnJoint::setDomain -- node pointer is null\n";
+            InputRefusal::missing("BeamColumnJoint2d", getTag(), "node", nodeTags(i));
             return -1;
         }
         if (node->getDofCount() != 3 || node->getCoordinates().Size() != 2) {

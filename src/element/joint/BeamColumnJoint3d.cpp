@@ -1,4 +1,5 @@
 #include "element/joint/BeamColumnJoint3d.h"
+#include "core/InputRefusal.h"
 
 #include <cmath>
 #include <cstring>
@@ -37,7 +38,7 @@ int BeamColumnJoint3d::checkSetDomain(Domain *theDomain) {
     for (int i = 0; i < 4; i++) {
         Node *node = theDomain->getNode(nodeTags(i));
         if (node == nullptr) {
-            errorStream << "ERROR : BeamColumnJoint::setDomain -- node pointer is null\n";
+            InputRefusal::missing("BeamColumnJoint3d", getTag(), "node", nodeTags(i));
             return -1;
         }
         if (node->getDofCount() != 6 || node->getCoordinates().Size() != 3) {

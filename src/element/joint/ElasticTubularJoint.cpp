@@ -1,4 +1,5 @@
 #include "element/joint/ElasticTubularJoint.h"
+#include "core/InputRefusal.h"
 
 #include "channel/Channel.h"
 #include "core/IntegerConversion.h"
@@ -88,11 +89,11 @@ int ElasticTubularJoint::checkSetDomain(Domain *theDomain) {
     Node *n1 = theDomain->getNode(nodeTags(0));
     Node *n2 = theDomain->getNode(nodeTags(1));
     if (n1 == nullptr) {
-        errorStream << "  Node " << nodeTags(0) << " does not exit in the domain\n";
+        InputRefusal::missing("ElasticTubularJoint", getTag(), "node", nodeTags(0));
         return -1;
     }
     if (n2 == nullptr) {
-        errorStream << "  Node " << nodeTags(1) << " does not exit in the domain  \n";
+        InputRefusal::missing("ElasticTubularJoint", getTag(), "node", nodeTags(1));
         return -1;
     }
     if (n1->getDofCount() != 3 || n2->getDofCount() != 3 || n1->getCoordinates().Size() < 2 ||

@@ -1,4 +1,5 @@
 #include "element/joint/Joint2D.h"
+#include "core/InputRefusal.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -86,9 +87,7 @@ Joint2D::Joint2D(int tag, int nI, int nJ, int nK, int nL, int nC, UniaxialMateri
     for (int i = 0; i < 4; i++) {
         nodes[i] = theDomain->getNode(tags[i]);
         if (nodes[i] == nullptr) {
-            errorStream << "WARNING Joint2D::setDomain(): Nd" << i + 1 << ": " << tags[i]
-                        << "does not exist in model for element \n";
-            Print(errorStream, 0);
+            InputRefusal::missing("Joint2D", getTag(), "node", tags[i]);
             return;
         }
     }
@@ -172,8 +171,7 @@ int Joint2D::checkSetDomain(Domain *theDomain) {
     for (int i = 0; i < 4; i++) {
         panel[i] = theDomain->getNode(externalNodes(i));
         if (panel[i] == nullptr) {
-            errorStream << "WARNING Joint2D::setDomain(): Nd" << i + 1 << ": " << externalNodes(i)
-                        << "does not exist in model for element \n";
+            InputRefusal::missing("Joint2D", getTag(), "node", externalNodes(i));
             return -1;
         }
     }

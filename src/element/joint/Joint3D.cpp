@@ -1,4 +1,5 @@
 #include "element/joint/Joint3D.h"
+#include "core/InputRefusal.h"
 
 #include <cmath>
 #include <cstring>
@@ -47,9 +48,7 @@ Joint3D::Joint3D(int tag, int nI, int nJ, int nK, int nL, int nM, int nN, int nC
     for (int i = 0; i < 6; i++) {
         nodes[i] = theDomain->getNode(tags[i]);
         if (nodes[i] == nullptr) {
-            errorStream << "WARNING Joint3D::setDomain(): Nd" << i + 1 << ": " << tags[i]
-                        << "does not exist in model for element \n";
-            Print(errorStream, 0);
+            InputRefusal::missing("Joint3D", getTag(), "node", tags[i]);
             return;
         }
     }

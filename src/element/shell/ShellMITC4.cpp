@@ -1,4 +1,5 @@
 #include "element/shell/ShellMITC4.h"
+#include "core/InputRefusal.h"
 
 #include <cmath>
 #include <cstdio>
@@ -133,7 +134,7 @@ void ShellMITC4::setDomain(Domain *theDomain) {
     for (int n = 0; n < 4; n++) {
         nodes[n] = theDomain->getNode(nodeTags(n));
         if (nodes[n] == nullptr) {
-            errorStream << "ShellMITC4::setDomain - no node " << nodeTags(n) << " exists in the model\n";
+            InputRefusal::missing("ShellMITC4", getTag(), "node", nodeTags(n));
             for (Node *&m : nodes)
                 m = nullptr;
             return;

@@ -1,4 +1,5 @@
 #include "element/shell/ShellNL.h"
+#include "core/InputRefusal.h"
 
 #include <cmath>
 #include <cstdio>
@@ -129,7 +130,7 @@ void ShellNL::setDomain(Domain *theDomain) {
     for (int n = 0; n < 9; n++) {
         nodes[n] = theDomain->getNode(nodeTags(n));
         if (nodes[n] == nullptr) {
-            errorStream << "ShellNL::setDomain - no node " << nodeTags(n) << " exists in the model\n";
+            InputRefusal::missing("ShellNL", getTag(), "node", nodeTags(n));
             for (Node *&m : nodes)
                 m = nullptr;
             return;

@@ -1,4 +1,5 @@
 #include "element/solid/FourNodeQuad3d.h"
+#include "core/InputRefusal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +45,7 @@ int FourNodeQuad3d::checkSetDomain(Domain *theDomain) {
     Node *found[4];
     switch (checkSolidNodes(*theDomain, getNodeTags(), 3, 3, found, bad)) {
     case SolidNodeCheck::MissingNode:
-        errorStream << "FATAL ERROR FourNodeQuad3d (tag: " << getTag() << " ) a node does not exist\n";
+        InputRefusal::missing("FourNodeQuad3d", getTag(), "node", getNodeTags()(bad));
         return -1;
     case SolidNodeCheck::WrongDofCount:
         errorStream << "FATAL ERROR FourNodeQuad3d (tag: " << getTag() << " ) needs ndf = 3\n";

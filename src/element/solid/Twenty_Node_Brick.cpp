@@ -1,4 +1,5 @@
 #include "element/solid/Twenty_Node_Brick.h"
+#include "core/InputRefusal.h"
 
 #include <cstdio>
 #include <cstring>
@@ -111,7 +112,7 @@ int Twenty_Node_Brick::checkSetDomain(Domain *theDomain) {
     Node *found[20];
     switch (checkSolidNodes(*theDomain, nodeTags, 3, 3, found, bad)) {
     case SolidNodeCheck::MissingNode:
-        errorStream << "FATAL ERROR Twenty_Node_Brick (" << getTag() << "): node not found in domain" << "\n";
+        InputRefusal::missing("Twenty_Node_Brick", getTag(), "node", nodeTags(bad));
         return -1;
     case SolidNodeCheck::WrongDofCount:
         errorStream << "FATAL ERROR Twenty_Node_Brick (" << getTag() << "): has wrong number of DOFs at its nodes"

@@ -1,4 +1,5 @@
 #include "element/surfaceload/SurfaceLoad.h"
+#include "core/InputRefusal.h"
 
 #include <cmath>
 
@@ -83,8 +84,7 @@ int SurfaceLoad::checkSetDomain(Domain *theDomain) {
     for (int a = 0; a < 4; a++) {
         Node *node = theDomain == nullptr ? nullptr : theDomain->getNode(connectedNodes(a));
         if (node == nullptr) {
-            errorStream << "WARNING SurfaceLoad element " << getTag() << ": node " << connectedNodes(a)
-                        << " does not exist\n";
+            InputRefusal::missing("SurfaceLoad", getTag(), "node", connectedNodes(a));
             return -1;
         }
         if (node->getDofCount() != 3 || node->getCoordinates().Size() != 3) {

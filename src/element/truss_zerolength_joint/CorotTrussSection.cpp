@@ -1,4 +1,5 @@
 #include "element/truss_zerolength_joint/CorotTrussSection.h"
+#include "core/InputRefusal.h"
 #include "channel/Channel.h"
 #include "element/LineElementDrawing.h"
 #include "renderer/Renderer.h"
@@ -73,8 +74,7 @@ int CorotTrussSection::checkSetDomain(Domain *theDomain) {
     Node *end1 = theDomain->getNode(connectedExternalNodes(0));
     Node *end2 = theDomain->getNode(connectedExternalNodes(1));
     if (end1 == nullptr || end2 == nullptr) {
-        errorStream << "CorotTrussSection::setDomain() - CorotTrussSection " << getTag()
-                    << " node doe not exist in the model\n";
+        InputRefusal::missing("CorotTrussSection", getTag(), "node", end1 == nullptr ? connectedExternalNodes(0) : connectedExternalNodes(1));
         return -1;
     }
     const int dofNd1 = end1->getDofCount();

@@ -1,4 +1,5 @@
 #include "element/truss_zerolength_joint/Truss.h"
+#include "core/InputRefusal.h"
 #include "element/truss_zerolength_joint/BarElementSupport.h"
 #include "element/LineElementDrawing.h"
 #include "renderer/Renderer.h"
@@ -83,9 +84,7 @@ int Truss::checkSetDomain(Domain *theDomain) {
     Node *end1 = theDomain->getNode(connectedExternalNodes(0));
     Node *end2 = theDomain->getNode(connectedExternalNodes(1));
     if (end1 == nullptr || end2 == nullptr) {
-        errorStream << "Truss::setDomain() - truss" << getTag() << " node "
-                    << (end1 != nullptr ? connectedExternalNodes(1) : connectedExternalNodes(0))
-                    << "does not exist in the model\n";
+        InputRefusal::missing("Truss", getTag(), "node", end1 != nullptr ? connectedExternalNodes(1) : connectedExternalNodes(0));
         return -1;
     }
     const int dofNd1 = end1->getDofCount();

@@ -1,4 +1,5 @@
 #include "element/truss_zerolength_joint/TrussSection.h"
+#include "core/InputRefusal.h"
 #include "element/LineElementDrawing.h"
 #include "renderer/Renderer.h"
 #include "element/truss_zerolength_joint/BarElementSupport.h"
@@ -93,10 +94,7 @@ int TrussSection::checkSetDomain(Domain *theDomain) {
     Node *end1 = theDomain->getNode(connectedExternalNodes(0));
     Node *end2 = theDomain->getNode(connectedExternalNodes(1));
     if (end1 == nullptr || end2 == nullptr) {
-        errorStream << "TrussSection::setDomain() - Nd1: "
-                    << (end1 != nullptr ? connectedExternalNodes(1) : connectedExternalNodes(0))
-                    << " does not exist in Domain\n";
-        errorStream << " for truss with id " << getTag() << "\n";
+        InputRefusal::missing("TrussSection", getTag(), "node", end1 != nullptr ? connectedExternalNodes(1) : connectedExternalNodes(0));
         return -1;
     }
     const int dofNd1 = end1->getDofCount();

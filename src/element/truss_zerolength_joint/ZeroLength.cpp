@@ -1,4 +1,5 @@
 #include "element/truss_zerolength_joint/ZeroLength.h"
+#include "core/InputRefusal.h"
 #include "element/LineElementDrawing.h"
 #include "renderer/Renderer.h"
 
@@ -132,12 +133,7 @@ int ZeroLength::checkSetDomain(Domain *theDomain) {
     Node *end1 = theDomain->getNode(connectedExternalNodes(0));
     Node *end2 = theDomain->getNode(connectedExternalNodes(1));
     if (end1 == nullptr || end2 == nullptr) {
-        if (end1 != nullptr)
-            errorStream << "WARNING ZeroLength::setDomain() - Nd2: " << connectedExternalNodes(1);
-        else
-            errorStream << "WARNING ZeroLength::setDomain() - Nd1: " << connectedExternalNodes(0);
-        errorStream << " does not exist in ";
-        errorStream << "model for ZeroLength ele: " << getTag() << "\n";
+        InputRefusal::missing("ZeroLength", getTag(), "node", end1 != nullptr ? connectedExternalNodes(1) : connectedExternalNodes(0));
         return -1;
     }
     const int dofNd1 = end1->getDofCount();
@@ -207,12 +203,8 @@ void ZeroLength::linkDomain(Domain *theDomain) {
     theNodes[0] = theDomain->getNode(connectedExternalNodes(0));
     theNodes[1] = theDomain->getNode(connectedExternalNodes(1));
     if (theNodes[0] == nullptr || theNodes[1] == nullptr) {
-        if (theNodes[0] != nullptr)
-            errorStream << "WARNING ZeroLength::setDomain() - Nd2: " << connectedExternalNodes(1);
-        else
-            errorStream << "WARNING ZeroLength::setDomain() - Nd1: " << connectedExternalNodes(0);
-        errorStream << " does not exist in ";
-        errorStream << "model for ZeroLength ele: " << getTag() << "\n";
+        InputRefusal::missing("ZeroLength", getTag(), "node",
+                              theNodes[0] != nullptr ? connectedExternalNodes(1) : connectedExternalNodes(0));
         theNodes[0] = theNodes[1] = nullptr;
         return;
     }

@@ -1,4 +1,5 @@
 #include "element/truss_zerolength_joint/ZeroLengthND.h"
+#include "core/InputRefusal.h"
 
 #include <cstdio>
 #include <cstring>
@@ -91,11 +92,11 @@ int ZeroLengthND::checkSetDomain(Domain *theDomain) {
     Node *end1 = theDomain->getNode(connectedExternalNodes(0));
     Node *end2 = theDomain->getNode(connectedExternalNodes(1));
     if (end2 == nullptr) {
-        errorStream << "ZeroLengthND::setDomain -- Nd2 does not exist in model\n";
+        InputRefusal::missing("ZeroLengthND", getTag(), "node", connectedExternalNodes(1));
         return -1;
     }
     if (end1 == nullptr) {
-        errorStream << "ZeroLengthND::setDomain()-- Nd1 does not exist in model\n";
+        InputRefusal::missing("ZeroLengthND", getTag(), "node", connectedExternalNodes(0));
         return -1;
     }
     if (end1->getDofCount() != end2->getDofCount()) {

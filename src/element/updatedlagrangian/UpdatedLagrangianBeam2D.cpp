@@ -1,4 +1,5 @@
 #include "element/updatedlagrangian/UpdatedLagrangianBeam2D.h"
+#include "core/InputRefusal.h"
 
 #include <cmath>
 #include <cstring>
@@ -36,7 +37,7 @@ int UpdatedLagrangianBeam2D::checkNodes(Domain *domain, int tag, int nd1, int nd
     if (domain == nullptr) return 0;
     Node *a = domain->getNode(nd1), *b = domain->getNode(nd2);
     if (a == nullptr || b == nullptr) {
-        errorStream << "WARNING element " << tag << " - node " << (a == nullptr ? nd1 : nd2) << " does not exist\n";
+        InputRefusal::missing("UpdatedLagrangianBeam2D", tag, "node", a == nullptr ? nd1 : nd2);
         return -1;
     }
     if (a->getDofCount() != 3 || b->getDofCount() != 3) {
@@ -66,15 +67,11 @@ void UpdatedLagrangianBeam2D::setDomain(Domain *theDomain) {
     end1Ptr = theDomain->getNode(connectedNodes(0));
     end2Ptr = theDomain->getNode(connectedNodes(1));
     if (end1Ptr == nullptr) {
-        errorStream << "WARNING (W_C_10) - UpdatedLagrangianBeam2D::setDomain(..) [" << getTag() << "]\n"
-                    << connectedNodes(0) << "Nd1 does not exist in model for element \n"
-                    << " Tag = " << getTag();
+        InputRefusal::missing("UpdatedLagrangianBeam2D", getTag(), "node", connectedNodes(0));
         return;
     }
     if (end2Ptr == nullptr) {
-        errorStream << "WARNING (W_C_20) - UpdatedLagrangianBeam2D::setDomain(..) [" << getTag() << "]\n"
-                    << connectedNodes(1) << "Nd2 does not exist in model for element\n"
-                    << " Tag = " << getTag();
+        InputRefusal::missing("UpdatedLagrangianBeam2D", getTag(), "node", connectedNodes(1));
         return;
     }
     if (end1Ptr->getDofCount() != 3 || end2Ptr->getDofCount() != 3) {

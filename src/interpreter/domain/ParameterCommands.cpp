@@ -2,6 +2,8 @@
 // updateParameter (one body, told apart by the command word) and updateMaterials.
 
 #include <cstdio>
+#include "interpreter/ScriptLocation.h"
+#include "interpreter/ModelTags.h"
 #include <cstring>
 #include <tcl.h>
 #include "core/StandardStream.h"
@@ -90,6 +92,10 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
     bool isUpdate = std::strcmp(argv[0], "updateParameter") == 0;
     // the parameters carry a running reliability analysis's variables into the model
     if ((isParameter || isAddTo) && ReliabilityCommandSet::refusedWhileAnalysisRuns(command)) return TCL_ERROR;
+    if (isParameter && theParameter != nullptr) {
+        ModelTags::reportGivenTwice("a parameter", paramTag);
+        return TCL_ERROR;
+    }
 
     // parameter tag [value]
     if (isParameter && (argc == 2 || argc == 3)) {
@@ -107,7 +113,7 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
         if (!readTag(interp, command, "dof", argv[5], dof)) return TCL_ERROR;
         Node *theNode = theDomain.getNode(nodeTag);
         if (theNode == nullptr) {
-            errorStream << "WARNING parameter -- node with tag " << nodeTag << " not found in domain\n";
+            ModelTags::reportMissing("node", nodeTag);
             return TCL_ERROR;
         }
         if (dof < 1 || dof > theNode->getDofCount()) {
@@ -120,8 +126,7 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
 
     if (isUpdate) {
         if (theParameter == nullptr) {
-            errorStream << "WARNING updateParameter -- parameter with tag " << paramTag
-                        << " not found in domain\n";
+            ModelTags::reportMissing("parameter", paramTag);
             return TCL_ERROR;
         }
         double newValue;
@@ -165,8 +170,7 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
         }
         theRV = reliability->getReliabilityDomain()->getRandomVariablePtr(rvTag);
         if (theRV == nullptr) {
-            errorStream << "ERROR parameter " << paramTag << " -- random variable with tag " << rvTag
-                        << " not defined" << "\n";
+            ModelTags::reportMissing("random variable", rvTag);
             return TCL_ERROR;
         }
         k = 4;
@@ -204,8 +208,7 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
             theObject = theDomain.getLoadPattern(objectTag);
         // a parameter of an object the model does not hold would reach nothing
         if (theObject == nullptr) {
-            errorStream << "WARNING " << command << " " << paramTag << " -- " << what[kind] << " with tag "
-                        << objectTag << " not found in domain\n";
+            ModelTags::reportMissing(what[kind], objectTag);
             return TCL_ERROR;
         }
         words = argv + k + 2;
@@ -224,11 +227,6 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
     const bool pulse = numWords > 0 && std::strstr(words[0], "randomProcessDiscretizer") != nullptr;
 
     if (isParameter) {
-        if (theParameter != nullptr) {
-            errorStream << "WARNING parameter -- parameter with tag " << paramTag
-                        << " already exists in domain\n";
-            return TCL_ERROR;
-        }
         Parameter *newParameter = numWords > 0 ? new Parameter(paramTag, theObject, words, numWords)
                                                : new Parameter(paramTag, nullptr, nullptr, 0);
         const bool reachesNothing = numWords > 0 && newParameter->getNumTargets() == 0;
@@ -251,8 +249,7 @@ int parameterCommand(Tcl_Interp *interp, int argc, const char **argv) {
 
     // addToParameter
     if (theParameter == nullptr) {
-        errorStream << "WARNING addToParameter -- parameter with tag " << paramTag
-                    << " not found in domain\n";
+        ModelTags::reportMissing("parameter", paramTag);
         return TCL_ERROR;
     }
     if (k >= argc) {
@@ -338,7 +335,7 @@ int TclModelBuilder_updateMaterials(ClientData, Tcl_Interp *interp, int argc, co
     if (findUniaxialMaterial(materialTag) == nullptr &&
         (activeModelBuilder == nullptr || activeModelBuilder->getNDMaterial(materialTag) == nullptr)) {
         errorStream << "WARNING updateMaterials - no uniaxialMaterial or nDMaterial " << materialTag
-                    << " is defined; nothing is updated\n";
+                    << " is defined; nothing is updated" << scriptLocation().c_str() << "\n";
         return TCL_ERROR;
     }
 

@@ -3,6 +3,7 @@
 //   region tag [-ele t1 t2 ..] [-eleRange s e] [-node t1 ..] [-nodeRange s e] [-rayleigh aM bK bK0 bKc]
 
 #include <cstring>
+#include "interpreter/ModelTags.h"
 #include <tcl.h>
 #include "core/ID.h"
 #include "core/StandardStream.h"
@@ -139,6 +140,10 @@ int TclCommand_region(ClientData, Tcl_Interp *interp, int argc, const char **arg
     }
     Tcl_ResetResult(interp);
 
+    if (theDomain.getRegion(tag) != nullptr) {
+        ModelTags::reportGivenTwice("a region", tag);
+        return failWith(eleList, nodeList);
+    }
     MeshRegion *theRegion = new MeshRegion(tag);
     if (theDomain.addRegion(*theRegion) < 0) {
         errorStream << "WARNING could not add to domain - region " << tag << "\n";

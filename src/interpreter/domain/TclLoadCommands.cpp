@@ -399,9 +399,7 @@ int TclModelBuilder_imposedMotion(ClientData, Tcl_Interp *interp, int argc, cons
     // The constraint reads its motion from the pattern at every step; without one the support
     // would stand still through the whole analysis.
     if (pattern->getMotion(gMotionTag) == nullptr) {
-        errorStream << "WARNING imposedMotion " << nodeTag << " " << argv[2] << " " << gMotionTag << " - no groundMotion "
-                    << gMotionTag << " in MultipleSupport pattern " << pattern->getTag()
-                    << ": define the motion with groundMotion before the imposedMotion that uses it\n";
+        ModelTags::reportMissing(ModelTags::head(argc, argv, 4), "ground motion", gMotionTag);
         return TCL_ERROR;
     }
     SP_Constraint *sp = nullptr;

@@ -397,6 +397,10 @@ int TclModelBuilder_sp(ClientData, Tcl_Interp *interp, int argc, const char **ar
                     << " dofID value: must lie in 1 to the number of dofs of the node\n";
         return TCL_ERROR;
     }
+    if (userPattern && activeDomain->getLoadPattern(patternTag) == nullptr) {
+        ModelTags::reportMissing("sp " + std::to_string(tag), "load pattern", patternTag);
+        return TCL_ERROR;
+    }
     SP_Constraint *sp = new SP_Constraint(tag, dof, value, isConstant);
     if (!activeDomain->addSP_Constraint(sp, patternTag)) {
         errorStream << "WARNING could not add SP_Constraint to domain\n";

@@ -85,7 +85,7 @@ Recorder *parseDamageRecorder(Tcl_Interp *interp, int argc, const char **argv, D
         errorStream << prefix << "No damege tag specified " << "\n";
         return nullptr;
     }
-    DamageModel *model = getDamageModel(damageTag);
+    DamageModel *model = findDamageModel(damageTag);
     if (model == nullptr) {
         errorStream << prefix << "specified damage model not found\n";
         return nullptr;

@@ -5,6 +5,8 @@
 // recorder names there what it cannot find.
 
 #include "channel/datastore/FileDatastore.h"
+#include "interpreter/ModelTags.h"
+#include "domain/pattern/TimeSeries.h"
 #include "interpreter/KeywordTables.h"
 #include "core/DatabaseStream.h"
 #include "interpreter/database/TclDatabaseCommands.h"
@@ -302,6 +304,12 @@ Recorder *parseNodeRecorder(ClientData clientData, Tcl_Interp *interp, int argc,
                 return fail();
             }
             delete series;
+            series = nullptr;
+            int seriesTag;
+            if (Tcl_GetInt(nullptr, argv[pos + 1], &seriesTag) == TCL_OK && !hasTimeSeries(seriesTag)) {
+                ModelTags::reportMissing(std::string("recorder ") + type + " -timeSeries", "time series", seriesTag);
+                return fail();
+            }
             series = TclSeriesCommand(clientData, interp, argv[pos + 1]);
             Tcl_ResetResult(interp);
             if (series == nullptr) {

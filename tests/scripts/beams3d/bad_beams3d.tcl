@@ -45,7 +45,7 @@ checkCases {
     {{element forceBeamColumn 1 1 2 3 1 1} "vector v that defines plane xz is parallel to x axis"}
     {{element dispBeamColumn 1 1 2 3 1 2} "its nodes or its coordinate transformation cannot be used"}
     {{element elasticForceBeamColumn 1 1 2 3 1 1} "its nodes or its coordinate transformation cannot be used"}
-    {{element forceBeamColumn 1 1 9 3 1 1} "WARNING Domain::addElement"}
+    {{element forceBeamColumn 1 1 9 3 1 1} "WARNING element forceBeamColumn 1: no node with tag 9 exists"}
     {{element beamWithHinges 1 1 2 1 5.0 1 5.0 1000 10 50 80 400 100 2} "its nodes or its coordinate transformation"}
 }
 checkEqual [getEleTags] {} "nothing was added"

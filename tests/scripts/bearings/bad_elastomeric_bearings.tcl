@@ -22,7 +22,7 @@ set bad {
     {{element elastomericBearing 1 1 2 1000 10 0.1 -P 1 -Mz 2 -orient 0 1 0 -1 0 -mass 1}
         "WARNING insufficient arguments after -orient flag\nelastomericBearing element: 1\n"}
     {{element elastomericBearing 1 1 3 1000 10 0.1 -P 1 -Mz 2 -orient 0 1 0 -1 0 0}
-        "WARNING ElastomericBearing2d::setDomain() - Nd2: 3 does not exist in the model for ElastomericBearing2d ele: 1\n"}
+        "WARNING element elastomericBearing 1: no node with tag 3 exists"}
     {{element elastomericBearing 1 1 2 1000 10 0.1 -P 1}
         "WARNING insufficient arguments\nInput command: element elastomericBearing 1 1 2 1000 10 0.1 -P 1 \nWant: elastomericBearing eleTag iNode jNode ke fy alpha -P matTag -Mz matTag <-orient x1 x2 x3 y1 y2 y3> <-shearDist sDratio> <-mass m>\n"}
 }

@@ -16,7 +16,7 @@ eval $setup
 # command, text its message must hold
 set bad {
     {{element flatSliderBearing 1 1 2 9 0.001 -P 1 -Mz 2 -orient 0 1 0 -1 0 0}
-        "FrictionModel *getFrictionModel(int tag) - none found with tag: 9\nWARNING friction model not found\nfrictionModel: 9\nflatSliderBearing element: 1\n"}
+        "WARNING element flatSliderBearing 1: no friction model with tag 9 exists"}
     {{element flatSliderBearing 1 1 2 1 0.0 -P 1 -Mz 2 -orient 0 1 0 -1 0 0}
         "WARNING invalid uy\nflatSliderBearing element: 1\n"}
     {{element singleFPBearing 1 1 2 1 0.2 0.2 0.001 -P 1 -Mz 2 -orient 0 1 0 -1 0 0}
@@ -26,7 +26,7 @@ set bad {
     {{element flatSliderBearing 1 1 2 1 0.001 -P 1 -P 2 -orient 0 1 0 -1 0 0}
         "WARNING wrong number of materials\ngot 1 materials, but want 2 materials\nflatSliderBearing element: 1\n"}
     {{element flatSliderBearing 1 1 2 1 0.001 -P 1 -Mz 7 -orient 0 1 0 -1 0 0}
-        "WARNING material model not found\nuniaxialMaterial: 7\nflatSliderBearing element: 1\n"}
+        "WARNING element flatSliderBearing 1: no uniaxial material with tag 7 exists"}
     {{element flatSliderBearing 1 1 2 1 0.001 -P 1 -Mz 2}
         "FlatSliderSimple2d::setUp() - element: 1\nincorrect dimension of orientation vectors\nWARNING could not add element to the domain\n"}
     {{element flatSliderBearing 1 1 2 1 0.001 -P 1 -Mz 2 -orient 0 1 0 0 2 0}
@@ -34,7 +34,7 @@ set bad {
     {{element flatSliderBearing 1 1 2 1 0.001 -P 1 -Mz 2 -orient 0 1 0 -1 0}
         "WARNING insufficient arguments after -orient flag\nflatSliderBearing element: 1\n"}
     {{element singleFPBearing 1 1 5 1 2.2 0.2 0.001 -P 1 -Mz 2 -orient 0 1 0 -1 0 0}
-        "WARNING SingleFPSimple2d::setDomain() - Nd2: 5 does not exist in the model for SingleFPSimple2d ele: 1\n"}
+        "WARNING element singleFPBearing 1: no node with tag 5 exists"}
     {{element singleFPBearing 1 1 2 1 2.2 0.2 0.001 -P 1 -Mz}
         "WARNING insufficient arguments\nInput command: element singleFPBearing 1 1 2 1 2.2 0.2 0.001 -P 1 -Mz \nWant: singleFPBearing eleTag iNode jNode frnMdlTag R h uy -P matTag -Mz matTag <-orient x1 x2 x3 y1 y2 y3> <-shearDist sDratio> <-doRayleigh> <-mass m> <-iter maxIter tol>\n"}
     {{element singleFPBearing x 1 2 1 2.2 0.2 0.001 -P 1 -Mz 2}

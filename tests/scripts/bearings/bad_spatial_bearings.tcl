@@ -23,7 +23,7 @@ checkCases [list \
     [list "element elastomericBearing 1 1 2 1000 10 0.1 -P 1 -T x -My 2 -Mz 2 $o" \
         "WARNING invalid torsional matTag\nelastomericBearing element: 1\n"] \
     [list "element elastomericBearing 1 1 2 1000 10 0.1 -P 1 -T 2 -My 9 -Mz 2 $o" \
-        "WARNING material model not found\nuniaxialMaterial: 9\nelastomericBearing element: 1\n"] \
+        "WARNING element elastomericBearing 1: no uniaxial material with tag 9 exists"] \
     [list "element elastomericBearing 1 1 2 1000 10 0.1 $m -orient 0 0 1 1" \
         "WARNING insufficient arguments after -orient flag\nelastomericBearing element: 1\n"] \
     [list "element elastomericBearing 1 1 2 1000 10 0.1 $m -orient 0 0 1" \
@@ -33,7 +33,7 @@ checkCases [list \
     [list "element elastomericBearing 1 1 2 1000 10 0.1 $m -orient 1 0 0 2 0 0" \
         "ElastomericBearing3d::setUp() - element: 1\ninvalid orientation vectors\n"] \
     [list "element elastomericBearing 1 1 7 1000 10 0.1 $m $o" \
-        "WARNING ElastomericBearing3d::setDomain() - Nd2: 7 does not exist in the model for ElastomericBearing3d ele: 1\n"] \
+        "WARNING element elastomericBearing 1: no node with tag 7 exists"] \
     [list "element singleFPBearing 1 1 2 1 0.2 0.2 0.001 $m $o" "WARNING invalid R\n"] \
     [list "element singleFPBearing 1 1 2 1 2.2 0.2 -0.001 $m $o" "WARNING invalid uy\nsingleFPBearing element: 1\n"] \
     [list "element singleFPBearing 1 1 2 1 2.2 0.2 0.001 -P 1 -T 2 -My 2 -Mz x $o" \
@@ -43,7 +43,7 @@ checkCases [list \
     [list "element singleFPBearing 1 1 2 1 2.2 0.2 0.001 $m" \
         "SingleFPSimple3d::setUp() - element: 1\nincorrect dimension of orientation vectors\n"] \
     [list "element flatSliderBearing 1 1 2 9 0.001 $m $o" \
-        "WARNING friction model not found\nfrictionModel: 9\nflatSliderBearing element: 1\n"] \
+        "WARNING element flatSliderBearing 1: no friction model with tag 9 exists"] \
     [list "element flatSliderBearing 1 1 2 1 0.0 $m $o" "WARNING invalid uy\nflatSliderBearing element: 1\n"] \
     [list "element flatSliderBearing 1 1 2 1 0.001 -P 1 -T 2 -My 2" \
         "WARNING insufficient arguments\nInput command: element flatSliderBearing 1 1 2 1 0.001 -P 1 -T 2 -My 2 \nWant: flatSliderBearing eleTag iNode jNode frnMdlTag uy -P matTag -T matTag -My matTag -Mz matTag <-orient <x1 x2 x3> y1 y2 y3> <-shearDist sDratio> <-doRayleigh> <-mass m> <-iter maxIter tol>\n"] \

@@ -23,7 +23,7 @@ checkCases [list \
     [list "element TFP 1 1 2 [lreplace $surfaces 9 9 0.2] 1000.0 1e-3 1e8" \
         "WARNING invalid element data\nTFP_Bearing 1: surface 2 needs R > h and do > din\n"] \
     [list "element TFP 1 1 5 $surfaces 1000.0 1e-3 1e8" \
-        "WARNING TFP_Bearing2d::setDomain() - at truss 1 node 5  does not exist in domain\n"] \
+        "WARNING element TFP 1: no node with tag 5 exists"] \
 ]
 # the defaulted K is accepted with a warning
 set before [string length [logText]]

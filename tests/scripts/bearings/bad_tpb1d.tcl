@@ -22,7 +22,7 @@ set bad [list \
     [list "element TPB1D 1 1 2 1 0.02 0.06 0.10 0.5 2.5 0.75 0.1 0.5 0.75 0.3 0.8 1.0 0.25 0.3 0.3 1000.0" \
         "every R must exceed its h"] \
     [list "element TPB1D 1 1 3 1 0.02 0.06 0.10 0.5 2.5 3.75 0.1 0.5 0.75 0.3 0.8 1.0 0.25 0.3 0.3 1000.0" \
-        "WARNING TPB1D::setDomain() - Nd2: 3 does not exist in model for TPB1D ele: 1\n"] \
+        "WARNING element TPB1D 1: no node with tag 3 exists"] \
     [list "element TPB1D 1 1 2 4 0.02 0.06 0.10 0.5 2.5 3.75 0.1 0.5 0.75 0.3 0.8 1.0 0.25 0.3 0.3 1000.0" \
         "WARNING TPB1D::setDomain cannot handle 2dofs at nodes in 3 d problem\n"] \
 ]

@@ -35,9 +35,9 @@ set bad {
     {{element twoNodeLink 1 1 3 -mat 1 2 -dir 1 2 -pDelta 0.2 0.5}
         "a zero-length link needs p-delta moment ratios summing to 1.0: rMz1 + rMz2 = 0.7\nWARNING could not add element to the domain\n"}
     {{element twoNodeLink 1 1 5 -mat 1 -dir 1}
-        "TwoNodeLink::setDomain() - Nd2: 5 does not exist in the model for TwoNodeLink ele: 1\n"}
+        "WARNING element twoNodeLink 1: no node with tag 5 exists"}
     {{element twoNodeLink 1 1 2 -mat 7 -dir 1}
-        "WARNING material model not found\nuniaxialMaterial 7\ntwoNodeLink element: 1\n"}
+        "WARNING element twoNodeLink 1: no uniaxial material with tag 7 exists"}
     {{element twoNodeLink 1 1 2 -mat 1}
         "WARNING insufficient arguments\nInput command: element twoNodeLink 1 1 2 -mat 1 \n"}
     {{element twoNodeLink 1 1 2 -mat 1 -dir 1 -mass m}

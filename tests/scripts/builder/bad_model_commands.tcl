@@ -52,7 +52,7 @@ set cases {
     {{sp 1 1 v}                            "WARNING invalid value: v -  sp 1 dofID value"}
     {{sp 1 1 0.0}                          "WARNING no current pattern - sp 1 dofID value"}
     {{sp 1 1 0.0 -pattern}                 "WARNING invalid patternTag"}
-    {{sp 1 1 0.0 -pattern 7}               "WARNING could not add SP_Constraint to domain"}
+    {{sp 1 1 0.0 -pattern 7}               "WARNING sp 1: no load pattern with tag 7 exists"}
     {{load 2 1.0 0.0}                      "WARNING bad command - want: load nodeId 3 forces"}
     {{load x 1.0 0.0 0.0}                  "WARNING invalid nodeId: x - load nodeId 3 forces"}
     {{load 2 1.0 f 0.0}                    "WARNING invalid force 2 - load 2 3 forces"}
@@ -93,7 +93,7 @@ set cases {
     {{setElementRayleighFactors 1 0.1 0 0} "WARNING insufficient arguments"}
     {{setElementRayleighFactors x 0.1 0 0 0} "WARNING: setElementRayleighFactors invalid eleTag: x"}
     {{setElementRayleighFactors 1 a 0 0 0} "WARNING : setElementRayleighFactors invalid alphaM: a"}
-    {{setElementRayleighFactors 99 0.1 0 0 0} "the element does not exist in the domain"}
+    {{setElementRayleighFactors 99 0.1 0 0 0} "WARNING setElementRayleighFactors 99: no element with tag 99 exists"}
     {{loadPackage}                         "Error: Could not find function:"}
     {{loadPackage noSuchLibrary}           "Error: Could not find function: noSuchLibrary"}
     {{PySimple1Gen a b c}                  "Must have either 5 or 6 arguments."}

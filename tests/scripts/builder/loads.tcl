@@ -112,7 +112,7 @@ logFile [file join [pwd] loads.log]
 set said [checkError {pattern MultipleSupport 6 { groundMotion 1 Plain -disp Linear; imposedMotion 1 1 7 }} "motion 7"]
 logFile [file join [pwd] loads_rest.log]
 set f [open loads.log]; set said "$said [read $f]"; close $f
-check {[string first "no groundMotion 7 in MultipleSupport pattern 6" $said] >= 0} "the reason: $said"
+check {[string first "WARNING imposedMotion 1 1 7: no ground motion with tag 7 exists" $said] >= 0} "the reason: $said"
 check {[string first "MultiSupportPattern  tag: 6" [printed]] < 0} "pattern 6 refused"
 
 # Nodal load tags restart at 0 under a new builder; a pattern made under the previous builder still

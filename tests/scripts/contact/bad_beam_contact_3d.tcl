@@ -26,10 +26,10 @@ checkCases {
     {{element BeamContact3D 1 1 2 3 4 0.5 1.5 1 1e-8 1e-8}    "WARNING invalid integer data: element BeamContact3DElement1"}
     {{element BeamContact3D 1 1 2 3 4 0.5 1 1 1e-8 tol}       "WARNING invalid data: element BeamContact3D 1"}
     {{element BeamContact3D 1 1 2 3 4 0.5 1 1 1e-8 1e-8 0.5}  "WARNING invalid initial contact flag: element BeamContact3D 1"}
-    {{element BeamContact3D 1 1 2 3 4 0.5 7 1 1e-8 1e-8}      " coordTransf: 7not found"}
-    {{element BeamContact3D 1 1 2 3 4 0.5 1 9 1e-8 1e-8}      " Material: 9not found"}
+    {{element BeamContact3D 1 1 2 3 4 0.5 7 1 1e-8 1e-8}      "WARNING element BeamContact3D 1: no coordinate transformation with tag 7 exists"}
+    {{element BeamContact3D 1 1 2 3 4 0.5 1 9 1e-8 1e-8}      "WARNING element BeamContact3D 1: no nDMaterial with tag 9 exists"}
     {{element BeamContact3D 1 1 2 3 4 0.5 1 2 1e-8 1e-8}      "BeamContact3D::BeamContact3D - material needs to be of type Contact3D for ele: 1"}
-    {{element BeamContact3D 1 1 2 3 44 0.5 1 1 1e-8 1e-8}     "node 44 does not exist in the model"}
+    {{element BeamContact3D 1 1 2 3 44 0.5 1 1 1e-8 1e-8}     "WARNING element BeamContact3D 1: no node with tag 44 exists"}
     {{element BeamContact3D 1 1 8 3 4 0.5 1 1 1e-8 1e-8}      "node 8 needs 6 dof"}
     {{element BeamContact3D 1 1 2 9 4 0.5 1 1 1e-8 1e-8}      "node 9 needs 3 dof"}
     {{element BeamContact3D 1 1 7 3 4 0.5 1 1 1e-8 1e-8}      "the beam ends 1 and 7 share the same coordinates"}
@@ -41,7 +41,7 @@ checkCases {
     {{element BeamContact3Dp 1 1 2 x 0.5 1 1 1e5}             "WARNING invalid integer data: element BeamContact3DpElement"}
     {{element BeamContact3Dp 1 1 2 3 0.5 1 1 stiff}           "WARNING invalid data: element BeamContact3Dp 1"}
     {{element BeamContact3Dp 1 1 2 3 0.5 1 1 1e5 x}           "WARNING invalid initial contact flag: element BeamContact3Dp 1"}
-    {{element BeamContact3Dp 1 1 2 3 0.5 7 1 1e5}             " coordTransf: 7not found"}
+    {{element BeamContact3Dp 1 1 2 3 0.5 7 1 1e5}             "WARNING element BeamContact3Dp 1: no coordinate transformation with tag 7 exists"}
     {{element BeamContact3Dp 1 1 2 3 0.5 1 2 1e5}             "BeamContact3Dp::BeamContact3Dp - material needs to be of type Contact3D for ele: 1"}
     {{element BeamContact3Dp 1 1 2 9 0.5 1 1 1e5}             "node 9 needs 3 dof"}
     {{element BeamContact3Dp 1 1 2 3 -0.5 1 1 1e5}            "the radius -0.5 must be positive"}
@@ -58,17 +58,17 @@ checkCases {
     {{element BeamEndContact3D 1 2 1 x 4 0.5 1e-8 1e-8}      "WARNING invalid integer data: element BeamEndContact3D 1"}
     {{element BeamEndContact3D 1 2 1 3 4 0.5 tol 1e-8}       "WARNING invalid double data: element BeamEndContact3D 1"}
     {{element BeamEndContact3D 1 2 1 3 4 0.5 1e-8 1e-8 1.5}  "WARNING invalid initial contact flag: element BeamEndContact3D 1"}
-    {{element BeamEndContact3D 1 2 1 3 44 0.5 1e-8 1e-8}     "node 44 does not exist in the model"}
+    {{element BeamEndContact3D 1 2 1 3 44 0.5 1e-8 1e-8}     "WARNING element BeamEndContact3D 1: no node with tag 44 exists"}
     {{element BeamEndContact3D 1 8 1 3 4 0.5 1e-8 1e-8}      "node 8 needs 6 dof"}
     {{element BeamEndContact3D 1 2 1 9 4 0.5 1e-8 1e-8}      "node 9 needs 3 dof"}
-    {{element BeamEndContact3D 1 2 55 3 4 0.5 1e-8 1e-8}     "jNode 55 does not exist in the model"}
+    {{element BeamEndContact3D 1 2 55 3 4 0.5 1e-8 1e-8}     "WARNING element BeamEndContact3D 1: no node with tag 55 exists"}
     {{element BeamEndContact3D 1 1 7 3 4 0.5 1e-8 1e-8}      "jNode 7 does not fix a beam axis with iNode 1"}
     {{element BeamEndContact3Dp 1 2 1 3 0.5}                 "Invalid #args, want: element BeamEndContact3Dp eleTag? iNode? jNode? slaveNode? radius? penalty? <cFlag>?"}
     {{element BeamEndContact3Dp 1 2 1 3.5 0.5 1e6}           "WARNING invalid integer data: element BeamEndContact3Dp 1"}
     {{element BeamEndContact3Dp 1 2 1 3 0.5 stiff}           "WARNING invalid double data: element BeamEndContact3Dp 1"}
     {{element BeamEndContact3Dp 1 2 1 3 0.5 1e6 on}          "WARNING invalid initial contact flag: element BeamEndContact3Dp 1"}
     {{element BeamEndContact3Dp 1 2 1 9 0.5 1e6}             "node 9 needs 3 dof"}
-    {{element BeamEndContact3Dp 1 2 55 3 0.5 1e6}            "jNode 55 does not exist in the model"}
+    {{element BeamEndContact3Dp 1 2 55 3 0.5 1e6}            "WARNING element BeamEndContact3Dp 1: no node with tag 55 exists"}
     {{element BeamEndContact3Dp 1 2 2 3 0.5 1e6}             "jNode 2 does not fix a beam axis with iNode 2"}
 }
 element BeamEndContact3d 103 2 1 3 5 0.5 1e-8 1e-8 1

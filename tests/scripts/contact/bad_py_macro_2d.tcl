@@ -25,7 +25,7 @@ checkCases [list \
     [list "element PY_Macro2D 1 1 2 [with 2 0.0]"             "shapeFactor must not be zero"] \
     [list "element PY_Macro2D 1 1 2 [with 5 0]"               "thresholdDivisor must not be zero"] \
     [list "element PY_Macro2D 1 1 2 [with 7 0]"               "energyScale must not be zero"] \
-    [list "element PY_Macro2D 1 1 7 $ok"                      "PY_Macro2D::setDomain() - truss1 node 7does not exist in the model"] \
+    [list "element PY_Macro2D 1 1 7 $ok"                      "WARNING element PY_Macro2D 1: no node with tag 7 exists"] \
     [list "element PY_Macro2D 1 9 2 $ok"                      "WARNING PY_Macro2D::setDomain(): node 1: 9 needs 2 dof"] \
     [list "element PY_Macro2D 1 1 9 $ok"                      "WARNING PY_Macro2D::setDomain(): node 2: 9 needs 2 dof"] \
     [list "element PY_Macro2D 1 1 3 $ok"                      "WARNING PY_Macro2D::setDomain() - PY_Macro2D 1 has zero length"] \

@@ -22,9 +22,9 @@ checkCases {
     {{element SimpleContact2D 1 1 2 x 4 1 1e-6 1e-6}     "WARNING invalid integer data: element SimpleContact2DElement"}
     {{element SimpleContact2D 1 1 2 3 4 1.5 1e-6 1e-6}    "WARNING invalid integer data: element SimpleContact2DElement"}
     {{element SimpleContact2D 1 1 2 3 4 1 1e-6 tol}      "WARNING invalid data: element SimpleContact2D 1"}
-    {{element SimpleContact2D 1 1 2 3 4 7 1e-6 1e-6}     " Material: 7not found"}
+    {{element SimpleContact2D 1 1 2 3 4 7 1e-6 1e-6}     "WARNING element SimpleContact2D 1: no nDMaterial with tag 7 exists"}
     {{element SimpleContact2D 1 1 2 3 4 2 1e-6 1e-6}     "SimpleContact2D::SimpleContact2D - material needs to be of type Contact2D for ele: 1"}
-    {{element SimpleContact2D 1 1 2 3 9 1 1e-6 1e-6}     "node 9 does not exist in the model"}
+    {{element SimpleContact2D 1 1 2 3 9 1 1e-6 1e-6}     "WARNING element SimpleContact2D 1: no node with tag 9 exists"}
     {{element SimpleContact2D 1 1 21 3 4 1 1e-6 1e-6}    "node 21 needs 2 dof"}
     {{element SimpleContact2D 1 1 5 3 4 1 1e-6 1e-6}     "SimpleContact2D::SimpleContact2D - node 1 and node 2 share same coordinates"}
     {{element SimpleContact2D 1 1 2 3 4 1 3.0 1e-6}      "SimpleContact2D::SimpleContact2D - node 1 and node 2 share same coordinates"}
@@ -49,9 +49,9 @@ checkCases {
     {{element SimpleContact3D 1 1 2 3 4 5 6 1 1e-6 1e-6 1}   "Invalid #args,  want: element SimpleContact3D"}
     {{element SimpleContact3D 1 1 2 3 4 5 x 1 1e-6 1e-6}     "WARNING invalid integer data: element SimpleContact3DElement"}
     {{element SimpleContact3D 1 1 2 3 4 5 6 1 1e-6 big}      "WARNING invalid data: element SimpleContact3D 1"}
-    {{element SimpleContact3D 1 1 2 3 4 5 6 9 1e-6 1e-6}     " Material: 9not found"}
+    {{element SimpleContact3D 1 1 2 3 4 5 6 9 1e-6 1e-6}     "WARNING element SimpleContact3D 1: no nDMaterial with tag 9 exists"}
     {{element SimpleContact3D 1 1 2 3 4 5 6 2 1e-6 1e-6}     "SimpleContact3D::SimpleContact3D - material needs to be of type Contact3D for ele: 1"}
-    {{element SimpleContact3D 1 1 2 3 4 5 66 1 1e-6 1e-6}    "node 66 does not exist in the model"}
+    {{element SimpleContact3D 1 1 2 3 4 5 66 1 1e-6 1e-6}    "WARNING element SimpleContact3D 1: no node with tag 66 exists"}
     {{element SimpleContact3D 1 1 2 3 4 5 31 1 1e-6 1e-6}    "node 31 needs 3 dof"}
     {{element SimpleContact3D 1 1 8 3 4 5 6 1 1e-6 1e-6}     "SimpleContact3D::SimpleContact3D - node 1 and node 2 share same coordinates"}
     {{element SimpleContact3D 1 1 2 3 8 5 6 1 1e-6 1e-6}     "SimpleContact3D::SimpleContact3D - node 1 and node 4 share same coordinates"}
@@ -77,9 +77,9 @@ checkCases {
     {{element BeamContact2D 1 1 2 3 4 1 0.2 tol 1e-8}       "WARNING invalid data: element BeamContact2D 0.2"}
     {{element BeamContact2D 1 1 2 3 4 1 0.2 1e-8 1e-8 on}   "WARNING invalid initial contact flag: element BeamContact2D 1"}
     {{element BeamContact2D 1 1 2 3 4 1 0.2 1e-8 1e-8 0.5}  "WARNING invalid initial contact flag: element BeamContact2D 1"}
-    {{element BeamContact2D 1 1 2 3 4 9 0.2 1e-8 1e-8}      " Material: 9not found"}
+    {{element BeamContact2D 1 1 2 3 4 9 0.2 1e-8 1e-8}      "WARNING element BeamContact2D 1: no nDMaterial with tag 9 exists"}
     {{element BeamContact2D 1 1 2 3 4 2 0.2 1e-8 1e-8}      "BeamContact2D::BeamContact2D - material needs to be of type ContactMaterial2D for ele: 1"}
-    {{element BeamContact2D 1 1 2 3 44 1 0.2 1e-8 1e-8}     "node 44 does not exist in the model"}
+    {{element BeamContact2D 1 1 2 3 44 1 0.2 1e-8 1e-8}     "WARNING element BeamContact2D 1: no node with tag 44 exists"}
     {{element BeamContact2D 1 1 2 7 4 1 0.2 1e-8 1e-8}      "node 7 needs 2 dof"}
     {{element BeamContact2D 1 1 3 3 4 1 0.2 1e-8 1e-8}      "node 3 needs 3 dof"}
     {{element BeamContact2D 1 1 7 3 4 1 0.2 1e-8 1e-8}      "the beam ends 1 and 7 share the same coordinates"}
@@ -88,7 +88,7 @@ checkCases {
     {{element BeamContact2Dp 1 1 2 x 1 0.2 1e5}             "WARNING invalid integer data: element BeamContact2Dp"}
     {{element BeamContact2Dp 1 1 2 3 1 0.2 stiff}           "WARNING invalid data: element BeamContact2Dp 1"}
     {{element BeamContact2Dp 1 1 2 3 1 0.2 1e5 x}           "WARNING invalid initial contact flag: element BeamContact2Dp 1"}
-    {{element BeamContact2Dp 1 1 2 3 9 0.2 1e5}             " Material: 9not found"}
+    {{element BeamContact2Dp 1 1 2 3 9 0.2 1e5}             "WARNING element BeamContact2Dp 1: no nDMaterial with tag 9 exists"}
     {{element BeamContact2Dp 1 1 2 3 2 0.2 1e5}             "BeamContact2Dp::BeamContact2Dp - material needs to be of type ContactMaterial2D for ele: 1"}
     {{element BeamContact2Dp 1 1 2 7 1 0.2 1e5}             "node 7 needs 2 dof"}
     {{element BeamContact2Dp 1 1 7 3 1 0.2 1e5}             "the beam ends 1 and 7 share the same coordinates"}

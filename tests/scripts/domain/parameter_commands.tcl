@@ -41,7 +41,7 @@ checkClose [getParamValue 4] 0.05 1e-12 "u2 = 10 / 200"
 
 foreach {words message} {
     {parameter 6 material 7 E}                       "unable to assign parameter to object of type material"
-    {updateParameter 9 1.5}                          "parameter with tag 9 not found in domain"
+    {updateParameter 9 1.5}                          "WARNING updateParameter 9: no parameter with tag 9 exists"
     {parameter 10 randomVariable 1 element 7 A}      "parameter 10 -- reliability domain has not been created"
 } {
     set why [checkError $words $words]

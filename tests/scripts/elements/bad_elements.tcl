@@ -22,7 +22,7 @@ checkCases {
     {{geomTransf linear 5}                       "invalid Type\nlinear"}
     {{geomTransf LinearInt 5 extra}              "WARNING bad command"}
     {{geomTransf Linear 1}                       "a coordinate transformation with tag 1 already exists"}
-    {{element elasticBeamColumn 2 1 99 10 1000 50 1}   "no Node 99 exists in the domain"}
+    {{element elasticBeamColumn 2 1 99 10 1000 50 1}   "no node with tag 99 exists"}
     {{element elasticBeamColumn 2 1 2 ten 1000 50 1}   "WARNING invalid A - elasticBeamColumn 2"}
     {{element elasticBeamColumn 2 1 2 10 E 50 1}       "WARNING invalid E - elasticBeam 2"}
     {{element elasticBeamColumn 2 1 2 10 1000 I 1}     "WARNING invalid I - elasticBeamColumn 2"}
@@ -76,7 +76,7 @@ checkCases {
     {{element elasticBeamColumn 2 1 2 x 1}                    "WARNING invalid secTag - elasticBeamColumn"}
     {{element elasticBeamColumn 2 1 2 8 1 -mass}              "WARNING not enough -mass args"}
     {{element elasticBeamColumn 2 1 3 10 1000 400 30 20 50 1} "0 length"}
-    {{element elasticBeamColumn 2 1 99 10 1000 400 30 20 50 1} "no Node 99 exists"}
+    {{element elasticBeamColumn 2 1 99 10 1000 400 30 20 50 1} "no node with tag 99 exists"}
     {{element elasticBeamColumn 2 1 2 10 1000 400 30 20 50 1 -mass} "WARNING not enough -mass args"}
 }
 # a nearly parallel vector is accepted (exact test)
@@ -99,7 +99,7 @@ checkCases {
     {{element truss 1 1 2 1.0 1 -rho heavy}       "WARNING Invalid rho in element Truss 1"}
     {{element truss 1 1 2 1.0 1 -averyveryverylongoption 1.0} "WARNING: Invalid optional string element Truss 1"}
     {{element truss 1 1 3 1.0 1}                  "WARNING Truss::setDomain() - truss 1 has zero length"}
-    {{element truss 1 1 99 1.0 1}                 "no Node 99 exists"}
+    {{element truss 1 1 99 1.0 1}                 "no node with tag 99 exists"}
     {{element zeroLength 1 1 3 -mat 1}            "WARNING too few arguments"}
     {{element zeroLength 1 1 3 -mat 1 1 1 1}      "WARNING no -dirn flag encountered"}
     {{element zeroLength 1 1 3 -mat 1 1 -dir 1}   "WARNING not enough directions provided for ele 1"}
@@ -110,6 +110,6 @@ checkCases {
     {{element zeroLength 1 1 3 -mat 1 -dir -1 1}  "WARNING incorrect direction -1 - element zeroLength 1: a direction is 1 to 6"}
     {{element zeroLength 1 1 3 -mat 1 -dir 1 -orient 1 0 0 2 0 0} "FATAL ZeroLength::setUp - invalid vectors to constructor"}
     {{element zeroLength 1 1 3 -mat 1 -dir 1 -orient 1 0 0 0 1} "WARNING not enough paramaters after -orient flag"}
-    {{element zeroLength 1 1 99 -mat 1 -dir 1}    "no Node 99 exists"}
+    {{element zeroLength 1 1 99 -mat 1 -dir 1}    "no node with tag 99 exists"}
 }
 checkEqual [getEleTags] "" "nothing was built"

@@ -6,7 +6,7 @@ set bad {
     {{9 1 2 3 4 4.0 1}   "Want: element SurfaceLoad eleTag?  iNode? jNode? kNode? lNode? pressure?"}
     {{9 1 2 x 4 4.0}     "WARNING invalid integer data: element SurfaceLoadElement"}
     {{9 1 2 3 4 p}       "WARNING invalid data: element SurfaceLoad 9"}
-    {{9 1 2 3 7 4.0}     "WARNING SurfaceLoad element 9: node 7 does not exist"}
+    {{9 1 2 3 7 4.0}     "WARNING element SurfaceLoad 9: no node with tag 7 exists"}
     {{9 1 2 3 5 4.0}     "WARNING SurfaceLoad element 9: node 5 needs 3 coordinates and 3 DOFs"}
 }
 set f [open bad_surface_cmds.tcl w]

@@ -65,7 +65,7 @@ set bad {
     {{damageModel ParkAng 1 0.2 0.1 1.0}
         "WARNING damageModel ParkAng 1: a damage model with tag 1 already exists"}
     {{uniaxialMaterial CloughDamage 7 100 10 -10 0.05 0.2 -0.1 0.5 -0.5 0 0 0 9}
-        "DamageModel *getDamageModel(int tag) - none found with tag: 9\nWARNING damage model for capping deterioration not found\nDamage Model: 9\nClough material: 7\n"}
+        "WARNING uniaxialMaterial CloughDamage 7: no damage model with tag 9 exists"}
     {{uniaxialMaterial CloughDamage 7 100 10 -10 0.05 0.2 0.1 0.5 -0.5 1 0 0 0}
         "Error: CloughDamage::CloughDamage  : CapSlope must be < 0\n"}
     {{uniaxialMaterial Clough 7 100 10 -10 0.05 0.2 -0.1 0.5 -0.5 -1 0 0 0 1 1 1 1}
@@ -77,7 +77,7 @@ set bad {
     {{uniaxialMaterial Bilinear 7 100 1 -1 0 -0.1 0.005 -1 0 1 1 0 0}
         "Error: Bilinear::Bilinear  : Capping brach must be located outside the yield criteria\n\aError: Bilinear::Bilinear  : Error: check the input values\n"}
     {{uniaxialMaterial Bilinear 7 100 1 -1 0 -0.1 1 -1 0 1 0 5 0}
-        "WARNING damage model for stiffness deterioration not found\nDamage Model: 5\nBinilear material: 7"}
+        "WARNING uniaxialMaterial Bilinear 7: no damage model with tag 5 exists"}
     {{uniaxialMaterial PinchingDamage 7 100 10 -10 0.05 0.2 -0.1 0.5 -0.5 0.5 0.5 1.5 1 0 0 0}
         "Error: PinchingDamage::PinchingDamage  : kappad (dev. point)must be > 0 and <= 1\n"}
     {{uniaxialMaterial pinching 7 100 10 -10 0.05 0.2 -0.1 0.5 -0.5 0.5 0.5 0.5 0 -1 0 0 1 1 1 1}
@@ -87,7 +87,7 @@ set bad {
     {{uniaxialMaterial Fatigue 7 x}
         "WARNING invalid component tag\nuniaxialMaterial Fatigue: 7\n"}
     {{uniaxialMaterial Fatigue 7 5}
-        "WARNING component material does not exist\nComponent material: 5\nuniaxialMaterial Fatigue: 7\n"}
+        "WARNING uniaxialMaterial Fatigue 7: no uniaxial material with tag 5 exists"}
     {{uniaxialMaterial Fatigue 7 2 -E0}
         "WARNING invalid -E0uniaxialMaterial Fatigue: 7\n"}
     {{uniaxialMaterial Fatigue 7 2 -min x}
@@ -99,7 +99,7 @@ set bad {
     {{uniaxialMaterial BoucWen 7 0.1 1000 1 50 50 1 0 0 0 1e-8 many}
         "WARNING invalid maxNumIter\n"}
     {{uniaxialMaterial Backbone 7 3}
-        "HystereticBackbone *getHystereticBackbone(int tag) - none found with tag: 3\nWARNING backbone does not exist\nbackbone: 3\nuniaxialMaterial Backbone: 7\n"}
+        "WARNING uniaxialMaterial Backbone 7: no hysteretic backbone with tag 3 exists"}
     {{uniaxialMaterial Backbone 7}
         "WARNING insufficient arguments\nInput command: uniaxialMaterial Backbone 7 \nWant: uniaxialMaterial Backbone tag? bbTag?\n"}
     {{uniaxialMaterial Backbone x 3}

@@ -135,7 +135,7 @@ set bad {
     {{LimitState 10 10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 d2}
         "WARNING invalid damfc2\nLimitState material: 10"}
     {{LimitState 10 10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.0 0.0 9 2}
-        "WARNING limit curve does not exist\nlimit curve: 9\nLimitStateMaterial: 10"}
+        "WARNING uniaxialMaterial LimitState 10: no limit curve with tag 9 exists"}
     {{LimitState 10 10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.0 0.0 c 2}
         "WARNING invalid tag for LimitCurve (curveTag)\nLimitState material: 10"}
     {{LimitState 10 10 0.01 15 0.02 20 0.04 -10 -0.01 -15 -0.02 -20 -0.04 0.5 0.5 0.1 0.0 0.0 1 two}
@@ -173,7 +173,7 @@ set bad {
     {{CloughDamage 10 1 2 3 4 5 6 7 x 0 0 0 0}
         "WARNING invalid input, data 10\nInput command: uniaxialMaterial CloughDamage 10"}
     {{PinchingDamage 10 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 1.0 3.7 0 0 0}
-        "WARNING damage model for strength deterioration not found\nDamage Model: 3.7\nPinching material: 10"}
+        "WARNING uniaxialMaterial PinchingDamage 10: no damage model with tag 3 exists"}
     {{Pinching 10 1 2}
         "WARNING insufficient arguments\nInput command: uniaxialMaterial Pinching 10 1 2 \nWant: uniaxialMaterial Pinching tag? ...\n"}
     {{PinchingDamage 10 1 2 3 4 5 6 7 8 9 10 11 12 13 14}

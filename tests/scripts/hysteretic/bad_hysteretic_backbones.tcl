@@ -75,7 +75,7 @@ set bad {
     {{hystereticBackbone Material 7 m}
         "WARNING invalid matTag\nhystereticBackbone Material: 7\n"}
     {{hystereticBackbone Material 7 9}
-        "WARNING material does not exist\nmaterial: 9\nhystereticBackbone Material: 7\n"}
+        "WARNING hystereticBackbone Material 7: no uniaxial material with tag 9 exists"}
     {{hystereticBackbone Material 7 2}
         "WARNING hystereticBackbone Material - no backbone of this type in this build\n"}
 }

@@ -45,14 +45,14 @@ checkCases {
     {{element dispBeamColumnInt 11 1 2 2 -sections 1 1 1 c} "WARNING invalid dispBeamColumn C1"}
     {{element dispBeamColumnInt 11 1 2 4 -sections 1 1}     "WARNING insufficient number of section tags"}
     {{element dispBeamColumnInt 11 1 2 1 s 1 0.5}           "WARNING invalid secTag"}
-    {{element dispBeamColumnInt 11 1 2 1 7 1 0.5}           "no Section found with tag 7"}
+    {{element dispBeamColumnInt 11 1 2 1 7 1 0.5}           "WARNING element dispBeamColumnInt 11: no section with tag 7 exists"}
     {{element dispBeamColumnInt 11 1 2 1 2 1 0.5}           "section 2 is not a FiberInt section"}
     {{element dispBeamColumnInt 11 1 2 1 1 2 0.5}           "transformation 2 is not a LinearInt transformation"}
-    {{element dispBeamColumnInt 11 1 2 1 1 9 0.5}           "WARNING transformation not found\ntransformation: 9"}
+    {{element dispBeamColumnInt 11 1 2 1 1 9 0.5}           "WARNING element dispBeamColumnInt 11: no coordinate transformation with tag 9 exists"}
     {{element dispBeamColumnInt 11 1 2 1 1 1 0.5 -mass m}   "WARNING invalid massDens"}
     {{element dispBeamColumnInt 11 1 2 1 1 1 0.5 -mass}     "-mass without its value"}
     {{element dispBeamColumnInt 11 1 2 1 1 1 0.5 -massive 1 -mass} "-mass without its value"}
-    {{element dispBeamColumnInt 11 1 99 1 1 1 0.5}          "WARNING could not add element to the domain"}
+    {{element dispBeamColumnInt 11 1 99 1 1 1 0.5}          "WARNING element dispBeamColumnInt 11: no node with tag 99 exists"}
     {{element dispBeamColumnInt 10 1 2 1 1 1 0.5}           "WARNING element dispBeamColumnInt 10: an element with tag 10 already exists"}
 }
 wipe

@@ -43,28 +43,28 @@ checkCases {
     {{element Joint2D x 1 2 3 4 100 5 0}                 "WARNING invalid Joint2D eleTag"}
     {{element Joint2D 1 1 y 3 4 100 5 0}                 "WARNING invalid jNode\n"}
     {{element Joint2D 1 1 2 3 4 c 5 0}                   "WARNING invalid tag for center node\n"}
-    {{element Joint2D 1 1 2 3 4 50 5 0}                  "WARNING node tag specified for the center node already exists.\n"}
+    {{element Joint2D 1 1 2 3 4 50 5 0}                  "WARNING element Joint2D 1: a node with tag 50 already exists"}
     {{element Joint2D 1 1 2 3 4 100 m 0}                 "WARNING invalid matID\nJoint2D element: 1"}
-    {{element Joint2D 1 1 2 3 4 100 9 0}                 "WARNING material not found\nMaterial: 9\nJoint2D element: 1"}
+    {{element Joint2D 1 1 2 3 4 100 9 0}                 "WARNING element Joint2D 1: no uniaxial material with tag 9 exists"}
     {{element Joint2D 1 1 2 3 4 100 5 yes}               "WARNING invalid largeDisp\nJoint2D element: 1"}
     {{element Joint2D 1 1 2 3 4 100 5 0.5}               "WARNING invalid largeDisp\nJoint2D element: 1"}
     {{element Joint2D 1 1 2 3 4 100 0 x 0 0 5 0}         "WARNING invalid material ID for spring J\n"}
-    {{element Joint2D 1 1 2 3 4 100 0 9 0 0 5 0}         "WARNING material not found\nMaterial: 9"}
+    {{element Joint2D 1 1 2 3 4 100 0 9 0 0 5 0}         "WARNING element Joint2D 1: no uniaxial material with tag 9 exists"}
     {{element Joint2D 1 1 2 3 4 100 5 0 -dmg 1}          "WARNING incorrect command line\n"}
     {{element Joint2D 1 1 2 3 4 100 5 0 -damage x}       "WARNING invalid damageID\nJoint2D element: 1"}
-    {{element Joint2D 1 1 2 3 4 100 5 0 -damage 9}       "DamageModel *getDamageModel(int tag) - none found with tag: 9"}
-    {{element Joint2D 1 1 2 3 4 100 5 0 -damage 0}       "WARNING damage model not found\nDamage Model: 0\nJoint2D element: 1"}
-    {{element Joint2D 1 1 2 3 4 100 0 5 0 0 5 0 -damage 0 1 0 0 9} "WARNING damage model not found\nDamage Model: 9\nJoint2D element: 1"}
-    {{element Joint2D 1 1 2 3 4 100 0 5 0 0 5 0 -damage 0 5 0 0 1} "WARNING damage model not found\nDamage Model: 5\nJoint2D element: 1"}
+    {{element Joint2D 1 1 2 3 4 100 5 0 -damage 9}       "WARNING element Joint2D 1: no damage model with tag 9 exists"}
+    {{element Joint2D 1 1 2 3 4 100 5 0 -damage 0}       "WARNING element Joint2D 1: no damage model with tag 0 exists"}
+    {{element Joint2D 1 1 2 3 4 100 0 5 0 0 5 0 -damage 0 1 0 0 9} "WARNING element Joint2D 1: no damage model with tag 9 exists"}
+    {{element Joint2D 1 1 2 3 4 100 0 5 0 0 5 0 -damage 0 5 0 0 1} "WARNING element Joint2D 1: no damage model with tag 5 exists"}
     {{element Joint2D 1 1 2 3 4 100 0 5 0 0 5 0 -damage 0 y 0 0 1} "WARNING invalid damage model ID for spring J\nJoint2D element: 1"}
     {{element Joint2D 1 1 2 3 4 100 0 5 0 0 5 0 -damage 0 1 0 0 z} "WARNING invalid panel DmgID\nJoint2D element: 1"}
     {{element Joint2D 1 1 2 3 4 100 0 5 0 0 5 0 -damages 0 1 0 0 1} "WARNING incorrect command line\n"}
     {{element Joint2D 1 1 2 3 4 100 5 0 -damage 1 2}     "WARNING incorrect number of arguments\n"}
-    {{element Joint2D 1 1 2 3 99 100 5 0 -damage 1}      "WARNING Joint2D::setDomain(): Nd4: 99does not exist in model for element"}
+    {{element Joint2D 1 1 2 3 99 100 5 0 -damage 1}      "WARNING element Joint2D 1: no node with tag 99 exists"}
     {{element Joint2D 1 1 2 3 5 100 5 0}                 "WARNING Joint2D::(): can not construct a paralelogram over external nodes\n"}
     {{element Joint2D 1 1 2 6 4 100 5 0}                 "WARNING Joint2D::(): zero length\n"}
     {{element Joint2D 1 1 2 7 4 100 5 0}                 "WARNING Joint2D::Joint2D: has incorrect degrees of freedom"}
-    {{element Joint2D 1 1 2 3 99 100 5 0}                "WARNING Joint2D::setDomain(): Nd4: 99does not exist in model for element"}
+    {{element Joint2D 1 1 2 3 99 100 5 0}                "WARNING element Joint2D 1: no node with tag 99 exists"}
 }
 check {[lsearch [getNodeTags] 100] < 0} "no internal node 100 after the refused joints"
 
@@ -119,11 +119,11 @@ checkCases {
     {{element Joint3D 1 1 2 3 4 5 6 100 5 5 0}           "WARNING incorrect number of arguments\n"}
     {{element Joint3D 1 1 2 3 4 5 6 100 5 5 5 0 -damage 1 2 3} "WARNING Joint3D -damage: the damage-model form is not supported"}
     {{element Joint3D 1 1 2 3 4 5 6 100 5 x 5 0}         "WARNING invalid material ID for spring Y\n"}
-    {{element Joint3D 1 1 2 3 4 5 6 100 5 5 9 0}         "WARNING material not found\nMaterial: 9\nJoint3D element: 1"}
+    {{element Joint3D 1 1 2 3 4 5 6 100 5 5 9 0}         "WARNING element Joint3D 1: no uniaxial material with tag 9 exists"}
     {{element Joint3D 1 1 2 3 4 5 6 100 5 5 5 big}       "WARNING invalid largeDisp\nJoint3D element: 1"}
     {{element Joint3D 1 1 2 3 4 5 7 100 5 5 5 0}         "WARNING Joint3D::(): can not construct a shear block over external nodes\n"}
     {{element Joint3D 1 1 2 3 4 5 5 100 5 5 5 0}         "WARNING Joint3D::(): zero length\n"}
-    {{element Joint3D 1 1 2 3 4 5 6 1 5 5 5 0}           "WARNING node tag specified for the center node already exists.\n"}
+    {{element Joint3D 1 1 2 3 4 5 6 1 5 5 5 0}           "WARNING element Joint3D 1: a node with tag 1 already exists"}
 }
 element Joint3D 1 1 2 3 4 5 6 100 5 5 5 0
 check {[lsearch [getNodeTags] 100] >= 0} "Joint3D made node 100"
@@ -149,11 +149,11 @@ checkCases {
     {{element beamColumnJoint 1 1 2 3 4 7 7 7 7 7 7 7 7 7 7 7 7 m}    "WARNING invalid Material Tag 13\n"}
     {{element beamColumnJoint 1 1 2 3 4 7 7 7 7 7 7 7 7 7 7 7 7 0}    "WARNING invalid Material Tag 13\n"}
     {{element beamColumnJoint 1 1 2 3 4 7 7 0 7 7 7 7 7 7 7 7 7 7}    "WARNING invalid Material Tag 3\n"}
-    {{element beamColumnJoint 1 1 2 3 4 7 7 7 7 7 7 7 7 7 7 7 7 9}    "WARNING material not found\nMaterial: 9\nbeamColumnJoint element: 1"}
+    {{element beamColumnJoint 1 1 2 3 4 7 7 7 7 7 7 7 7 7 7 7 7 9}    "WARNING element beamColumnJoint 1: no uniaxial material with tag 9 exists"}
     {{element beamColumnJoint 1 1 2 3 4 7 7 7 7 7 7 7 7 7 7 7 7 7 1.0 w} "WARNING invalid factor for width\n"}
     {{element beamColumnJoint 1 1 2 5 4 7 7 7 7 7 7 7 7 7 7 7 7 7}    "ERROR : BeamColumnJoint::setDomain -- length or width not correct, division by zero occurs"}
     {{element beamColumnJoint 1 1 2 3 4 7 7 7 7 7 7 7 7 7 7 7 7 7 0.0 1.0} "ERROR : BeamColumnJoint::setDomain -- length or width not correct, division by zero occurs"}
-    {{element beamColumnJoint 1 1 2 3 99 7 7 7 7 7 7 7 7 7 7 7 7 7}   "ERROR : BeamColumnJoint::setDomain -- node pointer is null"}
+    {{element beamColumnJoint 1 1 2 3 99 7 7 7 7 7 7 7 7 7 7 7 7 7}   "WARNING element beamColumnJoint 1: no node with tag 99 exists"}
 }
 
 # --- ElasticTubularJoint

@@ -29,7 +29,7 @@ set cases [list \
     {element genericClient 5 -node 1 -dof 4 -server 8090}                         "is beyond its 3 dofs" \
     "element genericClient 5 -node 1 2 -dof 1 -dof 1 -server $closed"             "GenericClient::setupConnection() - failed to setup connection" \
     "element genericClient 5 -node 1 2 -dof 1 -dof 1 -server $closed -ssl"        "-ssl has no effect, the connection is not encrypted" \
-    {element genericClient 5 -node 1 9 -dof 1 -dof 1 -server 8090}                "no Node 9 exists in the domain" \
+    {element genericClient 5 -node 1 9 -dof 1 -dof 1 -server 8090}                "no node with tag 9 exists" \
     {element adapter 7 -node 2 3 -dof 1 -dof 1 -stif 1 2 3}                       "WARNING incorrect number of stiffness terms" \
     {element adapter 7 -node 2 3 -dof 1 2 -dof 1 -stif 1 2 3 4}                   "WARNING incorrect number of stiffness terms" \
     {element adapter 7 -node 2 3 -dof 1 -dof 1 -stif 1 0 0 x 8090}                "WARNING invalid stiffness term" \
@@ -51,7 +51,7 @@ set cases [list \
     {element genericCopy x -node 2 3 -src 5}                                      "WARNING invalid genericCopy eleTag" \
     {element genericCopy 7 -node 2 3 -srcs 5}                                     "WARNING invalid node" \
     {element genericCopy 7 -node 2 3 -src y}                                      "WARNING invalid srcTag" \
-    {element genericCopy 7 -node 2 3 -src 5}                                      "failed to get a pointer to the source element with tag 5" \
+    {element genericCopy 7 -node 2 3 -src 5}                                      "WARNING element genericCopy 7: no element with tag 5 exists" \
 ]
 foreach {command message} $cases {
     set f [open child.tcl w]
@@ -66,7 +66,7 @@ foreach {command message} $cases {
     set ef [open child.err]; set err [read $ef]; close $ef
     checkEqual $status 0 "'$command' refused, nothing added: $err"
     check {[string first $message $err] >= 0} "message of '$command': $err"
-    if {![string match "*insufficient*" $message] && ![string match "*eleTag*" $message] && ![string match "*no Node*" $message]} {
+    if {![string match "*insufficient*" $message] && ![string match "*eleTag*" $message] && ![string match "*with tag * exists" $message]} {
         check {[regexp {(genericClient|genericCopy|adapter|actuator|corotActuator) element: (5|7)\n} $err]} "element line of '$command': $err"
     }
 }

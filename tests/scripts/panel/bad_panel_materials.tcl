@@ -26,7 +26,7 @@ set bad [list \
     [list "nDMaterial FAReinforcedConcretePlaneStress 10 0.0 1 1 3 3 0.0 $h 0.01 bad 30.0 400.0 200000.0 0.002" \
          "WARNING invalid data FAReinforcedConcretePlaneStress tag: 10"] \
     [list "nDMaterial FAReinforceConcretePlaneStress 10 0.0 1 99 3 3 $rcTail" \
-         "WARNING material not found\nMaterial: 99\nFAReinforcedConcretePlaneStress tag: 10"] \
+         "WARNING nDMaterial FAReinforceConcretePlaneStress 10: no uniaxial material with tag 99 exists"] \
     [list "nDMaterial ReinforcedConcretePlaneStress 10 0.0 1 9 3 3 $rcTail" \
          "ReinforcedConcretePlaneStress::ReinforcedConcretePlaneStress - failed to set appropriate materials tag: 10"] \
     [list "nDMaterial ReinforcedConcretePlaneStress 10 0.0 1 1 3 9 $rcTail" \

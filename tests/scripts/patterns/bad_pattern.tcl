@@ -30,7 +30,7 @@ set cases {
     {pattern UniformExcitation 2 3 -accel 1}                 {WARNING invalid direction 3}
     {pattern UniformExcitation 2 0 -accel 1}                 {WARNING invalid direction 0}
     {pattern UniformExcitation 2 1 -vel0 0.5}                {WARNING invalid series, want - pattern UniformExcitation}
-    {pattern UniformExcitation 2 1 -accel 9}                 {WARNING invalid accel series}
+    {pattern UniformExcitation 2 1 -accel 9}                 {WARNING pattern UniformExcitation 2: no time series with tag 9 exists}
     {pattern UniformExcitation 2 1 -accel 1 -int Simpson}    {WARNING unknown TimeSeriesINtegrator type Simpson}
     {pattern Uniform 2 x 9.81 -accel missing.txt 0.02 {}}    {could not open file missing.txt}
     {pattern Uniform 2 x 9.81 -accel header.txt 0.02 {}}     {holds no values}
@@ -42,8 +42,8 @@ set cases {
     {pattern DRMLoadPattern 2 -inputdata drm.txt}            {could not open input file drm.txt}
     {groundMotion 1 Plain -accel 1}                          {no multi-support pattern}
     {pattern MultiSupport 1 { groundMotion 1 Plain -accel 1 }}  {WARNING pattern MultiSupport 1: a load pattern with tag 1 already exists}
-    {pattern MultiSupport 3 { groundMotion 1 Plain -accel 1; groundMotion 1 Plain -accel 1 }} {WARNING could not add ground motion with tag 1 to pattern}
-    {pattern MultiSupport 3 { groundMotion 2 Interpolated 1 -fact 0.5 }} {WARNING no groundMotion with tag 1}
+    {pattern MultiSupport 3 { groundMotion 1 Plain -accel 1; groundMotion 1 Plain -accel 1 }} {WARNING groundMotion 1: a ground motion with tag 1 already exists}
+    {pattern MultiSupport 3 { groundMotion 2 Interpolated 1 -fact 0.5 }} {WARNING groundMotion 2: no ground motion with tag 1 exists}
     {pattern MultiSupport 3 { groundMotion 1 Plain -accel 1; groundMotion 2 Interpolated 1 -fact }} {WARNING invalid factor}
     {pattern MultiSupport 3 { groundMotion 2 Interpolated -fact 0.5 }} {WARNING no gMotionTags}
     {pattern MultiSupport 3 { load 2 1.0 0.0 }}              {cannot add NodalLoad to EQ pattern}

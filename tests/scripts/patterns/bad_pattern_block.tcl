@@ -67,7 +67,12 @@ foreach {form refused good reason step expected} $forms {
     springModel
     set why [checkError $refused "$form: the failing block"]
     check {[string first $reason $why] >= 0} "$form: the error is the block's: $why"
-    check {[string first "pattern 2 is not added" $why] >= 0} "$form: the refusal says so: $why"
+    if {[string match "no * with tag *" $reason]} {
+        # a tag that names nothing is said in the one line of the command that gave it
+        checkEqual [llength [split [string trim $why] \n]] 1 "$form: one line: $why"
+    } else {
+        check {[string first "pattern 2 is not added" $why] >= 0} "$form: the refusal says so: $why"
+    }
     checkError {getLoadFactor 2} "$form: pattern 2 is not in the model"
     # a load outside any block feeds pattern 1 again
     load 2 1.0

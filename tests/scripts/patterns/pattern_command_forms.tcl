@@ -28,7 +28,7 @@ set cases [list \
     "timeSeries Path 5 -dt 0.1 -values {1 2 zz 4}" \
         [list "WARNING problem reading path data value zz -  Series -values {path} ... \n"] \
     "pattern MultiSupport 3 { groundMotion 1 Plain -accel {Constant}; groundMotion 3 Interpolated 1 2 -fact 0.4 0.6 }" \
-        [list "WARNING no groundMotion with tag 2 : pattern MultiSupport gMotion1? gMotion? .. -fact fact1? fact2? .. \n"] \
+        [list "WARNING groundMotion 3: no ground motion with tag 2 exists (child.tcl line 6)\n"] \
     "pattern MultiSupport 3 { eleLoad -ele 1 -type -beamUniform 1.0 }" \
         [list "MultiSupportPattern::addElementalLoad() - cannot add ElementalLoad to EQ pattern\n"] \
 ]

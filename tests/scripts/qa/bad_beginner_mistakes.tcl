@@ -13,7 +13,7 @@ set mistakes [list \
     node-twice "node 2 1 0\n" 1 \
         "WARNING failed to add node to the domain: node with tag 2 already exists in model (node-twice.tcl line 4)" 1 \
     missing-node "uniaxialMaterial Elastic 1 100\nelement truss 1 1 3 1.0 1\n" 1 \
-        "WARNING Domain::addElement - element 1 (Truss): no Node 3 exists in the domain (missing-node.tcl line 5)" 1 \
+        "WARNING element truss 1: no node with tag 3 exists (missing-node.tcl line 5)" 1 \
     missing-material "element truss 1 1 2 1.0 7\n" 1 \
         "WARNING: Invalid material not found element Truss 1 - no uniaxial material with tag 7 (missing-material.tcl line 4)" 1 \
     misspelt-mas "node 3 0 288 -mas 1.0 1.0 0.0\n" 0 \

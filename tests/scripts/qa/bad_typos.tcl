@@ -49,7 +49,7 @@ slip {element forceBeamColumn 1 1 3 1 Lobatto 9 5} "no section with tag 9 exists
 slip {element forceBeamColumn 1 1 3 9 Lobatto 1 5} "no coordinate transformation with tag 9 exists"
 slip {element forceBeamColumn 1 1 3 1 Lobato 1 5} "invalid secTag"
 slip {element forceBeamColumn 1 1 3 1 Lobatto 1} "Want: element forceBeamColumn eleTag?"
-slip {element forceBeamColumn 1 1 9 1 Lobatto 1 5} "no Node 9 exists in the domain"
+slip {element forceBeamColumn 1 1 9 1 Lobatto 1 5} "no node with tag 9 exists"
 slip {element forcebeamcolumn 1 1 3 1 Lobatto 1 5} "element type forcebeamcolumn is unknown"
 check {[getEleTags] eq ""} "no element was left behind by the slips"
 element forceBeamColumn 1 1 3 1 Lobatto 1 5
@@ -145,7 +145,7 @@ slip {timeSeries Path 1 -dt -0.01 -filePath g.acc -factor 386.09} "the time step
 slip {timeSeries Path 1 -dt 0.01 -filePath g.acc -factor} "invalid cFactor"
 timeSeries Path 1 -dt 0.01 -filePath g.acc -factor 386.09
 slip {timeSeries Path 1 -dt 0.01 -filePath g.acc} "a time series with tag 1 already exists"
-slip {pattern UniformExcitation 1 1 -accel 9} "invalid accel series"
+slip {pattern UniformExcitation 1 1 -accel 9} "no time series with tag 9 exists"
 slip {pattern UniformExcitation 1 4 -accel 1} "invalid direction 4"
 slip {pattern UniformExcitation 1 1 -acc 1} "invalid series, want - pattern UniformExcitation"
 slip {pattern Uniformexcitation 1 1 -accel 1} "unknown pattern type Uniformexcitation"

@@ -32,7 +32,7 @@ set cases {
     {Node -file n.out -region 99 -dof 1 disp}           "-region 99 - region does not exist"
     {Node -file n.out -node 2 -dof 1 -dT abc disp}      "invalid dt abc"
     {Node -file n.out -node 2 -dof 1 -precision 0 disp} "invalid precision 0"
-    {Node -file n.out -node 2 -dof 1 -timeSeries 99 disp} "-timeSeries - invalid series 99"
+    {Node -file n.out -node 2 -dof 1 -timeSeries 99 disp} "WARNING recorder Node -timeSeries: no time series with tag 99 exists"
     {Node -file n.out -node 2 -dof 1 -sensitivity x disp} "ERROR: Invalid gradient number to node recorder."
     {Node -file no/such/dir/n.out -node 2 -dof 1 disp}  "could not open file no/such/dir/n.out"
     {Node -xml no/such/dir/n.xml -node 2 -dof 1 disp}   "could not open file no/such/dir/n.xml"

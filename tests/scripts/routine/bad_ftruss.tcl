@@ -21,7 +21,7 @@ checkCases {
     {{element fTruss 1 1 j 2.0 10.0}     "WARNING invalid jNode\ntruss element: 1"}
     {{element fTruss 1 1 2 A 10.0}       "WARNING invalid A\ntruss element: 1"}
     {{element fTruss 1 1 2 2.0 E}        "WARNING invalid E\ntruss element: 1"}
-    {{element fTruss 1 1 99 2.0 10.0}    "no Node 99 exists"}
+    {{element fTruss 1 1 99 2.0 10.0}    "no node with tag 99 exists"}
     {{element fTruss 1 1 3 2.0 10.0}     "the bar has zero length"}
     {{element fTruss 10 1 2 2.0 10.0}    "WARNING element fTruss 10: an element with tag 10 already exists"}
 }

@@ -39,17 +39,17 @@ proc refusals {cases} {
 }
 
 refusals {
-    {parameter 5 element 99 E}       "WARNING parameter 5 -- element with tag 99 not found in domain"
-    {parameter 5 node 99 mass 1}     "WARNING parameter 5 -- node with tag 99 not found in domain"
-    {parameter 5 loadPattern 99 x}   "WARNING parameter 5 -- load pattern with tag 99 not found in domain"
-    {parameter 5 element 99}         "WARNING parameter 5 -- element with tag 99 not found in domain"
-    {addToParameter 2 element 99 E}  "WARNING addToParameter 2 -- element with tag 99 not found in domain"
+    {parameter 5 element 99 E}       "WARNING parameter 5: no element with tag 99 exists"
+    {parameter 5 node 99 mass 1}     "WARNING parameter 5: no node with tag 99 exists"
+    {parameter 5 loadPattern 99 x}   "WARNING parameter 5: no load pattern with tag 99 exists"
+    {parameter 5 element 99}         "WARNING parameter 5: no element with tag 99 exists"
+    {addToParameter 2 element 99 E}  "WARNING addToParameter 2: no element with tag 99 exists"
     {addToParameter 2 element 2 fy}  "WARNING addToParameter 2 -- the Truss 2 has nothing that answers to \"fy\"; nothing is added"
     {parameter 1 element 2 fy}       "WARNING parameter 1 -- the Truss 2 has nothing that answers to \"fy\"; no parameter is made"
     {remove parameter 77}            "WARNING remove parameter 77 - no parameter with that tag"
     {parameter x}                    "WARNING parameter -- invalid parameter tag x"
     {parameter 5 1.0e}               "WARNING parameter 5 -- invalid parameter value 1.0e"
-    {updateParameter 9 1.5}          "WARNING updateParameter -- parameter with tag 9 not found in domain"
+    {updateParameter 9 1.5}          "WARNING updateParameter 9: no parameter with tag 9 exists"
 }
 # setParameter that would set nothing: the later derivative by E, a closed form of the E given, shows
 # that none of them changed the bar

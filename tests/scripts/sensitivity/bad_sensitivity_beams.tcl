@@ -24,7 +24,7 @@ checkCases {
     {{element dispBeamColumnWithSensitivity 1 1 2 5 1 1 -mass} "WARNING not enough -mass args"}
     {{element dispBeamColumnWithSensitivity 1 1 2 5 1 1 -mass heavy} "WARNING invalid mass"}
     {{element dispBeamColumnWithSensitivity x 1 2 5 1 1} "WARNING invalid dispBeamColumnWithSensitivity eleTag"}
-    {{element dispBeamColumnWithSensitivity 1 1 9 5 1 1} "no Node 9 exists in the domain"}
+    {{element dispBeamColumnWithSensitivity 1 1 9 5 1 1} "no node with tag 9 exists"}
     {{element dispBeamColumnWithSensitivity 1 1 3 5 1 1} "DispBeamColumn2dWithSensitivity::setDomain -- Error initializing coordinate transformation"}
     {{element dispBeamColumnWithSensitivity 1 1 2} "Want: element dispBeamColumnWithSensitivity eleTag?"}
 }

@@ -37,13 +37,13 @@ checkCases {
     {{section PlateFiber 1 1}                                "WARNING insufficient arguments\nWant: section PlateFiber tag? matTag? h? "}
     {{section PlateFiber 1 1 thick}                          "WARNING invalid h\nPlateFiber section: 1"}
     {{section PlateFiber 1 1 -0.1}                           "WARNING invalid h\nPlateFiber section: 1"}
-    {{section PlateFiber 1 9 0.1}                            "WARNING nD material does not exist\nnD material: 9\nPlateFiber section: 1"}
+    {{section PlateFiber 1 9 0.1}                            "WARNING section PlateFiber 1: no nDMaterial with tag 9 exists"}
     {{section PlateFiber 1 2 0.1}                            "WARNING nD material 2 has no plate-fiber form of order 5\nPlateFiber section: 1"}
     {{section LayeredShell 5 2 1 0.1 1 0.1}                  "ERROR number of layers must be larger than 2\nLayeredShell section: 5"}
     {{section LayeredShell 5 3 1 0.1 1 0.1}                  "WARNING insufficient arguments\nWant: section LayeredShell tag? nLayers? matTag1? h1? ... matTagn? hn? "}
     {{section LayeredShell 5 3 1 0.1 1 -0.1 1 0.1}           "WARNING invalid h\nLayeredShell section: 5"}
     {{section LayeredShell 5 3 1 0 1 0 1 0}                  "WARNING invalid h\nLayeredShell section: 5"}
-    {{section LayeredShell 5 3 1 0.1 7 0.1 1 0.1}            "WARNING nD material does not exist\nnD material: 7\nLayeredShell section: 5"}
+    {{section LayeredShell 5 3 1 0.1 7 0.1 1 0.1}            "WARNING section LayeredShell 5: no nDMaterial with tag 7 exists"}
     {{section LayeredShell 5 3 1 0.1 2 0.1 1 0.1}            "WARNING nD material 2 has no plate-fiber form of order 5\nLayeredShell section: 5"}
 }
 # a zero layer inside a stack with thickness is legal
@@ -58,12 +58,12 @@ element ShellMITC4 100 1 2 3 4 1
 checkCases {
     {{element ShellMITC4 1 1 2 3 4}        "Want: element ShellMITC4 tag? iNode? jNode? kNode? lNode? secTag?\n"}
     {{element ShellMITC4 1 1 2 x 4 1}      "WARNING invalid integer tag: element ShellMITC4 \n"}
-    {{element ShellMITC4 1 1 2 3 4 9}      "ERROR:  element ShellMITC4 1section 9 not found\n"}
+    {{element ShellMITC4 1 1 2 3 4 9}      "WARNING element ShellMITC4 1: no section with tag 9 exists"}
     {{element ShellMITC4 1 1 2 3 4 2}      "section 2 is of order 5; a shell needs a membrane-plate section of order 8"}
     {{element shell 1 1 2 3 4 3}           "section 3 is of order 4; a shell needs a membrane-plate section of order 8"}
     {{element ShellMITC4 1 1 2 4 3 1}      "WARNING ShellMITC4 element: 1 - the corners span no quadrilateral"}
     {{element ShellMITC4 1 1 2 5 6 1}      "WARNING ShellMITC4 element: 1 - the corners span no quadrilateral"}
-    {{element ShellMITC4 1 1 2 3 99 1}     "WARNING Domain::addElement"}
+    {{element ShellMITC4 1 1 2 3 99 1}     "WARNING element ShellMITC4 1: no node with tag 99 exists"}
     {{element ShellMITC4 1 1 2 7 4 1}      "WARNING ShellMITC4 element: 1 - non-positive Jacobian determinant"}
 }
 # nine-node shell on the unit square: 8 9 10 11 at the midsides, 12 at the centre
@@ -72,11 +72,11 @@ element ShellNL 101 1 2 3 4 8 9 10 11 12 1
 checkCases {
     {{element ShellNL 1 1 2 3 4 8 9 10 11 12}      "Want: element ShellNL tag? node1? node2? .... node9? secTag?\n"}
     {{element ShellNL 1 1 2 3 4 8 9 10 11 x 1}     "WARNING invalid integer tag: element ShellNL\n"}
-    {{element ShellNL 1 1 2 3 4 8 9 10 11 12 9}    "ERROR:  element ShellNL 1section 9 not found\n"}
+    {{element ShellNL 1 1 2 3 4 8 9 10 11 12 9}    "WARNING element ShellNL 1: no section with tag 9 exists"}
     {{element shellNL 1 1 2 3 4 8 9 10 11 12 2}    "section 2 is of order 5; a shell needs a membrane-plate section of order 8"}
     {{element ShellNL 1 1 2 4 3 8 9 10 11 12 1}    "WARNING ShellNL element: 1 - the corners span no quadrilateral"}
     {{element ShellNL 1 1 2 3 4 8 12 10 11 9 1}    "WARNING ShellNL element: 1 - non-positive Jacobian determinant"}
-    {{element ShellNL 1 1 2 3 4 8 9 10 11 99 1}    "WARNING Domain::addElement"}
+    {{element ShellNL 1 1 2 3 4 8 9 10 11 99 1}    "WARNING element ShellNL 1: no node with tag 99 exists"}
 }
 checkEqual [lsort -integer [getEleTags]] {100 101} "only the good shells are in the domain"
 
@@ -101,10 +101,10 @@ checkCases {
     {{nDMaterial PlateRebar 5 1}                   "WARNING insufficient arguments\nInput command: nDMaterial PlateRebar 5 1 \nWant: nDMaterial PlateRebar tag? matTag? angle?"}
     {{nDMaterial PlateRebar x 1 30}                "WARNING invalid nDMaterial PlateRebar tag"}
     {{nDMaterial PlateRebar 5 y 30}                "WARNING invalid matTag\nPlateRebar: 5"}
-    {{nDMaterial PlateRebar 5 9 30}                "WARNING uniaxialmaterial does not exist\nUniaxialMaterial: 9\nPlateRebar nDMaterial: 5"}
+    {{nDMaterial PlateRebar 5 9 30}                "WARNING nDMaterial PlateRebar 5: no uniaxial material with tag 9 exists"}
     {{nDMaterial PlateRebar 5 1 steep}             "WARNING invalid angle\nPlateRebar: 5"}
     {{nDMaterial PlateFromPlaneStress 5 3}         "Want: nDMaterial PlateFromPlaneStress tag? matTag? gmod?"}
-    {{nDMaterial PlateFromPlaneStress 5 9 100}     "WARNING ndMaterial does not exist\nndMaterial: 9\nPlateFromPlaneStress nDMaterial: 5"}
+    {{nDMaterial PlateFromPlaneStress 5 9 100}     "WARNING nDMaterial PlateFromPlaneStress 5: no nDMaterial with tag 9 exists"}
     {{nDMaterial PlateFromPlaneStress 5 3 g}       "WARNING invalid gmod\nPlateFromPlaneStress: 5"}
     {{nDMaterial PlateFromPlaneStress 5 2 100}     "WARNING nD material 2 has no plane-stress form of order 3\nPlateFromPlaneStress: 5"}
     {{nDMaterial ConcreteS 5 30000 0.2 30 3}       "Want: nDMaterial ConcreteS tag? E? nu? fc? ft? Es?"}

@@ -63,14 +63,14 @@ set bad {
     {{PyLiq1 10 1 100.0 0.01 0.0 0.0 10.0 11 x}  "WARNING invalid solidElem\nuniaxialMaterial PyLiq1: 10\n"}
     {{PyLiq1 10 1 100.0 0.01 0.0 0.0 10.0 -timeSeries x}  "WARNING time Series\nuniaxialMaterial PyLiq1: 10\n"}
     {{PyLiq1 10 1 100.0 0.01 0.0 0.0 10.0 -timeSeries 99}
-        "TimeSeries *getTimeSeries(int tag) - none found with tag: 99\nWARNING time Series\nuniaxialMaterial PyLiq1: 10\n"}
+        "WARNING uniaxialMaterial PyLiq1 10: no time series with tag 99 exists"}
     {{PyLiq1 10 1 100.0 0.01 0.0 0.0 r 11 12}    "WARNING invalid pRes\nuniaxialMaterial PyLiq1: 10\n"}
     {{PyLiq1 10 3 100.0 0.01 0.0 0.0 10.0 11 12} "WARNING -- only accepts soilType of 1 or 2"}
     {{PyLiq1 10 1 100.0 0.0 0.0 0.0 10.0 11 12}  "WARNING -- only accepts positive nonzero pult and y50"}
     {{TzLiq1 10 1 50.0 0.005 0.0 -timeSeries}
         "Want: uniaxialMaterial TzLiq1 tag? tzType? tult? z50? dashpot? solidElem1? solidElem2?\nor: uniaxialMaterial TzLiq1"}
     {{TzLiq1 10 1 50.0 0.005 0.0 -TimeSeries 5}  "WARNING invalid solidElem\nuniaxialMaterial TzLiq1: 10\n"}
-    {{TzLiq1 10 1 50.0 0.005 0.0 -timeSeries 99} "WARNING time Series\nuniaxialMaterial TzLiq1: 10\n"}
+    {{TzLiq1 10 1 50.0 0.005 0.0 -timeSeries 99} "WARNING uniaxialMaterial TzLiq1 10: no time series with tag 99 exists"}
     {{TzLiq1 10 2 -50.0 0.005 0.0 11 12}         "WARNING -- only accepts positive nonzero tult and z50"}
     {{TzLiq1 10 1 50.0 0.005 d 11 12}            "WARNING invalid dashpot\nuniaxialMaterial TzLiq1: 10\n"}
 }

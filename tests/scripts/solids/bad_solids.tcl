@@ -45,7 +45,7 @@ checkCases [list \
     {{element quad 1 1 2 3 4 1 ThreeDimensional 1}           "improper material type: ThreeDimensionalfor FourNodeQuad"} \
     {{element quad 1 1 2 3 4 1 PlaneStress 5}                "FourNodeQuad::FourNodeQuad -- failed to get a copy of material model"} \
     {{element quad 1 1 2 3 4 1 PlaneStress 1 0.0 1.0 x 0}    "WARNING invalid b1\nFourNodeQuad element: 1"} \
-    {{element quad 1 1 2 3 99 1 PlaneStress 1}               "no Node 99 exists in the domain"} \
+    {{element quad 1 1 2 3 99 1 PlaneStress 1}               "no node with tag 99 exists"} \
     {{element quad 1 1 4 3 2 1 PlaneStress 1}                "WARNING FourNodeQuad element: 1 - non-positive Jacobian determinant -0.25 at integration point 1"} \
     {{element stdQuad 1 1 2 5 7 1 PlaneStress 1}             "WARNING FourNodeQuad element: 1 - non-positive Jacobian determinant 0"} \
     {{element quad 100 1 2 3 4 1 PlaneStress 1}              "element with tag 100 already exists"} \
@@ -60,7 +60,7 @@ checkCases [list \
     {{element Tri31 1 1 2 3 1 Plane 1}                       "Tri31::Tri31 -- improper material type: Planefor Tri31"} \
     {{element Tri31 1 1 3 2 1 PlaneStress 1}                 "WARNING Tri31 element: 1 - non-positive Jacobian determinant -1"} \
     {{element Tri31 1 1 2 7 1 PlaneStress 1}                 "WARNING Tri31 element: 1 - non-positive Jacobian determinant"} \
-    {{element Tri31 1 1 2 3 1 PlaneStress 9}                 "WARNING element Tri31 1\n Material: 9not found"} \
+    {{element Tri31 1 1 2 3 1 PlaneStress 9}                 "WARNING element Tri31 1: no nDMaterial with tag 9 exists"} \
     {{element Tri31 1 1 2 3 1 PlaneStress 5}                 "Tri31::Tri31 -- failed to get a copy of material model"} \
     {{element Tri31 1 1 2 3 1 PlaneStress 1 0 x 0 0}         "WARNING invalid optional data: element Tri31 1"} \
     {{element bbarQuad 1 1 2 3}                              "Want: element ConstantPressureVolumeQuad eleTag? iNode? jNode? kNode? lNode? matTag?\n"} \
@@ -89,8 +89,8 @@ checkCases [list \
     [list {block2D 2 2 200 200 quad "1 PlaneStress 9" $square}  "WARNING element quad 200: no nDMaterial with tag 9 exists"] \
     [list {block2D 2 2 200 200 quad "1 PlaneStress 5" $square}  "failed to get a copy of material model"] \
     {{block2D 2 2 200 200 quad "1 PlaneStress 1" {1 0 0 2 0 1 3 1 1 4 1 0}} "WARNING FourNodeQuad element: 200 - non-positive Jacobian determinant"} \
-    [list {block2D 2 2 1 200 quad "1 PlaneStress 1" $square}    "WARNING failed to add node to the domain\nnode: 1"] \
-    [list {block2D 1 1 4 200 quad "1 PlaneStress 1" $square}    "WARNING failed to add node to the domain\nnode: 4"] \
+    [list {block2D 2 2 1 200 quad "1 PlaneStress 1" $square}    "WARNING block2D 2: a node with tag 1 already exists"] \
+    [list {block2D 1 1 4 200 quad "1 PlaneStress 1" $square}    "WARNING block2D 1: a node with tag 4 already exists"] \
     [list {block2D 2 2 200 100 quad "1 PlaneStress 1" $square}  "element with tag 100 already exists"] \
     [list {block3D 1 1 1 200 1 stdBrick 1 $cube}               "WARNING block3D numX? numY? numZ? startNode? startEle? eleType? eleArgs? : model dimension (ndm) must be at least 3\n"] \
 ]
@@ -114,7 +114,7 @@ checkCases [list \
     {{element stdBrick 1 1 2 3 4 5 6 7 8 9}                  "no nDMaterial with tag 9 exists"} \
     {{element stdBrick 1 1 2 3 4 5 6 7 8 1 x}                "WARNING invalid b1\nBrick element: 1"} \
     {{element stdBrick 1 1 4 3 2 5 8 7 6 1}                  "WARNING Brick element: 1 - non-positive Jacobian determinant -0.125 at integration point 1"} \
-    {{element stdBrick 1 1 2 3 4 5 6 7 99 1}                 "no Node 99 exists in the domain"} \
+    {{element stdBrick 1 1 2 3 4 5 6 7 99 1}                 "no node with tag 99 exists"} \
     {{element stdBrick 50 1 2 3 4 5 6 7 8 1}                 "element with tag 50 already exists"} \
     {{element stdBrick 1 1 2 3 4 5 6 7 8 5}                  "Brick::constructor - failed to get a material of type: ThreeDimensional"} \
     {{element bbarBrick 1 5 6 7 8 1 2 3 4 1}                 "WARNING BbarBrick element: 1 - non-positive Jacobian determinant"} \
@@ -140,7 +140,7 @@ checkCases [list \
     {{block3D 1 1 1 100 1 stdBrick 1 {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1}}          "Warning : in Block3D, block node 8 is not defined.  No Generation will take place."} \
     [list {block3D 2 2 2 100 1 stdBrick 9 $cube}             "WARNING element stdBrick 1: no nDMaterial with tag 9 exists"] \
     [list {block3D 2 2 2 100 49 stdBrick 1 $cube}            "element with tag 50 already exists"] \
-    [list {block3D 2 2 2 7 100 stdBrick 1 $cube}             "WARNING failed to add node to the domain\nnode: 7"] \
+    [list {block3D 2 2 2 7 100 stdBrick 1 $cube}             "WARNING block3D 2: a node with tag 7 already exists"] \
     {{block2D 2 2 200 200 quad3d "1 PlaneStress 1" {1 0 0 0 2 1 0 0 3 1 1 0.5 4 0 1 0}}                   "needs four nodes to be in x-y, y-z, or x-z plane\n"} \
 ]
 block3D 2 2 2 100 100 stdBrick 1 $cube

@@ -35,7 +35,7 @@ checkCases {
     {{element SSPquad 1 1 2 3 y 1 PlaneStrain 1.0} "WARNING invalid integer data: element SSPquad 1"}
     {{element SSPquad 1 1 2 3 4 1 PlaneStrain t}   "WARNING invalid thickness data: element SSPquad 1"}
     {{element SSPquad 1 1 2 3 4 1 PlaneStrain 0.0} "WARNING invalid thickness data: element SSPquad 1"}
-    {{element SSPquad 1 1 2 3 4 9 PlaneStrain 1.0} "WARNING element SSPquad 1\n Material: 9not found"}
+    {{element SSPquad 1 1 2 3 4 9 PlaneStrain 1.0} "WARNING element SSPquad 1: no nDMaterial with tag 9 exists"}
     {{element SSPquad 1 1 2 3 4 1 PlaneStrain 1.0 0 z} "WARNING invalid optional data: element SSPquad 1"}
     {{element SSPquad 1 1 2 3 4 1 Axisymmetric 1.0} "SSPquad::SSPquad - improper material type: Axisymmetricfor SSPquad"}
     {{element SSPquad 1 1 2 3 4 5 PlaneStrain 1.0} "SSPquad::SSPquad - failed to get copy of material model"}
@@ -60,7 +60,7 @@ checkCases [list \
     {{element SSPquadUP 3 21 22 23 24 1 1.0 2.2e6 1.0 -1e-4 1e-4 1.0 1e-6} "WARNING invalid double data: element SSPquadUP 3"} \
     {{element SSPquadUP 3 21 22 23 24 1 1.0 2.2e6 1.0 1e-4 1e-4 -1.0 1e-6} "WARNING invalid double data: element SSPquadUP 3"} \
     {{element SSPquadUP 3 21 22 23 24 1 1.0 2.2e6 1.0 1e-4 1e-4 1.0 -1e-6} "WARNING invalid double data: element SSPquadUP 3"} \
-    {{element SSPquadUP 3 21 22 23 24 9 1.0 2.2e6 1.0 1e-4 1e-4 1.0 1e-6}  "WARNING element SSPquadUP 3\n Material: 9not found"} \
+    {{element SSPquadUP 3 21 22 23 24 9 1.0 2.2e6 1.0 1e-4 1e-4 1.0 1e-6}  "WARNING element SSPquadUP 3: no nDMaterial with tag 9 exists"} \
     {{element SSPquadUP 3 21 22 23 24 1 1.0 2.2e6 1.0 1e-4 1e-4 1.0 1e-6 0 b} "WARNING invalid optional data: element SSPquadUP 3"} \
     {{element SSPquadUP 3 21 24 23 22 1 1.0 2.2e6 1.0 1e-4 1e-4 1.0 1e-6}  "WARNING SSPquadUP: Determinant<=0 in tag 3"} \
     {{element SSPquadUP 3 1 2 3 4 1 1.0 2.2e6 1.0 1e-4 1e-4 1.0 1e-6}      "SSPquadUP::setDomain - node 1 has 2 DOFs, needs 3"} \
@@ -80,7 +80,7 @@ element SSPbrick 300 41 42 43 44 45 46 47 48 1
 checkCases {
     {{element SSPbrick 4 41 42 43 44 45 46 47 48}     "Invalid #args, want: element SSPbrick eleTag? iNode? jNode? kNode? lNode? mNode? nNode? pNode? qNode? matTag? <b1? b2? b3?>"}
     {{element SSPbrick 4 41 42 43 44 45 46 47 x 1}   "WARNING invalid integer data: element SSPbrick 4"}
-    {{element SSPbrick 4 41 42 43 44 45 46 47 48 9}  "WARNING element SSPbrick 4\n Material: 9not found"}
+    {{element SSPbrick 4 41 42 43 44 45 46 47 48 9}  "WARNING element SSPbrick 4: no nDMaterial with tag 9 exists"}
     {{element SSPbrick 4 41 42 43 44 45 46 47 48 1 0 0 z} "WARNING invalid optional data: element SSPbrick 4"}
     {{element SSPbrick 4 41 42 43 44 45 46 47 48 5}  "SSPbrick::SSPbrick - failed to get copy of material model"}
     {{element SSPbrick 4 45 46 47 48 41 42 43 44 1}  "WARNING SSPbrick: Determinant<=0 in tag 4"}
@@ -93,7 +93,7 @@ element SSPbrickUP 400 31 32 33 34 35 36 37 38 1 2.2e6 1.0 1e-4 1e-4 1e-4 1.0 1e
 checkCases [list \
     [list {element SSPbrickUP 6 31 32 33 34 35 36 37 38 1 2.2e6 1.0 1e-4 1e-4 1e-4 1.0} $want] \
     {{element SSPbrickUP 6 31 32 33 34 35 36 37 x 1 2.2e6 1.0 1e-4 1e-4 1e-4 1.0 1e-6} "WARNING invalid integer data: element SSPbrickUP 6"} \
-    {{element SSPbrickUP 6 31 32 33 34 35 36 37 38 9 2.2e6 1.0 1e-4 1e-4 1e-4 1.0 1e-6} "WARNING element SSPbrickUP 6\n Material: 9not found"} \
+    {{element SSPbrickUP 6 31 32 33 34 35 36 37 38 9 2.2e6 1.0 1e-4 1e-4 1e-4 1.0 1e-6} "WARNING element SSPbrickUP 6: no nDMaterial with tag 9 exists"} \
     {{element SSPbrickUP 6 31 32 33 34 35 36 37 38 1 0.0 1.0 1e-4 1e-4 1e-4 1.0 1e-6} "WARNING invalid double data: element SSPbrickUP 6"} \
     {{element SSPbrickUP 6 31 32 33 34 35 36 37 38 1 2.2e6 1.0 1e-4 -1e-4 1e-4 1.0 1e-6} "WARNING invalid double data: element SSPbrickUP 6"} \
     {{element SSPbrickUP 6 31 32 33 34 35 36 37 38 1 2.2e6 1.0 1e-4 1e-4 1e-4 1.0 -1e-6} "WARNING invalid double data: element SSPbrickUP 6"} \

@@ -19,14 +19,14 @@ checkCases [list \
     {{element ModElasticBeam2d 1 1 2 10 E 50 4 4 2 1}      "WARNING error reading element data (A, E, I) element ElasticBeamColumn2d 1"} \
     {{element ModElasticBeam2d 1 1 2 10 1000 50 4 k 2 1}   "WARNING error reading element data (K11, K33, K44) element ElasticBeamColumn2d 1"} \
     {{element ModElasticBeam2d 1 1 2 10 1000 50 4 4 2 t}   "WARNING error reading data (transfTag) element ElasticBeamColumn2d 1"} \
-    {{element ModElasticBeam2d 1 1 2 10 1000 50 4 4 2 9}   "WARNING error could not find a transformation with tag: 9element ElasticBeamColumn2d 1"} \
+    {{element ModElasticBeam2d 1 1 2 10 1000 50 4 4 2 9}   "WARNING element ModElasticBeam2d 1: no coordinate transformation with tag 9 exists"} \
     {{element ModElasticBeam2d 1 1 2 10 1000 50 4 4 2 1 -rho x}  "WARNING error reading element data (rho) element ElasticBeamColumn2d 1"} \
     {{element ModElasticBeam2d 1 1 2 10 1000 50 4 4 2 1 -rho}    "WARNING error reading element data (rho) element ElasticBeamColumn2d 1"} \
     {{element ModElasticBeam2d 1 1 2 10 1000 50 4 4 2 1 -alpha a} "WARNING error reading element data (alpha) element ElasticBeamColumn2d 1"} \
     {{element ModElasticBeam2d 1 1 2 10 1000 50 4 4 2 1 -d}      "WARNING error reading element data (D) element ElasticBeamColumn2d 1"} \
     {{element ModElasticBeam2d 1 1 2 10 1000 50 4 4 2 1 -rho -1.0} "WARNING negative mass density (rho) -1 element ElasticBeamColumn2d 1"} \
     {{element ModElasticBeam2d 1 1 2 10 1000 50 4 4 2 1 -averylongword 1} "WARNING invalid string element ElasticBeamColumn2d 1"} \
-    {{element ModElasticBeam2d 1 1 99 10 1000 50 4 4 2 1}  "no Node 99 exists"} \
+    {{element ModElasticBeam2d 1 1 99 10 1000 50 4 4 2 1}  "no node with tag 99 exists"} \
     {{element ModElasticBeam2d 1 1 3 10 1000 50 4 4 2 1}   "ModElasticBeam2d::setDomain -- Error initializing coordinate transformation"} \
     {{element ModElasticBeam2d 10 1 2 10 1000 50 4 4 2 1}  "element with tag 10 already exists"} \
 ]

@@ -21,17 +21,17 @@ checkCases {
     {{element zeroLengthSection 1 1 2 1 -orient 1 0 0} "WARNING not enough paramaters after -orient flag for ele 1"}
     {{element zeroLengthSection 1 1 2 1 -orient 1 0 a 0 1 0} "WARNING invalid -orient value for ele  1a"}
     {{element zeroLengthSection 1 1 2 1 -orient 1 0 0 2 0 0} "ZeroLengthSection::setUp -- invalid vectors to constructor"}
-    {{element zeroLengthSection 1 1 99 1}            "no Node 99 exists"}
+    {{element zeroLengthSection 1 1 99 1}            "no node with tag 99 exists"}
     {{element zeroLengthSection 10 1 2 1}            "element with tag 10 already exists"}
     {{element CoupledZeroLength}                     "ERROR - CoupledZeroLength not enough args provided"}
     {{element CoupledZeroLength 1 1 2 1 2}           "ERROR - CoupledZeroLength not enough args provided"}
     {{element CoupledZeroLength 1 1 2 1 2 1 0 0}     "ERROR - CoupledZeroLength not enough args provided"}
     {{element CoupledZeroLength 1 1 2 1 two 1}       "WARNING invalid element data"}
-    {{element CoupledZeroLength 1 1 2 1 2 7}         "WARNING material with tag 7not found for element 1"}
+    {{element CoupledZeroLength 1 1 2 1 2 7}         "WARNING element CoupledZeroLength 1: no uniaxial material with tag 7 exists"}
     {{element CoupledZeroLength 1 1 2 0 2 1}         "FATAL: CoupledZeroLength::CoupledZeroLength - invalid diection"}
     {{element CoupledZeroLength 1 1 2 1 7 1}         "FATAL: CoupledZeroLength::CoupledZeroLength - invalid diection"}
     {{element CoupledZeroLength 1 1 2 1 4 1}         "direction 4 is beyond the 3 DOFs of the nodes of CoupledZeroLength 1"}
-    {{element CoupledZeroLength 1 1 99 1 2 1}        "no Node 99 exists"}
+    {{element CoupledZeroLength 1 1 99 1 2 1}        "no node with tag 99 exists"}
 }
 # nodes with differing DOF counts, and plane truss nodes for the section element
 model basic -ndm 2 -ndf 2

@@ -37,7 +37,7 @@ set bad {
     {{yieldSurface_BC null x 2}
         "WARNING invalid yieldSurfaceBC null tag\n"}
     {{yieldSurface_BC Orbison2D 10 100.0 50.0 17}
-        "WARNING yieldSurfaceBC Orbison2D no ys_model exixts with tag: 17\n"}
+        "WARNING yieldSurface_BC Orbison2D 10: no yield-surface evolution model with tag 17 exists"}
     {{yieldSurface_BC Orbison2D 10 100.0 y 1}
         "WARNING invalid yCap\nyieldSurfaceBC Orbison2D tag: 10\n"}
     {{yieldSurface_BC Orbison2D 10 100.0 50.0 m}
@@ -79,9 +79,9 @@ set bad {
     {{ysEvolutionModel isotropic2D01 10 0.1 a 1}
         "WARNING: TclModelYS_EvolutionCommand - Invalid plastic material tag \n"}
     {{ysEvolutionModel combinedIsoKin2D01 10 0.5 0.5 0.5 0.5 0.1 1 1 1 9 1 0.0}
-        "WARNING: TclModelYS_EvolutionCommand - no PlasticHardeningMaterial with id = 9 exists\n"}
+        "WARNING ysEvolutionModel combinedIsoKin2D01 10: no plastic material with tag 9 exists"}
     {{ysEvolutionModel kinematic2D02 10 0.1 99 1 1 3 0.5 0.5 0.0}
-        "WARNING: TclModelYS_EvolutionCommand - no YieldSurface_BC with id = 99 exists\n"}
+        "WARNING ysEvolutionModel kinematic2D02 10: no yield surface with tag 99 exists"}
     {{ysEvolutionModel isotropic2D01 10 -0.1 1 1}
         "WARNING ysEvolutionModel - minIsoFactor < 0\n"}
     {{ysEvolutionModel combinedIsoKin2D01 10 0.5 0.5 0.5 0.5 0.1 1 1 1 1 0.5 0.0}
@@ -99,7 +99,7 @@ set bad {
     {{section YS_Section2D02 1 1000 10 50 x 1}
         "WARNING maxPlstkRot \n section: 1\n"}
     {{section YS_Section2D01 1 1000 10 50 99}
-        "WARNING yield surface does not exist\nyieldSurface: 99\nsection YieldSurface: 1\n"}
+        "WARNING section YS_Section2D01 1: no yield surface with tag 99 exists"}
     {{section YS_Section2d01 1 1000 10 50 1 z}
         "WARNING invalid algo\n section: 1\n"}
     {{ysEvolutionModel isotropic2D01 2 0.1 1 1}

@@ -15,15 +15,15 @@ set bad {
     {{element inelastic2dYS01 1 1 2 100 1000 5000 1 1}
         "WARNING insufficient arguments\nelement element2dYS tag? Nd1? Nd2? A? E? Iz? ysID1? ysID2? algo?"}
     {{element inelastic2dYS01 1 1 2 100 1000 5000 1 7 1}
-        "WARNING element2dYS: 1\n no yield surface exists with tag: 7\n"}
+        "WARNING element inelastic2dYS01 1: no yield surface with tag 7 exists"}
     {{element inelastic2dYS01 1 1 2 100 x 5000 1 1 1}
         "WARNING invalid E\nelement2dYS: 1\n"}
     {{element inelastic2dYS01 1 1 9 100 1000 5000 1 1 1}
-        "WARNING element 1 - node 9 does not exist\n"}
+        "WARNING element inelastic2dYS01 1: no node with tag 9 exists"}
     {{element inelastic2dYS01 1 2 3 100 1000 5000 1 1 1}
         "WARNING element 1 - nodes 2 and 3 coincide\n"}
     {{element inelastic2dYS02 1 1 2 100 1000 5000 1 1 5 0.01 1.0 0.0}
-        "WARNING element2dYS: 1\n no cyclic model exists with tag: 5\n"}
+        "WARNING element inelastic2dYS02 1: no cyclic model with tag 5 exists"}
     {{element inelastic2dYS02 1 1 2 100 1000 5000 1 1 1 0 1.0 0.0}
         "WARNING invalid wt - the plastic-rotation scale must not be 0\nelement2dYS: 1\n"}
     {{element inelastic2dYS03 1 1 2 100 120 1000 5000 4000 1 1}

@@ -67,12 +67,11 @@ proc logged {body} {
     return $text
 }
 foreach {uniaxial x2 warning} {
-    8 0 "WARNING UniaxialMaterial 8 not found in model, proceeding without\n"
-    {} 1 "ZeroLengthND::setDomain -- Element has L=, which is greater than the tolerance\n"
+    8 0 "WARNING element zeroLengthND 1: uniaxial material 8 not found in model, proceeding without*\n"
+    {} 1 "*ZeroLengthND::setDomain -- Element has L=, which is greater than the tolerance\n"
 } {
     set said [logged { build {} $uniaxial $x2 }]
-    # (the material library's lookup writes its own line first)
-    check {[string match "*$warning" $said] && [regexp -all {proceeding|tolerance} $said] == 1} "uniaxial '$uniaxial', x2 $x2: warned once: $said"
+    check {[string match $warning $said] && [regexp -all {proceeding|tolerance} $said] == 1} "uniaxial '$uniaxial', x2 $x2: warned once, in one line: $said"
     checkEqual [string trim [getEleTags]] 1 "uniaxial '$uniaxial', node 2 at x $x2: built"
     checkEqual [solve {1 0 0}] 0 "uniaxial '$uniaxial', node 2 at x $x2: solved"
     foreach d {1 2 3} want {0.001 -0.00025 0} { checkClose [nodeDisp 2 $d] $want 1e-14 "uniaxial '$uniaxial', x2 $x2: dof $d" }

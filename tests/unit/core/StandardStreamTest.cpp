@@ -134,3 +134,28 @@ TEST_F(StandardStreamTest, CaptureKeepsWhatTheConsoleShowsAndNests) {
     EXPECT_EQ(outer, "node 12 at 0.25\n1.5 -2 \nx");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "node 12 at 0.25\n1.5 -2 \nxafter\n");
 }
+
+// Held back, no kind of write reaches the console, a capture or the count of writes; what comes
+// after the hold-back ends is written again.
+TEST_F(StandardStreamTest, HeldBackTextReachesNothing) {
+    StandardStream s;
+    testing::internal::CaptureStderr();
+    std::string kept;
+    unsigned long before = 0, after = 0;
+    {
+        ErrorStreamCapture capture;
+        s << "the cause\n";
+        StandardStream::holdBack();
+        before = StandardStream::writeCount();
+        double row[] = {1.5, -2};
+        s << "a second line " << 7 << ' ' << 0.5 << "\n";
+        s.write(row, 2);
+        after = StandardStream::writeCount();
+        StandardStream::endHoldBack();
+        s << "the next command\n";
+        kept = capture.text();
+    }
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(kept, "the cause\nthe next command\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "the cause\nthe next command\n");
+}

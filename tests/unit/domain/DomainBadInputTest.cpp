@@ -87,8 +87,8 @@ TEST(DomainBadInput, ComponentsNamingMissingNodesOrElementsAreRefused) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(m.d.addElement(&missingAndDuplicate));
     std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(said.rfind("WARNING Domain::addElement - element 10 (", 0), 0u) << said;
-    EXPECT_NE(said.find("no Node 99 exists in the domain"), std::string::npos) << said;
+    EXPECT_EQ(said.rfind("WARNING UnknownMovableObject 10: no node with tag 99 exists", 0), 0u) << said;
+    EXPECT_NE(said.find("no node with tag 99 exists"), std::string::npos) << said;
     EXPECT_EQ(said.find("already exists"), std::string::npos) << said;
 
     SP_Constraint spMissing(99, 0, 0.0, true);

@@ -97,8 +97,6 @@ TEST_F(WrapperElementTest, BadInputAMissingNodeLeavesTheElementUnlinked) {
     testing::internal::CaptureStderr();
     element.setDomain(&domain);
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("WARNING WrapperElement::setDomain(Domain *theDomain) - node: 9 does not exist in domain for ele "),
-              std::string::npos)
-        << said;
+    EXPECT_EQ(said, "WARNING WrapperElement 7: no node with tag 9 exists\n");
     EXPECT_EQ(element.getDomain(), nullptr);
 }

@@ -1,4 +1,5 @@
 #include "interpreter/domain/pattern/TclGroundMotionCommand.h"
+#include "interpreter/ModelTags.h"
 
 #include <cstring>
 #include <string>
@@ -98,8 +99,7 @@ GroundMotion *interpolatedForm(Tcl_Interp *interp, int argc, const char **argv, 
     for (int j = 0; j < n; j++) {
         motions[j] = thePattern->getMotion(motionTags[j]);
         if (motions[j] == nullptr) {
-            errorStream << "WARNING no groundMotion with tag " << motionTags[j] << " :"
-                        << " pattern MultiSupport gMotion1? gMotion? .. " << "-fact fact1? fact2? .. \n";
+            ModelTags::reportMissing("ground motion", motionTags[j]);
             return nullptr;
         }
     }
@@ -141,6 +141,10 @@ int TclGroundMotionCommand(ClientData, Tcl_Interp *interp, int argc, const char 
         errorStream << "WARNING groundMotion " << tag
                     << " - no multi-support pattern: groundMotion belongs in the block of a "
                     << "pattern MultipleSupport tag {block}\n";
+        return TCL_ERROR;
+    }
+    if (thePattern->getMotion(tag) != nullptr) {
+        ModelTags::reportGivenTwice("a ground motion", tag);
         return TCL_ERROR;
     }
     const char *type = argv[2];

@@ -1,4 +1,5 @@
 #include "interpreter/ModelTags.h"
+#include "core/InputRefusal.h"
 #include "interpreter/domain/pattern/TclPatternCommand.h"
 #include "interpreter/KeywordTables.h"
 
@@ -347,9 +348,12 @@ int TclPatternCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
     }
 
     if (commandEndMarker < argc - 1) {
+        // a command of the block that named a tag of nothing said all in its one line
+        const unsigned long refusalsBefore = InputRefusal::count();
         if (Tcl_Eval(interp, argv[argc - 1]) != TCL_OK) {
-            errorStream << "WARNING - error reading load pattern information in { } - pattern " << tag
-                        << " is not added\n";
+            if (InputRefusal::count() == refusalsBefore)
+                errorStream << "WARNING - error reading load pattern information in { } - pattern " << tag
+                            << " is not added\n";
             discardRefusedPattern(theDomain, thePattern, tag, previousPattern, previousTag);
             return TCL_ERROR;
         }

@@ -1,4 +1,5 @@
 #include "interpreter/domain/pattern/TclTimeSeriesCommand.h"
+#include "interpreter/ModelTags.h"
 #include "interpreter/KeywordTables.h"
 
 #include <cmath>
@@ -584,7 +585,7 @@ TimeSeries *randomProcessSeriesCommand(Tcl_Interp *interp, int argc, const char 
         }
         ModulatingFunction *m = rd->getModulatingFunctionPtr(tag);
         if (m == nullptr) {
-            errorStream << "WARNING modulating function number " << argv[3 + i] << "does not exist...\n";
+            ModelTags::reportMissing("modulating function", tag);
             return nullptr;
         }
         functions.push_back(m);
@@ -641,7 +642,7 @@ TimeSeries *simulatedProcessSeriesCommand(Tcl_Interp *interp, int argc, const ch
     }
     Spectrum *spectrum = reliability->getReliabilityDomain()->getSpectrumPtr(spectrumTag);
     if (spectrum == nullptr) {
-        errorStream << "WARNING: Could not find the spectrum for the SimulatedRandomProcess." << "\n";
+        ModelTags::reportMissing("spectrum", spectrumTag);
         return nullptr;
     }
     Tcl_ResetResult(interp);
@@ -701,7 +702,13 @@ std::vector<std::string> timeSeriesKeywords() {
 
 TimeSeries *TclSeriesCommand(ClientData clientData, Tcl_Interp *interp, const char *arg) {
     int tag;
-    if (Tcl_GetInt(interp, arg, &tag) == TCL_OK) return getTimeSeries(tag);
+    if (Tcl_GetInt(interp, arg, &tag) == TCL_OK) {
+        if (!hasTimeSeries(tag)) {
+            ModelTags::reportMissing("time series", tag);
+            return nullptr;
+        }
+        return getTimeSeries(tag);
+    }
     Tcl_ResetResult(interp);
     int argc = 0;
     const char **argv = nullptr;
@@ -748,9 +755,8 @@ int TclModelBuilder_timeSeries(ClientData clientData, Tcl_Interp *interp, int ar
         series = TclTimeSeriesCommand(clientData, interp, argc - 1, argv + 1, nullptr);
     if (words != nullptr) Tcl_Free(reinterpret_cast<char *>(words));
     if (series == nullptr) return TCL_ERROR;
-    if (!addTimeSeries(series)) {
-        errorStream << "WARNING timeSeries " << argv[1] << " - a series with tag " << series->getTag()
-                    << " already exists\n";
+    if (hasTimeSeries(series->getTag()) || !addTimeSeries(series)) {
+        ModelTags::reportGivenTwice("a time series", series->getTag());
         delete series;
         return TCL_ERROR;
     }

@@ -7,6 +7,7 @@
 #include "domain/Domain.h"
 #include "element/beamcolumn/DispBeamColumn2dInt.h"
 #include "element/crdtransf/CrdTransf.h"
+#include "interpreter/ModelTags.h"
 #include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/section/SectionForceDeformation.h"
@@ -114,7 +115,7 @@ int TclModelBuilder_addDispBeamColumnInt(ClientData, Tcl_Interp *interp, int arg
     for (int i = 0; i < nIP; i++) {
         sections[i] = theBuilder->getSection(secTags[i]);
         if (sections[i] == nullptr) {
-            errorStream << "WARNING TclElmtBuilder - frameElement - no Section found with tag " << secTags[i] << "\n";
+            ModelTags::reportMissing(ModelTags::head(argc, argv, 3), "section", secTags[i]);
             return TCL_ERROR;
         }
         if (sections[i]->getClassTag() != FIBER_SECTION_2D_INT) {
@@ -123,10 +124,9 @@ int TclModelBuilder_addDispBeamColumnInt(ClientData, Tcl_Interp *interp, int arg
             return TCL_ERROR;
         }
     }
-    CrdTransf *transf = getCrdTransf(transfTag);
+    CrdTransf *transf = findCrdTransf(transfTag);
     if (transf == nullptr) {
-        errorStream << "WARNING transformation not found\n" << "transformation: " << transfTag
-                    << "\ndispBeamColumn element: " << tag << "\n";
+        ModelTags::reportMissing(ModelTags::head(argc, argv, 3), "coordinate transformation", transfTag);
         return TCL_ERROR;
     }
     if (transf->getClassTag() != LINEAR_CRD_TRANSF_2D_INT) {

@@ -1,4 +1,5 @@
 #include "interpreter/element/beamcolumn/TclModElasticBeamCommand.h"
+#include "interpreter/ModelTags.h"
 
 #include <cstring>
 
@@ -94,10 +95,9 @@ Element *TVL_ModElasticBeam2d() {
                     << alpha << " (a temperature difference would bend it by alpha dT / d)\n";
         return nullptr;
     }
-    CrdTransf *theTransf = TVL_GetCrdTransf(transfTag);
+    CrdTransf *theTransf = findCrdTransf(transfTag);
     if (theTransf == nullptr) {
-        errorStream << "WARNING error could not find a transformation with tag: " << transfTag
-                    << "element ElasticBeamColumn2d " << eleTag << "\n";
+        ModelTags::reportMissing("coordinate transformation", transfTag);
         return nullptr;
     }
     // Refused before the Domain takes it: nodes without 3 DOFs, a transformation that cannot be set up

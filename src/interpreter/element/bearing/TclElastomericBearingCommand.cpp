@@ -1,4 +1,5 @@
 #include "interpreter/element/bearing/TclElastomericBearingCommand.h"
+#include "interpreter/ModelTags.h"
 
 #include <cstring>
 #include <vector>
@@ -89,10 +90,9 @@ int TclModelBuilder_addElastomericBearing(ClientData, Tcl_Interp *interp, int ar
                 elementLine();
                 return TCL_ERROR;
             }
-            theMaterials[m] = getUniaxialMaterial(matTag);
+            theMaterials[m] = findUniaxialMaterial(matTag);
             if (theMaterials[m] == nullptr) {
-                errorStream << "WARNING material model not found\n" << "uniaxialMaterial: " << matTag << "\n";
-                elementLine();
+                ModelTags::reportMissing("uniaxial material", matTag);
                 return TCL_ERROR;
             }
             read[k] = read[k + 1] = true;

@@ -1,4 +1,5 @@
 #include "interpreter/element/bearing/TclSliderBearingCommand.h"
+#include "interpreter/ModelTags.h"
 
 #include <cstring>
 #include <string>
@@ -73,10 +74,9 @@ int addSlider(Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain
             elementLine();
             return TCL_ERROR;
         }
-    FrictionModel *theFrnModel = getFrictionModel(frnTag);
+    FrictionModel *theFrnModel = findFrictionModel(frnTag);
     if (theFrnModel == nullptr) {
-        errorStream << "WARNING friction model not found\n" << "frictionModel: " << frnTag << "\n";
-        elementLine();
+        ModelTags::reportMissing("friction model", frnTag);
         return TCL_ERROR;
     }
     double R = 0.0, h = 0.0, uy = 0.0;
@@ -115,10 +115,9 @@ int addSlider(Tcl_Interp *interp, int argc, const char **argv, Domain *theDomain
                 elementLine();
                 return TCL_ERROR;
             }
-            theMaterials[m] = getUniaxialMaterial(matTag);
+            theMaterials[m] = findUniaxialMaterial(matTag);
             if (theMaterials[m] == nullptr) {
-                errorStream << "WARNING material model not found\n" << "uniaxialMaterial: " << matTag << "\n";
-                elementLine();
+                ModelTags::reportMissing("uniaxial material", matTag);
                 return TCL_ERROR;
             }
             take(k, 1);

@@ -1,4 +1,5 @@
 #include "interpreter/element/bearing/TclTwoNodeLinkCommand.h"
+#include "interpreter/ModelTags.h"
 
 #include <cstring>
 #include <string>
@@ -67,10 +68,9 @@ int TclModelBuilder_addTwoNodeLink(ClientData, Tcl_Interp *interp, int argc, con
             elementLine();
             return TCL_ERROR;
         }
-        UniaxialMaterial *m = getUniaxialMaterial(matTag);
+        UniaxialMaterial *m = findUniaxialMaterial(matTag);
         if (m == nullptr) {
-            errorStream << "WARNING material model not found\n" << "uniaxialMaterial " << matTag << "\n";
-            elementLine();
+            ModelTags::reportMissing("uniaxial material", matTag);
             return TCL_ERROR;
         }
         mats.push_back(m);

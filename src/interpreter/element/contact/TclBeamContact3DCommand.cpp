@@ -1,4 +1,5 @@
 #include "interpreter/element/contact/TclBeamContact3DCommand.h"
+#include "interpreter/ModelTags.h"
 
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
@@ -51,16 +52,14 @@ Element *TVL_BeamContact3D() {
         errorStream << "WARNING invalid data: element BeamContact3D " << iData[0] << "\n";
         return nullptr;
     }
-    CrdTransf *transf = getCrdTransf(tags[0]);
+    CrdTransf *transf = findCrdTransf(tags[0]);
     if (transf == nullptr) {
-        errorStream << "WARNING element BeamContact3D " << iData[0] << "\n"
-                    << " coordTransf: " << tags[0] << "not found\n";
+        ModelTags::reportMissing("coordinate transformation", tags[0]);
         return nullptr;
     }
     NDMaterial *material = TVL_GetNDMaterial(tags[1]);
     if (material == nullptr) {
-        errorStream << "WARNING element BeamContact3D " << iData[0] << "\n"
-                    << " Material: " << tags[1] << "not found\n";
+        ModelTags::reportMissing("nDMaterial", tags[1]);
         return nullptr;
     }
     int cSwitch;
@@ -100,16 +99,14 @@ Element *TVL_BeamContact3Dp() {
         errorStream << "WARNING invalid data: element BeamContact3Dp " << iData[0] << "\n";
         return nullptr;
     }
-    CrdTransf *transf = getCrdTransf(tags[0]);
+    CrdTransf *transf = findCrdTransf(tags[0]);
     if (transf == nullptr) {
-        errorStream << "WARNING element BeamContact3Dp " << iData[0] << "\n"
-                    << " coordTransf: " << tags[0] << "not found\n";
+        ModelTags::reportMissing("coordinate transformation", tags[0]);
         return nullptr;
     }
     NDMaterial *material = TVL_GetNDMaterial(tags[1]);
     if (material == nullptr) {
-        errorStream << "WARNING element BeamContact3Dp " << iData[0] << "\n"
-                    << " Material: " << tags[1] << "not found\n";
+        ModelTags::reportMissing("nDMaterial", tags[1]);
         return nullptr;
     }
     int cSwitch;

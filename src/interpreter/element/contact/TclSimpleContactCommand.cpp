@@ -1,4 +1,5 @@
 #include "interpreter/element/contact/TclSimpleContactCommand.h"
+#include "interpreter/ModelTags.h"
 
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
@@ -42,8 +43,7 @@ Element *TVL_SimpleContact2D() {
     }
     NDMaterial *material = TVL_GetNDMaterial(iData[5]);
     if (material == nullptr) {
-        errorStream << "WARNING element SimpleContact2D " << iData[0] << "\n"
-                    << " Material: " << iData[5] << "not found\n";
+        ModelTags::reportMissing("nDMaterial", iData[5]);
         return nullptr;
     }
     return checkedContact(
@@ -70,8 +70,7 @@ Element *TVL_SimpleContact3D() {
     }
     NDMaterial *material = TVL_GetNDMaterial(iData[7]);
     if (material == nullptr) {
-        errorStream << "WARNING element SimpleContact3D " << iData[0] << "\n"
-                    << " Material: " << iData[7] << "not found\n";
+        ModelTags::reportMissing("nDMaterial", iData[7]);
         return nullptr;
     }
     return checkedContact(new SimpleContact3D(iData[0], iData[1], iData[2], iData[3], iData[4], iData[5], iData[6],
@@ -98,8 +97,7 @@ Element *TVL_BeamContact2D() {
     }
     NDMaterial *material = TVL_GetNDMaterial(iData[5]);
     if (material == nullptr) {
-        errorStream << "WARNING element BeamContact2D " << iData[0] << "\n"
-                    << " Material: " << iData[5] << "not found\n";
+        ModelTags::reportMissing("nDMaterial", iData[5]);
         return nullptr;
     }
     int cSwitch;
@@ -129,8 +127,7 @@ Element *TVL_BeamContact2Dp() {
     }
     NDMaterial *material = TVL_GetNDMaterial(iData[4]);
     if (material == nullptr) {
-        errorStream << "WARNING element BeamContact2Dp " << iData[0] << "\n"
-                    << " Material: " << iData[4] << "not found\n";
+        ModelTags::reportMissing("nDMaterial", iData[4]);
         return nullptr;
     }
     int cSwitch;

@@ -1,4 +1,5 @@
 #include "interpreter/element/hybrid/TclHybridElementCommands.h"
+#include "interpreter/ModelTags.h"
 
 #include <arpa/inet.h>
 
@@ -204,6 +205,10 @@ int TclModelBuilder_addGenericCopy(ClientData, Tcl_Interp *interp, int argc, con
     int srcTag;
     if (Tcl_GetInt(interp, argv[pos + 1], &srcTag) != TCL_OK)
         return failElement("WARNING invalid srcTag\n", "genericCopy", tag);
+    if (theDomain->getElement(srcTag) == nullptr) {
+        ModelTags::reportMissing("element", srcTag);
+        return TCL_ERROR;
+    }
     SkippedWords::warnTypedRest(argc, argv, pos + 2);
     GenericCopy *theElement = new GenericCopy(tag, nodes, srcTag);
     if (!theDomain->addElement(theElement)) {

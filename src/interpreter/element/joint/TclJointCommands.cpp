@@ -1,4 +1,5 @@
 #include "interpreter/element/joint/TclJointCommands.h"
+#include "interpreter/ModelTags.h"
 
 #include <cstring>
 #include <string>
@@ -28,21 +29,19 @@ template <class E> int addJoint(E *element, Domain *theDomain) {
     return TCL_OK;
 }
 
-// A material tag looked up at once; null after the messages when no material has it.
-UniaxialMaterial *lookUp(int matTag, const char *element, int tag) {
-    UniaxialMaterial *material = getUniaxialMaterial(matTag);
+// A material tag looked up at once; null after the message when no material has it.
+UniaxialMaterial *lookUp(int matTag) {
+    UniaxialMaterial *material = findUniaxialMaterial(matTag);
     if (material == nullptr)
-        errorStream << "WARNING material not found\n" << "Material: " << matTag << "\n" << element << " element: " << tag
-                    << "\n";
+        ModelTags::reportMissing("uniaxial material", matTag);
     return material;
 }
 
-// A damage-model tag looked up at once; null after the messages when no model has it.
-DamageModel *lookUpDamage(int dmgTag, int tag) {
-    DamageModel *model = getDamageModel(dmgTag);
+// A damage-model tag looked up at once; null after the message when no model has it.
+DamageModel *lookUpDamage(int dmgTag) {
+    DamageModel *model = findDamageModel(dmgTag);
     if (model == nullptr)
-        errorStream << "WARNING damage model not found\n" << "Damage Model: " << dmgTag << "\n" << "Joint2D element: "
-                    << tag << "\n";
+        ModelTags::reportMissing("damage model", dmgTag);
     return model;
 }
 
@@ -55,11 +54,10 @@ bool readNodes(Tcl_Interp *interp, const char **words, int count, int *nodes, co
     return true;
 }
 
-bool centreIsNew(Domain *theDomain, int centre, const char *element, int tag) {
+bool centreIsNew(Domain *theDomain, int centre) {
     if (theDomain->getNode(centre) == nullptr)
         return true;
-    errorStream << "WARNING node tag specified for the center node already exists.\n"
-                << "Use a new node tag.\n" << element << " element: " << tag << "\n";
+    ModelTags::reportGivenTwice("a node", centre);
     return false;
 }
 
@@ -96,7 +94,7 @@ int TclModelBuilder_addJoint2D(ClientData, Tcl_Interp *interp, int argc, const c
         errorStream << "WARNING invalid tag for center node\n";
         return TCL_ERROR;
     }
-    if (!centreIsNew(theDomain, nodes[4], "Joint2D", tag))
+    if (!centreIsNew(theDomain, nodes[4]))
         return TCL_ERROR;
     UniaxialMaterial *springs[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
     int next = 8;
@@ -109,7 +107,7 @@ int TclModelBuilder_addJoint2D(ClientData, Tcl_Interp *interp, int argc, const c
                             << "Joint2D element: " << tag << "\n";
                 return TCL_ERROR;
             }
-            if (matTag != 0 && (springs[i] = lookUp(matTag, "Joint2D", tag)) == nullptr)
+            if (matTag != 0 && (springs[i] = lookUp(matTag)) == nullptr)
                 return TCL_ERROR;
         }
         next = 12;
@@ -119,7 +117,7 @@ int TclModelBuilder_addJoint2D(ClientData, Tcl_Interp *interp, int argc, const c
         errorStream << "WARNING invalid matID\n" << "Joint2D element: " << tag << "\n";
         return TCL_ERROR;
     }
-    if ((springs[4] = lookUp(panelTag, "Joint2D", tag)) == nullptr)
+    if ((springs[4] = lookUp(panelTag)) == nullptr)
         return TCL_ERROR;
     int largeDisp;
     if (!readLargeDisp(interp, argv[next + 1], largeDisp, "Joint2D", tag))
@@ -137,7 +135,7 @@ int TclModelBuilder_addJoint2D(ClientData, Tcl_Interp *interp, int argc, const c
                 errorStream << "WARNING invalid damageID\n" << "Joint2D element: " << tag << "\n";
                 return TCL_ERROR;
             }
-            if ((damage[4] = lookUpDamage(dmgTag, tag)) == nullptr)
+            if ((damage[4] = lookUpDamage(dmgTag)) == nullptr)
                 return TCL_ERROR;
         } else {
             // 0, or a damage model on an absent member-end spring, means none
@@ -157,7 +155,7 @@ int TclModelBuilder_addJoint2D(ClientData, Tcl_Interp *interp, int argc, const c
                                        std::string("is a damage model of spring ") + names[i] + ", which is absent");
                 if (dmgTag == 0 || springs[i] == nullptr)
                     continue;
-                if ((damage[i] = lookUpDamage(dmgTag, tag)) == nullptr)
+                if ((damage[i] = lookUpDamage(dmgTag)) == nullptr)
                     return TCL_ERROR;
             }
         }
@@ -201,7 +199,7 @@ int TclModelBuilder_addJoint3D(ClientData, Tcl_Interp *interp, int argc, const c
         errorStream << "WARNING invalid tag for center node\n";
         return TCL_ERROR;
     }
-    if (!centreIsNew(theDomain, nodes[6], "Joint3D", tag))
+    if (!centreIsNew(theDomain, nodes[6]))
         return TCL_ERROR;
     UniaxialMaterial *springs[3];
     const char *names = "XYZ";
@@ -212,7 +210,7 @@ int TclModelBuilder_addJoint3D(ClientData, Tcl_Interp *interp, int argc, const c
                         << "Joint3D element: " << tag << "\n";
             return TCL_ERROR;
         }
-        if ((springs[i] = lookUp(matTag, "Joint3D", tag)) == nullptr)
+        if ((springs[i] = lookUp(matTag)) == nullptr)
             return TCL_ERROR;
     }
     int largeDisp;
@@ -284,7 +282,7 @@ int TclModelBuilder_addBeamColumnJoint(ClientData, Tcl_Interp *interp, int argc,
                         << "\n";
             return TCL_ERROR;
         }
-        if ((materials[k] = lookUp(matTags[k], "beamColumnJoint", tag)) == nullptr)
+        if ((materials[k] = lookUp(matTags[k])) == nullptr)
             return TCL_ERROR;
     }
     Tcl_ResetResult(interp);

@@ -1,4 +1,5 @@
 #include "interpreter/element/shell/TclShellElementCommands.h"
+#include "interpreter/ModelTags.h"
 
 #include "core/StandardStream.h"
 #include "element/shell/ShellMITC4.h"
@@ -18,7 +19,7 @@ Element *TVL_ShellMITC4() {
     }
     SectionForceDeformation *section = TVL_GetSection(iData[5]);
     if (section == nullptr) {
-        errorStream << "ERROR:  element ShellMITC4 " << iData[0] << "section " << iData[5] << " not found\n";
+        ModelTags::reportMissing("section", iData[5]);
         return nullptr;
     }
     if (section->getOrder() != 8) {

@@ -1,4 +1,5 @@
 #include "interpreter/element/shell/TclShellElementCommands.h"
+#include "interpreter/ModelTags.h"
 
 #include "core/StandardStream.h"
 #include "element/shell/ShellNL.h"
@@ -18,7 +19,7 @@ Element *TVL_ShellNL() {
     }
     SectionForceDeformation *section = TVL_GetSection(iData[10]);
     if (section == nullptr) {
-        errorStream << "ERROR:  element ShellNL " << iData[0] << "section " << iData[10] << " not found\n";
+        ModelTags::reportMissing("section", iData[10]);
         return nullptr;
     }
     if (section->getOrder() != 8) {

@@ -2,6 +2,7 @@
 // per element evaluated in the interpreter, so that any element type can be meshed. A command that
 // fails removes every node and element it made.
 #include <climits>
+#include "interpreter/ModelTags.h"
 #include <cstring>
 #include <memory>
 #include <new>
@@ -86,6 +87,10 @@ bool readPoints(Tcl_Interp *interp, const char *list, int ndm, int maxPoint, con
 }
 
 bool addGeneratedNode(Generated &made, int tag, int ndf, int ndm, const Vector &x) {
+    if (made.domain->getNode(tag) != nullptr) {
+        ModelTags::reportGivenTwice("a node", tag);
+        return false;
+    }
     std::unique_ptr<Node> node(ndm == 2 ? new Node(tag, ndf, x(0), x(1)) : new Node(tag, ndf, x(0), x(1), x(2)));
     if (!made.domain->addNode(node.get())) {
         errorStream << "WARNING failed to add node to the domain\n" << "node: " << tag << "\n";

@@ -1,4 +1,5 @@
 #include "interpreter/element/solid/SolidCommandSupport.h"
+#include "interpreter/ModelTags.h"
 #include "interpreter/element/solid/TclSolidElementCommands.h"
 
 #include "element/solid/FourNodeQuad3d.h"
@@ -37,7 +38,7 @@ Element *TVL_FourNodeQuad3d() {
     }
     NDMaterial *material = TVL_GetNDMaterial(matTag);
     if (material == nullptr) {
-        errorStream << "WARNING material with tag " << matTag << "not found for element " << tag << "\n";
+        ModelTags::reportMissing("nDMaterial", matTag);
         delete[] type;
         return nullptr;
     }

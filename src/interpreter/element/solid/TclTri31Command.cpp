@@ -1,4 +1,5 @@
 #include "interpreter/element/solid/SolidCommandSupport.h"
+#include "interpreter/ModelTags.h"
 #include "interpreter/element/solid/TclSolidElementCommands.h"
 
 #include "element/solid/Tri31.h"
@@ -39,7 +40,7 @@ Element *TVL_Tri31() {
     }
     NDMaterial *material = TVL_GetNDMaterial(matTag);
     if (material == nullptr) {
-        errorStream << "WARNING element Tri31 " << tag << "\n" << " Material: " << matTag << "not found\n";
+        ModelTags::reportMissing("nDMaterial", matTag);
         delete[] type;
         return nullptr;
     }

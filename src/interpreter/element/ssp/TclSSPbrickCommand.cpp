@@ -1,4 +1,5 @@
 #include "interpreter/element/ssp/TclSSPElementCommands.h"
+#include "interpreter/ModelTags.h"
 
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
@@ -23,7 +24,7 @@ Element *TVL_SSPbrick() {
     const int tag = iData[0];
     NDMaterial *prototype = TVL_GetNDMaterial(iData[9]);
     if (prototype == nullptr) {
-        errorStream << "WARNING element SSPbrick " << tag << "\n" << " Material: " << iData[9] << "not found\n";
+        ModelTags::reportMissing("nDMaterial", iData[9]);
         return nullptr;
     }
     double b[3] = {0.0, 0.0, 0.0};

@@ -1,4 +1,5 @@
 #include "interpreter/element/ssp/TclSSPElementCommands.h"
+#include "interpreter/ModelTags.h"
 
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
@@ -23,7 +24,7 @@ Element *TVL_SSPbrickUP() {
     const int tag = iData[0];
     NDMaterial *prototype = TVL_GetNDMaterial(iData[9]);
     if (prototype == nullptr) {
-        errorStream << "WARNING element SSPbrickUP " << tag << "\n" << " Material: " << iData[9] << "not found\n";
+        ModelTags::reportMissing("nDMaterial", iData[9]);
         return nullptr;
     }
     // fBulk, fDen, k1, k2, k3, e, alpha: fBulk positive, the others not negative

@@ -1,4 +1,5 @@
 #include "interpreter/element/ssp/TclSSPElementCommands.h"
+#include "interpreter/ModelTags.h"
 
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
@@ -35,7 +36,7 @@ Element *TVL_SSPquad() {
     }
     NDMaterial *prototype = TVL_GetNDMaterial(iData[5]);
     if (prototype == nullptr) {
-        errorStream << "WARNING element SSPquad " << tag << "\n" << " Material: " << iData[5] << "not found\n";
+        ModelTags::reportMissing("nDMaterial", iData[5]);
         delete[] type;
         return nullptr;
     }

@@ -1,4 +1,5 @@
 #include "interpreter/element/ssp/TclSSPElementCommands.h"
+#include "interpreter/ModelTags.h"
 
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
@@ -33,7 +34,7 @@ Element *TVL_SSPquadUP() {
     }
     NDMaterial *prototype = TVL_GetNDMaterial(iData[5]);
     if (prototype == nullptr) {
-        errorStream << "WARNING element SSPquadUP " << tag << "\n" << " Material: " << iData[5] << "not found\n";
+        ModelTags::reportMissing("nDMaterial", iData[5]);
         return nullptr;
     }
     double b[2] = {0.0, 0.0};

@@ -1,4 +1,5 @@
 #include "interpreter/element/truss_zerolength_joint/TclCorotTrussCommand.h"
+#include "interpreter/ModelTags.h"
 
 #include <cstring>
 
@@ -45,8 +46,7 @@ Element *TVL_TrussSection() {
     }
     SectionForceDeformation *theSection = TVL_GetSection(iData[3]);
     if (theSection == nullptr) {
-        errorStream << "WARNING: Invalid section not found element TrussSection " << iData[0] << " - no section with tag "
-                    << iData[3] << "\nWant: element TrussSection tag? iNode? jNode? secTag? <-rho rho?>\n";
+        ModelTags::reportMissing("section", iData[3]);
         return nullptr;
     }
     double rho = 0.0;
@@ -170,9 +170,7 @@ Element *TVL_CorotTrussSection() {
     }
     SectionForceDeformation *theSection = TVL_GetSection(iData[3]);
     if (theSection == nullptr) {
-        errorStream << "WARNING: Invalid section not found element CorotTrussSection " << iData[0]
-                    << " - no section with tag " << iData[3]
-                    << "\nWant: element CorotTrussSection tag? iNode? jNode? secTag? <-rho rho?>\n";
+        ModelTags::reportMissing("section", iData[3]);
         return nullptr;
     }
     const char *optTail = " iNode? jNode? secTag? <-rho rho?>\n";

@@ -1,4 +1,5 @@
 #include "interpreter/ModelTags.h"
+#include "interpreter/ScriptLocation.h"
 #include "interpreter/element/truss_zerolength_joint/TclZeroLengthNDCommand.h"
 #include "interpreter/SkippedWords.h"
 
@@ -54,9 +55,10 @@ int TclModelBuilder_addZeroLengthND(ClientData, Tcl_Interp *interp, int argc, co
             return TCL_ERROR;
         }
         // a tag that names no material leaves the element without its spring along local z
-        uniaxial = getUniaxialMaterial(uniTag);
+        uniaxial = findUniaxialMaterial(uniTag);
         if (uniaxial == nullptr)
-            errorStream << "WARNING UniaxialMaterial " << uniTag << " not found in model, proceeding without\n";
+            errorStream << "WARNING " << ModelTags::head(argc, argv, 3).c_str() << ": uniaxial material " << uniTag
+                        << " not found in model, proceeding without" << scriptLocation().c_str() << "\n";
         argi++;
     }
     Vector x(3), y(3);

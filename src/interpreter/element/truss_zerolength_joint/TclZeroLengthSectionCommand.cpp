@@ -14,6 +14,7 @@
 #include "interpreter/WordRanges.h"
 #include "material/section/SectionForceDeformation.h"
 #include "material/uniaxial/UniaxialMaterial.h"
+#include "material/uniaxial/UniaxialMaterialLibrary.h"
 
 namespace {
 const char *const usageTail =
@@ -105,9 +106,9 @@ Element *TVL_CoupledZeroLength() {
         errorStream << "WARNING invalid element data\n";
         return nullptr;
     }
-    UniaxialMaterial *theMaterial = TVL_GetUniaxialMaterial(iData[5]);
+    UniaxialMaterial *theMaterial = findUniaxialMaterial(iData[5]);
     if (theMaterial == nullptr) {
-        errorStream << "WARNING material with tag " << iData[5] << "not found for element " << iData[0] << "\n";
+        ModelTags::reportMissing("uniaxial material", iData[5]);
         return nullptr;
     }
     CoupledZeroLength *theElement =

@@ -8,7 +8,6 @@
 
 int TclModelBuilder_addElastic2dGNL(ClientData, Tcl_Interp *interp, int argc, const char **argv, Domain *domain,
                                     TclModelBuilder *) {
-    errorStream << " TclModelBuilder_addElastic2dGNL \n";
     if (argc < 8) {
         errorStream << "WARNING insufficient arguments\n"
                     << "element element2dGNL int tag, int Nd1, int Nd2, double A, double E, double Iz, <int linear>\n";
@@ -19,7 +18,6 @@ int TclModelBuilder_addElastic2dGNL(ClientData, Tcl_Interp *interp, int argc, co
         errorStream << "WARNING invalid Elastic2dGNL tag" << "\n";
         return TCL_ERROR;
     }
-    errorStream << "\tElement tag = " << tag << "\n";
     auto fail = [&](const char *text) {
         errorStream << text << "Elastic2dGNL: " << tag << "\n";
         return TCL_ERROR;
@@ -34,19 +32,16 @@ int TclModelBuilder_addElastic2dGNL(ClientData, Tcl_Interp *interp, int argc, co
     if (argc >= 9) {  // the flag is read whenever it is given; later words are ignored
         int flag;
         if (Tcl_GetInt(interp, argv[8], &flag) != TCL_OK) return fail("WARNING invalid Linear Flag\n");
-        errorStream << " 9 arguments - " << flag << "\n";
         linear = flag == 1;
     }
     if (UpdatedLagrangianBeam2D::checkNodes(domain, tag, nd1, nd2) != 0) return TCL_ERROR;
     Elastic2dGNL *ele = new Elastic2dGNL(tag, A, E, Iz, nd1, nd2, linear, 0.0);
-    errorStream << "\tElement created\n";
     if (!domain->addElement(ele)) {
         errorStream << "WARNING TclElmtBuilder - addElastic2dGNL - could not add element to domain " << tag << "\n"
                     << "\a";
         delete ele;
         return TCL_ERROR;
     }
-    errorStream << "\tElement number " << tag << " added to domain - returning\n";
     SkippedWords::warnTypedRest(argc, argv, 9);
     return TCL_OK;
 }

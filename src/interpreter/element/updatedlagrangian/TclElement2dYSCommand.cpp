@@ -1,4 +1,5 @@
 #include <cstring>
+#include "interpreter/ModelTags.h"
 
 #include <tcl.h>
 
@@ -34,13 +35,11 @@ struct Words {
 YieldSurface_BC *surface(TclModelBuilder *builder, int eleTag, int ysTag) {
     YieldSurface_BC *ys = builder->getYieldSurfaceBC(ysTag);
     if (ys == nullptr)
-        errorStream << "WARNING element2dYS: " << eleTag << "\n"
-                    << " no yield surface exists with tag: " << ysTag << "\n";
+        ModelTags::reportMissing("yield surface", ysTag);
     return ys;
 }
 
-int addToDomain(Element *ele, Domain *domain, const char *name) {
-    if (name != nullptr) errorStream << name << " adding to domain\n";
+int addToDomain(Element *ele, Domain *domain) {
     if (!domain->addElement(ele)) {
         errorStream << "WARNING TclElmtBuilder - addelement2dYS - could not add element to domain " << ele->getTag()
                     << "\n"
@@ -76,7 +75,7 @@ int add01(Tcl_Interp *interp, int argc, const char **argv, Domain *domain, TclMo
     if (ys2 == nullptr) return TCL_ERROR;
     if (UpdatedLagrangianBeam2D::checkNodes(domain, w.tag, nd1, nd2) != 0) return TCL_ERROR;
     return SkippedWords::added(
-        addToDomain(new Inelastic2DYS01(w.tag, A, E, Iz, nd1, nd2, ys1, ys2, algo, false, 0.0), domain, nullptr), argc,
+        addToDomain(new Inelastic2DYS01(w.tag, A, E, Iz, nd1, nd2, ys1, ys2, algo, false, 0.0), domain), argc,
         argv, 11);
 }
 
@@ -107,15 +106,12 @@ int add02(Tcl_Interp *interp, int argc, const char **argv, Domain *domain, TclMo
     if (ys2 == nullptr) return TCL_ERROR;
     CyclicModel *model = builder->getCyclicModel(cyc);
     if (model == nullptr) {
-        errorStream << "WARNING element2dYS: " << w.tag << "\n"
-                    << " no cyclic model exists with tag: " << cyc << "\n";
+        ModelTags::reportMissing("cyclic model", cyc);
         return TCL_ERROR;
     }
     if (UpdatedLagrangianBeam2D::checkNodes(domain, w.tag, nd1, nd2) != 0) return TCL_ERROR;
     Element *ele = new Inelastic2DYS02(w.tag, A, E, Iz, nd1, nd2, ys1, ys2, model, wt, power, algo, -1, false, 0.0);
-    errorStream << "Inelastic2DYS02 created\n";
-    const int rc = addToDomain(ele, domain, "Inelastic2DYS02");
-    if (rc == TCL_OK) errorStream << "Inelastic2DYS02 #" << w.tag << " added to domain - returning\n";
+    const int rc = addToDomain(ele, domain);
     return SkippedWords::added(rc, argc, argv, 14);
 }
 
@@ -145,8 +141,7 @@ int add03(Tcl_Interp *interp, int argc, const char **argv, Domain *domain, TclMo
     if (ys2 == nullptr) return TCL_ERROR;
     if (UpdatedLagrangianBeam2D::checkNodes(domain, w.tag, nd1, nd2) != 0) return TCL_ERROR;
     Element *ele = new Inelastic2DYS03(w.tag, at, ac, E, ip, in, nd1, nd2, ys1, ys2, algo, false, 0.0);
-    errorStream << "Inelastic2DYS03 created\n";
-    return SkippedWords::added(addToDomain(ele, domain, "Inelastic2DYS03"), argc, argv, 13);
+    return SkippedWords::added(addToDomain(ele, domain), argc, argv, 13);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // built; a tag already in the registry is an error and the first backbone stays.
 
 #include <cstring>
+#include "interpreter/ModelTags.h"
 #include "interpreter/KeywordTables.h"
 #include "interpreter/SkippedWords.h"
 
@@ -100,9 +101,8 @@ int checkUnbuilt(Tcl_Interp *interp, const BackboneForm &form, int argc, const c
             errorStream << "WARNING invalid matTag\n" << "hystereticBackbone Material: " << tag << "\n";
             return TCL_ERROR;
         }
-        if (getUniaxialMaterial(matTag) == nullptr) {
-            errorStream << "WARNING material does not exist\n"
-                        << "material: " << matTag << "\nhystereticBackbone Material: " << tag << "\n";
+        if (findUniaxialMaterial(matTag) == nullptr) {
+            ModelTags::reportMissing("uniaxial material", matTag);
             return TCL_ERROR;
         }
         return noBackboneClass("Material");

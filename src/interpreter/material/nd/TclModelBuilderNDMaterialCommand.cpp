@@ -2,6 +2,7 @@
 // model builder. Words no keyword knows go to the routine-family parser, then to run-time routines
 // and extension libraries; only plain names (letters, digits, '_') ever reach the loaders.
 #include <cctype>
+#include "interpreter/ModelTags.h"
 #include "interpreter/KeywordTables.h"
 #include <cstring>
 #include <string>
@@ -122,9 +123,7 @@ NDMaterial *parseWrapper(Tcl_Interp *interp, int argc, const char **argv, TclMod
     }
     NDMaterial *material = builder->getNDMaterial(matTag);
     if (material == nullptr) {
-        errorStream << "WARNING nD material does not exist\n"
-                    << "nD material: " << matTag << "\n"
-                    << name << " nDMaterial: " << tag << "\n";
+        ModelTags::reportMissing("nDMaterial", matTag);
         return nullptr;
     }
     // every reduction wraps a three-dimensional law: refuse, rather than end the run, when there is none

@@ -1,4 +1,5 @@
 #include "interpreter/material/nd/TclPlateLayerMaterialCommands.h"
+#include "interpreter/ModelTags.h"
 
 #include <cmath>
 
@@ -50,10 +51,9 @@ NDMaterial *TclPlateRebarMaterial(Tcl_Interp *interp, int argc, const char **arg
     int tag, matTag;
     if (!readTags(interp, argv, "PlateRebar", tag, matTag))
         return nullptr;
-    UniaxialMaterial *bar = getUniaxialMaterial(matTag);
+    UniaxialMaterial *bar = findUniaxialMaterial(matTag);
     if (bar == nullptr) {
-        errorStream << "WARNING uniaxialmaterial does not exist\n"
-                    << "UniaxialMaterial: " << matTag << "\nPlateRebar nDMaterial: " << tag << "\n";
+        ModelTags::reportMissing("uniaxial material", matTag);
         return nullptr;
     }
     double angle;
@@ -73,8 +73,7 @@ NDMaterial *TclPlateFromPlaneStressMaterial(Tcl_Interp *interp, int argc, const 
         return nullptr;
     NDMaterial *law = builder->getNDMaterial(matTag);
     if (law == nullptr) {
-        errorStream << "WARNING ndMaterial does not exist\n"
-                    << "ndMaterial: " << matTag << "\nPlateFromPlaneStress nDMaterial: " << tag << "\n";
+        ModelTags::reportMissing("nDMaterial", matTag);
         return nullptr;
     }
     double gmod;

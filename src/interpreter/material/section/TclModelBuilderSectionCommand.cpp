@@ -209,8 +209,7 @@ SectionForceDeformation *parseWF(Tcl_Interp *interp, int argc, const char **argv
         if (argc > 11 && !r.integer(argv[11], shapeWord, "WARNING invalid shapeFactor"))
             return nullptr;
         if (builder->getNDMaterial(matTag) == nullptr) {
-            errorStream << "WARNING nD material does not exist\n"
-                        << "nD material: " << matTag << "\nWSection2d section: " << tag << "\n";
+            ModelTags::reportMissing("nDMaterial", matTag);
             return nullptr;
         }
         errorStream << "WARNING section WSection2d - the wide-flange nD section is not available yet in this build\n";

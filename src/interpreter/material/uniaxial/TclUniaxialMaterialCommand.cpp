@@ -533,9 +533,9 @@ UniaxialMaterial *TVL_MinMaxMaterial() {
         errorStream << "WARNING invalid uniaxialMaterial MinMaxMaterial $tag $otherTag" << "\n";
         return nullptr;
     }
-    UniaxialMaterial *other = TVL_GetUniaxialMaterial(tags[1]);
+    UniaxialMaterial *other = findUniaxialMaterial(tags[1]);
     if (other == nullptr) {
-        errorStream << "WARNING invalid otherTag uniaxialMaterial MinMax tag: " << tags[0] << "\n";
+        ModelTags::reportMissing("uniaxial material", tags[1]);
         return nullptr;
     }
     double minStrain = -1.0e16, maxStrain = 1.0e16;
@@ -643,10 +643,9 @@ UniaxialMaterial *parseInitial(bool stress) {
         errorStream << "WARNING invalid uniaxialMaterial " << name << "Material $tag $otherTag" << "\n";
         return nullptr;
     }
-    UniaxialMaterial *other = TVL_GetUniaxialMaterial(tags[1]);
+    UniaxialMaterial *other = findUniaxialMaterial(tags[1]);
     if (other == nullptr) {
-        errorStream << "Could not find material with tag: " << tags[1] << "uniaxialMaterial " << name
-                    << " $tag $otherTag " << value << "\n";
+        ModelTags::reportMissing("uniaxial material", tags[1]);
         return nullptr;
     }
     int one = 1;

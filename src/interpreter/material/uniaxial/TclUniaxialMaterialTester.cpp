@@ -35,7 +35,7 @@ int uniaxialTest(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     }
     delete materialUnderTest;
     materialUnderTest = nullptr;
-    UniaxialMaterial *prototype = getUniaxialMaterial(tag);
+    UniaxialMaterial *prototype = findUniaxialMaterial(tag);
     if (prototype == nullptr) {
         Tcl_SetResult(interp, const_cast<char *>("WARNING no material found with matID"), TCL_STATIC);
         return TCL_ERROR;

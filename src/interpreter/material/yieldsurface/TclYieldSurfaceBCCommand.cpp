@@ -2,6 +2,7 @@
 // evolution model from the builder's table and stores it there as a prototype.
 
 #include <cmath>
+#include "interpreter/ModelTags.h"
 #include <cstring>
 #include "interpreter/KeywordTables.h"
 #include <string>
@@ -41,7 +42,7 @@ struct Reader {
         }
         YS_Evolution *m = activeModelBuilder->getYS_EvolutionModel(modelTag);
         if (m == nullptr) {
-            errorStream << "WARNING yieldSurfaceBC " << type << " no ys_model exixts with tag: " << modelTag << "\n";
+            ModelTags::reportMissing("yield-surface evolution model", modelTag);
             return nullptr;
         }
         if (m->getDimension() != 2) {

@@ -203,7 +203,7 @@ deviation imposed-motion-undefined {
         set r [catch {pattern MultipleSupport 1 { groundMotion 1 Plain -accel {Sine 0.0 1.0 0.5}; imposedMotion 1 1 7 }}]
     }]
     check {$r} "imposedMotion 1 1 7 is refused"
-    check {[string first "no groundMotion 7 in MultipleSupport pattern 1" $said] >= 0} "the reason: $said"
+    check {[string first "WARNING imposedMotion 1 1 7: no ground motion with tag 7 exists" $said] >= 0} "the reason: $said"
     pattern MultipleSupport 1 { groundMotion 7 Plain -accel {Sine 0.0 1.0 0.5}; imposedMotion 1 1 7 }
 }
 

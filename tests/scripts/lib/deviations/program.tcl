@@ -46,7 +46,7 @@ deviation missing-node-one-line {
     set said [written {source missing.tcl}]
     set lines [split [string trim $said] \n]
     checkEqual [lindex $lines 0] \
-        "WARNING Domain::addElement - element 1 (Truss): no Node 3 exists in the domain (missing.tcl line 5)" \
+        "WARNING element truss 1: no node with tag 3 exists (missing.tcl line 5)" \
         "the cause first"
     checkEqual [llength $lines] 1 "no print of the element, no second line: $said"
 }
@@ -90,7 +90,7 @@ deviation no-second-unable-line {
     check {[string first "no uniaxial material with tag 7" $said] >= 0} "the parser's reason: $said"
     check {[string first "unable to create element" $said] < 0} "no second line: $said"
     set said [written {element truss 2 1 9 1.0 1}]
-    check {[string first "no Node 9 exists in the domain" $said] >= 0} "the Domain's reason: $said"
+    check {[string first "no node with tag 9 exists" $said] >= 0} "the Domain's reason: $said"
     check {[string first "could not add element" $said] < 0} "no second line: $said"
 }
 
@@ -799,7 +799,7 @@ deviation region-tag-twice {
     element truss 2 1 2 1.0 1
     region 1 -ele 1
     set why [checkError {region 1 -ele 2 -rayleigh 0.5 0 0 0} "the tag in use"]
-    check {[string match "*could not add to domain - region 1*" $why]} "the reason: $why"
+    check {[string match "WARNING region 1: a region with tag 1 already exists*" $why]} "the reason: $why"
     unitCase DomainBadInput.DuplicateTagsAreRefusedAndNothingIsLost
 }
 deviation received-model-changed {
@@ -812,7 +812,7 @@ deviation parameter-tag-twice {
     parameter 3 2.5
     foreach words {{parameter 3} {parameter 3 4.0} {parameter 3 node 2 disp 1}} {
         set why [checkError $words "$words: the tag is in use"]
-        check {[string first "parameter with tag 3 already exists in model" $why] >= 0} "the reason: $why"
+        check {[string first "WARNING parameter 3: a parameter with tag 3 already exists" $why] >= 0} "the reason: $why"
     }
     checkClose [getParamValue 3] 2.5 0.0 "the first parameter stays"
 }
@@ -885,6 +885,16 @@ deviation model-tags-one-line {
     set said [string trim [written {source patch.tcl}]]
     checkEqual $said "WARNING section Fiber 1, a patch or layer: no uniaxial material with tag 9 exists (patch.tcl line 2)" \
         "a patch on a material that does not exist"
+    # a bearing's spring (the reference: the library's line, two lines of the parser and the element
+    # line), and a load of a pattern's block on a node that does not exist (then the pattern's line)
+    set f [open refs.tcl w]
+    puts $f "model basic -ndm 2 -ndf 3\nnode 1 0 0; node 2 0 1\nuniaxialMaterial Elastic 1 100.0"
+    puts $f "catch {element elastomericBearing 1 1 2 100.0 10.0 0.05 -P 9 -Mz 1}"
+    puts $f "timeSeries Linear 1\npattern Plain 1 1 {\n    load 9 1.0 0.0 0.0\n}"
+    close $f
+    set said [string trim [written {catch {source refs.tcl}}]]
+    checkEqual $said "WARNING element elastomericBearing 1: no uniaxial material with tag 9 exists (refs.tcl line 4)\nWARNING load 9: no node with tag 9 exists (refs.tcl line 6)" \
+        "a spring and a load on what does not exist, a line each"
 }
 
 # A failure the command can explain says why, in a WARNING line and its Tcl result (the reference

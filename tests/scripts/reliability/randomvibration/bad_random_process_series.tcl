@@ -33,17 +33,17 @@ set cases {
     {timeSeries {NewDiscretizedRandomProcess a 1 9}}                         {WARNING invalid input: random process mean}
     {timeSeries NewDiscretizedRandomProcess 0.0 b 1}                         {WARNING invalid input: random process max stdv}
     {timeSeries NewDiscretizedRandomProcess 0.0 1.0 x}                       {WARNING invalid modulating function tag.}
-    {timeSeries NewDiscretizedRandomProcess 0.0 1.0 9}                       {WARNING modulating function number 9does not exist...}
-    {timeSeries DiscretizedRandomProcess 0.0 1.0 1 9}                        {WARNING modulating function number 9does not exist...}
+    {timeSeries NewDiscretizedRandomProcess 0.0 1.0 9}                       {no modulating function with tag 9 exists}
+    {timeSeries DiscretizedRandomProcess 0.0 1.0 1 9}                        {no modulating function with tag 9 exists}
     {pattern UniformExcitation 7 1 -accel {NewDiscretizedRandomProcess a 1 9}} {WARNING invalid input: random process mean}
-    {pattern UniformExcitation 7 1 -accel {NewDiscretizedRandomProcess 0 1 9}} {does not exist...}
+    {pattern UniformExcitation 7 1 -accel {NewDiscretizedRandomProcess 0 1 9}} {WARNING pattern UniformExcitation 7: no modulating function with tag 9 exists}
     {timeSeries SimulatedRandomProcess x 0.0 10}                             {SimulatedRandomProcess: spectrumTag}
     {timeSeries SimulatedRandomProcess 1 m 10}                               {SimulatedRandomProcess: mean}
     {timeSeries SimulatedRandomProcess 1 0.0 0}                              {SimulatedRandomProcess: numFreqIntervals}
     {timeSeries SimulatedRandomProcess 1 0.0 10}                             {A random number generator must be instantiated}
     {parameter 5 randomVariable 1 loadPattern 1 -randomProcessDiscretizer abc} {invalid kick-in time abc}
     {parameter 5 randomVariable 1 loadPattern 1 -randomProcessDiscretizer}   {invalid kick-in time (none)}
-    {parameter 5 randomVariable 1 loadPattern 8 -randomProcessDiscretizer 0.1} {load pattern with tag 8 not found}
+    {parameter 5 randomVariable 1 loadPattern 8 -randomProcessDiscretizer 0.1} {WARNING parameter 5: no load pattern with tag 8 exists}
 }
 foreach {command message} $cases {
     set out [captured $command]

@@ -1,4 +1,5 @@
 #include "interpreter/material/nd/panel/PanelMaterialParsers.h"
+#include "interpreter/ModelTags.h"
 
 #include <cmath>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "material/nd/panel/RAFourSteelPCPlaneStress.h"
 #include "material/nd/panel/RAFourSteelRCPlaneStress.h"
 #include "material/nd/panel/ReinforcedConcretePlaneStress.h"
+#include "material/uniaxial/UniaxialMaterialLibrary.h"
 #include "material/uniaxial/panel/ConcreteL01.h"
 
 namespace {
@@ -194,9 +196,9 @@ NDMaterial *TVL_PanelMaterial(const char *keyword) {
     }
     UniaxialMaterial *materials[6];
     for (int m = 0; m < constituents; m++) {
-        materials[m] = TVL_GetUniaxialMaterial(tags[m]);
+        materials[m] = findUniaxialMaterial(tags[m]);
         if (materials[m] == nullptr) {
-            errorStream << "WARNING material not found\n" << "Material: " << tags[m] << s.notFoundSuffix << tag << "\n";
+            ModelTags::reportMissing("uniaxial material", tags[m]);
             return nullptr;
         }
     }

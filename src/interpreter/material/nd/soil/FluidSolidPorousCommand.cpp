@@ -1,5 +1,6 @@
 // nDMaterial FluidSolidPorous tag nd soilMatTag combinedBulkModul <pAtm 101>
 #include <memory>
+#include "interpreter/ModelTags.h"
 
 #include "core/StandardStream.h"
 #include "interpreter/SkippedWords.h"
@@ -35,8 +36,7 @@ NDMaterial *TclCommand_FluidSolidPorous(Tcl_Interp *interp, int argc, const char
     }
     NDMaterial *soil = builder->getNDMaterial(truncateToInt(soilTag));
     if (soil == nullptr) {
-        errorStream << "WARNING FluidSolidPorous: couldn't get soil material " << "tagged: " << truncateToInt(soilTag)
-                    << "\n";
+        ModelTags::reportMissing("nDMaterial", truncateToInt(soilTag));
         return nullptr;
     }
     const char *type = dimension == 2 ? "PlaneStrain" : "ThreeDimensional";

@@ -1,5 +1,6 @@
 // nDMaterial InitialStateAnalysisWrapper tag nDMatTag numDim
 #include <memory>
+#include "interpreter/ModelTags.h"
 
 #include "core/StandardStream.h"
 #include "interpreter/ParserCursor.h"
@@ -22,8 +23,7 @@ NDMaterial *TVL_InitialStateAnalysisWrapper() {
     }
     NDMaterial *material = TVL_GetNDMaterial(matTag);
     if (material == nullptr) {
-        errorStream << "WARNING: For InitialStateAnalysisWrapper " << tag << "\n"
-                    << "Material: " << matTag << "not found\n";
+        ModelTags::reportMissing("nDMaterial", matTag);
         return nullptr;
     }
     if (numDim != 2 && numDim != 3) {

@@ -474,8 +474,7 @@ int runFiberSection(Tcl_Interp *interp, int argc, const char **argv, TclModelBui
         return TCL_ERROR;
     }
     if (builder->getSectionRepres(secTag) != nullptr || builder->getSection(secTag) != nullptr) {
-        errorStream << "WARNING - cannot add section representation\n";
-        errorStream << "section: " << secTag << " already exists\n";
+        ModelTags::reportGivenTwice("a section", secTag);
         return TCL_ERROR;
     }
     double GJ = 1.0;

@@ -1,4 +1,5 @@
 #include "interpreter/material/section/shell/TclShellSectionCommands.h"
+#include "interpreter/ModelTags.h"
 
 #include <cmath>
 #include <vector>
@@ -110,8 +111,7 @@ SectionForceDeformation *TclPlateFiberSection(Tcl_Interp *interp, int argc, cons
     }
     NDMaterial *material = builder->getNDMaterial(matTag);
     if (material == nullptr) {
-        errorStream << "WARNING nD material does not exist\n" << "nD material: " << matTag << "\nPlateFiber section: "
-                    << tag << "\n";
+        ModelTags::reportMissing("nDMaterial", matTag);
         return nullptr;
     }
     MembranePlateFiberSection *section = new MembranePlateFiberSection(tag, h, *material);
@@ -157,8 +157,7 @@ SectionForceDeformation *TclLayeredShellSection(Tcl_Interp *interp, int argc, co
         }
         materials[i] = builder->getNDMaterial(matTags[i]);
         if (materials[i] == nullptr) {
-            errorStream << "WARNING nD material does not exist" << "\n" << "nD material: " << matTags[i] << "\n"
-                        << label << tag << "\n";
+            ModelTags::reportMissing("nDMaterial", matTags[i]);
             return nullptr;
         }
         if (!readValue(interp, argv[5 + 2 * i], thickness[i], "WARNING invalid h", label, tag))

@@ -1,4 +1,5 @@
 #include "interpreter/material/section/yieldsurface/TclYieldSurfaceSectionCommand.h"
+#include "interpreter/ModelTags.h"
 
 #include <cmath>
 #include <cstring>
@@ -49,8 +50,7 @@ SectionForceDeformation *TclYieldSurfaceSectionCommand(Tcl_Interp *interp, int a
     if (argc > next && Tcl_GetInt(interp, argv[next], &algo) != TCL_OK) return fail("WARNING invalid algo");
     YieldSurface_BC *ys = builder->getYieldSurfaceBC(ysTag);
     if (ys == nullptr) {
-        errorStream << "WARNING yield surface does not exist\n"
-                    << "yieldSurface: " << ysTag << "\nsection YieldSurface: " << tag << "\n";
+        ModelTags::reportMissing("yield surface", ysTag);
         return nullptr;
     }
     // the return to the surface subtracts the elastic force steps ka de from forces of the

@@ -1,6 +1,7 @@
 // uniaxialMaterial Backbone tag bbTag
 
 #include "core/StandardStream.h"
+#include "interpreter/ModelTags.h"
 #include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "interpreter/material/uniaxial/hysteretic/HystereticParsers.h"
@@ -23,10 +24,9 @@ UniaxialMaterial *TclCommand_Backbone(ClientData, Tcl_Interp *interp, int argc, 
         errorStream << "WARNING invalid bTag\n" << "Backbone material: " << tag << "\n";
         return nullptr;
     }
-    HystereticBackbone *backbone = getHystereticBackbone(backboneTag);
+    HystereticBackbone *backbone = findHystereticBackbone(backboneTag);
     if (backbone == nullptr) {
-        errorStream << "WARNING backbone does not exist\n"
-                    << "backbone: " << backboneTag << "\nuniaxialMaterial Backbone: " << tag << "\n";
+        ModelTags::reportMissing("hysteretic backbone", backboneTag);
         return nullptr;
     }
     return SkippedWords::built(new BackboneMaterial(tag, *backbone), argc, argv, 4);

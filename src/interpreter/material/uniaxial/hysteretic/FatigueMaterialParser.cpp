@@ -2,6 +2,7 @@
 // spellings -D_max and -e0 name the first two as well.
 
 #include <cstring>
+#include "interpreter/ModelTags.h"
 
 #include "core/StandardStream.h"
 #include "interpreter/SkippedWords.h"
@@ -71,10 +72,9 @@ UniaxialMaterial *TclCommand_Fatigue(ClientData, Tcl_Interp *interp, int argc, c
                     << "uniaxialMaterial Fatigue: " << tag << "\n";
         return nullptr;
     }
-    UniaxialMaterial *component = getUniaxialMaterial(componentTag);
+    UniaxialMaterial *component = findUniaxialMaterial(componentTag);
     if (component == nullptr) {
-        errorStream << "WARNING component material does not exist\n"
-                    << "Component material: " << componentTag << "\nuniaxialMaterial Fatigue: " << tag << "\n";
+        ModelTags::reportMissing("uniaxial material", componentTag);
         return nullptr;
     }
     return new FatigueMaterial(tag, *component, options[0].value, options[1].value, options[2].value,

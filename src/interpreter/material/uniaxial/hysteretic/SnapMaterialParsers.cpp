@@ -1,4 +1,5 @@
 #include "interpreter/material/uniaxial/hysteretic/SnapMaterialParsers.h"
+#include "interpreter/ModelTags.h"
 
 #include <cstring>
 
@@ -44,8 +45,6 @@ const SnapRow snapRows[] = {
     {"PinchingDamage", 18, 15, PinchingUsage, PinchingDamageClass, "Pinching material: ", {11, 12, 13, 14}},
     {"pinchingDamage", 18, 15, PinchingUsage, PinchingDamageClass, "Pinching material: ", {11, 12, 13, 14}},
 };
-
-const char *const damageNames[4] = {"strength", "stiffness", "accelerated stiffness", "capping"};
 
 }  // namespace
 
@@ -111,11 +110,10 @@ SnapOutcome TclSnapMaterialCommand(ClientData, Tcl_Interp *interp, int argc, con
         const int pos = row->damagePositions[k];
         if (pos < 0 || truncateToInt(values[pos]) == 0)
             continue;
-        models[k] = getDamageModel(truncateToInt(values[pos]));
+        models[k] = findDamageModel(truncateToInt(values[pos]));
         if (models[k] != nullptr)
             continue;
-        errorStream << "WARNING damage model for " << damageNames[k] << " deterioration not found\n";
-        errorStream << "Damage Model: " << values[pos] << "\n" << row->label << tag << "\n";
+        ModelTags::reportMissing("damage model", truncateToInt(values[pos]));
         return SnapOutcome::Refused;
     }
     switch (row->snapClass) {

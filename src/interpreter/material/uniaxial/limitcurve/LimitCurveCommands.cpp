@@ -1,4 +1,5 @@
 #include "interpreter/material/uniaxial/limitcurve/LimitCurveCommands.h"
+#include "interpreter/ModelTags.h"
 #include "interpreter/KeywordTables.h"
 
 #include <cstring>
@@ -296,8 +297,7 @@ UniaxialMaterial *TclModelBuilder_defineLimitStateMaterial(ClientData, Tcl_Inter
         }
         curve = findLimitCurve(curveTag);
         if (curve == nullptr) {
-            errorStream << "WARNING limit curve does not exist\n" << "limit curve: " << curveTag
-                        << "\nLimitStateMaterial: " << tag << "\n";
+            ModelTags::reportMissing("limit curve", curveTag);
             return nullptr;
         }
         if (Tcl_GetInt(interp, argv[pos + 1], &curveType) != TCL_OK) {

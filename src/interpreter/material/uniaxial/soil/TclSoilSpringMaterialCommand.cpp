@@ -1,4 +1,5 @@
 #include "interpreter/material/uniaxial/soil/TclSoilSpringMaterialCommand.h"
+#include "interpreter/ModelTags.h"
 
 #include <cstring>
 #include <memory>
@@ -204,11 +205,11 @@ SoilSpringOutcome TclSoilSpringMaterialCommand(ClientData, Tcl_Interp *interp, i
             return SoilSpringOutcome::Refused;
         if (seriesForm) {
             // a tag that names no series is refused: the spring would have nothing to read
-            series.reset(getTimeSeries(seriesTag));
-            if (!series) {
-                errorStream << "WARNING time Series\n" << "uniaxialMaterial " << argv[1] << ": " << tag << "\n";
+            if (!hasTimeSeries(seriesTag)) {
+                ModelTags::reportMissing("time series", seriesTag);
                 return SoilSpringOutcome::Refused;
             }
+            series.reset(getTimeSeries(seriesTag));
         }
         if (py) {
             theMaterial = seriesForm ? new PyLiq1(tag, type, capacity, reference, drag, dashpot, pRes, theDomain,

@@ -3,6 +3,7 @@
 // a prototype; every yield surface built with it takes its own copy.
 
 #include <cmath>
+#include "interpreter/ModelTags.h"
 #include <cstring>
 #include <string>
 #include "interpreter/KeywordTables.h"
@@ -78,8 +79,7 @@ struct Words {
         }
         PlasticHardeningMaterial *m = activeModelBuilder->getPlasticMaterial(t);
         if (m == nullptr)
-            errorStream << "WARNING: TclModelYS_EvolutionCommand - no PlasticHardeningMaterial with id = " << t
-                        << " exists\n";
+            ModelTags::reportMissing("plastic material", t);
         return m;
     }
     YieldSurface_BC *surface() {
@@ -90,7 +90,7 @@ struct Words {
         }
         YieldSurface_BC *ys = activeModelBuilder->getYieldSurfaceBC(t);
         if (ys == nullptr)
-            errorStream << "WARNING: TclModelYS_EvolutionCommand - no YieldSurface_BC with id = " << t << " exists\n";
+            ModelTags::reportMissing("yield surface", t);
         return ys;
     }
 };

@@ -118,7 +118,7 @@ TEST_F(SeriesDefinitions, SeriesArgumentIsATagOrAList) {
     EXPECT_EQ(TclSeriesCommand(nullptr, interp, "8"), nullptr);
     std::string out = testing::internal::GetCapturedStderr();
     EXPECT_NE(out.find("WARNING could not split series list Path -values {1 2\n"), std::string::npos);
-    EXPECT_NE(out.find("none found with tag: 8"), std::string::npos);
+    EXPECT_NE(out.find("no time series with tag 8 exists"), std::string::npos);
 }
 
 TEST_F(SeriesDefinitions, IntegratorArgument) {

@@ -111,16 +111,16 @@ TEST_F(NDMaterialCommandWords, RefusalsWriteTheirMessages) {
          {"WARNING insufficient number of ND material arguments\nWant: nDMaterial type? tag? <specific material args>\n"},
          {"Input command"}},
         {"nDMaterial PlaneStress 5 99",
-         {"WARNING nD material does not exist\nnD material: 99\nPlaneStress nDMaterial: 5\n"}, {}},
-        {"nDMaterial PlaneStrain 5 99", {"nD material: 99\nPlaneStrain nDMaterial: 5\n"}, {}},
+         {"WARNING nDMaterial PlaneStress 5: no nDMaterial with tag 99 exists"}, {}},
+        {"nDMaterial PlaneStrain 5 99", {"WARNING nDMaterial PlaneStrain 5: no nDMaterial with tag 99 exists"}, {}},
         {"nDMaterial BeamFiber 5 x", {"WARNING invalid matTag\nBeamFiber: 5\n"}, {}},
         {"nDMaterial PlateFiber x 1", {"WARNING invalid nDMaterial PlateFiber tag\n"}, {}},
         {"nDMaterial PlateFiber 5", {"WARNING insufficient arguments\nInput command: nDMaterial PlateFiber 5 \n"
                                      "Want: nDMaterial PlateFiber tag? matTag?\n"}, {}},
         {"nDMaterial PlateRebar 5 99 90",
-         {"WARNING uniaxialmaterial does not exist\nUniaxialMaterial: 99\nPlateRebar nDMaterial: 5\n"}, {}},
+         {"WARNING nDMaterial PlateRebar 5: no uniaxial material with tag 99 exists"}, {}},
         {"nDMaterial PlateFromPlaneStress 5 99 10",
-         {"WARNING ndMaterial does not exist\nndMaterial: 99\nPlateFromPlaneStress nDMaterial: 5\n"}, {}},
+         {"WARNING nDMaterial PlateFromPlaneStress 5: no nDMaterial with tag 99 exists"}, {}},
         {"nDMaterial J2Plasticity 6 100 50 1 1.5 10 0.5 x", {"WARNING invalid eta\nnDMaterial J2Plasticity: 6\n"}, {}},
         {"nDMaterial J2Plasticity 6 100 g 1 1.5 10 0.5", {"WARNING invalid G\nnDMaterial J2Plasticity: 6\n"}, {}},
         {"nDMaterial J2Plasticity 6 100 50 1 1.5 10",
@@ -140,7 +140,7 @@ TEST_F(NDMaterialCommandWords, RefusalsWriteTheirMessages) {
         {"nDMaterial PressureIndependMultiYield x 2 1.8 1e4 3e4 40 0.1", {"WARNING invalid PressureIndependMultiYield tag\n"}, {}},
         {"nDMaterial PressureIndependMultiYield 6 2 1.8 g 3e4 40 0.1",
          {"WARNING invalid refShearModul\nnDMaterial PressureIndependMultiYield: 6\n"}, {}},
-        {"nDMaterial FluidSolidPorous 6 2 99 2e6", {"WARNING FluidSolidPorous: couldn't get soil material tagged: 99\n"}, {}},
+        {"nDMaterial FluidSolidPorous 6 2 99 2e6", {"WARNING nDMaterial FluidSolidPorous 6: no nDMaterial with tag 99 exists"}, {}},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(run(c.script), TCL_ERROR) << c.script;
