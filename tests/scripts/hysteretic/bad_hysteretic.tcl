@@ -179,9 +179,9 @@ set bad {
     {{PinchingDamage 10 1 2 3 4 5 6 7 8 9 10 11 12 13 14}
         "WARNING insufficient arguments\nInput command: uniaxialMaterial PinchingDamage 10 1 2 3 4 5 6 7 8 9 10 11 12 13 14 \nWant: uniaxialMaterial Pinching tag? ...\n"}
     {{CloughDamage 10 100 10 -10 0.05 0.2 -0.1 0.5 -0.5 0 0 0 9}
-        "WARNING damage model for capping deterioration not found\nDamage Model: 9\nClough material: 10\n"}
+        "WARNING uniaxialMaterial CloughDamage 10: no damage model with tag 9 exists"}
     {{Bilinear 10 100 10 -10 0.05 -0.1 0.5 -0.5 0 0.2 0 9 0}
-        "WARNING damage model for stiffness deterioration not found\nDamage Model: 9\nBinilear material: 10\n"}
+        "WARNING uniaxialMaterial Bilinear 10: no damage model with tag 9 exists"}
     {{Pinching 10 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19}
         "Error: Pinching::Pinching  : CapSlope must be < 0\n"}
     {{LimitState ten 10 0.01 15 0.02 -10 -0.01 -15 -0.02 0.5 0.5 0.1 0.0}

@@ -33,7 +33,7 @@ foreach {extra b} {{} {0 0 0} {2.0} {2.0 0 0} {2.0 -3.0} {2.0 -3.0 0} {2.0 -3.0 
 }
 
 checkCases [list \
-    [list [list element brickUP 20 {*}[lreplace $cube 7 7 99] 1 2.2e6 1.0 1e-4 1e-4 1e-4] "no Node 99 exists"] \
+    [list [list element brickUP 20 {*}[lreplace $cube 7 7 99] 1 2.2e6 1.0 1e-4 1e-4 1e-4] "no node with tag 99 exists"] \
 ]
 model basic -ndm 3 -ndf 3
 node 51 2 0 0
@@ -52,8 +52,8 @@ checkCases [list [list [list element brickUP 23 x] "WARNING -- model dimensions 
 node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
 nDMaterial ElasticIsotropic 1 1e4 0.25 1.8
 checkCases [list \
-    [list {element quadUP 30 1 2 3 99 1.0 1 2.2e6 1.0 1e-4 1e-4} "no Node 99 exists"] \
-    [list {element 9_4_QuadUP 31 1 2 3 4 5 6 7 8 99 1.0 1 2.2e6 1.0 1e-4 1e-4} "no Node 5 exists"] \
+    [list {element quadUP 30 1 2 3 99 1.0 1 2.2e6 1.0 1e-4 1e-4} "no node with tag 99 exists"] \
+    [list {element 9_4_QuadUP 31 1 2 3 4 5 6 7 8 99 1.0 1 2.2e6 1.0 1e-4 1e-4} "no node with tag 5 exists"] \
 ]
 # the model goes on: the bricks built above still answer
 checkEqual [llength [eleResponse 1 forces]] 32 "brick 1 answers"

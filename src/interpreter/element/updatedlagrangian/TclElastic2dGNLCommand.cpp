@@ -29,19 +29,26 @@ int TclModelBuilder_addElastic2dGNL(ClientData, Tcl_Interp *interp, int argc, co
     if (Tcl_GetDouble(interp, argv[6], &E) != TCL_OK) return fail("WARNING invalid E\n");
     if (Tcl_GetDouble(interp, argv[7], &Iz) != TCL_OK) return fail("WARNING invalid I\n");
     bool linear = false;
+    int flag = 0;
     if (argc >= 9) {  // the flag is read whenever it is given; later words are ignored
-        int flag;
         if (Tcl_GetInt(interp, argv[8], &flag) != TCL_OK) return fail("WARNING invalid Linear Flag\n");
         linear = flag == 1;
     }
     if (UpdatedLagrangianBeam2D::checkNodes(domain, tag, nd1, nd2) != 0) return TCL_ERROR;
+    // the parser's trace of a build, written once its words and nodes are known good, so that a
+    // refusal is one line with its cause first
+    errorStream << " TclModelBuilder_addElastic2dGNL \n" << "\tElement tag = " << tag << "\n";
+    if (argc >= 9)
+        errorStream << " 9 arguments - " << flag << "\n";
     Elastic2dGNL *ele = new Elastic2dGNL(tag, A, E, Iz, nd1, nd2, linear, 0.0);
+    errorStream << "\tElement created\n";
     if (!domain->addElement(ele)) {
         errorStream << "WARNING TclElmtBuilder - addElastic2dGNL - could not add element to domain " << tag << "\n"
                     << "\a";
         delete ele;
         return TCL_ERROR;
     }
+    errorStream << "\tElement number " << tag << " added to domain - returning\n";
     SkippedWords::warnTypedRest(argc, argv, 9);
     return TCL_OK;
 }

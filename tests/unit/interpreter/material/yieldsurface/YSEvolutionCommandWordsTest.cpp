@@ -76,11 +76,11 @@ TEST_F(YSEvolutionCommandWords, LawTagsRefused) {
     EXPECT_EQ(run("ysEvolutionModel isotropic2D01 10 0.1 a {not read}"), TCL_ERROR);
     EXPECT_EQ(said, "WARNING: TclModelYS_EvolutionCommand - Invalid plastic material tag \n");
     EXPECT_EQ(run("ysEvolutionModel isotropic2D01 10 0.1 9 {not read}"), TCL_ERROR);
-    EXPECT_EQ(said, "WARNING: TclModelYS_EvolutionCommand - no PlasticHardeningMaterial with id = 9 exists\n");
+    EXPECT_EQ(said, "WARNING ysEvolutionModel isotropic2D01 10: no plastic material with tag 9 exists\n");
     EXPECT_EQ(run("ysEvolutionModel combinedIsoKin2D01 10 0.5 0.5 0.5 0.5 0.1 1 1 1 8 1 0.0"), TCL_ERROR);
-    EXPECT_EQ(said, "WARNING: TclModelYS_EvolutionCommand - no PlasticHardeningMaterial with id = 8 exists\n");
+    EXPECT_EQ(said, "WARNING ysEvolutionModel combinedIsoKin2D01 10: no plastic material with tag 8 exists\n");
     EXPECT_EQ(run("ysEvolutionModel combinedIsoKin2D01 10 0.5 0.5 0.5 0.5 0.1 1 1 8 1 1 0.0"), TCL_ERROR);
-    EXPECT_EQ(said, "WARNING: TclModelYS_EvolutionCommand - no PlasticHardeningMaterial with id = 8 exists\n");
+    EXPECT_EQ(said, "WARNING ysEvolutionModel combinedIsoKin2D01 10: no plastic material with tag 8 exists\n");
     EXPECT_EQ(model(10), nullptr);
 }
 

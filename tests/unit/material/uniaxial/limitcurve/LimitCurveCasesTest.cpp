@@ -485,7 +485,8 @@ TEST_F(Frame, LimitStateCommandWords) {
     commitAt(*ls, {0.05});
     EXPECT_EQ(ls->getCurveState(), 1) << "the material watches through its curve";
     EXPECT_EQ(parse(words + "7 2", &errors), nullptr);
-    EXPECT_EQ(errors, "WARNING limit curve does not exist\nlimit curve: 7\nLimitStateMaterial: 20\n");
+    // one line naming the missing curve (the parser runs here outside any script command)
+    EXPECT_EQ(errors, "WARNING the command: no limit curve with tag 7 exists\n");
     activeDomain = saved;
     Tcl_DeleteInterp(interp);
 }
