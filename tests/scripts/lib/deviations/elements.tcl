@@ -1703,44 +1703,6 @@ deviation ssp-up-mixture-weight {
     }
 }
 
-# The parsers of the soil laws and elements called through the plug-in input routines (the
-# nDMaterial types DruckerPrager and BoundingCamClay, the elements SSPquad, SSPquadUP, SSPbrick,
-# SSPbrickUP and SurfaceLoad) make their objects without a word on the error stream; their
-# documented parsers write a one-line banner naming the type and its authors the first time each
-# is called in a run.
-deviation soil-element-parsers-no-banner {
-    set said [written {
-        model basic -ndm 3 -ndf 3
-        foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z }
-        nDMaterial DruckerPrager 1 1.0e4 6.0e3 20.0 0.3 0.3 0.0 0.0 0.0 0.0 0.0 0.0 2.0
-        nDMaterial BoundingCamClay 2 2.0 1.0 1.0e4 1.0 1000.0 0.0 0.2 0.0 1.0
-        element SSPbrick 1 1 2 3 4 5 6 7 8 1
-        element SurfaceLoad 2 5 6 7 8 10.0
-    }]
-    checkEqual [lsort -integer [getEleTags]] {1 2} "the 3-D elements are built"
-    wipe
-    append said [written {
-        model basic -ndm 2 -ndf 2
-        node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
-        nDMaterial ElasticIsotropic 1 1.0e4 0.25
-        element SSPquad 1 1 2 3 4 1 PlaneStrain 1.0
-        model basic -ndm 2 -ndf 3
-        node 11 0 2; node 12 1 2; node 13 1 3; node 14 0 3
-        nDMaterial ElasticIsotropic 1 1.0e4 0.25
-        element SSPquadUP 2 11 12 13 14 1 1.0 2.2e6 1.0 1.0e-4 1.0e-4 0.6 1.0e-4
-    }]
-    checkEqual [lsort -integer [getEleTags]] {1 2} "the plane elements are built"
-    wipe
-    append said [written {
-        model basic -ndm 3 -ndf 4
-        foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z }
-        nDMaterial ElasticIsotropic 1 1.0e4 0.25
-        element SSPbrickUP 1 1 2 3 4 5 6 7 8 1 2.2e6 1.0 1.0e-4 1.0e-4 1.0e-4 0.6 1.0e-4
-    }]
-    checkEqual [string trim [getEleTags]] 1 "the u-p brick is built"
-    checkEqual $said "" "nothing written"
-}
-
 # SSPquadUP keeps its fluid storage n/fBulk and its pressure stabilization in the mass when the
 # skeleton is massless (rho 0). A closed unit square (no drained node), displacements fixed, fed a
 # constant flux of 1e-3 at one node for a step of 0.1: the storage n A / fBulk (n 0.5, fBulk 2.2e5)

@@ -822,3 +822,28 @@ deviation mcp-trials-from-committed {
     }
     checkClose [run 1] [run 0] 1e-12 "the displacement with and without the failed step"
 }
+
+# The four-layer prestressed rotating-angle panel under its misspelt keyword, which the reference
+# alone takes, and under the name of its class: the same panel, the same stress under one strain.
+deviation panel-keyword-spelt {
+    set stresses {}
+    foreach word {RAFourSteetPCPlaneStress RAFourSteelPCPlaneStress} {
+        wipe
+        model basic -ndm 2 -ndf 2
+        foreach {n x y} {1 0 0 2 1 0 3 1 1 4 0 1} { node $n $x $y }
+        fix 1 1 1; fix 2 0 1; fix 4 1 0
+        uniaxialMaterial SteelZ01 1 400.0 200000.0 30.0 0.01
+        uniaxialMaterial TendonL01 5 1600.0 195000.0 1860.0 0.002 0.0
+        uniaxialMaterial ConcreteL01 6 -30.0 -0.002
+        nDMaterial $word 10 0.0 5 5 1 1 6 6 0.0 1.5707963267949 0.0 1.5707963267949 0.005 0.0 0.01 0.0 0.002 0.0 \
+            30.0 1600.0 400.0 200000.0 0.002
+        element quad 1 1 2 3 4 1.0 PlaneStress 10
+        timeSeries Linear 1
+        pattern Plain 1 1 { sp 2 1 1e-4; sp 3 1 1e-4; sp 3 2 0.0 }
+        constraints Transformation; numberer Plain; system FullGeneral; test NormDispIncr 1e-12 20
+        algorithm Newton; integrator LoadControl 1.0; analysis Static
+        checkEqual [analyze 1] 0 "$word: one step"
+        lappend stresses [eleResponse 1 material 1 stress]
+    }
+    checkEqual [lindex $stresses 1] [lindex $stresses 0] "one panel under both words"
+}
