@@ -847,3 +847,30 @@ deviation panel-keyword-spelt {
     }
     checkEqual [lindex $stresses 1] [lindex $stresses 0] "one panel under both words"
 }
+
+# A prestressed panel at rest whose tendon (0.5 %, prestrain 0.001, elastic at 195000) lies at 45
+# degrees: the prestrain is the uniaxial strain 0.001 along the tendon, (p/2, p/2) and a half shear
+# of p/2. The tendon carries 195 and the cracked strut along it fcr (0.00008/0.001)^0.4 =
+# 0.6182417, the other strut nothing, so every component is 0.6182417/2 + 0.005 x 195/2 = 0.79662.
+# The reference's half shear of -2 p c s gives the triple (p/2, p/2, -p): the tendon is compressed
+# by its own prestress (-p/2) and the panel shears the other way.
+deviation panel-prestrain-along-tendon {
+    model basic -ndm 2 -ndf 2
+    foreach {n x y} {1 0 0 2 1 0 3 1 1 4 0 1} { node $n $x $y; fix $n 1 1 }
+    uniaxialMaterial SteelZ01 1 400.0 200000.0 30.0 0.01
+    uniaxialMaterial TendonL01 5 1600.0 195000.0 1860.0 0.002 0.0
+    uniaxialMaterial ConcreteL01 6 -30.0 -0.002
+    foreach type {PrestressedConcretePlaneStress FAPrestressedConcretePlaneStress} tag {10 11} {
+        nDMaterial $type $tag 0.0 5 1 6 6 0.785398163397448 1.5707963267949 0.005 0.0 0.001 30.0 1600.0 \
+            400.0 200000.0 0.002
+        element quad $tag 1 2 3 4 1.0 PlaneStress $tag
+    }
+    constraints Plain; numberer Plain; system FullGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "a step at rest"
+    foreach tag {10 11} {
+        foreach s [eleResponse $tag material 1 stress] {
+            checkClose $s 0.7966208652 1e-9 "element $tag: the prestrain along the tendon"
+        }
+    }
+}
