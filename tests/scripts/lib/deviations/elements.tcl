@@ -1724,3 +1724,20 @@ deviation ssp-up-storage-without-density {
     foreach n {1 2 3 4} { set mean [expr {$mean + [nodeVel $n 3] / 4.0}] }
     checkClose $mean [expr {0.5 * 0.1 * 1e-3 / (0.5 / 2.2e5)}] 1e-9 "the storage takes the inflow"
 }
+
+# TPB1D's refusals: no words (in a model with a node 0, which the reference's empty element would
+# join), 21 words (the reference builds from the first 20 after its ERROR line) and direction 0
+# (the reference's dof 1).
+deviation tpb1d-command-refusals {
+    model basic -ndm 2 -ndf 3
+    node 0 0 0; node 1 0 0; node 2 0 0
+    set p "0.02 0.06 0.10 0.5 2.5 3.75 0.1 0.5 0.75 0.3 0.8 1.0 0.25 0.3 0.3 1000.0"
+    set count "ERROR - TPB1D2D not enough args provided, want: element TPB1D2D tag? iNode? jNode? direction?"
+    foreach {command line} [list {element TPB1D} $count "element TPB1D 1 1 2 1 $p 7" $count \
+                               "element TPB1D 1 1 2 0 $p" "TPB1D direction 0 < 1"] {
+        set said [written $command]
+        checkError $command $command
+        check {[string first $line $said] >= 0} "'$command' writes '$line': $said"
+        checkEqual [getEleTags] "" "'$command' adds nothing"
+    }
+}
