@@ -976,6 +976,20 @@ deviation element-input-refused {
     uniaxialMaterial Elastic 5 1e4
     set why [checkError {element Joint3D 1 1 2 3 4 5 6 100 5 5 5 0 -damage 1 2 3} "Joint3D -damage"]
     check {[string match "*damage-model form is not supported*" $why]} "the reason: $why"
+    wipe
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 0 0
+    uniaxialMaterial Elastic 1 1e8
+    uniaxialMaterial Elastic 2 1e6
+    frictionModel Coulomb 1 0.05
+    foreach {type positional} {elastomericBearing {100 10 0.1} singleFPBearing {1 2.2 0.2 0.001} flatSliderBearing {1 0.001}} {
+        set command "element $type 1 1 2 $positional -P 1 -P 2 -orient 0 1 0 -1 0 0"
+        set said [written $command]
+        checkError $command "$type with -P twice"
+        checkEqual $said "WARNING wrong number of materials\ngot 1 materials, but want 2 materials\n$type element: 1\n" \
+            "$type with -P twice: the count"
+        checkEqual [getEleTags] "" "$type with -P twice adds nothing"
+    }
 }
 
 # Under algorithm Linear an element whose state is formed in the force and tangent requests reports
