@@ -1755,3 +1755,46 @@ deviation tpb1d-command-refusals {
         checkEqual [getEleTags] "" "'$command' adds nothing"
     }
 }
+
+# TFP with no words, in a model with a node 0 (which the reference's empty element of tag 0 would
+# join): refused with the count line.
+deviation tfp-command-refusals {
+    model basic -ndm 2 -ndf 3
+    node 0 0 0; node 1 0 0; node 2 0 0
+    set said [written {element TFP}]
+    checkError {element TFP} "TFP without words"
+    check {[string first "ERROR - TFP_Bearing incorrect # args provided" $said] == 0} "the count line: $said"
+    checkEqual [getEleTags] "" "nothing added"
+}
+
+# TFP of 24 words (no a, K, kv) takes K = 1e12, which the reference takes in silence: the element is
+# built and the default named.
+deviation tfp-default-k-named {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 0 0
+    set said [written {element TFP 1 1 2 2.5 2.5 0.5 0.5 0.2 0.2 1.0 1.0 0 0 0 0 0.06 0.10 0.02 0.02 0.5 0.5 0.1 0.1 0.0}]
+    checkEqual [string trim [getEleTags]] 1 "built"
+    checkEqual $said "WARNING TFP_Bearing 1: K takes its default 1.0e12, which leaves the surfaces practically without friction and rim stiffness\n" \
+        "the default named"
+}
+
+# A planar TFP pushed by 1.1 in one step: surface 3 (arm length R - h = 0.4, capacity 0.5) would take
+# a displacement beyond its arm length, whose square root the reference takes of a negative number
+# (NaN in the force, unreported): the step fails naming it; and an R not above its h is refused.
+deviation tfp-arithmetic-guarded {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 0 0
+    fix 1 1 1 1; fix 2 0 1 1
+    set s {2.5 2.5 0.5 0.5 0.2 0.2 1.0 1.0 0 0 0 0 0.06 0.10 0.02 0.02 0.5 0.5 0.1 0.1 0.0}
+    element TFP 1 1 2 {*}$s 1000.0 1e-3 1e8
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1.0 0.0 0.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-10 5; algorithm Linear
+    integrator DisplacementControl 2 1 1.1
+    analysis Static
+    set said [written {set ::result [analyze 1]}]
+    check {$::result < 0} "the step fails"
+    check {[string first "WARNING TripleFrictionPendulum::update() - a surface displacement exceeds its arm length R - h" $said] >= 0} \
+        "the reason: $said"
+    set why [checkError "element TFP 2 1 2 [lreplace $s 2 2 0.1] 1000.0 1e-3 1e8" "R below h"]
+}

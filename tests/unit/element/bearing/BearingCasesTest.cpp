@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "element/bearing/FlatSliderSimple3d.h"
 #include "element/bearing/SingleFPSimple3d.h"
 #include "element/bearing/TPB1D.h"
+#include "element/bearing/TripleFrictionPendulum.h"
 #include "element/bearing/VDependentFriction.h"
 #include "material/uniaxial/ElasticMaterial.h"
 #include "recorder/Response.h"
@@ -392,4 +394,44 @@ TEST(SliderCases, PlaneFlatSliderFrictionTakesTheSpeed) {
     }
     EXPECT_EQ(forces[0], forces[1]);
     EXPECT_NEAR(forces[0], 1000.0 * (0.10 - 0.06 * std::exp(-5.0)), 1e-9);
+}
+
+// ---- the triple friction pendulum ----
+
+namespace {
+const double tfpR[4] = {2.5, 2.5, 0.5, 0.5}, tfpOut[4] = {0.2, 0.2, 1.0, 1.0}, tfpIn[4] = {0, 0, 0, 0};
+const double tfpMu[4] = {0.06, 0.10, 0.02, 0.02}, tfpH[4] = {0.5, 0.5, 0.1, 0.1};
+}  // namespace
+
+// A slider beyond its capacity and a zero increment: the step is sub-stepped with n = 0 sub-steps,
+// so the trial surface displacements and forces are the committed ones.
+TEST(TFPCases, ZeroIncrementBeyondTheCapacity) {
+    TripleFrictionPendulum b(tfpR, tfpOut, tfpIn, tfpMu, tfpH, 0.0, 1000.0, 1e-3, 1e8, true);
+    const double push[4] = {0.0, 0.0, 0.002, 0.0};
+    for (int i = 0; i < 150; i++) {
+        ASSERT_EQ(b.update(push), 0);
+        b.commitState();
+    }
+    ASSERT_GT(std::fabs(b.getSurfaceDisp()[0]), 0.1);  // surface 1 beyond its capacity 0.1
+    double F[4], U[8];
+    std::copy(b.getForce(), b.getForce() + 4, F);
+    std::copy(b.getSurfaceDisp(), b.getSurfaceDisp() + 8, U);
+    const double zero[4] = {0.0, 0.0, 0.0, 0.0};
+    ASSERT_EQ(b.update(zero), 0);
+    EXPECT_EQ(b.getSubStepCount(), 0);
+    for (int i = 0; i < 4; i++)
+        EXPECT_EQ(b.getForce()[i], F[i]) << i;
+    for (int i = 0; i < 8; i++)
+        EXPECT_EQ(b.getSurfaceDisp()[i], U[i]) << i;
+}
+
+// A vertical displacement difference of exactly 0 is compression: stiffness kv, no force, and the
+// trial axial force 0.
+TEST(TFPCases, VerticalSpringAtZero) {
+    TripleFrictionPendulum b(tfpR, tfpOut, tfpIn, tfpMu, tfpH, 0.0, 1000.0, 1e-3, 1e8, false);
+    double k = 0.0, f = 1.0;
+    b.updateVertical(0.0, k, f);
+    EXPECT_EQ(k, 1e8);
+    EXPECT_EQ(f, 0.0);
+    EXPECT_EQ(b.getAxialForce(), 0.0);
 }
