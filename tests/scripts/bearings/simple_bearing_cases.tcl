@@ -12,6 +12,7 @@ proc said {body} {
     return [list $code $text]
 }
 proc printed {tag} {
+    file delete printed.txt
     print -file printed.txt -ele $tag
     set f [open printed.txt]; set text [read $f]; close $f
     return $text

@@ -40,10 +40,12 @@ foreach {extra a kv warning} [list {} 10.0 0.01 $defaultK 1000.0 1000.0 0.01 $de
 }
 
 # Print ignores its flag.
-print -file tfp.txt -ele 1
-print -file tfp.txt -ele 1 -flag 2
-set f [open tfp.txt]; set printed [read $f]; close $f
-checkEqual $printed [string repeat "Element: 1 type: TFP_Bearing2d  iNode: 1 jNode: 2\n" 2] "Print, flags 0 and 2"
+foreach flag {0 2} {
+    file delete tfp.txt
+    print -file tfp.txt -ele -flag $flag 1
+    set f [open tfp.txt]; set printed [read $f]; close $f
+    checkEqual $printed "Element: 1 type: TFP_Bearing2d  iNode: 1 jNode: 2\n" "Print, flag $flag"
+}
 
 # Nodes of different dof counts are refused with the dof line, nothing added (the documented
 # element ends the program there).

@@ -62,6 +62,7 @@ checkClose [nodeDisp 2 1] 0.01 1e-12 "the displacement kept"
 checkNumbers [eleForce 2] {0.0 0.0 0.0 0.0 0.0 0.0} "no force in the bearing"
 
 # Print (flag 0): the heading, the direction as stored (0-based), the fifteen parameters.
+file delete tpb.txt
 print -file tpb.txt -ele 2
 set f [open tpb.txt]; set printed [read $f]; close $f
 set head "Element: 2 type: TPB1D  iNode: 1 jNode: 2\n direction: 0\n mu1: 0.02\n mu2: 0.06\n mu3: 0.1\n R1: 0.5\n"

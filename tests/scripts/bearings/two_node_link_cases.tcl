@@ -56,6 +56,7 @@ foreach flag {-mass -pDelta -shearDist} {
     pattern Plain 2 Linear {load 2 0 1 0}
     run
     checkClose [nodeDisp 2 2] 0.01 1e-10 "a trailing $flag: no P-Delta in the shear"
+    file delete link.txt
     print -file link.txt -ele 1
     set f [open link.txt]; set printed [read $f]; close $f
     check {[string first "  mass: 0\n" $printed] >= 0} "a trailing $flag: mass 0 ($printed)"
