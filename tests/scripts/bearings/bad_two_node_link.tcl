@@ -30,7 +30,7 @@ set bad {
         "WARNING invalid -pDelta value\ntwoNodeLink element: 1\n"}
     {{element twoNodeLink 1 1 2 -mat 1 2 -dir 1 2 -shearDist 1.5}
         "TwoNodeLink::TwoNodeLink() - incorrect shear distance ratio:\n shearDistIy = 1.5 < 0.0 or > 1.0\n"}
-    {{element twoNodeLink 1 1 2 -mat 1 2 -dir 1 2 -shearDist}
+    {{element twoNodeLink 1 1 2 -mat 1 2 -dir 1 2 -shearDist x}
         "WARNING invalid -shearDist value\n"}
     {{element twoNodeLink 1 1 3 -mat 1 2 -dir 1 2 -pDelta 0.2 0.5}
         "a zero-length link needs p-delta moment ratios summing to 1.0: rMz1 + rMz2 = 0.7\nWARNING could not add element to the domain\n"}

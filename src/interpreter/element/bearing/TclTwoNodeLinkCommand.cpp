@@ -150,8 +150,8 @@ int TclModelBuilder_addTwoNodeLink(ClientData, Tcl_Interp *interp, int argc, con
                 y(i) = v[i];
         }
     }
-    // a value option must not read past the end: a short one (also a trailing flag) gets its
-    // invalid-value message
+    // a value option must not read past the end: a short one gets its invalid-value message; a
+    // value flag that is the last word is not taken (it is passed over, as a word without a value)
     auto readValues = [&](int j, int n, double *out, const char *message) {
         if (j + n > last) {
             errorStream << message;
@@ -167,7 +167,7 @@ int TclModelBuilder_addTwoNodeLink(ClientData, Tcl_Interp *interp, int argc, con
         return true;
     };
     for (int j = firstOpt; j <= last; j++) {
-        if (std::strcmp(w(j), "-pDelta") != 0)
+        if (std::strcmp(w(j), "-pDelta") != 0 || j == last)
             continue;
         Mratio.resize(4);
         Mratio.Zero();
@@ -186,7 +186,7 @@ int TclModelBuilder_addTwoNodeLink(ClientData, Tcl_Interp *interp, int argc, con
         }
     }
     for (int j = firstOpt; j <= last; j++) {
-        if (std::strcmp(w(j), "-shearDist") != 0)
+        if (std::strcmp(w(j), "-shearDist") != 0 || j == last)
             continue;
         shearDist.resize(2);
         shearDist(0) = shearDist(1) = 0.5;
@@ -215,7 +215,8 @@ int TclModelBuilder_addTwoNodeLink(ClientData, Tcl_Interp *interp, int argc, con
     }
     // every word no option took is passed over
     const std::string command = SkippedWords::commandName(argv, 2);
-    if (!read[1 + last] && std::strcmp(w(last), "-mass") == 0) {
+    if (!read[1 + last] && (std::strcmp(w(last), "-mass") == 0 || std::strcmp(w(last), "-pDelta") == 0 ||
+                            std::strcmp(w(last), "-shearDist") == 0)) {
         SkippedWords::warn(command, tag, w(last), "has no value");
         read[1 + last] = true;
     }

@@ -275,6 +275,49 @@ int DruckerPrager::returnMapping() {
             restoreCommitted();
             return -1;
         }
+        // One surface alone: a strength that softens faster than the return relieves the stress
+        // makes the residual rise from a zero multiplier, and Newton may land on the root of the
+        // other sign, which puts the stress beyond its elastic trial. The residual is concave in
+        // the multiplier (softening) or decreasing (hardening), positive at 0 and falling without
+        // bound, so it has one positive root: bracket it and solve on the bracket.
+        const bool negative1 = on1 && !on2 && dg1 < -1.0e-10, negative2 = !on1 && on2 && dg2 < -1.0e-10;
+        if (negative1 || negative2) {
+            double &x = negative1 ? dg1 : dg2;
+            bool slopeKnown = false;
+            // the residual of the active surface at the multiplier value (the other one 0)
+            auto residual = [&](double value) {
+                x = value;
+                a1 = hardeningCommitted + sqrtTwoThirds * dg1;
+                a2 = cutoffSofteningCommitted + rho_bar * dg1 + dg2;
+                slopeKnown = form();
+                return negative1 ? R1 : R2;
+            };
+            double lo = 0.0, hi = residual(0.0) / (negative1 ? 2.0 * G : 9.0 * K);
+            double r = residual(hi);
+            for (int tries = 0; tries < 200 && r > 0.0; tries++)
+                r = residual(hi *= 2.0);
+            bool found = hi > 0.0 && r <= 0.0;
+            for (int step = 0; found && !(std::fabs(r) <= tolerance && slopeKnown); step++) {
+                if (step == 200 || !std::isfinite(r)) {
+                    found = false;
+                    break;
+                }
+                // Newton from the current point when it stays inside the bracket, else bisection
+                double next = slopeKnown ? x - (negative1 ? Ji11 : Ji22) * r : lo;
+                if (!(next > lo && next < hi))
+                    next = 0.5 * (lo + hi);
+                r = residual(next);
+                if (r > 0.0)
+                    lo = next;
+                else
+                    hi = next;
+            }
+            if (!found) {
+                errorStream << "DruckerPrager::returnMapping - no return with a positive multiplier was found\n";
+                restoreCommitted();
+                return -1;
+            }
+        }
         const double f2new = I1 - 9.0 * K * rho_bar * dg1 - 9.0 * K * dg2 - cutoffStrength(a2);
         if (count > 100)
             break;

@@ -77,8 +77,12 @@ deviation quad3d-plane-rounding {
     check {[string first "needs four nodes to be in x-y, y-z, or x-z plane" $why] >= 0} "the skew element: $why"
 }
 
-# The reference's triangle and nine-node shell parsers write a one-line banner on the error stream
-# the first time each is called in a run (of a run that succeeds); they write nothing.
+# The reference's parsers of the triangle, the nine-node shell, the soil laws and elements called
+# through the plug-in input routines (nDMaterial DruckerPrager and BoundingCamClay, the elements
+# SSPquad, SSPquadUP, SSPbrick, SSPbrickUP and SurfaceLoad), the triple pendulum bearings (TFP,
+# TPB1D) and the eight panel materials write a one-line banner on the error stream the first time
+# each is called in a run (of a run that succeeds; a panel's also when that first call fails);
+# they write nothing.
 deviation parser-no-banner {
     set said [written {
         model basic -ndm 2 -ndf 2
@@ -97,6 +101,69 @@ deviation parser-no-banner {
         element shellNL 2 1 2 3 4 5 6 7 8 9 1
     }]
     checkEqual [string trim [getEleTags]] "1 2" "both nine-node shells are built"
+    wipe
+    append said [written {
+        model basic -ndm 3 -ndf 3
+        foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z }
+        nDMaterial DruckerPrager 1 1.0e4 6.0e3 20.0 0.3 0.3 0.0 0.0 0.0 0.0 0.0 0.0 2.0
+        nDMaterial BoundingCamClay 2 2.0 1.0 1.0e4 1.0 1000.0 0.0 0.2 0.0 1.0
+        element SSPbrick 1 1 2 3 4 5 6 7 8 1
+        element SurfaceLoad 2 5 6 7 8 10.0
+    }]
+    checkEqual [lsort -integer [getEleTags]] {1 2} "the 3-D elements are built"
+    wipe
+    append said [written {
+        model basic -ndm 2 -ndf 2
+        node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
+        nDMaterial ElasticIsotropic 1 1.0e4 0.25
+        element SSPquad 1 1 2 3 4 1 PlaneStrain 1.0
+        model basic -ndm 2 -ndf 3
+        node 11 0 2; node 12 1 2; node 13 1 3; node 14 0 3
+        nDMaterial ElasticIsotropic 1 1.0e4 0.25
+        element SSPquadUP 2 11 12 13 14 1 1.0 2.2e6 1.0 1.0e-4 1.0e-4 0.6 1.0e-4
+    }]
+    checkEqual [lsort -integer [getEleTags]] {1 2} "the plane elements are built"
+    wipe
+    append said [written {
+        model basic -ndm 3 -ndf 4
+        foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z }
+        nDMaterial ElasticIsotropic 1 1.0e4 0.25
+        element SSPbrickUP 1 1 2 3 4 5 6 7 8 1 2.2e6 1.0 1.0e-4 1.0e-4 1.0e-4 0.6 1.0e-4
+    }]
+    checkEqual [string trim [getEleTags]] 1 "the u-p brick is built"
+    wipe
+    append said [written {
+        model basic -ndm 3 -ndf 6
+        node 1 0 0 0; node 2 0 0 0
+        element TFP 1 1 2 16.0 84.0 84.0 16.0 10.0 30.0 30.0 10.0 5.0 12.0 12.0 5.0 0.02 0.1 0.1 0.02 1.0 4.0 4.0 1.0 8.0 100.0 1.0e4 1.0e6
+        element TFPbearing 2 1 2 16.0 84.0 84.0 16.0 10.0 30.0 30.0 10.0 5.0 12.0 12.0 5.0 0.02 0.1 0.1 0.02 1.0 4.0 4.0 1.0 8.0 100.0 1.0e4 1.0e6
+        element TPB1D 3 1 2 1 0.02 0.06 0.10 0.5 2.5 3.75 0.1 0.5 0.75 0.3 0.8 1.0 0.25 0.3 0.3 1000.0
+    }]
+    checkEqual [lsort -integer [getEleTags]] {1 2 3} "the triple pendulum bearings are built"
+    wipe
+    model basic -ndm 2 -ndf 2
+    uniaxialMaterial SteelZ01 1 400.0 200000.0 30.0 0.01
+    uniaxialMaterial ConcreteZ01 3 -30.0 -0.002
+    uniaxialMaterial TendonL01 5 1600.0 195000.0 1860.0 0.002 0.0
+    uniaxialMaterial ConcreteL01 6 -30.0 -0.002
+    set h 1.5707963267949
+    # the first call of a panel parser fails at its count: its usage line alone
+    set short [written {nDMaterial ReinforcedConcretePlaneStress 9 0.0 1 1 3 3}]
+    check {[string match "Invalid Args want: NDMaterial ReinforcedConcretePlaneStress *epsc0?>\n" $short]} \
+        "a failed first call writes its usage line alone: $short"
+    append said [written [string map [list @h $h] {
+        nDMaterial ReinforcedConcretePlaneStress 10 0.0 1 1 3 3 0.0 @h 0.01 0.01 30.0 400.0 200000.0 0.002
+        nDMaterial FAReinforcedConcretePlaneStress 11 0.0 1 1 3 3 0.0 @h 0.01 0.01 30.0 400.0 200000.0 0.002
+        nDMaterial FAFourSteelRCPlaneStress 12 0.0 1 1 1 1 3 3 0.0 @h 0.0 @h 0.01 0.01 0.0 0.0 30.0 400.0 200000.0 0.002
+        nDMaterial RAFourSteelRCPlaneStress 13 0.0 1 1 1 1 3 3 0.0 @h 0.0 @h 0.01 0.01 0.0 0.0 30.0 400.0 200000.0 0.002
+        nDMaterial PrestressedConcretePlaneStress 14 0.0 5 1 6 6 0.0 @h 0.005 0.01 0.002 30.0 1600.0 400.0 200000.0 0.002
+        nDMaterial FAPrestressedConcretePlaneStress 15 0.0 5 1 6 6 0.0 @h 0.005 0.01 0.002 30.0 1600.0 400.0 200000.0 0.002
+        nDMaterial FAFourSteelPCPlaneStress 16 0.0 5 5 1 1 6 6 0.0 @h 0.0 @h 0.005 0.0 0.01 0.0 0.002 0.0 30.0 1600.0 400.0 200000.0 0.002
+        nDMaterial RAFourSteetPCPlaneStress 17 0.0 5 5 1 1 6 6 0.0 @h 0.0 @h 0.005 0.0 0.01 0.0 0.002 0.0 30.0 1600.0 400.0 200000.0 0.002
+    }]]
+    node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
+    foreach m {10 11 12 13 14 15 16 17} { element quad $m 1 2 3 4 1.0 PlaneStress $m }
+    checkEqual [llength [getEleTags]] 8 "a quad on each panel"
     checkEqual $said "" "nothing written"
 }
 

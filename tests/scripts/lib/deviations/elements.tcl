@@ -1132,6 +1132,20 @@ deviation element-input-refused {
     uniaxialMaterial Elastic 5 1e4
     set why [checkError {element Joint3D 1 1 2 3 4 5 6 100 5 5 5 0 -damage 1 2 3} "Joint3D -damage"]
     check {[string match "*damage-model form is not supported*" $why]} "the reason: $why"
+    wipe
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 0 0
+    uniaxialMaterial Elastic 1 1e8
+    uniaxialMaterial Elastic 2 1e6
+    frictionModel Coulomb 1 0.05
+    foreach {type positional} {elastomericBearing {100 10 0.1} singleFPBearing {1 2.2 0.2 0.001} flatSliderBearing {1 0.001}} {
+        set command "element $type 1 1 2 $positional -P 1 -P 2 -orient 0 1 0 -1 0 0"
+        set said [written $command]
+        checkError $command "$type with -P twice"
+        checkEqual $said "WARNING wrong number of materials\ngot 1 materials, but want 2 materials\n$type element: 1\n" \
+            "$type with -P twice: the count"
+        checkEqual [getEleTags] "" "$type with -P twice adds nothing"
+    }
 }
 
 # Under algorithm Linear an element whose state is formed in the force and tangent requests reports
@@ -1859,44 +1873,6 @@ deviation ssp-up-mixture-weight {
     }
 }
 
-# The parsers of the soil laws and elements called through the plug-in input routines (the
-# nDMaterial types DruckerPrager and BoundingCamClay, the elements SSPquad, SSPquadUP, SSPbrick,
-# SSPbrickUP and SurfaceLoad) make their objects without a word on the error stream; their
-# documented parsers write a one-line banner naming the type and its authors the first time each
-# is called in a run.
-deviation soil-element-parsers-no-banner {
-    set said [written {
-        model basic -ndm 3 -ndf 3
-        foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z }
-        nDMaterial DruckerPrager 1 1.0e4 6.0e3 20.0 0.3 0.3 0.0 0.0 0.0 0.0 0.0 0.0 2.0
-        nDMaterial BoundingCamClay 2 2.0 1.0 1.0e4 1.0 1000.0 0.0 0.2 0.0 1.0
-        element SSPbrick 1 1 2 3 4 5 6 7 8 1
-        element SurfaceLoad 2 5 6 7 8 10.0
-    }]
-    checkEqual [lsort -integer [getEleTags]] {1 2} "the 3-D elements are built"
-    wipe
-    append said [written {
-        model basic -ndm 2 -ndf 2
-        node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
-        nDMaterial ElasticIsotropic 1 1.0e4 0.25
-        element SSPquad 1 1 2 3 4 1 PlaneStrain 1.0
-        model basic -ndm 2 -ndf 3
-        node 11 0 2; node 12 1 2; node 13 1 3; node 14 0 3
-        nDMaterial ElasticIsotropic 1 1.0e4 0.25
-        element SSPquadUP 2 11 12 13 14 1 1.0 2.2e6 1.0 1.0e-4 1.0e-4 0.6 1.0e-4
-    }]
-    checkEqual [lsort -integer [getEleTags]] {1 2} "the plane elements are built"
-    wipe
-    append said [written {
-        model basic -ndm 3 -ndf 4
-        foreach {n x y z} {1 0 0 0 2 1 0 0 3 1 1 0 4 0 1 0 5 0 0 1 6 1 0 1 7 1 1 1 8 0 1 1} { node $n $x $y $z }
-        nDMaterial ElasticIsotropic 1 1.0e4 0.25
-        element SSPbrickUP 1 1 2 3 4 5 6 7 8 1 2.2e6 1.0 1.0e-4 1.0e-4 1.0e-4 0.6 1.0e-4
-    }]
-    checkEqual [string trim [getEleTags]] 1 "the u-p brick is built"
-    checkEqual $said "" "nothing written"
-}
-
 # SSPquadUP keeps its fluid storage n/fBulk and its pressure stabilization in the mass when the
 # skeleton is massless (rho 0). A closed unit square (no drained node), displacements fixed, fed a
 # constant flux of 1e-3 at one node for a step of 0.1: the storage n A / fBulk (n 0.5, fBulk 2.2e5)
@@ -1917,4 +1893,64 @@ deviation ssp-up-storage-without-density {
     set mean 0.0
     foreach n {1 2 3 4} { set mean [expr {$mean + [nodeVel $n 3] / 4.0}] }
     checkClose $mean [expr {0.5 * 0.1 * 1e-3 / (0.5 / 2.2e5)}] 1e-9 "the storage takes the inflow"
+}
+
+# TPB1D's refusals: no words (in a model with a node 0, which the reference's empty element would
+# join), 21 words (the reference builds from the first 20 after its ERROR line) and direction 0
+# (the reference's dof 1).
+deviation tpb1d-command-refusals {
+    model basic -ndm 2 -ndf 3
+    node 0 0 0; node 1 0 0; node 2 0 0
+    set p "0.02 0.06 0.10 0.5 2.5 3.75 0.1 0.5 0.75 0.3 0.8 1.0 0.25 0.3 0.3 1000.0"
+    set count "ERROR - TPB1D2D not enough args provided, want: element TPB1D2D tag? iNode? jNode? direction?"
+    foreach {command line} [list {element TPB1D} $count "element TPB1D 1 1 2 1 $p 7" $count \
+                               "element TPB1D 1 1 2 0 $p" "TPB1D direction 0 < 1"] {
+        set said [written $command]
+        checkError $command $command
+        check {[string first $line $said] >= 0} "'$command' writes '$line': $said"
+        checkEqual [getEleTags] "" "'$command' adds nothing"
+    }
+}
+
+# TFP with no words, in a model with a node 0 (which the reference's empty element of tag 0 would
+# join): refused with the count line.
+deviation tfp-command-refusals {
+    model basic -ndm 2 -ndf 3
+    node 0 0 0; node 1 0 0; node 2 0 0
+    set said [written {element TFP}]
+    checkError {element TFP} "TFP without words"
+    check {[string first "ERROR - TFP_Bearing incorrect # args provided" $said] == 0} "the count line: $said"
+    checkEqual [getEleTags] "" "nothing added"
+}
+
+# TFP of 24 words (no a, K, kv) takes K = 1e12, which the reference takes in silence: the element is
+# built and the default named.
+deviation tfp-default-k-named {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 0 0
+    set said [written {element TFP 1 1 2 2.5 2.5 0.5 0.5 0.2 0.2 1.0 1.0 0 0 0 0 0.06 0.10 0.02 0.02 0.5 0.5 0.1 0.1 0.0}]
+    checkEqual [string trim [getEleTags]] 1 "built"
+    checkEqual $said "WARNING TFP_Bearing 1: K takes its default 1.0e12, which leaves the surfaces practically without friction and rim stiffness\n" \
+        "the default named"
+}
+
+# A planar TFP pushed by 1.1 in one step: surface 3 (arm length R - h = 0.4, capacity 0.5) would take
+# a displacement beyond its arm length, whose square root the reference takes of a negative number
+# (NaN in the force, unreported): the step fails naming it; and an R not above its h is refused.
+deviation tfp-arithmetic-guarded {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 0 0
+    fix 1 1 1 1; fix 2 0 1 1
+    set s {2.5 2.5 0.5 0.5 0.2 0.2 1.0 1.0 0 0 0 0 0.06 0.10 0.02 0.02 0.5 0.5 0.1 0.1 0.0}
+    element TFP 1 1 2 {*}$s 1000.0 1e-3 1e8
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1.0 0.0 0.0 }
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-10 5; algorithm Linear
+    integrator DisplacementControl 2 1 1.1
+    analysis Static
+    set said [written {set ::result [analyze 1]}]
+    check {$::result < 0} "the step fails"
+    check {[string first "WARNING TripleFrictionPendulum::update() - a surface displacement exceeds its arm length R - h" $said] >= 0} \
+        "the reason: $said"
+    set why [checkError "element TFP 2 1 2 [lreplace $s 2 2 0.1] 1000.0 1e-3 1e8" "R below h"]
 }

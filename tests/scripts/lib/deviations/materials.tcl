@@ -580,6 +580,77 @@ deviation tendon-envelope-odd {
     checkClose [stressUniaxialTest] $monotonic [expr {1e-12 * $monotonic}] "back on the tensile envelope"
 }
 
+# ConcreteL01 unloaded from its descending branch (from -0.004, -26.667, to -0.003 on the line of
+# slope 0.8 a = 16800) and reloaded: the reference takes the meeting point of the reloading line
+# from the fields of an unloading from the ascending branch (strain and stress 0 before any), so
+# it writes "can not get approachFiveToComStrain" and its dump at every trial and puts the first
+# reloading strain on the envelope (-28.125 at -0.0035). The line is followed to where it meets
+# the envelope, the reversal point: -18.267 at -0.0035, the envelope -26.325 past it at -0.0041.
+deviation concretel01-descending-reload {
+    model test 1
+    uniaxialMaterial ConcreteL01 1 -30.0 -0.002
+    uniaxialTest 1
+    set said [written {
+        foreach e {-0.004 -0.003 -0.0035} { strainUniaxialTest $e }
+    }]
+    checkClose [stressUniaxialTest] [expr {-80.0 / 3.0 + 0.0005 * 16800.0}] 1e-12 "on the reloading line"
+    checkClose [tangUniaxialTest] 16800.0 1e-12 "its slope"
+    strainUniaxialTest -0.0041
+    checkClose [stressUniaxialTest] -26.325 1e-12 "on the envelope past the reversal point"
+    checkEqual $said "" "nothing written"
+}
+
+# A ConcreteL01 strut unloaded along its straight initial branch: the reloading line is that
+# branch, tangent to the ascending parabola, so the quadratic of their meeting has a double root
+# and rounding makes its discriminant a little negative; the reference writes "can not get root of
+# equation: sqrt(x) x<0!" at such a trial (and at every trial of a line that passes the ascending
+# branch, which the descending search then meets). The strut follows its path without a word.
+deviation panel-concrete-quiet-discriminant {
+    model test 1
+    uniaxialMaterial ConcreteL01 1 -30.0 -0.002
+    uniaxialTest 1
+    set said [written {
+        foreach e {0.0003082705324502695 -0.0011856248340715446 0.00061454839499162114 -0.00013100828307337491} {
+            strainUniaxialTest $e
+        }
+    }]
+    checkEqual $said "" "nothing written"
+    checkClose [stressUniaxialTest] -3.2795378212 1e-9 "the path of the unloading from cracked tension"
+}
+
+# A trial strain within 1e-10 of the committed one: the reference resets the trial history to the
+# committed one but keeps the stress and tangent of the trial before (200.79 at 0.01 after a trial
+# at 0.009, where the committed stress is 395.70). The trial is the committed point.
+deviation steel-trial-at-committed-strain {
+    model test 2
+    uniaxialMaterial SteelZ01 1 400.0 200000.0 30.0 0.01
+    uniaxialMaterial TendonL01 2 1600.0 195000.0 1860.0 0.002 0.0
+    foreach {tag top trial} {1 0.01 0.009 2 0.01 0.008} {
+        uniaxialTest $tag
+        strainUniaxialTest $top; strainUniaxialTest $top   ;# the second commits
+        set atTop [stressUniaxialTest]
+        strainUniaxialTest $trial                          ;# a trial, not committed
+        check {abs([stressUniaxialTest] - $atTop) > 1.0} "law $tag: the trial below moved the stress"
+        strainUniaxialTest [expr {$top + 1e-11}]
+        checkEqual [stressUniaxialTest] $atTop "law $tag: the committed stress"
+    }
+}
+
+# TendonL01 reloaded from compression steps its strain by 1e-4 until the reloading line comes
+# within 0.01 of the envelope; with the line's slope of some 9e4 a step moves it by 9 and it never
+# comes within 0.01 (the closest is 1.65 for a reversal at -0.012), so the reference steps for ever.
+# The search stops where the line crosses the envelope, between two steps, and the tendon rejoins
+# its envelope there.
+deviation tendon-reload-search-crossing {
+    model test 1
+    uniaxialMaterial TendonL01 1 1600.0 195000.0 1860.0 0.002 0.0
+    uniaxialTest 1
+    foreach e {-0.012 -0.004 0.004 0.02} { strainUniaxialTest $e }
+    set Ep [expr {1.046 * 195000.0}]
+    set g [expr {$Ep * 0.02 / (0.963 * 1860.0)}]
+    checkClose [stressUniaxialTest] [expr {$Ep * 0.02 / pow(1.0 + pow($g, 5.0), 0.2)}] 1e-12 "back on the envelope"
+}
+
 # A patch given clockwise makes cells of negative area, which cut a void from the section (as the
 # documented rule keeps them); the reference writes "ERROR: " and the fiber's y and z for each such
 # fiber in 3-D (a line per fiber, read as a failure by a command that succeeds) and nothing in 2-D.
@@ -1032,4 +1103,56 @@ deviation quarn-initial-tangent {
     integrator LoadControl 0.5
     checkEqual [analyze 1] 0 "one initial-stiffness solve"
     checkClose [expr {[nodeDisp 3 1] - $u1}] [expr {0.5 / 500.0}] 1e-12 "the virgin shear stiffness"
+}
+
+# The four-layer prestressed rotating-angle panel under its misspelt keyword, which the reference
+# alone takes, and under the name of its class: the same panel, the same stress under one strain.
+deviation panel-keyword-spelt {
+    set stresses {}
+    foreach word {RAFourSteetPCPlaneStress RAFourSteelPCPlaneStress} {
+        wipe
+        model basic -ndm 2 -ndf 2
+        foreach {n x y} {1 0 0 2 1 0 3 1 1 4 0 1} { node $n $x $y }
+        fix 1 1 1; fix 2 0 1; fix 4 1 0
+        uniaxialMaterial SteelZ01 1 400.0 200000.0 30.0 0.01
+        uniaxialMaterial TendonL01 5 1600.0 195000.0 1860.0 0.002 0.0
+        uniaxialMaterial ConcreteL01 6 -30.0 -0.002
+        nDMaterial $word 10 0.0 5 5 1 1 6 6 0.0 1.5707963267949 0.0 1.5707963267949 0.005 0.0 0.01 0.0 0.002 0.0 \
+            30.0 1600.0 400.0 200000.0 0.002
+        element quad 1 1 2 3 4 1.0 PlaneStress 10
+        timeSeries Linear 1
+        pattern Plain 1 1 { sp 2 1 1e-4; sp 3 1 1e-4; sp 3 2 0.0 }
+        constraints Transformation; numberer Plain; system FullGeneral; test NormDispIncr 1e-12 20
+        algorithm Newton; integrator LoadControl 1.0; analysis Static
+        checkEqual [analyze 1] 0 "$word: one step"
+        lappend stresses [eleResponse 1 material 1 stress]
+    }
+    checkEqual [lindex $stresses 1] [lindex $stresses 0] "one panel under both words"
+}
+
+# A prestressed panel at rest whose tendon (0.5 %, prestrain 0.001, elastic at 195000) lies at 45
+# degrees: the prestrain is the uniaxial strain 0.001 along the tendon, (p/2, p/2) and a half shear
+# of p/2. The tendon carries 195 and the cracked strut along it fcr (0.00008/0.001)^0.4 =
+# 0.6182417, the other strut nothing, so every component is 0.6182417/2 + 0.005 x 195/2 = 0.79662.
+# The reference's half shear of -2 p c s gives the triple (p/2, p/2, -p): the tendon is compressed
+# by its own prestress (-p/2) and the panel shears the other way.
+deviation panel-prestrain-along-tendon {
+    model basic -ndm 2 -ndf 2
+    foreach {n x y} {1 0 0 2 1 0 3 1 1 4 0 1} { node $n $x $y; fix $n 1 1 }
+    uniaxialMaterial SteelZ01 1 400.0 200000.0 30.0 0.01
+    uniaxialMaterial TendonL01 5 1600.0 195000.0 1860.0 0.002 0.0
+    uniaxialMaterial ConcreteL01 6 -30.0 -0.002
+    foreach type {PrestressedConcretePlaneStress FAPrestressedConcretePlaneStress} tag {10 11} {
+        nDMaterial $type $tag 0.0 5 1 6 6 0.785398163397448 1.5707963267949 0.005 0.0 0.001 30.0 1600.0 \
+            400.0 200000.0 0.002
+        element quad $tag 1 2 3 4 1.0 PlaneStress $tag
+    }
+    constraints Plain; numberer Plain; system FullGeneral; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    checkEqual [analyze 1] 0 "a step at rest"
+    foreach tag {10 11} {
+        foreach s [eleResponse $tag material 1 stress] {
+            checkClose $s 0.7966208652 1e-9 "element $tag: the prestrain along the tendon"
+        }
+    }
 }

@@ -14,6 +14,13 @@ deviation save-checked-first {
     set why [checkError {save 1} "a law without a record"]
     check {[string match "*BoucWen*nothing was written*" $why]} "the class named: $why"
     checkEqual [glob -nocomplain store.IDs* store.VECs* store.MATs* store.MANIFEST] "" "no record file"
+    wipe
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 0 0
+    element TFP 1 1 2 2.5 2.5 0.5 0.5 0.2 0.2 1.0 1.0 0 0 0 0 0.06 0.10 0.02 0.02 0.5 0.5 0.1 0.1 0.0 1000.0 1e-3 1e8
+    database File store2
+    set why [checkError {save 1} "a triple friction pendulum"]
+    check {[string match "*element 1 (TFP_Bearing2d) cannot be saved*nothing was written*" $why]} "the bearing named: $why"
 }
 
 # A parameter that reaches model objects makes a save refuse (its derivatives and targets are in

@@ -924,6 +924,11 @@ deviation silent-failures-named {
     reliability
     set said [written {catch reliability}]
     check {[string match "WARNING reliability - the reliability commands exist already*" $said]} "a second reliability: $said"
+    set usage "Invalid Args want: uniaxialMaterial SteelZ01 tag? fy? E0? fpc? rou? <ac?> <rc?>"
+    set command {uniaxialMaterial SteelZ01 10 400.0 200000.0 30.0 0.01 1.9}
+    set said [written $command]
+    checkEqual $said "$usage\n" "SteelZ01 with five numbers after the tag"
+    checkEqual [checkError $command "five numbers"] $usage "SteelZ01 with five numbers: the result"
 }
 
 # remove with a word it does not know, or of a reliability component that does not exist, fails;

@@ -402,6 +402,17 @@ deviation soil-return-failures-fail {
         check {[string first $why $said] >= 0} "$name: named ($said)"
         checkNumbers [lrange [eleResponse 1 stresses] 0 5] {0.0 0.0 0.0 0.0 0.0 0.0} "$name: the committed stress"
     }
+    # the same Drucker-Prager sheared to 0.05 in 50 steps: from the second step on the local Newton
+    # iteration converges, on a negative multiplier (the reference accepts it and ends at tau 300.37,
+    # beyond every elastic trial); the positive root puts the soil on its softened cone, 5/sqrt(3)
+    wipe
+    unitBrick {nDMaterial DruckerPrager 1 1.0e4 6.0e3 20.0 0.0 0.0 0.0 15.0 1e5 0.0 0.0 0.0 0.0}
+    timeSeries Linear 1
+    pattern Plain 1 1 { foreach n [getNodeTags] { sp $n 1 [expr {0.05 * [nodeCoord $n 2]}]; sp $n 2 0.0; sp $n 3 0.0 } }
+    constraints Transformation; numberer Plain; system UmfPack
+    test NormDispIncr 1e-12 10 0; algorithm Newton; integrator LoadControl 0.02; analysis Static
+    checkEqual [analyze 50] 0 "DruckerPrager: fifty steps to 0.05"
+    checkClose [lindex [eleResponse 1 stresses] 3] [expr {5.0 / sqrt(3.0)}] 1e-9 "DruckerPrager: on the softened cone"
 }
 
 # The elastic stage fits the loading ellipse of shape C through the stress reached:

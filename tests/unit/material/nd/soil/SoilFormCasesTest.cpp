@@ -526,3 +526,26 @@ TEST_F(BoundingCamClayCases, PlasticStepEndsOnTheLoadingSurface) {
         EXPECT_GT(std::fabs(m->getStress()(0) - m->getStress()(1)), 1.0);  // a sheared state
     }
 }
+
+// Steep saturation softening (Ko 15 above Kinf 0, delta1 1e5; sigma_y 20, G 6000), sheared in 50
+// steps of 0.001: the local Newton iteration from a zero multiplier sees a rising residual (the
+// strength falls faster than the shear relieves it) and can converge on the negative root, which
+// puts the stress beyond its elastic trial. A multiplier is never negative: every trial either
+// returns onto the softened cone or fails, and the sheared soil ends on the fully softened cone,
+// tau = 5/sqrt(3) (the strength 20 - 15 of the saturated law, ||xi|| = sqrt(2) tau =
+// sqrt(2/3) 5).
+TEST_F(DruckerPragerCases, SteepSofteningReturnsWithAPositiveMultiplier) {
+    DruckerPrager3D m(1, 1.0e4, 6.0e3, 20.0, 0.0, 0.0, 0.0, 15.0, 1e5, 0.0, 0.0, 0.0, 0.0);
+    Vector e(6);
+    double committedTau = 0.0;
+    for (int i = 1; i <= 50; i++) {
+        e(3) = 0.001 * i;
+        ASSERT_EQ(m.setTrialStrain(e), 0) << "step " << i;
+        const double tau = m.getStress()(3);
+        EXPECT_LE(tau, committedTau + 6.0e3 * 0.001 + 1e-9) << "step " << i << ": beyond the elastic trial";
+        EXPECT_LE(tau, 20.0 / std::sqrt(3.0) + 1e-9) << "step " << i << ": outside the unsoftened cone";
+        m.commitState();
+        committedTau = tau;
+    }
+    EXPECT_NEAR(committedTau, 5.0 / std::sqrt(3.0), 1e-9);
+}
