@@ -761,6 +761,13 @@ deviation record-search-requests {
     check {[string first "the search request failed" [dict get $gone err]] >= 0} "said: [dict get $gone err]"
 }
 
+# The replies of a loopback server: headers ended by "\r\n\r\n" or "\n\n", a lower-case
+# content-type followed by another header, no Content-Type, a chunked body and a "</html>" split
+# between two pieces of a connection kept open, each give the body after the empty line alone.
+deviation http-reply-body {
+    unitCase HttpClientTest.RepliesAndTheirBodies
+}
+
 # An element and a pattern given twice: the Domain's lines have a blank on each side of the tag
 # (the commands refuse a tag in use before the Domain sees it, so the unit test adds them directly).
 deviation domain-refusals-spaced {
