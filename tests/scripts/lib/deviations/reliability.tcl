@@ -624,6 +624,53 @@ deviation load-sensitivity-constant-pattern {
     checkClose [nodeDisp 2 1] 0.2 1e-12 "the held load is still 10: u = 20 / E"
 }
 
+# A chain whose first spring has no stiffness: the solve of the pseudo-load fails and the
+# computation says so (-1), the parameter left inactive; a parameter on an object without a
+# derivative stops the computation before anything is solved.
+deviation sensitivity-failures-reported {
+    unitCase SensitivityAlgorithmBadInput.MissingPiecesAndFailedSolve
+    unitCase SensitivityAlgorithmBadInput.UndifferentiableTargetIsRefused
+}
+
+# A spring of 100 loaded by P = 1 in a step of 0.5: du/dP = 0.5 / 100 (the reference's unit load
+# gives 0.01); and by a random-process pulse x = 2.5 of factor 0.5 + 2 x in a static step:
+# k du/dx = 2 (the reference gives 0). Linear solves of one equation: rounding only.
+deviation static-load-sensitivity {
+    proc spring {} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        node 1 0.0; node 2 0.0; fix 1 1
+        uniaxialMaterial Elastic 1 100.0
+        element zeroLength 1 1 2 -mat 1 -dir 1
+        catch wipeReliability
+        reliability
+    }
+    proc staticStep {dLambda} {
+        constraints Plain; numberer Plain; system FullGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+        integrator LoadControl $dLambda
+        analysis Static
+        sensitivityIntegrator -static
+        sensitivityAlgorithm -computeAtEachStep
+        analyze 1
+    }
+    spring
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1.0 }
+    parameter 1 loadPattern 1 loadAtNode 2 1
+    staticStep 0.5
+    checkClose [sensNodeDisp 2 1 1] 0.005 1e-15 "du/dP = lambda / k"
+    spring
+    filter 1 whitenoise 1.0
+    modulatingFunction 1 constant 1 1.0
+    pattern Plain 1 {DiscretizedRandomProcess 0.5 2.0 1} { load 2 1.0 }
+    randomVariable 1 normal -mean 0 -stdv 1
+    parameter 1 randomVariable 1 loadPattern 1 -randomProcessDiscretizer 0.01
+    updateParameter 1 2.5
+    staticStep 0.01
+    checkClose [expr {[nodeDisp 2 1] * 100.0}] 5.5 1e-12 "k u = 0.5 + 2 x"
+    checkClose [expr {[sensNodeDisp 2 1 1] * 100.0}] 2.0 1e-12 "k du/dx = 2"
+}
+
 # The mass gradient of a beam whose density is the parameter is rho L / 2 on each translation (the
 # reference's zero leaves rho without an inertia term). A cantilever of two
 # dispBeamColumnWithSensitivity (L 100, rho 0.01) under a suddenly applied tip load, 50
