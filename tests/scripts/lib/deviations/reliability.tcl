@@ -632,6 +632,12 @@ deviation sensitivity-failures-reported {
     unitCase SensitivityAlgorithmBadInput.UndifferentiableTargetIsRefused
 }
 
+# A system that refuses its size: the rebuild answers -3 with the system's message and the step
+# fails with -1, the oscillator left at rest.
+deviation transient-rebuild-reported {
+    unitCase ReliabilityDirectIntegrationAnalysisBadInput.RebuildReportsAFailedSizing
+}
+
 # A spring of 100 loaded by P = 1 in a step of 0.5: du/dP = 0.5 / 100 (the reference's unit load
 # gives 0.01); and by a random-process pulse x = 2.5 of factor 0.5 + 2 x in a static step:
 # k du/dx = 2 (the reference gives 0). Linear solves of one equation: rounding only.
