@@ -624,6 +624,71 @@ deviation load-sensitivity-constant-pattern {
     checkClose [nodeDisp 2 1] 0.2 1e-12 "the held load is still 10: u = 20 / E"
 }
 
+# One, two or three of the four optional values: refused, nothing built; all four: built.
+deviation quad-sensitivity-optional-values {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
+    nDMaterial ElasticIsotropic 1 1000.0 0.25
+    foreach extra {{0.5} {0.5 0.0} {0.5 0.0 1.0}} {
+        set why [checkError "element quadWithSensitivity 1 1 2 3 4 1.0 PlaneStress 1 $extra" "optional values $extra"]
+        check {[string match "*insufficient arguments*" $why]} "said: $why"
+    }
+    checkEqual [getEleTags] {} "nothing built"
+    element quadWithSensitivity 1 1 2 3 4 1.0 PlaneStress 1 0.5 0.0 1.0 0.0
+    checkEqual [string trim [getEleTags]] 1 "all four taken"
+}
+
+# A unit square (E 1000, v 0.25, t 1) under an outward edge pressure p = 1, the pressure the
+# parameter: ux = uy = (1 - v) p / E at the free corner and du/dp = (1 - v)/E = 7.5e-4, where the
+# reference's derivative, without the pressure's term, gives 0. One linear solve: rounding only.
+deviation quad-pressure-sensitivity {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
+    fix 1 1 1; fix 2 0 1; fix 4 1 0
+    nDMaterial ElasticIsotropic 1 1000.0 0.25
+    element quadWithSensitivity 1 1 2 3 4 1.0 PlaneStress 1 1.0 0.0 0.0 0.0
+    timeSeries Linear 1
+    pattern Plain 1 1 {}
+    reliability
+    parameter 1 element 1 pressure
+    system BandGeneral; numberer Plain; constraints Plain; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    sensitivityIntegrator -static
+    sensitivityAlgorithm -computeAtEachStep
+    checkEqual [analyze 1] 0 "the step"
+    checkClose [nodeDisp 3 1] 7.5e-4 1e-12 "ux = (1 - v) p / E"
+    checkClose [sensNodeDisp 3 1 1] 7.5e-4 1e-12 "dux/dp = (1 - v)/E"
+    unitCase SolidSensitivity.PressureParameterGivesTheUnitEdgeLoad
+}
+
+# A unit cube on a fixed base pressed by -1 on its top: one step of algorithm Linear commits the
+# stresses a converged Newton step gives (sigma_zz -0.934 at the first point), where the reference,
+# whose brick takes the strains only when it forms its force, commits those of the start, 0.
+deviation bbar-brick-sensitivity-update {
+    proc cube {algo} {
+        wipe
+        model basic -ndm 3 -ndf 3
+        node 1 0 0 0; node 2 1 0 0; node 3 1 1 0; node 4 0 1 0
+        node 5 0 0 1; node 6 1 0 1; node 7 1 1 1; node 8 0 1 1
+        foreach n {1 2 3 4} { fix $n 1 1 1 }
+        nDMaterial ElasticIsotropic 1 1000.0 0.25
+        element bbarBrickWithSensitivity 1 1 2 3 4 5 6 7 8 1
+        timeSeries Linear 1
+        pattern Plain 1 1 { foreach n {5 6 7 8} { load $n 0.0 0.0 -0.25 } }
+        system BandGeneral; numberer Plain; constraints Plain; test NormDispIncr 1e-12 10; algorithm $algo
+        integrator LoadControl 1.0; analysis Static
+        analyze 1
+        return [eleResponse 1 stresses]
+    }
+    set linear [cube Linear]
+    set newton [cube Newton]
+    check {[lindex $linear 2] < -0.9} "the first point's sigma_zz: $linear"
+    foreach a $linear b $newton {
+        # a linear elastic cube: the one solve and Newton's agree to rounding
+        checkClose $a $b 1e-12 "Linear's stresses are the converged ones"
+    }
+}
+
 # A chain whose first spring has no stiffness: the solve of the pseudo-load fails and the
 # computation says so (-1), the parameter left inactive; a parameter on an object without a
 # derivative stops the computation before anything is solved.
