@@ -196,7 +196,11 @@ TEST_P(Distribution, MomentSensitivities) {
     const Case &c = GetParam();
     if (c.moments == MomentSensitivity::none) {
         // no derivatives by the moments: the variable says so (FORM's -relSens refuses it)
-        EXPECT_FALSE(c.make(c.parameters)->givesSensitivities()) << c.name;
+        RVPtr rv = c.make(c.parameters);
+        EXPECT_FALSE(rv->givesSensitivities()) << c.name;
+        rv->setCurrentValue(c.x);
+        EXPECT_EQ(rv->getCDFMeanSensitivity(), 0.0) << c.name;
+        EXPECT_EQ(rv->getCDFStdvSensitivity(), 0.0) << c.name;
         return;
     }
     if (c.moments == MomentSensitivity::notSupplied)

@@ -689,6 +689,11 @@ deviation bbar-brick-sensitivity-update {
     }
 }
 
+# Phi^-1 of 1e-17 is the clamped value of 2^-51, finite, not -infinity.
+deviation normal-inverse-tiny-probability {
+    unitCase SpecialFunctions.StandardNormalAndItsInverse
+}
+
 # A chain whose first spring has no stiffness: the solve of the pseudo-load fails and the
 # computation says so (-1), the parameter left inactive; a parameter on an object without a
 # derivative stops the computation before anything is solved.
