@@ -689,6 +689,12 @@ deviation bbar-brick-sensitivity-update {
     }
 }
 
+# The medians and quantiles of the three laws against their closed forms: Laplace (0, 1) at 0.975
+# ln 20 = 2.995732, Pareto (3, 1) at 0.5 2^(1/3), chi-square of 4 degrees at 0.5 3.356694.
+deviation inverse-cdf-every-law {
+    unitCase DistributionHandValues.QuantilesAndDistributionValues
+}
+
 # Phi^-1 of 1e-17 is the clamped value of 2^-51, finite, not -infinity.
 deviation normal-inverse-tiny-probability {
     unitCase SpecialFunctions.StandardNormalAndItsInverse
