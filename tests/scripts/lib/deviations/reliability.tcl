@@ -695,6 +695,18 @@ deviation inverse-cdf-every-law {
     unitCase DistributionHandValues.QuantilesAndDistributionValues
 }
 
+# A uniform variable on [0, 1] at x = 3, where its density is 0: the Jacobian fails after the
+# message, where the reference's goes on with 1/0.
+deviation transformation-zero-gradient {
+    unitCase AllIndependentTransformation.BadInputFailsWithoutWriting
+}
+
+# Variables of tags 3, 1, 2 given in that order: the derivative of tag 3 (a normal variable of
+# standard deviation 2) is -0.5 at its position 0, read at its own x.
+deviation sensitivity-variable-position {
+    unitCase AllIndependentTransformation.SensitivitiesOfUToMeanAndStdv
+}
+
 # Phi^-1 of 1e-17 is the clamped value of 2^-51, finite, not -infinity.
 deviation normal-inverse-tiny-probability {
     unitCase SpecialFunctions.StandardNormalAndItsInverse
