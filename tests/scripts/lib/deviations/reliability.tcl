@@ -707,6 +707,29 @@ deviation sensitivity-variable-position {
     unitCase AllIndependentTransformation.SensitivitiesOfUToMeanAndStdv
 }
 
+# g = 3 - x1 - x2 of two standard-ish normals with a coefficient naming a variable 3 that does not
+# exist, given before the one of 1 and 2: FORM fails and says which variable is missing.
+deviation correlation-missing-variable {
+    model basic -ndm 1 -ndf 1
+    reliability
+    randomVariable 1 normal -mean 1 -stdv 1
+    randomVariable 2 normal -mean 1 -stdv 1
+    correlate 1 3 0.5
+    correlate 1 2 0.5
+    parameter 1 randomVariable 1
+    parameter 2 randomVariable 2
+    performanceFunction 1 {3.0 - $par(1) - $par(2)}
+    set said [written { probabilityTransformation Nataf -print 0 }]
+    check {[string first "rv with tag 3 not found in reliability domain" $said] >= 0} "the missing variable named: $said"
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    searchDirection iHLRF
+    stepSizeRule Fixed
+    reliabilityConvergenceCheck Standard -print 0
+    findDesignPoint StepSearch -maxNumIter 50
+    checkError {runFORMAnalysis form.out} "FORM fails"
+}
+
 # Phi^-1 of 1e-17 is the clamped value of 2^-51, finite, not -infinity.
 deviation normal-inverse-tiny-probability {
     unitCase SpecialFunctions.StandardNormalAndItsInverse
