@@ -730,6 +730,11 @@ deviation correlation-missing-variable {
     checkError {runFORMAnalysis form.out} "FORM fails"
 }
 
+# [[1, 2], [2, 1]], [[0, 1], [1, 1]] and the singular [[1, 2], [2, 4]] fail and keep zero results.
+deviation matrix-operations-refused {
+    unitCase MatrixOperations.BadInputFailsAndKeepsResultsZero
+}
+
 # Phi^-1 of 1e-17 is the clamped value of 2^-51, finite, not -infinity.
 deviation normal-inverse-tiny-probability {
     unitCase SpecialFunctions.StandardNormalAndItsInverse
