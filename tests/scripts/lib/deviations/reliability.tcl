@@ -103,6 +103,41 @@ deviation analyzer-runs-quiet {
     checkEqual [regexp -all -line {^step [0-9]+$} $said] 0 "no step lines in the analyzer's runs"
 }
 
+# The evaluator is built over an analyzer of five white-noise pulses on an oscillator, and FORM of
+# g = 0.001 - u(0.05) through it finds a design point, where the reference refuses the command.
+deviation analyzer-function-evaluator {
+    set omega [expr {4.0 * acos(-1.0)}]
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 0.0
+    fix 1 1
+    mass 2 1.0
+    uniaxialMaterial Elastic 1 [expr {$omega * $omega}]
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    reliability
+    for {set j 1} {$j <= 5} {incr j} { randomVariable $j normal -mean 0.0 -stdv 1.0 }
+    filter 1 whitenoise 1.0
+    modulatingFunction 1 constant 1 1.0
+    pattern UniformExcitation 1 1 -accel {NewDiscretizedRandomProcess 0.0 1.0 1}
+    for {set j 1} {$j <= 5} {incr j} {
+        parameter $j randomVariable $j loadPattern 1 -randomProcessDiscretizer [expr {$j * 0.01}]
+    }
+    performanceFunction 1 "0.001 - \${u_2_1}"
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+    integrator NewmarkWithSensitivity 0.5 0.25
+    sensitivityIntegrator -definedAbove
+    sensitivityAlgorithm -computeAtEachStep
+    analysis ReliabilityTransient
+    analyzer -definedabove -step 5 -delta 0.01
+    functionEvaluator Analyzer
+    gradientEvaluator FiniteDifference
+    searchDirection iHLRF
+    stepSizeRule Fixed
+    reliabilityConvergenceCheck Standard -e1 1e-6 -e2 1e-6 -print 0
+    findDesignPoint StepSearch -maxNumIter 20
+    runFORMAnalysis form.out
+    check {[betaFORM 1] > 0.5} "a design point away from the means: [betaFORM 1]"
+}
+
 # A node-coordinate parameter of dispBeamColumnWithSensitivity: the derivative is formed (the
 # L-frame example prints it beside its hand value), so the reference's notice "fatal: ... random
 # node may not work!", written at every call while the run goes on, is not written.
