@@ -13,6 +13,7 @@
 #include "domain/NodalLoad.h"
 #include "domain/NodalLoadIter.h"
 #include "domain/Node.h"
+#include "domain/NodeIter.h"
 #include "domain/pattern/LoadPattern.h"
 #include "system_of_eqn/LinearSOE.h"
 
@@ -48,12 +49,29 @@ int StaticSensitivityIntegrator::formSensitivityRHS(int newGradNumber) {
     while ((elePtr = theEles()) != nullptr)
         theSOE->addB(elePtr->getResidual(this), elePtr->getID(), 1.0);
 
-    // +λ at every degree of freedom whose applied load is the active parameter
     Domain *theDomain = theAnalysisModel->getDomainPtr();
     if (theDomain == nullptr)
         return 0;
-    LoadPatternIter &thePatterns = theDomain->getLoadPatterns();
+
+    // +dλ/dθ P of every pattern whose factor depends on the parameter (a pulse of a random-process
+    // series) and the inertia load -M R dag/dθ of a ground motion that does: the patterns put them
+    // at the nodes, as in a load application, and the DOF groups gather them
+    NodeIter &theNodes = theDomain->getNodes();
+    Node *nodePtr;
+    while ((nodePtr = theNodes()) != nullptr)
+        nodePtr->clearUnbalancedLoad();
+    const double time = theDomain->getCurrentTime();
+    LoadPatternIter &theSensitivePatterns = theDomain->getLoadPatterns();
     LoadPattern *thePattern;
+    while ((thePattern = theSensitivePatterns()) != nullptr)
+        thePattern->applyLoadSensitivity(time);
+    DOF_GrpIter &theDOFs = theAnalysisModel->getDOFs();
+    DOF_Group *dofPtr;
+    while ((dofPtr = theDOFs()) != nullptr)
+        theSOE->addB(dofPtr->getUnbalance(this), dofPtr->getID(), 1.0);
+
+    // +λ at every degree of freedom whose applied load is the active parameter
+    LoadPatternIter &thePatterns = theDomain->getLoadPatterns();
     while ((thePattern = thePatterns()) != nullptr) {
         NodalLoadIter &theLoads = thePattern->getNodalLoads();
         NodalLoad *theLoad;

@@ -86,11 +86,15 @@ void EarthquakePattern::applyLoadSensitivity(double time) {
     Domain *theDomain = getOwningDomain();
     if (n == 0 || theDomain == nullptr) return;
 
+    // The parameter is in the motions when the pattern was activated with it or when a motion's
+    // own series was (a pulse of a random process registers the series as its target)
+    bool randomInMotions = parameterID != 0;
+    for (int i = 0; i < n && !randomInMotions; i++)
+        randomInMotions = theMotions[i]->isParameterActive();
     for (int i = 0; i < n; i++) {
         (*uDotG)(i) = theMotions[i]->getVel(time);
-        (*uDotDotG)(i) = parameterID != 0 ? theMotions[i]->getAccelSensitivity(time) : theMotions[i]->getAccel(time);
+        (*uDotDotG)(i) = randomInMotions ? theMotions[i]->getAccelSensitivity(time) : theMotions[i]->getAccel(time);
     }
-    bool randomInMotions = parameterID != 0;
 
     Node *theNode;
     NodeIter &theNodes = theDomain->getNodes();

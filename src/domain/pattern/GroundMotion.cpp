@@ -119,6 +119,10 @@ const Vector &GroundMotion::getDispVelAccel(double time) {
     return *data;
 }
 
+bool GroundMotion::isParameterActive() const {
+    return theAccelSeries != nullptr && theAccelSeries->isParameterActive();
+}
+
 double GroundMotion::getAccelSensitivity(double time) {
     if (time < 0.0 || theAccelSeries == nullptr) return 0.0;
     return theAccelSeries->getFactorSensitivity(time);

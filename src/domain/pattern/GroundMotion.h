@@ -30,6 +30,8 @@ class GroundMotion : public MovableObject {
     // next call.
     virtual const Vector &getDispVelAccel(double time);
     virtual double getAccelSensitivity(double time);
+    // Whether the acceleration depends on the parameter now active (its series' own).
+    virtual bool isParameterActive() const;
     // True when the motion has an acceleration or a velocity series, so that its velocity is
     // known (given or integrated). Nothing is differentiated: a displacement series alone gives
     // a velocity and an acceleration of 0.

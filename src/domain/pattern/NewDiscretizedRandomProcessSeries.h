@@ -42,6 +42,7 @@ class NewDiscretizedRandomProcessSeries : public TimeSeries {
     bool givesSensitivity(int parameterID) override { return parameterID > 0; }
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
+    bool isParameterActive() const override { return parameterID >= 0; }
     // No record: the series draws on the reliability model, and cannot be rebuilt on the other side.
     int sendSelf(int, Channel &theChannel) override {
         return theChannel.refuseRecord("timeSeries", getTag(), "NewDiscretizedRandomProcessSeries", "a random-process series has no record");

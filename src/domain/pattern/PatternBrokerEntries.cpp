@@ -27,6 +27,9 @@ void enterPatternClasses(FEM_ObjectBrokerAllClasses &broker) {
     // a DRM pattern travels as its set-up values, and is built again where it is received
     broker.loadPatterns.add(11, []() -> LoadPattern * { return new DRMLoadPatternWrapper(); });
     broker.groundMotions.add(2, []() -> GroundMotion * { return new GroundMotionRecord(); });
+    // 3 and 4 both name a motion of series, received into a plain GroundMotion of that class tag
+    // (3 is also the interpolated motion's class tag, whose record refuses, so none arrives)
+    broker.groundMotions.add(3, [] { return new GroundMotion(3); });
     broker.groundMotions.add(4, [] { return new GroundMotion(4); });
     broker.timeSeries.add(1, []() -> TimeSeries * { return new LinearSeries(); });
     broker.timeSeries.add(2, []() -> TimeSeries * { return new RectangularSeries(0, 0.0, 0.0); });

@@ -30,6 +30,8 @@ class TimeSeries : public TaggedObject, public MovableObject {
     virtual double getFactorIncrement(double pseudoTime, double increment);
     // d f / d (active parameter); only the random-process series depend on a parameter.
     virtual double getFactorSensitivity(double pseudoTime);
+    // Whether the parameter now active is one of the series' own (a pulse of a random process).
+    virtual bool isParameterActive() const { return false; }
 };
 
 // The process-wide time-series registry, keyed by tag. It owns what it stores.

@@ -21,7 +21,8 @@ class DispBeamColumn2dWithSensitivity : public DispBeamColumn2d, public Gradient
     // the empty form the broker fills from a record
     DispBeamColumn2dWithSensitivity();
 
-    const char *classTypeName() const override { return "DispBeamColumn2dWithSensitivity"; }
+    // the plane class gives itself no name of its own: MovableObject's "UnknownMovableObject"
+    const char *classTypeName() const override { return MovableObject::classTypeName(); }
 
     // The record of DispBeamColumn2d (its rule and mass density included) under this class's
     // name; the gradients of the last sensitivity pass do not travel.

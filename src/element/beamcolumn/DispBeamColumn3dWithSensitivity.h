@@ -17,7 +17,7 @@ class DispBeamColumn3dWithSensitivity : public DispBeamColumn3d {
     // the empty form the broker fills from a record
     DispBeamColumn3dWithSensitivity();
 
-    const char *classTypeName() const override { return "DispBeamColumn3dWithSensitivity"; }
+    const char *classTypeName() const override { return "DispBeamColumn3d"; }
 
     // The record of DispBeamColumn3d (its rule and mass density included) under this class's
     // name; the gradients of the last sensitivity pass do not travel.

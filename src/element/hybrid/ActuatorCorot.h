@@ -13,6 +13,8 @@ class ActuatorCorot : public Actuator {
     ActuatorCorot(int tag, int numDIM, int iNode, int jNode, double EA, int ipPort, double rho = 0.0);
 
     const Matrix &getInitialStiff() override;
+    // the frame of the undeformed chord, row 0 its direction
+    double frame(int row, int col) const { return R[row][col]; }
 
   protected:
     bool formGeometry(const Vector &dx) override;

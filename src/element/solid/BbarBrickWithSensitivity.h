@@ -18,7 +18,8 @@ class BbarBrickWithSensitivity : public BbarBrick {
     // factors and body force) under this class's name
     BbarBrickWithSensitivity();
 
-    const char *classTypeName() const override { return "BbarBrickWithSensitivity"; }
+    // the class gives itself no name of its own: MovableObject's "UnknownMovableObject"
+    const char *classTypeName() const override { return MovableObject::classTypeName(); }
     int update() override;
     // one line: the tag and the eight node tags
     void Print(TVL_Stream &s, int flag = 0) override;

@@ -11,6 +11,9 @@
 #include "domain/Parameter.h"
 #include "element/solid/FourNodeQuadKernel.h"
 #include "material/nd/NDMaterial.h"
+#include "recorder/ElementResponse.h"
+
+#include <cstdlib>
 
 Matrix FourNodeQuadWithSensitivity::workMatrix(8, 8);
 Vector FourNodeQuadWithSensitivity::workVector(8);
@@ -155,4 +158,41 @@ void FourNodeQuadWithSensitivity::auditSensitivity(SensitivityAudit &audit) {
     audit.reach(this);
     if (materials != nullptr)
         for (int i = 0; i < 4; i++) materials[i]->auditSensitivity(audit);
+}
+
+Response *FourNodeQuadWithSensitivity::setResponse(const char **argv, int argc, TVL_Stream &output) {
+    if (argc < 1 || materials == nullptr)
+        return nullptr;
+    const char *w = argv[0];
+    if (std::strcmp(w, "force") == 0 || std::strcmp(w, "forces") == 0)
+        return new ElementResponse(this, 1, Vector(8));
+    if (std::strcmp(w, "stiff") == 0 || std::strcmp(w, "stiffness") == 0)
+        return new ElementResponse(this, 2, Matrix(8, 8));
+    if (std::strcmp(w, "material") == 0 || std::strcmp(w, "integrPoint") == 0) {
+        const int point = argc > 1 ? std::atoi(argv[1]) : 0;
+        if (point < 1 || point > 4)
+            return nullptr;
+        return materials[point - 1]->setResponse(argv + 2, argc - 2, output);
+    }
+    if (std::strcmp(w, "stresses") == 0)
+        return new ElementResponse(this, 3, Vector(8));
+    return nullptr;
+}
+
+int FourNodeQuadWithSensitivity::getResponse(int responseID, Information &eleInfo) {
+    switch (responseID) {
+    case 1:
+        return eleInfo.setVector(getResistingForce());
+    case 2:
+        return eleInfo.setMatrix(getTangentStiff());
+    case 3:
+        for (int i = 0; i < 4; i++) {
+            const Vector &s = materials[i]->getStress();
+            workVector(2 * i) = s(0);
+            workVector(2 * i + 1) = s(1);
+        }
+        return eleInfo.setVector(workVector);
+    default:
+        return -1;
+    }
 }

@@ -32,6 +32,12 @@ class FourNodeQuadWithSensitivity : public FourNodeQuad {
     int updateParameter(int parameterID, Information &info) override;
     int activateParameter(int parameterID) override;
 
+    // "force(s)" (8 values), "stiff(ness)" (the 8 x 8 tangent), "stresses" (sigma_xx and sigma_yy of
+    // points 1 to 4, 8 values) and "material"/"integrPoint" n (point n's own response, n 1 to 4);
+    // nothing is written to the stream but what a point material writes
+    Response *setResponse(const char **argv, int argc, TVL_Stream &output) override;
+    int getResponse(int responseID, Information &eleInfo) override;
+
     const Vector &getResistingForceSensitivity(int gradIndex) override;
     const Matrix &getMassGradient(int gradIndex) override;
     int commitGradient(int gradIndex, int numGrads) override;

@@ -128,8 +128,8 @@ int TclDatabaseCommand(ClientData clientData, Tcl_Interp *interp, int argc, cons
         commands.push_back({type, theFunction});
         return theFunction(clientData, interp, argc, argv, domain, broker, &theDatastore);
     }
-    errorStream << "WARNING No database type exists " << "for database of type: " << type
-                << "; valid database type File\n";
+    errorStream << "WARNING No database type exists " << "for database of type:" << type
+                << "valid database type File\n";
     return TCL_ERROR;
 }
 

@@ -37,6 +37,9 @@ class OrthogonalPlaneSamplingAnalysis : public SamplingAnalysis {
     bool keepSearching() override { return keepOn; }
     double evaluateOnLine(double x) override;
     long long getNumberOfEvaluations() const { return evaluations; }
+    // 1: failure probability, 2: out-crossing
+    int getAnalysisType() const { return analysisTypeTag; }
+    const Vector &getCentrePoint() const { return designPoint; }
 
   private:
     int run();

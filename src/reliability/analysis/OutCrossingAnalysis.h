@@ -41,6 +41,11 @@ class OutCrossingAnalysis : public ReliabilityAnalysis {
     double getRate(int j) const;
     double getBeta(int j) const;
 
+    // 1: two searches per time point, 2: the Koo design point
+    int getAnalysisType() const { return analysisType; }
+    bool usesFirstDesignPoint() const { return useFirstDesignPoint; }
+    double getIntegralTolerance() const { return integralTolerance; }
+
   private:
     ReliabilityDomain *theReliabilityDomain;
     std::shared_ptr<FunctionEvaluator> theGFunEvaluator;

@@ -1,6 +1,7 @@
 #ifndef DesignVariable_h
 #define DesignVariable_h
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ class DesignVariable : public OptimizationDomainComponent {
     std::string name;
     double startValue, currentValue, upperBound, lowerBound, scale;
     std::vector<int> positioners;
+    std::size_t positionerCapacity = 256;
 };
 
 #endif

@@ -23,6 +23,8 @@ class InitialStaticAnalysis {
     virtual int setLoadsVariable(double time) = 0;
     virtual int recoverLoads() = 0;
     virtual int setLoadsConstantAndRecover(double time) = 0;
+    // whether the runs write their log
+    bool printsItsRuns() const { return print; }
 
   protected:
     void printResults();

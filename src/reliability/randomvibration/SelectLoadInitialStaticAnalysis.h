@@ -42,6 +42,8 @@ class SelectLoadInitialStaticAnalysis : public InitialStaticAnalysis {
     int setLoadsConstantAndRecover(double time) override;
 
     bool isModified() const { return modified; }
+    // the patterns the command selected (those of the Domain among the tags it was given)
+    const std::vector<int> &getSelectedTags() const { return selectedTags; }
 
   private:
     int saveLoads();

@@ -24,9 +24,9 @@ check {[string match "*invalid command name \"save\"*" $out]} "save before datab
 foreach {words message} {
     {database}                 "WARNING need to specify a Database type; valid type File, MySQL, SQLite \n"
     {database File}            "WARNING database File fileName? "
-    {database Foo db}          "WARNING No database type exists for database of type: Foo; valid database type File\n"
-    {database ../lib/Foo db}   "WARNING No database type exists for database of type: ../lib/Foo; valid database type File\n"
-    {database /tmp/Foo db}     "WARNING No database type exists for database of type: /tmp/Foo; valid database type File\n"
+    {database Foo db}          "WARNING No database type exists for database of type:Foovalid database type File\n"
+    {database ../lib/Foo db}   "WARNING No database type exists for database of type:../lib/Foovalid database type File\n"
+    {database /tmp/Foo db}     "WARNING No database type exists for database of type:/tmp/Foovalid database type File\n"
 } {
     set out [runChild "if {!\[catch {$words}\]} { puts {NO ERROR} }"]
     check {[string first "NO ERROR" $out] < 0} "$words is a Tcl error"

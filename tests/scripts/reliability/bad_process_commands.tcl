@@ -61,6 +61,12 @@ checkError {randomNumberGenerator Mersenne} "unknown generator"
 checkError {randomNumberGenerator} "no type"
 randomNumberGenerator CStdLib
 randomNumberGenerator CStdLib
+# a refused type leaves no generator: a sampling analysis then says it needs one
+functionEvaluator Tcl
+checkError {randomNumberGenerator Mersenne} "unknown generator after a good one"
+set why [checkError {runImportanceSamplingAnalysis is.out} "sampling without a generator"]
+check {[string match "*Need theRandomNumberGenerator*" $why]} "said: $why"
+randomNumberGenerator CStdLib
 
 # wipeReliability deletes the model and the commands; a new one starts empty.
 wipeReliability

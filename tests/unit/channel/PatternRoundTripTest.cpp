@@ -144,6 +144,15 @@ RoundTripEntry entries[] = {
         },
         [](FEM_ObjectBroker &b) { return static_cast<MovableObject *>(b.getPtrGroundMotion(4)); }, nullptr,
         sameMotion)),
+    // class tag 3 names a motion of series too: a motion of tag 3 comes back as a plain motion
+    // of that tag
+    RoundTripEntry(storedCase(
+        "ground motion", 3, "GroundMotion", [] { return static_cast<MovableObject *>(new GroundMotion(3)); },
+        [](FEM_ObjectBroker &b) { return static_cast<MovableObject *>(b.getPtrGroundMotion(3)); }, nullptr,
+        [](MovableObject &sent, MovableObject &received) {
+            EXPECT_EQ(received.getClassTag(), 3);
+            sameMotion(sent, received);
+        })),
     RoundTripEntry(storedCase(
         "ground motion", 2, "GroundMotionRecord", [] { return static_cast<MovableObject *>(recordFromFile()); },
         [](FEM_ObjectBroker &b) { return static_cast<MovableObject *>(b.getPtrGroundMotion(2)); }, nullptr,

@@ -47,6 +47,11 @@ TEST(AllIndependentTransformation, RoundTripAndJacobians) {
     EXPECT_NEAR(x(0), 6.0, 1e-12);
     EXPECT_NEAR(x(1), 12.0, 1e-10);
     EXPECT_NEAR(x(2), 0.5, 1e-12);
+    Vector atMedian(3), xm(3);
+    ASSERT_EQ(t.transform_u_to_x(atMedian, xm), 0);
+    const double lambda = m.rd.getRandomVariablePtr(1)->getParameters()(0);
+    EXPECT_NEAR(xm(1), std::exp(lambda), 1e-12);  // the lognormal's u = 0 is exp(lambda)
+    EXPECT_NEAR(xm(0), 5.0, 1e-14);
     Matrix J(3, 3), K(3, 3);
     J(0, 1) = 7.0;  // off-diagonal entries keep what the caller put there
     ASSERT_EQ(t.getJacobian_x_to_u(J), 0);

@@ -34,6 +34,21 @@ TEST(CStdLibRandGenerator, SeededUniformsRepeatAndStayInRange) {
     EXPECT_EQ(g.getGeneratedNumbers().Size(), 0);
 }
 
+// Seeds whose first raw draw is 0 (20057) and 32767 (30091): the standard normal values of 1e-7 and
+// 0.9999999, not infinities; setSeed keeps its seed, a generation leaves the last raw draw.
+TEST(CStdLibRandGenerator, RawDrawsAtTheEndsAndTheStoredSeed) {
+    CStdLibRandGenerator g;
+    g.setSeed(7);
+    EXPECT_EQ(g.getSeed(), 7);
+    ASSERT_EQ(g.generateStandardNormals(1, 20057), 0);
+    EXPECT_EQ(g.getSeed(), 0);
+    EXPECT_EQ(g.getGeneratedNumbers()(0), RandomVariable::standardNormalInversePhi(1e-7));
+    ASSERT_EQ(g.generateStandardNormals(1, 30091), 0);
+    EXPECT_EQ(g.getSeed(), 32767);
+    EXPECT_EQ(g.getGeneratedNumbers()(0), RandomVariable::standardNormalInversePhi(0.9999999));
+    EXPECT_TRUE(std::isfinite(g.getGeneratedNumbers()(0)));
+}
+
 TEST(CStdLibRandGenerator, UniformStatistics) {
     CStdLibRandGenerator g;
     const int n = 100000;

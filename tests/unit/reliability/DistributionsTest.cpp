@@ -196,7 +196,11 @@ TEST_P(Distribution, MomentSensitivities) {
     const Case &c = GetParam();
     if (c.moments == MomentSensitivity::none) {
         // no derivatives by the moments: the variable says so (FORM's -relSens refuses it)
-        EXPECT_FALSE(c.make(c.parameters)->givesSensitivities()) << c.name;
+        RVPtr rv = c.make(c.parameters);
+        EXPECT_FALSE(rv->givesSensitivities()) << c.name;
+        rv->setCurrentValue(c.x);
+        EXPECT_EQ(rv->getCDFMeanSensitivity(), 0.0) << c.name;
+        EXPECT_EQ(rv->getCDFStdvSensitivity(), 0.0) << c.name;
         return;
     }
     if (c.moments == MomentSensitivity::notSupplied)
@@ -332,6 +336,11 @@ TEST(DistributionHandValues, MirroredLognormal) {
     EXPECT_EQ(rv.getCDFvalue(0.0), 1.0);
     EXPECT_EQ(rv.getCDFvalue(3.0), 1.0);
     EXPECT_LT(rv.getCDFvalue(-8.0), rv.getCDFvalue(-2.0));
+    for (double p : {1e-6, 0.1, 0.5, 0.9, 1 - 1e-6}) {
+        const double x = rv.getInverseCDFvalue(p);
+        EXPECT_LT(x, 0.0) << p;
+        EXPECT_NEAR(rv.getCDFvalue(x), p, 1e-12) << p;
+    }
     LognormalRV fromParameters(1, vec({-1.0, 0.5}));
     EXPECT_EQ(fromParameters.getParameters()(0), 1.0);
     EXPECT_LT(fromParameters.getMean(), 0.0);

@@ -73,15 +73,37 @@ TEST(MatrixOperations, RandomSymmetricPositiveDefinite50) {
     expectMatrixNear(AAi, I, 1e-12);
 }
 
+TEST(MatrixOperations, IdentityIsItsOwnFactorInverseAndTrace) {
+    MatrixOperations ops(mat(3, 3, {1, 0, 0, 0, 1, 0, 0, 0, 1}));
+    ASSERT_EQ(ops.computeCholeskyAndItsInverse(), 0);
+    ASSERT_EQ(ops.computeInverse(), 0);
+    ASSERT_EQ(ops.computeTrace(), 0);
+    const Matrix I = mat(3, 3, {1, 0, 0, 0, 1, 0, 0, 0, 1});
+    expectMatrixNear(ops.getLowerCholesky(), I, 0.0);
+    expectMatrixNear(ops.getInverseLowerCholesky(), I, 0.0);
+    expectMatrixNear(ops.getInverse(), I, 0.0);
+    EXPECT_EQ(ops.getTrace(), 1.0);
+}
+
 TEST(MatrixOperations, BadInputFailsAndKeepsResultsZero) {
     MatrixOperations indefinite(mat(2, 2, {1, 2, 2, 1}));
     EXPECT_EQ(indefinite.computeCholeskyAndItsInverse(), -1);
     expectMatrixNear(indefinite.getLowerCholesky(), Matrix(2, 2), 0.0);
+    // a first entry of 0: no factor at all, where row-by-row elimination forms 1/0
+    MatrixOperations zeroFirst(mat(2, 2, {0, 1, 1, 1}));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(zeroFirst.computeCholeskyAndItsInverse(), -1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("not positive definite"), std::string::npos);
+    expectMatrixNear(zeroFirst.getLowerCholesky(), Matrix(2, 2), 0.0);
+    expectMatrixNear(zeroFirst.getInverseLowerCholesky(), Matrix(2, 2), 0.0);
     MatrixOperations singular(mat(2, 2, {1, 2, 2, 4}));
     EXPECT_EQ(singular.computeInverse(), -1);
     expectMatrixNear(singular.getInverse(), Matrix(2, 2), 0.0);
     MatrixOperations rectangular(Matrix(2, 3));
+    testing::internal::CaptureStderr();
     EXPECT_EQ(rectangular.computeTrace(), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "MatrixOperations::computeTrace() - can not\n compute the trace of a non-quadratic matrix.\n");
     EXPECT_EQ(rectangular.getTrace(), 0.0);
     EXPECT_EQ(rectangular.computeInverse(), -1);
     EXPECT_EQ(rectangular.computeCholeskyAndItsInverse(), -1);

@@ -5,6 +5,10 @@
 #include <string>
 
 #include "reliability/distribution/BetaRV.h"
+#include "reliability/distribution/ChiSquareRV.h"
+#include "reliability/distribution/LaplaceRV.h"
+#include "reliability/distribution/ParetoRV.h"
+#include "reliability/transformation/AllIndependentTransformation.h"
 #include "reliability/distribution/GammaRV.h"
 #include "reliability/distribution/LognormalRV.h"
 #include "reliability/distribution/NormalRV.h"
@@ -180,6 +184,76 @@ TEST(NatafProbabilityTransformation, BadInputFails) {
     auto weibull = pair(new WeibullRV(1, 1.0, 0.5), new NormalRV(2, 0, 1), 0.3);
     NatafProbabilityTransformation tw(weibull.get(), 0);
     EXPECT_TRUE(tw.isReady());
+}
+
+// Without correlations R0 and L are the identity and u is the vector of the variables' own standard
+// normal values, as the all-independent transformation gives it.
+TEST(NatafProbabilityTransformation, UncorrelatedIsTheAllIndependentMap) {
+    ReliabilityDomain rd(nullptr);
+    rd.addRandomVariable(new NormalRV(1, 1.0, 2.0));
+    rd.addRandomVariable(new LognormalRV(2, 10.0, 3.0));
+    rd.getRandomVariablePtr(1)->setCurrentValue(4.0);
+    rd.getRandomVariablePtr(2)->setCurrentValue(8.0);
+    NatafProbabilityTransformation t(&rd, 0);
+    AllIndependentTransformation a(&rd, 0);
+    ASSERT_TRUE(t.isReady());
+    for (int i = 0; i < 2; i++)
+        for (int j = 0; j < 2; j++) {
+            EXPECT_EQ(t.getCorrelationMatrix()(i, j), i == j ? 1.0 : 0.0);
+            EXPECT_EQ(t.getLowerCholesky()(i, j), i == j ? 1.0 : 0.0);
+        }
+    Vector u(2), v(2);
+    ASSERT_EQ(t.transform_x_to_u(u), 0);
+    ASSERT_EQ(a.transform_x_to_u(v), 0);
+    EXPECT_NEAR(u(0), 1.5, 1e-15);
+    for (int i = 0; i < 2; i++) EXPECT_NEAR(u(i), v(i), 1e-15) << i;
+}
+
+// Pairs the table has no row for say so; a normal and an exponential at 0.95 (1.05165) are
+// clamped to 0.999999999; a zero mean in a pair is warned about; with the print flag 1 every map
+// to x writes its header and a line per variable.
+TEST(NatafProbabilityTransformation, PairsWithoutARowClampsZeroMeansAndThePrintFlag) {
+    struct Case { const char *name; RandomVariable *a, *b; };
+    Case missing[] = {
+        {"W-W", new WeibullRV(1, vec({1.0, 2.0})), new WeibullRV(2, vec({1.5, 3.0}))},
+        {"N-ChiSquare", new NormalRV(1, 1.0, 1.0), new ChiSquareRV(2, vec({4.0}))},
+        {"N-Laplace", new NormalRV(1, 1.0, 1.0), new LaplaceRV(2, vec({1.0, 2.0}))},
+        {"N-Pareto", new NormalRV(1, 1.0, 1.0), new ParetoRV(2, vec({3.0, 1.0}))},
+    };
+    for (Case &c : missing) {
+        testing::internal::CaptureStderr();
+        auto rd = pair(c.a, c.b, 0.3);
+        NatafProbabilityTransformation t(rd.get(), 0);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find(
+                      "Did not find the given combination of distributions in CorrelationModifier\n"),
+                  std::string::npos)
+            << c.name;
+    }
+    auto ne = pair(new NormalRV(1, 1.0, 1.0), new GammaRV(2, vec({1, 1})), 0.95);
+    NatafProbabilityTransformation clamped(ne.get(), 0);
+    EXPECT_EQ(clamped.getCorrelationMatrix()(0, 1), 0.999999999);
+
+    testing::internal::CaptureStderr();
+    auto zero = pair(new NormalRV(1, 0.0, 1.0), new NormalRV(2, 1.0, 1.0), 0.3);
+    NatafProbabilityTransformation zt(zero.get(), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(
+                  "WARNING: The Nataf-transformation is currently implemented \n with the assumption of non-zero mean. \n"),
+              std::string::npos);
+
+    auto normals = pair(new NormalRV(1, 1.0, 2.0), new NormalRV(2, -3.0, 0.5), 0.5);
+    NatafProbabilityTransformation printing(normals.get(), 1);
+    Vector u(2), x(2);
+    u(0) = 1.0;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(printing.transform_u_to_x(u, x), 0);
+    ASSERT_EQ(printing.transform_u_to_x(u, x), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string once = " CURRENT REALIZATION OF RANDOM VARIABLES:\n x_1: 3.00e+00 ( 1.00 standard deviations away from the mean)\n";
+    EXPECT_EQ(said.substr(0, once.size()), once) << said;
+    size_t headers = 0;
+    for (size_t at = said.find("CURRENT REALIZATION"); at != std::string::npos; at = said.find("CURRENT REALIZATION", at + 1))
+        headers++;
+    EXPECT_EQ(headers, 2u);
 }
 
 }  // namespace

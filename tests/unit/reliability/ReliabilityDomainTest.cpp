@@ -83,6 +83,28 @@ TEST(ReliabilityDomain, IndicesFollowTheOrderOfAdditionAndRemoval) {
     EXPECT_EQ(rd.getCutsetPtrFromIndex(0)->getNumberOfComponents(), 2);
 }
 
+// An index out of bounds names the bounds; the 101st random variable and the 11th limit state go
+// beyond the first sizes of their index lists and keep their order.
+TEST(ReliabilityDomain, BoundsMessageAndLongIndexLists) {
+    ReliabilityDomain rd(nullptr);
+    for (int tag : {5, 2, 9})
+        ASSERT_TRUE(rd.addRandomVariable(normal(tag)));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(rd.getRandomVariablePtrFromIndex(3), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "ReliabilityDomain::getRandomVariablePtrFromIndex -- index 3 out of bounds 0 ... 2\n");
+    for (int tag = 100; tag < 198; tag++)
+        ASSERT_TRUE(rd.addRandomVariable(normal(tag)));
+    ASSERT_EQ(rd.getNumberOfRandomVariables(), 101);
+    EXPECT_EQ(rd.getRandomVariableIndex(197), 100);
+    EXPECT_EQ(rd.getRandomVariablePtrFromIndex(100)->getTag(), 197);
+    EXPECT_EQ(rd.getRandomVariablePtrFromIndex(2)->getTag(), 9);
+    for (int tag = 1; tag <= 11; tag++)
+        ASSERT_TRUE(rd.addLimitStateFunction(new LimitStateFunction(20 - tag, "1")));
+    EXPECT_EQ(rd.getLimitStateFunctionIndex(9), 10);
+    EXPECT_EQ(rd.getLimitStateFunctionPtrFromIndex(10)->getTag(), 9);
+}
+
 TEST(ReliabilityDomain, ParameterIndexOfARandomVariable) {
     Domain d;
     ReliabilityDomain rd(&d);

@@ -26,8 +26,11 @@ TEST(SpecialFunctions, GammaAgainstClosedForms) {
 }
 
 TEST(SpecialFunctions, GammaAtAPoleIsNotANumber) {
+    testing::internal::CaptureStderr();
     EXPECT_TRUE(std::isnan(RV::gammaFunction(0.0)));
     EXPECT_TRUE(std::isnan(RV::gammaFunction(-2.0)));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Invalid input to the gamma function\nInvalid input to the gamma function\n");
 }
 
 // Gamma(+inf) is its limit, +inf, found without inf - inf; -inf (floor(-inf) = -inf) is taken as a

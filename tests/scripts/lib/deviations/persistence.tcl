@@ -368,3 +368,34 @@ deviation every-series-travels {
     checkEqual [dict get $r status] 0 "save and restore: [dict get $r err]"
     checkEqual [string trim [dict get $r out]] "1\n1" "bit for bit with the unbroken run, and moving"
 }
+
+# A spring of the Backbone law (class tag 10) saved after three steps of a pull, restored after
+# wipe, and two steps on: the force equals that of the unbroken run to the bit. The reference's
+# broker passes tag 10 to its creator list, finds none, and the restore fails.
+deviation backbone-law-travels {
+    proc build {} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        node 1 0.0; node 2 0.0
+        fix 1 1
+        hystereticBackbone Trilinear 1 0.001 10 0.01 15 0.05 20
+        uniaxialMaterial Backbone 2 1
+        element zeroLength 1 1 2 -mat 2 -dir 1
+        timeSeries Linear 1; pattern Plain 1 1 { sp 2 1 0.02 }
+        constraints Penalty 1e12 1e12; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10
+        algorithm Newton; integrator LoadControl 0.1; analysis Static
+    }
+    build
+    database File store
+    analyze 3
+    save 1
+    analyze 2
+    set unbroken [eleResponse 1 force]
+    build
+    database File store
+    restore 1
+    analyze 2
+    checkNumbers [eleResponse 1 force] $unbroken "the restored spring goes on as the unbroken one"
+    # 0.01 of stretch is the backbone's second point
+    checkClose [lindex $unbroken 1] 15.0 1e-6 "on the backbone"
+}

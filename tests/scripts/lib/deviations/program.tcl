@@ -769,6 +769,76 @@ deviation record-search-requests {
     check {[string first "the search request failed" [dict get $gone err]] >= 0} "said: [dict get $gone err]"
 }
 
+# An adapter on a spring driven by the test controller: its 99 ends the run with status 0 and the
+# recorder's two steps in the file; a 5 where a 3 belongs fails that step and the script goes on.
+deviation controller-ends-run {
+    set run {
+        model basic -ndm 1 -ndf 1
+        node 1 0.0; node 2 1.0; fix 1 1
+        uniaxialMaterial Elastic 1 100.0
+        element truss 1 1 2 1.0 1
+        element adapter 2 -node 2 -dof 1 -stif 1.0e6 0
+        recorder Node -file disp.out -time -node 2 -dof 1 disp
+        system BandGeneral; numberer Plain; constraints Plain
+        test NormDispIncr 1e-12 10; algorithm Newton; integrator LoadControl 1.0; analysis Static
+        for {set k 1} {$k <= 3} {incr k} { puts "analyze [analyze 1]" }
+        puts "went on"
+    }
+    foreach {commands status said} {
+        {announce 1 0 1 1 8; send 3 0.01; send 10; read; send 3 0.02; send 10; read; send 99}
+            0 "The Simulation has successfully completed."
+        {announce 1 0 1 1 8; send 3 0.01; send 10; read; send 5}
+            0 "Adapter::getResistingForce() - wrong action received: expecting 3 but got 5"
+    } {
+        set f [open child.tcl w]; puts $f $run; close $f
+        set child [open "|$::env(TREMVALE) child.tcl 2>@1" r]
+        set port ""; set out ""
+        while {[gets $child line] >= 0} {
+            append out $line\n
+            if {[regexp {Channel successfully created: +1 +[0-9.]+ +([0-9]+)} $line -> port]} break
+        }
+        exec tclsh8.6 [file join $::env(TREMVALE_TEST_LIB) controller.tcl] $port $commands
+        append out [read $child]
+        set code 0
+        if {[catch {close $child} message opts]} { set code [lindex [dict get $opts -errorcode] 2] }
+        checkEqual $code $status "the run's status: $out"
+        check {[string first $said $out] >= 0} "said: $out"
+        if {[string match "*99" $commands]} {
+            set f [open disp.out]; set rows [split [string trim [read $f]] \n]; close $f
+            checkEqual [llength $rows] 2 "both committed steps recorded"
+            check {[string first "went on" $out] < 0} "the run ended at 99: $out"
+        } else {
+            check {[regexp {analyze 0\n.*analyze -[0-9]+\n} $out]} "the second step fails: $out"
+            check {[string first "went on" $out] >= 0} "the script goes on: $out"
+        }
+    }
+}
+
+# Hybrid elements that could not work are refused, and the model holds no element afterwards.
+deviation hybrid-element-refusals {
+    model basic -ndm 2 -ndf 3
+    node 1 0.0 0.0; node 2 1.0 0.0; node 3 2.0 0.0
+    foreach {command said} {
+        {element genericClient 5 -node 1 2 -dof 1 -dof 1 -server 1}     "failed to setup connection"
+        {element genericClient 5 -node 1 -dof 1 -server 8090 localhost} "WARNING invalid ipAddr localhost"
+        {element genericCopy 7 -node 2 3 -src 5}                        "failed to get a pointer to the source element with tag 5"
+        {element corotActuator 7 2 2 100.0 8090}                        "has zero length"
+        {element adapter 7 -node 2 3 -dof 1 -dof 4 -stif 1 0 0 1 8090}  "is beyond its 3 dofs"
+    } {
+        set out [written { set r [catch $command] }]
+        check {$r} "$command is refused"
+        check {[string first $said $out] >= 0} "$command: $out"
+        checkEqual [getEleTags] {} "$command adds nothing"
+    }
+}
+
+# The replies of a loopback server: headers ended by "\r\n\r\n" or "\n\n", a lower-case
+# content-type followed by another header, no Content-Type, a chunked body and a "</html>" split
+# between two pieces of a connection kept open, each give the body after the empty line alone.
+deviation http-reply-body {
+    unitCase HttpClientTest.RepliesAndTheirBodies
+}
+
 # An element and a pattern given twice: the Domain's lines have a blank on each side of the tag
 # (the commands refuse a tag in use before the Domain sees it, so the unit test adds them directly).
 deviation domain-refusals-spaced {

@@ -103,6 +103,41 @@ deviation analyzer-runs-quiet {
     checkEqual [regexp -all -line {^step [0-9]+$} $said] 0 "no step lines in the analyzer's runs"
 }
 
+# The evaluator is built over an analyzer of five white-noise pulses on an oscillator, and FORM of
+# g = 0.001 - u(0.05) through it finds a design point, where the reference refuses the command.
+deviation analyzer-function-evaluator {
+    set omega [expr {4.0 * acos(-1.0)}]
+    model basic -ndm 1 -ndf 1
+    node 1 0.0; node 2 0.0
+    fix 1 1
+    mass 2 1.0
+    uniaxialMaterial Elastic 1 [expr {$omega * $omega}]
+    element zeroLength 1 1 2 -mat 1 -dir 1
+    reliability
+    for {set j 1} {$j <= 5} {incr j} { randomVariable $j normal -mean 0.0 -stdv 1.0 }
+    filter 1 whitenoise 1.0
+    modulatingFunction 1 constant 1 1.0
+    pattern UniformExcitation 1 1 -accel {NewDiscretizedRandomProcess 0.0 1.0 1}
+    for {set j 1} {$j <= 5} {incr j} {
+        parameter $j randomVariable $j loadPattern 1 -randomProcessDiscretizer [expr {$j * 0.01}]
+    }
+    performanceFunction 1 "0.001 - \${u_2_1}"
+    constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+    integrator NewmarkWithSensitivity 0.5 0.25
+    sensitivityIntegrator -definedAbove
+    sensitivityAlgorithm -computeAtEachStep
+    analysis ReliabilityTransient
+    analyzer -definedabove -step 5 -delta 0.01
+    functionEvaluator Analyzer
+    gradientEvaluator FiniteDifference
+    searchDirection iHLRF
+    stepSizeRule Fixed
+    reliabilityConvergenceCheck Standard -e1 1e-6 -e2 1e-6 -print 0
+    findDesignPoint StepSearch -maxNumIter 20
+    runFORMAnalysis form.out
+    check {[betaFORM 1] > 0.5} "a design point away from the means: [betaFORM 1]"
+}
+
 # A node-coordinate parameter of dispBeamColumnWithSensitivity: the derivative is formed (the
 # L-frame example prints it beside its hand value), so the reference's notice "fatal: ... random
 # node may not work!", written at every call while the run goes on, is not written.
@@ -622,6 +657,175 @@ deviation load-sensitivity-constant-pattern {
     checkClose [sensNodeDisp 2 1 1] [expr {-15.0 / 100.0**2}] 1e-12 "du/dE = -15 / E^2"
     checkEqual [analyze 1] 0 "a third step"
     checkClose [nodeDisp 2 1] 0.2 1e-12 "the held load is still 10: u = 20 / E"
+}
+
+# One, two or three of the four optional values: refused, nothing built; all four: built.
+deviation quad-sensitivity-optional-values {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
+    nDMaterial ElasticIsotropic 1 1000.0 0.25
+    foreach extra {{0.5} {0.5 0.0} {0.5 0.0 1.0}} {
+        set why [checkError "element quadWithSensitivity 1 1 2 3 4 1.0 PlaneStress 1 $extra" "optional values $extra"]
+        check {[string match "*insufficient arguments*" $why]} "said: $why"
+    }
+    checkEqual [getEleTags] {} "nothing built"
+    element quadWithSensitivity 1 1 2 3 4 1.0 PlaneStress 1 0.5 0.0 1.0 0.0
+    checkEqual [string trim [getEleTags]] 1 "all four taken"
+}
+
+# A unit square (E 1000, v 0.25, t 1) under an outward edge pressure p = 1, the pressure the
+# parameter: ux = uy = (1 - v) p / E at the free corner and du/dp = (1 - v)/E = 7.5e-4, where the
+# reference's derivative, without the pressure's term, gives 0. One linear solve: rounding only.
+deviation quad-pressure-sensitivity {
+    model basic -ndm 2 -ndf 2
+    node 1 0 0; node 2 1 0; node 3 1 1; node 4 0 1
+    fix 1 1 1; fix 2 0 1; fix 4 1 0
+    nDMaterial ElasticIsotropic 1 1000.0 0.25
+    element quadWithSensitivity 1 1 2 3 4 1.0 PlaneStress 1 1.0 0.0 0.0 0.0
+    timeSeries Linear 1
+    pattern Plain 1 1 {}
+    reliability
+    parameter 1 element 1 pressure
+    system BandGeneral; numberer Plain; constraints Plain; test NormDispIncr 1e-12 10; algorithm Newton
+    integrator LoadControl 1.0; analysis Static
+    sensitivityIntegrator -static
+    sensitivityAlgorithm -computeAtEachStep
+    checkEqual [analyze 1] 0 "the step"
+    checkClose [nodeDisp 3 1] 7.5e-4 1e-12 "ux = (1 - v) p / E"
+    checkClose [sensNodeDisp 3 1 1] 7.5e-4 1e-12 "dux/dp = (1 - v)/E"
+    unitCase SolidSensitivity.PressureParameterGivesTheUnitEdgeLoad
+}
+
+# A unit cube on a fixed base pressed by -1 on its top: one step of algorithm Linear commits the
+# stresses a converged Newton step gives (sigma_zz -0.934 at the first point), where the reference,
+# whose brick takes the strains only when it forms its force, commits those of the start, 0.
+deviation bbar-brick-sensitivity-update {
+    proc cube {algo} {
+        wipe
+        model basic -ndm 3 -ndf 3
+        node 1 0 0 0; node 2 1 0 0; node 3 1 1 0; node 4 0 1 0
+        node 5 0 0 1; node 6 1 0 1; node 7 1 1 1; node 8 0 1 1
+        foreach n {1 2 3 4} { fix $n 1 1 1 }
+        nDMaterial ElasticIsotropic 1 1000.0 0.25
+        element bbarBrickWithSensitivity 1 1 2 3 4 5 6 7 8 1
+        timeSeries Linear 1
+        pattern Plain 1 1 { foreach n {5 6 7 8} { load $n 0.0 0.0 -0.25 } }
+        system BandGeneral; numberer Plain; constraints Plain; test NormDispIncr 1e-12 10; algorithm $algo
+        integrator LoadControl 1.0; analysis Static
+        analyze 1
+        return [eleResponse 1 stresses]
+    }
+    set linear [cube Linear]
+    set newton [cube Newton]
+    check {[lindex $linear 2] < -0.9} "the first point's sigma_zz: $linear"
+    foreach a $linear b $newton {
+        # a linear elastic cube: the one solve and Newton's agree to rounding
+        checkClose $a $b 1e-12 "Linear's stresses are the converged ones"
+    }
+}
+
+# The medians and quantiles of the three laws against their closed forms: Laplace (0, 1) at 0.975
+# ln 20 = 2.995732, Pareto (3, 1) at 0.5 2^(1/3), chi-square of 4 degrees at 0.5 3.356694.
+deviation inverse-cdf-every-law {
+    unitCase DistributionHandValues.QuantilesAndDistributionValues
+}
+
+# A uniform variable on [0, 1] at x = 3, where its density is 0: the Jacobian fails after the
+# message, where the reference's goes on with 1/0.
+deviation transformation-zero-gradient {
+    unitCase AllIndependentTransformation.BadInputFailsWithoutWriting
+}
+
+# Variables of tags 3, 1, 2 given in that order: the derivative of tag 3 (a normal variable of
+# standard deviation 2) is -0.5 at its position 0, read at its own x.
+deviation sensitivity-variable-position {
+    unitCase AllIndependentTransformation.SensitivitiesOfUToMeanAndStdv
+}
+
+# g = 3 - x1 - x2 of two standard-ish normals with a coefficient naming a variable 3 that does not
+# exist, given before the one of 1 and 2: FORM fails and says which variable is missing.
+deviation correlation-missing-variable {
+    model basic -ndm 1 -ndf 1
+    reliability
+    randomVariable 1 normal -mean 1 -stdv 1
+    randomVariable 2 normal -mean 1 -stdv 1
+    correlate 1 3 0.5
+    correlate 1 2 0.5
+    parameter 1 randomVariable 1
+    parameter 2 randomVariable 2
+    performanceFunction 1 {3.0 - $par(1) - $par(2)}
+    set said [written { probabilityTransformation Nataf -print 0 }]
+    check {[string first "rv with tag 3 not found in reliability domain" $said] >= 0} "the missing variable named: $said"
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    searchDirection iHLRF
+    stepSizeRule Fixed
+    reliabilityConvergenceCheck Standard -print 0
+    findDesignPoint StepSearch -maxNumIter 50
+    checkError {runFORMAnalysis form.out} "FORM fails"
+}
+
+# [[1, 2], [2, 1]], [[0, 1], [1, 1]] and the singular [[1, 2], [2, 4]] fail and keep zero results.
+deviation matrix-operations-refused {
+    unitCase MatrixOperations.BadInputFailsAndKeepsResultsZero
+}
+
+# Phi^-1 of 1e-17 is the clamped value of 2^-51, finite, not -infinity.
+deviation normal-inverse-tiny-probability {
+    unitCase SpecialFunctions.StandardNormalAndItsInverse
+}
+
+# A chain whose first spring has no stiffness: the solve of the pseudo-load fails and the
+# computation says so (-1), the parameter left inactive; a parameter on an object without a
+# derivative stops the computation before anything is solved.
+deviation sensitivity-failures-reported {
+    unitCase SensitivityAlgorithmBadInput.MissingPiecesAndFailedSolve
+    unitCase SensitivityAlgorithmBadInput.UndifferentiableTargetIsRefused
+}
+
+# A system that refuses its size: the rebuild answers -3 with the system's message and the step
+# fails with -1, the oscillator left at rest.
+deviation transient-rebuild-reported {
+    unitCase ReliabilityDirectIntegrationAnalysisBadInput.RebuildReportsAFailedSizing
+}
+
+# A spring of 100 loaded by P = 1 in a step of 0.5: du/dP = 0.5 / 100 (the reference's unit load
+# gives 0.01); and by a random-process pulse x = 2.5 of factor 0.5 + 2 x in a static step:
+# k du/dx = 2 (the reference gives 0). Linear solves of one equation: rounding only.
+deviation static-load-sensitivity {
+    proc spring {} {
+        wipe
+        model basic -ndm 1 -ndf 1
+        node 1 0.0; node 2 0.0; fix 1 1
+        uniaxialMaterial Elastic 1 100.0
+        element zeroLength 1 1 2 -mat 1 -dir 1
+        catch wipeReliability
+        reliability
+    }
+    proc staticStep {dLambda} {
+        constraints Plain; numberer Plain; system FullGeneral; test NormDispIncr 1e-12 10; algorithm Linear
+        integrator LoadControl $dLambda
+        analysis Static
+        sensitivityIntegrator -static
+        sensitivityAlgorithm -computeAtEachStep
+        analyze 1
+    }
+    spring
+    timeSeries Linear 1
+    pattern Plain 1 1 { load 2 1.0 }
+    parameter 1 loadPattern 1 loadAtNode 2 1
+    staticStep 0.5
+    checkClose [sensNodeDisp 2 1 1] 0.005 1e-15 "du/dP = lambda / k"
+    spring
+    filter 1 whitenoise 1.0
+    modulatingFunction 1 constant 1 1.0
+    pattern Plain 1 {DiscretizedRandomProcess 0.5 2.0 1} { load 2 1.0 }
+    randomVariable 1 normal -mean 0 -stdv 1
+    parameter 1 randomVariable 1 loadPattern 1 -randomProcessDiscretizer 0.01
+    updateParameter 1 2.5
+    staticStep 0.01
+    checkClose [expr {[nodeDisp 2 1] * 100.0}] 5.5 1e-12 "k u = 0.5 + 2 x"
+    checkClose [expr {[sensNodeDisp 2 1 1] * 100.0}] 2.0 1e-12 "k du/dx = 2"
 }
 
 # The mass gradient of a beam whose density is the parameter is rho L / 2 on each translation (the

@@ -123,7 +123,10 @@ TEST(ReliabilityDirectIntegrationAnalysis, ProgressLinesAndStepResult) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "step 0\nstep 100\nstep 200\n");
     EXPECT_NEAR(o.m.domain->getCurrentTime(), 0.25, 1e-12);
     testing::internal::CaptureStderr();
+    const double u = o.m.u(2);
     EXPECT_EQ(analysis.analyze(0, 0.001), 0);
+    EXPECT_NEAR(o.m.domain->getCurrentTime(), 0.25, 1e-12);  // no step taken
+    EXPECT_EQ(o.m.u(2), u);
     EXPECT_EQ(analysis.getEachStepResult(), nullptr);
     EXPECT_EQ(analysis.getEachStepConvFlag(), nullptr);
     const std::string err = testing::internal::GetCapturedStderr();
@@ -180,4 +183,37 @@ TEST(ReliabilityDirectIntegrationAnalysis, NewSchemeTakesOverWithoutDeletingTheO
     EXPECT_NEAR(o.m.domain->getCurrentTime(), 0.1, 1e-12);
     // the ramp response u = (t - sin(w t)/w)/k, w = 10, to the accuracy of the time step
     EXPECT_NEAR(o.m.u(2), (0.1 - std::sin(1.0) / 10.0) / 100.0, 1e-6);
+}
+
+namespace {
+// A banded system that cannot be sized.
+class UnsizableSOE : public BandGenLinSOE {
+  public:
+    UnsizableSOE() : BandGenLinSOE(*new BandGenLinLapackSolver()) {}
+    int setSize(Graph &) override { return -1; }
+};
+}  // namespace
+
+// A system that refuses its size fails the transient analysis's rebuild with the system's code
+// (-3) and its message, and the step that needs the rebuild fails (-1) with nothing moved.
+TEST(ReliabilityDirectIntegrationAnalysisBadInput, RebuildReportsAFailedSizing) {
+    Oscillator o;
+    PlainHandler &handler = *new PlainHandler();
+    PlainNumberer &numberer = *new PlainNumberer();
+    AnalysisModel &model = *new AnalysisModel();
+    UnsizableSOE &soe = *new UnsizableSOE();
+    NewtonRaphson &algorithm = *new NewtonRaphson();
+    ReliabilityDirectIntegrationAnalysis analysis(*o.m.domain, handler, numberer, model, algorithm, soe,
+                                                  *new Newmark(0.5, 0.25, true), new CTestNormDispIncr(1e-12, 20, 0));
+    ClearAtEnd<ReliabilityDirectIntegrationAnalysis> clear{analysis};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(analysis.analyze(1, 0.01), -1);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("LinearSOE::setSize() failed"), std::string::npos) << err;
+    EXPECT_NE(err.find("domainChanged() failed"), std::string::npos) << err;
+    EXPECT_EQ(o.m.domain->getCurrentTime(), 0.0);
+    EXPECT_EQ(o.m.u(2), 0.0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(analysis.domainChanged(), -3);
+    testing::internal::GetCapturedStderr();
 }

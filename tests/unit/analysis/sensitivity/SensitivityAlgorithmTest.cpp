@@ -81,10 +81,22 @@ class ActivationTarget : public MovableObject {
     int last = -99;
 };
 
+// Load control that counts the tangents it forms.
+class CountingLoadControl : public LoadControl {
+  public:
+    CountingLoadControl() : LoadControl(1.0, 1, 1.0, 1.0) {}
+    int formTangent(int statusFlag) override {
+        tangents++;
+        return LoadControl::formTangent(statusFlag);
+    }
+    int tangents = 0;
+};
+
 // fix 1, k12 = 100, k23 = 50: K = [[150, -50], [-50, 50]], K^-1 = [[0.01, 0.01], [0.01, 0.03]]
 struct Chain {
     Model1D m;
     std::unique_ptr<StaticAnalysis> analysis;
+    CountingLoadControl *integrator = new CountingLoadControl();
     explicit Chain(double k12 = 100.0) {
         m.node(1, 0.0);
         m.node(2, 1.0);
@@ -95,7 +107,7 @@ struct Chain {
         m.load(3, 1.0);
         analysis.reset(new StaticAnalysis(*m.domain, *new PlainHandler(), *new PlainNumberer(), *new AnalysisModel(),
                                           *new Linear(), *new BandGenLinSOE(*new BandGenLinLapackSolver()),
-                                          *new LoadControl(1.0, 1, 1.0, 1.0), nullptr));
+                                          *integrator, nullptr));
     }
     ~Chain() { analysis->clearAll(); }
     LinearSOE *soe() { return analysis->getLinearSOE(); }
@@ -193,5 +205,35 @@ TEST(SensitivityAlgorithmBadInput, UndifferentiableTargetIsRefused) {
     delete c.m.domain->removeParameter(2);
     EXPECT_TRUE(SensitivityAlgorithm::allDifferentiable(*c.m.domain, message));
     EXPECT_EQ(algo.computeSensitivities(), 0);
+    EXPECT_EQ(rec.calls, "IFSC");
+}
+
+// Without a sensitivity integrator the tangent is formed again and the right-hand side zeroed
+// before the failure is reported; with one, every parameter ends inactive, one that was active
+// before the call included.
+TEST(SensitivityAlgorithmBadInput, TangentAndZeroLoadBeforeTheMissingIntegrator) {
+    Chain c;
+    ASSERT_EQ(c.analysis->analyze(1), 0);
+    ActivationTarget t;
+    Parameter *p = c.addParameter(1, t);
+    Vector load(2);
+    load(0) = 3.0, load(1) = -4.0;
+    c.soe()->setB(load);
+    const int before = c.integrator->tangents;
+    SensitivityAlgorithm noIntegrator(c.m.domain.get(), c.analysis->getAlgorithm(), nullptr, 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(noIntegrator.computeSensitivities(), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "ERROR SensitivityAlgorithm::computeSensitivities() -the SensitivityIntegrator is NULL\n");
+    EXPECT_EQ(c.integrator->tangents, before + 1);
+    EXPECT_EQ(c.soe()->getB()(0), 0.0);
+    EXPECT_EQ(c.soe()->getB()(1), 0.0);
+
+    p->activate(true);
+    ASSERT_EQ(t.last, 1);
+    RecordingIntegrator rec(c.soe());
+    SensitivityAlgorithm algo(c.m.domain.get(), c.analysis->getAlgorithm(), &rec, 2);
+    ASSERT_EQ(algo.computeSensitivities(), 0);
+    EXPECT_EQ(t.last, 0);
     EXPECT_EQ(rec.calls, "IFSC");
 }

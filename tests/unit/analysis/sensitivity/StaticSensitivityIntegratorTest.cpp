@@ -93,3 +93,36 @@ TEST(StaticSensitivityIntegratorBadInput, UnlinkedIntegratorRefusesToAssemble) {
     EXPECT_EQ(unlinked.saveSensitivity(x, 0, 1), -1);
     EXPECT_EQ(unlinked.commitSensitivity(0, 1), -1);
 }
+
+namespace {
+// The class under test with its gradient number in view.
+struct PeekingIntegrator : StaticSensitivityIntegrator {
+    using StaticSensitivityIntegrator::StaticSensitivityIntegrator;
+    int grad() const { return gradNumber; }
+};
+}  // namespace
+
+// The old class refuses a gradient-number update in three writes and keeps its number; either
+// class as the integrator of an analysis moves nothing in the Domain.
+TEST(StaticSensitivityIntegratorBadInput, RefusedUpdateAndInertAsTheAnalysisIntegrator) {
+    LoadedChain c(0.5);
+    ASSERT_EQ(c.analysis->analyze(1), 0);
+    PeekingIntegrator peek(c.model, c.analysis->getLinearSOE());
+    ASSERT_EQ(peek.formSensitivityRHS(2), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(peek.updateGradNumber(5), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Fatal NewmarkSensitivityIntegrator::updateGradNumberThis function should not be called from this "
+              "object\nThis function should be called from NewNewmarkSensitivityIntegrator\n");
+    EXPECT_EQ(peek.grad(), 2);
+
+    for (bool newClass : {false, true}) {
+        LoadedChain d(0.5);
+        StaticIntegrator *inert = newClass ? static_cast<StaticIntegrator *>(new NewStaticSensitivityIntegrator(d.model, nullptr))
+                                           : new StaticSensitivityIntegrator(d.model, nullptr);
+        d.analysis->setIntegrator(*inert);
+        d.analysis->analyze(1);
+        for (int tag : {2, 3}) EXPECT_EQ(d.m.domain->getNode(tag)->getTrialDisp()(0), 0.0) << newClass << " " << tag;
+        EXPECT_EQ(d.m.domain->getCurrentTime(), 0.0) << newClass;
+    }
+}
