@@ -953,3 +953,62 @@ deviation correlation-range-checked {
     set said [written printReliability]
     check {[string match "*6 correlation coefficients*" $said]} "three pairs each: $said"
 }
+
+# A cantilever (L 10, I 1, E 29000) under a random tip load P ~ N(10, 2) with a random capacity
+# C ~ N(0.2, 0.02): g = C - v_tip = C - P / 87, beta = (0.2 - 10/87) / sqrt(0.02^2 + (2/87)^2)
+# = 2.791439. The model also holds a plain parameter on E (value 0 until set): the reference puts
+# 0 into E after each analysis or gradient (singular analyses follow; stepped, beta reads 10); the
+# program leaves E alone.
+deviationHelpers {
+    proc randomCapacityCantilever {gradient} {
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 10 0; fix 1 1 1 1
+        geomTransf Linear 1
+        section Elastic 1 29000 1.0 1.0
+        element dispBeamColumn 1 1 2 5 1 1
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 2 0 10 0 }
+        system BandGeneral; numberer Plain; constraints Plain
+        test NormDispIncr 1e-12 10; algorithm Newton; integrator LoadControl 1.0; analysis Static
+        reliability
+        sensitivityIntegrator -static; sensitivityAlgorithm -computeAtEachStep
+        randomVariable 2 normal -mean 10 -stdv 2
+        randomVariable 3 normal -mean 0.2 -stdv 0.02
+        parameter 2 randomVariable 2 loadPattern 1 loadAtNode 2 2
+        parameter 3 randomVariable 3
+        parameter 5 element 1 E
+        parameter 10 node 2 disp 2
+        performanceFunction 1 {$par(3) - $par(10)}
+        functionEvaluator Tcl -command {analyze 1}
+        gradientEvaluator $gradient
+        searchDirection iHLRF; stepSizeRule Fixed
+        reliabilityConvergenceCheck Standard -print 0
+        probabilityTransformation AllIndependent
+        findDesignPoint StepSearch -maxNumIter 50
+    }
+}
+
+deviation model-parameters-left-alone {
+    foreach gradient {FiniteDifference Implicit} {
+        catch wipeReliability
+        wipe
+        randomCapacityCantilever $gradient
+        runFORMAnalysis form.out
+        checkClose [betaFORM 1] 2.791439 1e-5 "beta with the $gradient gradient"
+        # the model still has its E: the tip under P = 10 moves 10 / 87
+        reset
+        updateParameter 2 10.0
+        analyze 1
+        checkClose [nodeDisp 2 2] [expr {10.0 / 87.0}] 1e-9 "E kept ($gradient)"
+    }
+}
+
+deviation implicit-gradient-explicit-terms {
+    randomCapacityCantilever Implicit
+    runFORMAnalysis form.out
+    # the capacity's share of alpha: its derivative 1 counts (without it C stays at its mean and
+    # beta is (0.2 87 - 10) / 2 = 3.7)
+    checkClose [betaFORM 1] 2.791439 1e-5 "beta"
+    set share [expr {0.02 / sqrt(0.0004 + pow(2.0 / 87.0, 2))}]
+    checkClose [alphaFORM 1 3] [expr {-$share}] 1e-5 "alpha of C"
+}
