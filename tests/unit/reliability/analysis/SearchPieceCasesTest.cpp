@@ -26,6 +26,7 @@
 #include "reliability/analysis/AdkZhangMeritFunctionCheck.h"
 #include "reliability/analysis/ArmijoStepSizeRule.h"
 #include "reliability/analysis/FindDesignPointAlgorithm.h"
+#include "reliability/analysis/FindCurvatures.h"
 #include "reliability/analysis/FiniteDifferenceGradient.h"
 #include "reliability/analysis/FixedStepSizeRule.h"
 #include "reliability/analysis/FunctionEvaluator.h"
@@ -39,6 +40,7 @@
 #include "reliability/analysis/SearchWithStepSizeAndStepDirection.h"
 #include "reliability/analysis/StandardReliabilityConvergenceCheck.h"
 #include "reliability/analysis/TclEvaluator.h"
+#include "reliability/domain/CorrelationCoefficient.h"
 #include "reliability/domain/LimitStateFunction.h"
 #include "reliability/domain/ReliabilityDomain.h"
 
@@ -483,4 +485,77 @@ TEST_F(SearchShell, ConvergenceCheckLinesAndTheUnknownCriterion) {
     EXPECT_EQ(loud.getCriteriaValue(3), 0.0);
     EXPECT_EQ(capture.text().substr(capture.text().find('\n') + 1),
               "StandardReliabilityConvergenceCheck::getCriteriaValue() -- \n criterium number 3 does not exist!\n");
+}
+
+// FOSM with a correlation coefficient that names no random variable (the commands never make
+// one; the domain takes it): message F3 before any block is written.
+TEST_F(SearchShell, FosmStopsAtACorrelationOfAMissingVariable) {
+    buildRS("gradientEvaluator FiniteDifference\n");
+    set()->getReliabilityDomain()->addCorrelationCoefficient(new CorrelationCoefficient(1, 1, 9, 0.3));
+    ErrorStreamCapture capture;
+    EXPECT_EQ(Tcl_Eval(interp, "runFOSMAnalysis fosm.out"), TCL_ERROR);
+    EXPECT_NE(capture.text().find("FOSMAnalysis::analyze -- random variable with tag 9 not found in domain\n"),
+              std::string::npos)
+        << capture.text();
+    std::ifstream report("fosm.out");
+    std::string content((std::istreambuf_iterator<char>(report)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(content, "");
+}
+
+// kappa = +-acos(a2 . a1) / |u1 - u2| with the sign of a2 . (u1 - u2), 0 taking +.
+TEST(CurvatureFromTwoPoints, SignAndDegenerateCases) {
+    const double s = 1.0 / std::sqrt(2.0);
+    Vector a = vec({0.0, 1.0}), b = vec({s, s});
+    // identical points: |u1 - u2| = 0, a2 . 0 = 0 takes +, so +infinity
+    EXPECT_EQ(FindCurvatures::curvature(vec({1.0, 3.0}), vec({1.0, 3.0}), a, b), INFINITY);
+    // identical normals: acos(1) = 0 over h = 2
+    EXPECT_EQ(FindCurvatures::curvature(vec({1.0, 3.0}), vec({-1.0, 3.0}), a, a), 0.0);
+    // u1 - u2 = (2, 0) orthogonal to a2 = (0, 1): exactly 0, the positive sign: pi/4 / 2
+    EXPECT_NEAR(FindCurvatures::curvature(vec({1.0, 3.0}), vec({-1.0, 3.0}), b, a), std::atan(1.0) / 2.0, 1e-15);
+    // a2 . (u1 - u2) < 0: the negative sign
+    EXPECT_NEAR(FindCurvatures::curvature(vec({-1.0, 3.0}), vec({1.0, 3.0}), a, b), -std::atan(1.0) / 2.0, 1e-15);
+}
+
+// The finders on g = 3 - u2 + k u1^2 (design point (0, 3), curvature 2k): one curvature from
+// firstPrincipal, as many as asked (1 here) from bySearchAlgorithm; the curvature file holds one
+// number of 16 significant digits and both files are rewritten at every call.
+TEST_F(SearchShell, CurvatureCountsAndTheirFiles) {
+    run("model basic -ndm 1 -ndf 1; reliability\n"
+        "randomVariable 1 normal -mean 0 -stdv 1 -startPoint 1.0; randomVariable 2 normal -mean 0 -stdv 1\n"
+        "parameter 1 randomVariable 1; parameter 2 randomVariable 2\n"
+        "performanceFunction 1 {3.0 - $par(2) + 0.05 * $par(1) * $par(1)}\n"
+        "performanceFunction 2 {3.0 - $par(2) - 0.07 * $par(1) * $par(1)}\n"
+        "functionEvaluator Tcl; probabilityTransformation AllIndependent\n"
+        "gradientEvaluator FiniteDifference; searchDirection iHLRF; stepSizeRule Fixed\n"
+        "reliabilityConvergenceCheck Standard -print 0; findDesignPoint StepSearch\n"
+        "findCurvatures firstPrincipal\n");
+    auto readLines = [](const char *name) {
+        std::ifstream in(name);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    };
+    ReliabilityDomain *rd = set()->getReliabilityDomain();
+    std::vector<std::string> axes;
+    for (int tag : {1, 2}) {
+        rd->setTagOfActiveLimitStateFunction(tag);
+        ASSERT_EQ(set()->theFindCurvatures->computeCurvatures(rd), 0);
+        const Vector &kappa = set()->theFindCurvatures->getCurvatures();
+        ASSERT_EQ(kappa.Size(), 1);
+        EXPECT_NEAR(kappa(0), tag == 1 ? 0.1 : -0.14, 2e-3);
+        std::vector<std::string> file = readLines("principalCurvatures_.out");
+        ASSERT_EQ(file.size(), 1u);
+        char expected[64];
+        std::snprintf(expected, sizeof(expected), "%.16g", kappa(0));
+        EXPECT_EQ(file[0], expected);
+        std::vector<std::string> now = readLines("principalAxes_.out");
+        EXPECT_NE(now, axes) << "principalAxes_.out rewritten";
+        axes = now;
+    }
+    run("findCurvatures bySearchAlgorithm 1");
+    rd->setTagOfActiveLimitStateFunction(1);
+    ASSERT_EQ(set()->theFindCurvatures->computeCurvatures(rd), 0);
+    ASSERT_EQ(set()->theFindCurvatures->getCurvatures().Size(), 1);
+    EXPECT_NEAR(set()->theFindCurvatures->getCurvatures()(0), 0.1, 2e-3);
 }
