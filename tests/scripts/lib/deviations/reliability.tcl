@@ -1012,3 +1012,28 @@ deviation implicit-gradient-explicit-terms {
     set share [expr {0.02 / sqrt(0.0004 + pow(2.0 / 87.0, 2))}]
     checkClose [alphaFORM 1 3] [expr {-$share}] 1e-5 "alpha of C"
 }
+
+# Two identical limit states of beta 2 (correlation 1, read from files) in parallel: SCIS and MVN
+# give the probability of one, Phi(-2) = 0.0227501, and write nothing about a singular matrix; a
+# third, independent, component multiplies it by Phi(-1).
+deviation system-dependent-components {
+    model basic -ndm 1 -ndf 1
+    reliability
+    randomVariable 1 normal -mean 0 -stdv 1
+    parameter 1 randomVariable 1
+    performanceFunction 1 {$par(1)}
+    functionEvaluator Tcl
+    set f [open beta.txt w]; puts $f "2.0 2.0"; close $f
+    set f [open rho.txt w]; puts $f "1 1\n1 1"; close $f
+    set f [open beta3.txt w]; puts $f "2.0 2.0 1.0"; close $f
+    set f [open rho3.txt w]; puts $f "1 1 0\n1 1 0\n0 0 1"; close $f
+    foreach method {MVN SCIS} {
+        foreach {b r p} {beta.txt rho.txt 0.0227501319 beta3.txt rho3.txt 0.003609427961} {
+            set said [written { runSystemAnalysis s.out $method allInParallel -Nmax 20000 $b $r }]
+            check {[string first "singular" $said] < 0} "no message of a singular matrix: $said"
+            set f [open s.out]; set text [read $f]; close $f
+            check {[regexp {Parallel probability failure estimate \([A-Z]+\): \.+ (\S+)} $text -> pf]} "$method estimate: $text"
+            checkClose [expr {$pf / $p}] 1.0 1e-5 "$method, $b (five digits in the report)"
+        }
+    }
+}
