@@ -1037,3 +1037,84 @@ deviation system-dependent-components {
         }
     }
 }
+
+# R ~ N(200, 20), S ~ N(100, 30) and plain sampling at the means.
+deviationHelpers {
+    proc samplingRS {expression {command {}}} {
+        catch wipeReliability
+        wipe
+        model basic -ndm 1 -ndf 1
+        reliability
+        randomVariable 1 normal -mean 200 -stdv 20
+        randomVariable 2 normal -mean 100 -stdv 30
+        parameter 1 randomVariable 1
+        parameter 2 randomVariable 2
+        performanceFunction 1 $expression
+        if {$command eq {}} { functionEvaluator Tcl } else { functionEvaluator Tcl -command $command }
+        gradientEvaluator FiniteDifference
+        randomNumberGenerator CStdLib
+        probabilityTransformation AllIndependent
+        searchDirection iHLRF
+        stepSizeRule Fixed
+        reliabilityConvergenceCheck Standard -print 0
+        findDesignPoint StepSearch
+    }
+    proc reportNumber {file label} {
+        set f [open $file]; set text [read $f]; close $f
+        foreach line [split $text "\n"] {
+            if {[string first $label $line] >= 0 && [regexp {\.\.+ (\S+)} $line -> v]} { return $v }
+        }
+        error "no '$label' in $file: $text"
+    }
+}
+
+# An expression that reads a variable that does not exist: FORM, FOSM and importance sampling
+# fail with the interpreter's reason (the reference's -1.0 would make every sample a failure).
+deviation limit-state-error-stops {
+    samplingRS {$par(1) - $par(2) + $nosuch}
+    foreach body {{runFORMAnalysis form.out} {runFOSMAnalysis fosm.out} {runImportanceSamplingAnalysis is.out -maxNum 20}} {
+        set said [written { set r [catch $body] }]
+        check {$r} "$body fails"
+        check {[string first {can't read "nosuch": no such variable} $said] >= 0} "$body gives the reason: $said"
+    }
+    check {![regexp {pf_sim: \.+ 1 } [read [set f [open is.out]]]]} "no estimate of 1"
+    close $f
+}
+
+# The model fails for R > 210 (probability 0.3085): the response statistics leave those samples
+# out, E[R - S | R <= 210] = 200 - 20 phi(0.5)/Phi(0.5) - 100 = 89.817, and the saved values have
+# no line of -1 for them; the failure probability counts them as failures (0.3085 + 0.0028).
+deviation sampling-failed-analysis {
+    samplingRS {$par(1) - $par(2)} {if {$par(1) > 210.0} {error "no convergence"}}
+    runImportanceSamplingAnalysis st.out -type responseStatistics -maxNum 3000 -targetCOV 1e-6
+    checkClose [reportNumber st.out "Estimated mean"] 89.817 0.03 "mean of the converged samples"
+    runImportanceSamplingAnalysis g.out -type saveGvalues -maxNum 300
+    set f [open g.out]; set values [string trim [read $f]]; close $f
+    check {[lsearch -exact -real $values -1.0] < 0} "no value -1 among the saved values"
+    check {[llength $values] > 160 && [llength $values] < 250} "about 69 % of 300 lines ([llength $values])"
+    runImportanceSamplingAnalysis pf.out -maxNum 4000 -targetCOV 1e-6
+    checkClose [reportNumber pf.out "pf_sim"] 0.3113 0.025 "failed analyses count as failures"
+}
+
+# g = S - R, mean -100, stdv sqrt(1300) = 36.06: its statistics are reported.
+deviation sampling-negative-mean {
+    samplingRS {$par(2) - $par(1)}
+    runImportanceSamplingAnalysis st.out -type responseStatistics -maxNum 3000 -targetCOV 1e-6
+    set f [open st.out]; set text [read $f]; close $f
+    check {[string first "Failure did not occur" $text] < 0} "a result block: $text"
+    checkClose [reportNumber st.out "Estimated mean"] -100.0 0.02 "the negative mean"
+    checkClose [reportNumber st.out "Estimated standard deviation"] 36.06 0.05 "its deviation"
+}
+
+# A truncated restart file, one of another analysis and one holding "nan": each is ignored with a
+# warning and the run starts from sample 1.
+deviation restart-files-checked {
+    samplingRS {$par(1) - $par(2) - 70}
+    foreach text {"50\n1234\n" "5\n17\n0.1 0.2\n0.3 0.4\n" "50\n1234\n nan 0.1 \n" "0\n1234\n 0.2 0.1 \n"} {
+        set f [open restart_r.out w]; puts -nonewline $f $text; close $f
+        set said [written { runImportanceSamplingAnalysis r.out -maxNum 3 -print 2 }]
+        check {[string first "does not fit this analysis and is ignored" $said] >= 0} "the warning: $said"
+        check {[string first "Sample #1:" $said] >= 0} "the run starts at sample 1: $said"
+        checkEqual [reportNumber r.out "Number of simulations"] 3 "three samples of their own"
+    }
+}

@@ -1,0 +1,142 @@
+// The sampling analyses on their boundary cases with a generator whose numbers the test chooses
+// (it records the seed of every draw): the seeds of a fresh and of a restarted importance
+// sampling, the plain fraction of failed samples at s = 1 about the origin, and the samples of
+// a run that finds no failure.
+
+#include <gtest/gtest.h>
+#include <tcl.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "core/StandardStream.h"
+#include "core/Vector.h"
+#include "interpreter/GlobalCommands.h"
+#include "interpreter/reliability/ReliabilityCommandSet.h"
+#include "reliability/analysis/ImportanceSamplingAnalysis.h"
+#include "reliability/domain/ReliabilityDomain.h"
+#include "reliability/numerics/RandomNumberGenerator.h"
+
+namespace {
+
+// Hands out the rows of `rows` in turn (the last one again when they run out) and records the
+// seed of every draw; its seed after a draw is the number of draws so far plus 100.
+class ChosenNumbers : public RandomNumberGenerator {
+  public:
+    std::vector<std::vector<double>> rows;
+    std::vector<int> seeds;
+    int generateStandardNormals(int n, int seed) override {
+        seeds.push_back(seed);
+        const std::vector<double> &row = rows[std::min(seeds.size(), rows.size()) - 1];
+        numbers.resize(n);
+        for (int i = 0; i < n; i++)
+            numbers(i) = row[i];
+        return 0;
+    }
+    int generateUniforms(int, double, double, int) override { return -1; }
+    const Vector &getGeneratedNumbers() override { return numbers; }
+    int getSeed() override { return 100 + static_cast<int>(seeds.size()); }
+    double getOneStandardNormal() override { return 0.0; }
+    double getOneUniform(double, double) override { return 0.0; }
+    void setSeed(int) override {}
+
+  private:
+    Vector numbers;
+};
+
+class SamplingShell : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        old = std::filesystem::current_path();
+        dir = std::filesystem::temp_directory_path() / ("tremvale_sampling_cases_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        std::filesystem::current_path(dir);
+        interp = Tcl_CreateInterp();
+        registerGlobalCommands(interp);
+        // g = 1 - x1 with x standard normal (x = u): a sample fails when z1 > 1
+        run("model basic -ndm 1 -ndf 1; reliability\n"
+            "randomVariable 1 normal -mean 0 -stdv 1; randomVariable 2 normal -mean 0 -stdv 1\n"
+            "parameter 1 randomVariable 1; parameter 2 randomVariable 2\n"
+            "performanceFunction 1 {1.0 - $par(1)}\n"
+            "functionEvaluator Tcl; probabilityTransformation AllIndependent\n");
+    }
+    void TearDown() override {
+        Tcl_Eval(interp, "catch wipeReliability; wipe");
+        Tcl_DeleteInterp(interp);
+        std::filesystem::current_path(old);
+        std::filesystem::remove_all(dir);
+    }
+    void run(const std::string &script) {
+        ASSERT_EQ(Tcl_Eval(interp, script.c_str()), TCL_OK) << Tcl_GetStringResult(interp);
+    }
+    ImportanceSamplingAnalysis sampling(int maxNum, int print, const std::string &file = "is.out") {
+        ReliabilityCommandSet *set = ReliabilityCommandSet::current();
+        return ImportanceSamplingAnalysis(set->getReliabilityDomain(), set->getStructuralDomain(),
+                                          set->theProbabilityTransformation, set->theGFunEvaluator, &numbers, maxNum,
+                                          1e-12, 1.0, print, file, 1);
+    }
+    ChosenNumbers numbers;
+    Tcl_Interp *interp = nullptr;
+    std::filesystem::path old, dir;
+};
+
+}  // namespace
+
+// A fresh run seeds its first draw with 1 and continues the sequence (seed 0) after it; with
+// s = 1 about u* = 0 every failed sample weighs exactly 1, so the estimate is the fraction of
+// failed samples (2 of 4).
+TEST_F(SamplingShell, FreshRunSeedsWithOneAndCountsTheFailedFraction) {
+    numbers.rows = {{2.0, 0.0}, {0.0, 0.0}, {3.0, -1.0}, {-0.5, 0.5}};
+    ImportanceSamplingAnalysis is = sampling(4, 0);
+    ASSERT_EQ(is.analyze(), 0);
+    EXPECT_EQ(numbers.seeds, (std::vector<int>{1, 0, 0, 0}));
+    EXPECT_EQ(is.getNumberOfSimulations(), 4);
+    EXPECT_EQ(is.getEstimate(0), 0.5);
+}
+
+// A restart file written after sample 7 (k 7, seed 4242, estimate 0.5, c.o.v. 0.3): the next run
+// begins with sample 8 and draws first with the stored seed; the sums rebuilt from the file
+// continue the estimate: (7 0.5 + 1) / 8 after a failed eighth sample.
+TEST_F(SamplingShell, RestartBeginsAfterTheStoredSampleWithTheStoredSeed) {
+    {
+        std::ofstream restart("restart_is.out");
+        restart << "7\n4242\n   0.5000000000     0.3000000000 \n";
+    }
+    numbers.rows = {{2.0, 0.0}};
+    ErrorStreamCapture capture;
+    ImportanceSamplingAnalysis is = sampling(8, 2);
+    ASSERT_EQ(is.analyze(), 0);
+    EXPECT_EQ(numbers.seeds, (std::vector<int>{4242}));
+    EXPECT_NE(capture.text().find("Sample #8:\n"), std::string::npos) << capture.text();
+    EXPECT_EQ(capture.text().find("Sample #1:"), std::string::npos);
+    EXPECT_EQ(is.getNumberOfSimulations(), 8);
+    EXPECT_DOUBLE_EQ(is.getEstimate(0), (7 * 0.5 + 1.0) / 8.0);
+    std::ifstream written("restart_is.out");
+    int k = 0, seed = 0;
+    written >> k >> seed;
+    EXPECT_EQ(k, 8);
+    EXPECT_EQ(seed, 101);  // the generator's seed after the draw
+}
+
+// No sample fails: the warning, and the run goes on to the largest number of samples (the
+// c.o.v. stays 999), taking two when that number is 1 or 0.
+TEST_F(SamplingShell, NoFailureRunsToTheLargestNumberAndAtLeastTwo) {
+    numbers.rows = {{0.0, 0.0}};
+    for (int maxNum : {0, 1, 12}) {
+        numbers.seeds.clear();
+        ErrorStreamCapture capture;
+        ImportanceSamplingAnalysis is = sampling(maxNum, 0);
+        ASSERT_EQ(is.analyze(), 0);
+        int expected = maxNum < 2 ? 2 : maxNum;
+        EXPECT_EQ(is.getNumberOfSimulations(), expected);
+        EXPECT_EQ(numbers.seeds.size(), static_cast<size_t>(expected));
+        EXPECT_NE(capture.text().find("WARNING: Failure did not occur for any of the limit-state functions. \n"),
+                  std::string::npos);
+    }
+    std::ifstream report("is.out");
+    std::string text((std::istreambuf_iterator<char>(report)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("#  Failure did not occur, or zero response!                           #"), std::string::npos);
+}
