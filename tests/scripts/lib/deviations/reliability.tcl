@@ -1117,4 +1117,49 @@ deviation restart-files-checked {
         check {[string first "Sample #1:" $said] >= 0} "the run starts at sample 1: $said"
         checkEqual [reportNumber r.out "Number of simulations"] 3 "three samples of their own"
     }
+    # the line sampling after FORM and the Monte Carlo response sampling, with a truncated file
+    # and one of the other's layout
+    runFORMAnalysis form.out
+    foreach {text command} {
+        "0.001\n0.5\n" {runOrthogonalPlaneSamplingAnalysis -fileName ls.out -maxNum 3 -print 2}
+        "7\n40\n"      {runOrthogonalPlaneSamplingAnalysis -fileName ls.out -maxNum 3 -print 2}
+        "0.001\n0.5\n5\n77\n9\n" {runMonteCarloResponseAnalysis -outPutFile mc.out -maxNum 3 -print 2}
+    } {
+        set f [open _restart.tmp w]; puts -nonewline $f $text; close $f
+        set said [written $command]
+        check {[string first "does not fit this analysis and is ignored" $said] >= 0} "the warning: $said"
+        check {[regexp {Sample #[01]:} $said]} "the run starts at its first sample: $said"
+    }
+}
+
+# Line sampling of g = 3 + 0.05 u1^2 - u2, whose lines need a search: nothing on the standard
+# output, no trace of the finder's steps, and the zero of each sample only with -print 2.
+deviation line-sampling-quiet {
+    set f [open child.tcl w]
+    puts $f {
+        model basic -ndm 1 -ndf 1
+        reliability
+        randomVariable 1 normal -mean 0 -stdv 1
+        randomVariable 2 normal -mean 0 -stdv 1
+        parameter 1 randomVariable 1
+        parameter 2 randomVariable 2
+        performanceFunction 1 {3.0 + 0.05 * $par(1) * $par(1) - $par(2)}
+        functionEvaluator Tcl
+        gradientEvaluator FiniteDifference
+        searchDirection iHLRF
+        stepSizeRule Fixed
+        reliabilityConvergenceCheck Standard -print 0
+        findDesignPoint StepSearch -maxNumIter 50
+        randomNumberGenerator CStdLib
+        runFORMAnalysis form.out
+        runOrthogonalPlaneSamplingAnalysis -fileName one.out -maxNum 20 -targetCOV 0.001 -print 1
+        runOrthogonalPlaneSamplingAnalysis -fileName two.out -maxNum 20 -targetCOV 0.001 -print 2
+    }
+    close $f
+    set status [catch {exec $::env(TREMVALE) child.tcl 2> child.err} out]
+    set f [open child.err]; set err [read $f]; close $f
+    checkEqual $status 0 "the child run: $out $err"
+    checkEqual $out "" "nothing on the standard output"
+    check {![regexp {x_new|Fx_new|Return:} $err]} "no step traced: $err"
+    checkEqual [regexp -all {zeroPoint is} $err] 20 "the zero of each of the 20 samples of the -print 2 run alone"
 }

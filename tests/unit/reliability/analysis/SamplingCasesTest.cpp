@@ -1,7 +1,8 @@
 // The sampling analyses on their boundary cases with a generator whose numbers the test chooses
 // (it records the seed of every draw): the seeds of a fresh and of a restarted importance
 // sampling, the plain fraction of failed samples at s = 1 about the origin, and the samples of
-// a run that finds no failure.
+// a run that finds no failure; the line sampling's contributions and its restart; the Monte Carlo
+// response sampling without samples and after a restart.
 
 #include <gtest/gtest.h>
 #include <tcl.h>
@@ -14,9 +15,15 @@
 
 #include "core/StandardStream.h"
 #include "core/Vector.h"
+#include "domain/Domain.h"
+#include "domain/Parameter.h"
 #include "interpreter/GlobalCommands.h"
 #include "interpreter/reliability/ReliabilityCommandSet.h"
+#include "reliability/analysis/FunctionEvaluator.h"
 #include "reliability/analysis/ImportanceSamplingAnalysis.h"
+#include "reliability/analysis/MonteCarloResponseAnalysis.h"
+#include "reliability/analysis/OrthogonalPlaneSamplingAnalysis.h"
+#include "reliability/distribution/RandomVariable.h"
 #include "reliability/domain/ReliabilityDomain.h"
 #include "reliability/numerics/RandomNumberGenerator.h"
 
@@ -56,11 +63,14 @@ class SamplingShell : public ::testing::Test {
         std::filesystem::current_path(dir);
         interp = Tcl_CreateInterp();
         registerGlobalCommands(interp);
-        // g = 1 - x1 with x standard normal (x = u): a sample fails when z1 > 1
+        // g1 = 1 - x1 with x standard normal (x = u): a sample fails when z1 > 1; g2 and g3 are
+        // the line-sampling cases (safe at the origin)
         run("model basic -ndm 1 -ndf 1; reliability\n"
             "randomVariable 1 normal -mean 0 -stdv 1; randomVariable 2 normal -mean 0 -stdv 1\n"
             "parameter 1 randomVariable 1; parameter 2 randomVariable 2\n"
             "performanceFunction 1 {1.0 - $par(1)}\n"
+            "performanceFunction 2 {3.0 - $par(2) + 10.0 * $par(1) * $par(1)}\n"
+            "performanceFunction 3 {3.0 - $par(2)}\n"
             "functionEvaluator Tcl; probabilityTransformation AllIndependent\n");
     }
     void TearDown() override {
@@ -103,7 +113,8 @@ TEST_F(SamplingShell, FreshRunSeedsWithOneAndCountsTheFailedFraction) {
 TEST_F(SamplingShell, RestartBeginsAfterTheStoredSampleWithTheStoredSeed) {
     {
         std::ofstream restart("restart_is.out");
-        restart << "7\n4242\n   0.5000000000     0.3000000000 \n";
+        restart << "7\n4242\n   0.5000000000     0.3000000000 \n   0.0000000000     0.0000000000 \n"
+                << "   0.0000000000     0.0000000000 \n";
     }
     numbers.rows = {{2.0, 0.0}};
     ErrorStreamCapture capture;
@@ -139,4 +150,84 @@ TEST_F(SamplingShell, NoFailureRunsToTheLargestNumberAndAtLeastTwo) {
     std::ifstream report("is.out");
     std::string text((std::istreambuf_iterator<char>(report)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("#  Failure did not occur, or zero response!                           #"), std::string::npos);
+}
+
+// Line sampling of g = 3 - x2 + 10 x1^2 about its design point (0, 3): the line through
+// (0, 0) meets the surface at the tangent-plane point itself (g = 0, Phi(-3) without a search);
+// the line through (1, 0) is still safe at beta + 2 (g = 8) and contributes 0.
+TEST_F(SamplingShell, LineSamplingContributionsWithoutASearch) {
+    ReliabilityCommandSet *set = ReliabilityCommandSet::current();
+    ReliabilityDomain *rd = set->getReliabilityDomain();
+    rd->setTagOfActiveLimitStateFunction(2);
+    set->getStructuralDomain()->getParameterFromIndex(1)->update(3.0);
+    set->theGFunEvaluator->setExpression("3.0 - $par(2) + 10.0 * $par(1) * $par(1)");
+    Vector designPoint(2);
+    designPoint(1) = 3.0;
+    numbers.rows = {{0.0, 0.7}, {1.0, 0.0}};
+    OrthogonalPlaneSamplingAnalysis ls(rd, set->getStructuralDomain(), set->theProbabilityTransformation,
+                                       set->theGFunEvaluator, &numbers, 2, 20, 1e-12, 0, "ls.out", designPoint, 1,
+                                       1e-5, 1e-3, 0.001);
+    ASSERT_EQ(ls.analyze(), 0);
+    EXPECT_EQ(ls.getNumberOfSimulations(), 2);
+    EXPECT_DOUBLE_EQ(ls.getFailureProbability(), 0.5 * RandomVariable::standardNormalPhi(-3.0));
+}
+
+// A restart file written after sample 5: the run goes on with sample 6 and draws first with the
+// stored seed 777.
+TEST_F(SamplingShell, LineSamplingRestartUsesTheStoredSeed) {
+    ReliabilityCommandSet *set = ReliabilityCommandSet::current();
+    ReliabilityDomain *rd = set->getReliabilityDomain();
+    rd->setTagOfActiveLimitStateFunction(3);
+    set->getStructuralDomain()->getParameterFromIndex(1)->update(3.0);
+    set->theGFunEvaluator->setExpression("3.0 - $par(2)");
+    {
+        std::ofstream restart("_restart.tmp");
+        restart << "0.00134989803\n0.5\n5\n777\n5\n";  // a c.o.v. above the target
+    }
+    Vector designPoint(2);
+    designPoint(1) = 3.0;
+    numbers.rows = {{0.3, 0.0}};
+    ErrorStreamCapture capture;
+    OrthogonalPlaneSamplingAnalysis ls(rd, set->getStructuralDomain(), set->theProbabilityTransformation,
+                                       set->theGFunEvaluator, &numbers, 6, 20, 0.05, 2, "ls.out", designPoint, 1,
+                                       1e-5, 1e-3, 0.001);
+    ASSERT_EQ(ls.analyze(), 0);
+    EXPECT_EQ(numbers.seeds, (std::vector<int>{777}));
+    EXPECT_NE(capture.text().find("Sample #6:"), std::string::npos) << capture.text();
+    EXPECT_EQ(capture.text().find("Sample #1:"), std::string::npos);
+    EXPECT_EQ(ls.getNumberOfSimulations(), 6);
+}
+
+// No samples: an empty output file and only the start and completion messages. A restart file
+// holding seed 7 and count 40: samples 40 and 41 of 42, drawn on without re-seeding.
+TEST_F(SamplingShell, MonteCarloResponseWithoutSamplesAndAfterARestart) {
+    ReliabilityCommandSet *set = ReliabilityCommandSet::current();
+    auto make = [&](int n, int print) {
+        return MonteCarloResponseAnalysis(set->getReliabilityDomain(), set->getStructuralDomain(), set->getScriptHost(),
+                                          set->theProbabilityTransformation, &numbers, n, print, "mc.out", "", 1);
+    };
+    numbers.rows = {{0.25, -0.5}};
+    {
+        ErrorStreamCapture capture;
+        MonteCarloResponseAnalysis none = make(0, 0);
+        ASSERT_EQ(none.analyze(), 0);
+        EXPECT_EQ(capture.text(), "Monte Carlo Response Analysis is running ... \n\nSimulation Analysis completed.\n");
+        EXPECT_TRUE(numbers.seeds.empty());
+        std::ifstream out("mc.out");
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>()), "");
+    }
+    {
+        std::ofstream restart("_restart.tmp");
+        restart << "7\n40\n";
+    }
+    ErrorStreamCapture capture;
+    MonteCarloResponseAnalysis resumed = make(42, 2);
+    ASSERT_EQ(resumed.analyze(), 0);
+    EXPECT_EQ(numbers.seeds, (std::vector<int>{0, 0}));
+    EXPECT_NE(capture.text().find("Sample #40:\nSample #41:\n"), std::string::npos) << capture.text();
+    std::ifstream out("mc.out");
+    std::vector<double> values;
+    for (double v; out >> v;)
+        values.push_back(v);
+    EXPECT_EQ(values, (std::vector<double>{0.25, -0.5, 0.25, -0.5}));
 }
