@@ -1163,3 +1163,17 @@ deviation line-sampling-quiet {
     check {![regexp {x_new|Fx_new|Return:} $err]} "no step traced: $err"
     checkEqual [regexp -all {zeroPoint is} $err] 20 "the zero of each of the 20 samples of the -print 2 run alone"
 }
+
+# The white-noise SDOF of 20 pulses at step 10: 0.01 - 0.5 u(2) - 0.5 u(2) is 0.01 - u(2), whose
+# beta is 0.01 / sigma_u = 7.46954 (the reference counts u(2) twice: beta 3.73).
+deviation linear-limit-state-once {
+    source [file join $::env(TREMVALE_TEST_LIB) white_noise_sdof.tcl]
+    buildWhiteNoiseSdof 20 10 0.01 {0.01 - 0.5 * ${u_2_1} - 0.5 * ${u_2_1}}
+    randomvibrationanalysis rv.out -startanalysis 0.1 -starttime 0.1 -endtime 0.1 -interval 0.05 \
+        -initialpoint 0 -firstpassage 0 -print
+    set f [open OutCrossingBak.txt]; set log [read $f]; close $f
+    checkEqual [regexp -all {\s+2\s+1\s+-1\.00000e\+00} $log] 1 "one coefficient of -1 for u(2): $log"
+    set f [open rv.out]; set text [read $f]; close $f
+    check {[regexp {\n\s+1\s+1\.00000e-02\s+10\s+0\.10\s+(\S+)} $text -> beta]} "the point: $text"
+    checkClose $beta 7.46954 1e-5 "beta of 0.01 - u(2)"
+}
