@@ -25,6 +25,9 @@
 #include "reliability/analysis/OrthogonalPlaneSamplingAnalysis.h"
 #include "reliability/distribution/RandomVariable.h"
 #include "reliability/domain/ReliabilityDomain.h"
+#include "reliability/randomvibration/Analyzer.h"
+#include "reliability/randomvibration/CrossingRateAnalyzer.h"
+#include "reliability/randomvibration/LinearLimitStateSplit.h"
 #include "reliability/numerics/RandomNumberGenerator.h"
 
 namespace {
@@ -230,4 +233,38 @@ TEST_F(SamplingShell, MonteCarloResponseWithoutSamplesAndAfterARestart) {
     for (double v; out >> v;)
         values.push_back(v);
     EXPECT_EQ(values, (std::vector<double>{0.25, -0.5, 0.25, -0.5}));
+}
+
+// crossingrateanalyzer without options: Koo's method, littleDt 0.1, no log. With -twosearches and
+// no design-point search the command refuses with its message and builds nothing.
+TEST_F(SamplingShell, CrossingRateAnalyzerDefaultsAndRefusal) {
+    run("crossingrateanalyzer");
+    ReliabilityCommandSet *set = ReliabilityCommandSet::current();
+    ASSERT_TRUE(set->theCrossingRateAnalyzer);
+    EXPECT_EQ(set->theCrossingRateAnalyzer->getAnalysisType(), 2);
+    EXPECT_EQ(set->theCrossingRateAnalyzer->getLittleDt(), 0.1);
+    EXPECT_FALSE(std::filesystem::exists("CrossingRateAnalyzer.txt"));
+    ErrorStreamCapture capture;
+    EXPECT_EQ(Tcl_Eval(interp, "crossingrateanalyzer -twosearches"), TCL_ERROR);
+    EXPECT_NE(capture.text().find("Need FindDesignPointAlgorithm before a CrossingRateAnalyzer can be created\n"), std::string::npos) << capture.text();
+    EXPECT_FALSE(set->theCrossingRateAnalyzer);
+    run("crossingrateanalyzer -print");
+    EXPECT_TRUE(std::filesystem::exists("CrossingRateAnalyzer.txt"));
+}
+
+// An analyzer over a model without load patterns saves none. A limit state without a braced
+// displacement splits into its value and no coefficient.
+TEST_F(SamplingShell, AnalyzerWithoutPatternsAndASplitWithoutDisplacements) {
+    run("constraints Plain; numberer Plain; system BandGeneral; test NormDispIncr 1e-12 10\n"
+        "algorithm Linear; integrator NewmarkWithSensitivity 0.5 0.25\n"
+        "sensitivityIntegrator -definedAbove; sensitivityAlgorithm -computeAtEachStep; analysis ReliabilityTransient\n"
+        "analyzer -definedabove -step 1 -delta 0.01");
+    ReliabilityCommandSet *set = ReliabilityCommandSet::current();
+    ASSERT_TRUE(set->theAnalyzer);
+    EXPECT_TRUE(set->theAnalyzer->getOrgPatternTags().empty());
+    double g0 = -1.0;
+    std::vector<LinearLimitStateSplit::Term> terms{{1, 1, 3.0}};
+    ASSERT_EQ(LinearLimitStateSplit::split(set->getScriptHost(), "0.15 + 2.0 * 3.0", g0, terms), 0);
+    EXPECT_EQ(g0, 6.15);
+    EXPECT_TRUE(terms.empty());
 }
