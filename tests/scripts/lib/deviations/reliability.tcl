@@ -1177,3 +1177,16 @@ deviation linear-limit-state-once {
     check {[regexp {\n\s+1\s+1\.00000e-02\s+10\s+0\.10\s+(\S+)} $text -> beta]} "the point: $text"
     checkClose $beta 7.46954 1e-5 "beta of 0.01 - u(2)"
 }
+
+# 30 trials checked every 100, a threshold every trial passes: the results give 1, from the check
+# at the end of the run (the reference reports 0 for every cell).
+deviation simulation-last-check {
+    source [file join $::env(TREMVALE_TEST_LIB) white_noise_sdof.tcl]
+    buildWhiteNoiseSdof 20 20 1e-12
+    randomvibrationsimulation sim.out -nonstationary -instantaneous 1 -starttime 0.05 -endtime 0.1 -interval 0.05 \
+        -maxsim 30 -intervalsim 100 -twoside -seed 3
+    set f [open sim.out]; set text [read $f]; close $f
+    check {[string first "----- result at simulation30 -----" $text] >= 0} "the check at the end: $text"
+    set results [string range $text [string first "==== simulation results" $text] end]
+    checkEqual [regexp -all -line {^\s+[01]\s+1\.00000e\+00\s+0\.00000e\+00$} $results] 2 "every trial counted: $results"
+}
