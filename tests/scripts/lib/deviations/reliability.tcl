@@ -1190,3 +1190,23 @@ deviation simulation-last-check {
     set results [string range $text [string first "==== simulation results" $text] end]
     checkEqual [regexp -all -line {^\s+[01]\s+1\.00000e\+00\s+0\.00000e\+00$} $results] 2 "every trial counted: $results"
 }
+
+# No design-point search has run: the visualization tabulates g = x1 - x2^2 / 4 itself along x1
+# = 8, 10, 12 (x2 at its mean 5): 1.75, 3.75, 5.75, not the evaluator's -1 of no expression.
+deviation active-limit-state-expression {
+    model basic -ndm 1 -ndf 1
+    reliability
+    randomVariable 1 normal -mean 10 -stdv 2
+    randomVariable 2 normal -mean 5 -stdv 1
+    parameter 1 randomVariable 1
+    parameter 2 randomVariable 2
+    performanceFunction 1 {$par(1) - $par(2) * $par(2) / 4.0}
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    probabilityTransformation AllIndependent
+    meritFunctionCheck AdkZhang
+    reliabilityConvergenceCheck Standard -print 0
+    runGFunVizAnalysis g.txt -space X -funSurf function -coords1 1 8 12 3
+    set f [open g.txt]; set values [regexp -all -inline {\S+} [read $f]]; close $f
+    checkNumbers $values {1.75 3.75 5.75} "g along x1"
+}
