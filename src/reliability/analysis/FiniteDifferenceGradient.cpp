@@ -1,5 +1,7 @@
 #include "reliability/analysis/FiniteDifferenceGradient.h"
 
+#include <cstring>
+
 #include "core/StandardStream.h"
 #include "domain/Domain.h"
 #include "domain/Parameter.h"
@@ -38,6 +40,12 @@ int FiniteDifferenceGradient::computeGradient(double g) {
                 return -1;
             continue;
         }
+        // Only the random variables are stepped: a model parameter (a material constant, a load)
+        // holds 0 until a script sets it, so stepping it from its value would push that into the
+        // model, and a response parameter reads the model whatever it is given. The searches and
+        // FOSM read the entries of the random variables alone.
+        if (std::strcmp(p->getType(), "RandomVariable") != 0)
+            continue;
         double v = p->getValue();
         double h = p->getPerturbationSize();
         p->update(v + h);

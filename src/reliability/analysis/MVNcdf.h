@@ -19,6 +19,7 @@ class MVNcdf : public SystemAnalysis {
   protected:
     double probability(const Vector &beta, const Matrix &R, double s) override;
     const char *methodName() const override { return "MVNcdf"; }
+    const char *reportName() const override { return "MVN"; }
     void beforeCutsetSum(double upper) override;
 
   private:

@@ -26,6 +26,20 @@ double PCM::conditionalProduct(const Vector &beta, const Matrix &R, double s, bo
     CorrelatedStandardNormal phi2(0.0);
     for (int k = 0; k < m - 1; k++) {
         double zk = zhat(k, k);
+        // A conditioning event of probability 0 (Phi(zk) underflows far in the lower tail) makes
+        // the product 0; the conditional values of the later variables would be 0/0.
+        if (Phi(zk) == 0.0) {
+            if (improved)
+                for (int i = k + 1; i < m; i++) {
+                    if (k == 0)
+                        errorStream << "SystemAnalysis::IPCM WARNING illegal norminv value input (nan): "
+                                    << "cdfc1 = " << 0.0 << " and c2 = " << -zhat(i, k) << "\n";
+                    else
+                        errorStream << "SystemAnalysis::IPCM WARNING illegal norminv value input (nan)" << "\n"
+                                    << "   cdfc1 = " << 0.0 << " and c2 = " << -zhat(i, k) << "\n";
+                }
+            return 0.0;
+        }
         double lambda = phi(zk) / Phi(zk);
         double A = lambda * (lambda + zk);
         for (int i = k + 1; i < m; i++) {

@@ -29,6 +29,9 @@ int SORMAnalysis::analyze() {
     TaggedObjectIter &it = theReliabilityDomain->getLimitStateFunctions();
     while (TaggedObject *obj = it())
         tags.push_back(obj->getTag());
+    // A failure to find the curvatures or the index of a limit state, or a probability of 0, ends
+    // the analysis with the blocks written so far; a curvature with no second-order result only
+    // leaves out the block of its limit state.
     for (int t : tags) {
         errorStream << "Limit-state function number: " << t << "\n";
         theReliabilityDomain->setTagOfActiveLimitStateFunction(t);
@@ -36,21 +39,21 @@ int SORMAnalysis::analyze() {
             errorStream << "SORMAnalysis::analyze() - failed while finding " << "\n"
                         << " curvatures for limit-state function number " << t << "." << "\n";
             failed.push_back(t);
-            continue;
+            return -1;
         }
         const Vector &kappa = theFinder->getCurvatures();
         double beta = theGFunEvaluator->getResponseVariable("betaFORM", t);
         if (theGFunEvaluator->failed()) {
             errorStream << "SORMAnalysis::analyze() - no FORM result for limit-state function " << t << "\n";
             failed.push_back(t);
-            continue;
+            return -1;
         }
         double denominator = RandomVariable::standardNormalPhi(-beta);
         if (denominator == 0.0) {
             errorStream << "SORMAnalysis::analyze() - denominator zero " << "\n"
                         << " due to too large reliability index value." << "\n";
             failed.push_back(t);
-            continue;
+            return -1;
         }
         // pf2 = Phi(-beta) prod 1 / sqrt(1 + kappa_i psi): a curvature at or below -1/psi has no
         // second-order result, and the limit state gets no block in the report

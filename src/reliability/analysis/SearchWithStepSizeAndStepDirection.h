@@ -57,7 +57,6 @@ class SearchWithStepSizeAndStepDirection : public FindDesignPointAlgorithm {
     double get_check2_conv() override { return check2Conv; }
     void set_u(const Vector &start) override;
     void set_x(const Vector &start) override;
-    double get_beta() override { return alpha.dot(u); }
     Matrix getJacobian_x_u() override { return Jxu; }
 
     ProbabilityTransformation *getTransformation() { return theTransformation.get(); }

@@ -364,7 +364,7 @@ int SystemAnalysis::analyze() {
         }
     }
     auto label = [&](const char *kind) {
-        std::string s = std::string("#  ") + kind + " probability failure estimate (" + name + "): ";
+        std::string s = std::string("#  ") + kind + " probability failure estimate (" + reportName() + "): ";
         while (s.size() < 55)
             s += '.';
         return s + " ";

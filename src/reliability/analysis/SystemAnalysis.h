@@ -51,6 +51,8 @@ class SystemAnalysis : public ReliabilityAnalysis {
     // or its complement when complementsRoutine().
     virtual double probability(const Vector &beta, const Matrix &R, double s) = 0;
     virtual const char *methodName() const = 0;
+    // The method's name in the report's estimate label (MVN's differs from its messages').
+    virtual const char *reportName() const { return methodName(); }
     virtual bool complementsRoutine() const { return false; }
     virtual void beforeCutsetSum(double) {}
 

@@ -64,6 +64,13 @@ int LinearLimitStateSplit::split(ScriptHost &host, const std::string &expression
     for (const std::string &t : tokens) {
         if (!displacementToken(t, node, dof))
             continue;
+        // g1 - g0 is the whole coefficient of a displacement, wherever it appears: a second
+        // mention adds no term of its own
+        bool known = false;
+        for (const Term &term : terms)
+            known = known || (term.node == node && term.dof == dof);
+        if (known)
+            continue;
         setDisplacement(host, node, dof, "1.0");
         double g1 = 0.0;
         host.evaluateExpression(expression, g1);

@@ -257,6 +257,7 @@ int RandomVibrationAnalysis::designPointAnalysis() {
                 designPointResult = -1;
                 initialPoint.resize(numRV);
             }
+            errorStream << "check--1\n";
             if (designPointResult < 0) {
                 errorStream << "Warning!! FORMAnalysis::analyze() - failed while finding the" << "\n"
                             << " design point for limit-state function number " << j << "." << "\n";
@@ -266,8 +267,11 @@ int RandomVibrationAnalysis::designPointAnalysis() {
             }
             for (int m = 0; m < numRV; m++)
                 tels(m, k) = Hfunc(m);
+            errorStream << "check--2\n" << "check--3\n";
             storeResults(count, designPointResult, j, threshold);
+            errorStream << "check--4\n";
             theOutCrossingResults->printSinglePoint(output, count);
+            errorStream << "check--5\n";
             if (theOutCrossingResults->writeDesignPoints() < 0)
                 rc = -1;
         }

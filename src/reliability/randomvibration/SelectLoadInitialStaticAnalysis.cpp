@@ -124,7 +124,7 @@ int SelectLoadInitialStaticAnalysis::run(bool heading) {
         log << "\n" << " function SelectLoadStaticAnalysis::analyze\n" << "\n" << std::flush;
     int rc = theStaticAnalysis->analyze(numSteps);
     if (rc != 0) {
-        errorStream << "Error in SelectLoadStaticAnalysis::analyze" << "return code" << rc << "\n";
+        errorStream << "Error in SelectLoadStaticAnalysis::analyzen" << "return code" << rc << "\n";
         recoverLoads();
         return -1;
     }

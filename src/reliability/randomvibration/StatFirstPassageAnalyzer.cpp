@@ -1,5 +1,6 @@
 #include "reliability/randomvibration/StatFirstPassageAnalyzer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 
@@ -149,6 +150,11 @@ int StatFirstPassageAnalyzer::componentFisrtPassage2() {
         return -1;
     }
     // the coordinates of the variables that drive no pulse, in variable order
+    if (print)
+        log << std::scientific << "\n" << "StatFirstPassageAnalyzer::componentFisrtPassage2\n" << "\n"
+            << " numTotalPulses " << numPulses << "\n" << " numOtherRVs " << numOtherRVs << "\n" << " delta_Pulse "
+            << delta_Pulse << "\n" << "\n" << "\n" << "numSteps0 " << numSteps0 << "\n" << "Time0 " << Time0
+            << " beta0 " << beta0 << "\n" << std::flush;
     std::vector<bool> isPulse(numRV, false);
     for (int k = 0; k < numPulses; k++) {
         int r = theRandomProcess->getRVNumberOfPulse(k) - 1;
@@ -167,6 +173,12 @@ int StatFirstPassageAnalyzer::componentFisrtPassage2() {
     Vector uOthers(numOtherRVs);
     for (int i = 0; i < numOtherRVs; i++)
         uOthers(i) = others[i];
+    if (print && numOtherRVs > 0) {
+        log << "\n" << "other radom variables \n" << "\n" << "   seq. ID" << "     coordinate" << "\n";
+        for (int i = 0; i < numOtherRVs; i++)
+            log << std::setw(10) << i << std::setw(15) << std::setprecision(5) << uOthers(i) << "\n";
+        log.flush();
+    }
     int nPulses0 = 0;
     while (nPulses0 < numPulses && Time0 - theRandomProcess->getPulseTime(nPulses0 + 1) >= -1e-7)
         nPulses0++;
@@ -180,6 +192,13 @@ int StatFirstPassageAnalyzer::componentFisrtPassage2() {
         Tpulse0(k) = theRandomProcess->getPulseTime(k + 1);
     }
     double lastPulseTime = Tpulse0(nPulses0 - 1);
+    if (print) {
+        log << "\n" << "input Pulses\n" << "\n" << "   seq. ID" << "     pulse time" << "     coordinate" << "\n";
+        for (int k = 0; k < nPulses0; k++)
+            log << std::setw(10) << k << std::setw(15) << std::setprecision(5) << Tpulse0(k) << std::setw(15)
+                << Pulse0(k) << "\n";
+        log << "\n" << " lastPulseTime " << lastPulseTime << "\n" << std::flush;
+    }
     int lastStep = theTimePoints->getStep(numTimePoints - 1);
     double lastTime = theTimePoints->getTime(numTimePoints - 1);
     int nShift = nPulses0;
@@ -194,10 +213,36 @@ int StatFirstPassageAnalyzer::componentFisrtPassage2() {
         return -1;
     }
     int numComp = lastStep + 1;
+    if (print)
+        log << "\n" << " lastStep " << lastStep << "\n" << " lastTime " << lastTime + Time0 << "\n" << " sizeU "
+            << nShift + numOtherRVs << "\n" << " numComp " << numComp << "\n" << std::flush;
     std::vector<Vector> uDesComp, alphaComp;
     if (buildComponents(uOthers, Pulse0, Tpulse0, nShift, Time0, delta, delta_Pulse, numComp, beta0, uDesComp,
                         alphaComp) < 0)
         return -1;
+    if (print) {
+        // every numComp / 10-th component (every one of fewer than ten)
+        const int every = std::max(numComp / 10, 1);
+        std::vector<int> chosen;
+        for (int c = 0; c < numComp; c += every)
+            chosen.push_back(c);
+        for (const auto &group : {std::make_pair("--- constructed points -----\n", &uDesComp),
+                                  std::make_pair("--- constructed alpha -----\n", &alphaComp)}) {
+            log << "\n" << group.first << std::string(15, ' ');
+            for (int c : chosen)
+                log << std::setw(15) << c;
+            log << "\n" << std::string(15, ' ');
+            for (int c : chosen)
+                log << std::setw(15) << c * delta + Time0;
+            log << "\n";
+            for (int k = 0; k < nShift; k++) {
+                for (int c : chosen)
+                    log << std::setw(15) << (*group.second)[c](k);
+                log << "\n";
+            }
+        }
+        log << "\n" << "FO series simulation \n" << "\n" << std::flush;
+    }
     Vector betaVec(numComp);
     for (int c = 0; c < numComp; c++)
         betaVec(c) = beta0;

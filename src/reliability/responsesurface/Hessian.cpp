@@ -176,6 +176,7 @@ int Hessian::formHessianByFDM(const Vector &designPoint_x) {
         errorStream << "perturbation to get hessian, ii:" << k << "\n";
         double uk = uWork(k);
         if (std::fabs(uk) < 1e-10) {
+            errorStream << "Warning: u(" << k << ") is " << uk << "!!!!" << "\n";
             uWork(k) = perturbation / 100.0;
         } else {
             uWork(k) = (1.0 + perturbation) * uk;

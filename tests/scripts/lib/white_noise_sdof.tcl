@@ -8,8 +8,8 @@ set zeta 0.1
 set dt 0.01
 
 # The limit state is threshold - u(2), or the expression given; the filter words replace the
-# white-noise filter when given.
-proc buildWhiteNoiseSdof {numPulses steps threshold {expression {}} {filterWords {whitenoise 1.0}}} {
+# white-noise filter when given; `more` holds further limit states, tag and expression.
+proc buildWhiteNoiseSdof {numPulses steps threshold {expression {}} {filterWords {whitenoise 1.0}} {more {}}} {
     global omega zeta dt
     wipe
     catch wipeReliability
@@ -33,6 +33,7 @@ proc buildWhiteNoiseSdof {numPulses steps threshold {expression {}} {filterWords
     }
     if {$expression eq {}} { set expression "$threshold - \${u_2_1}" }
     performanceFunction 1 $expression
+    foreach {tag other} $more { performanceFunction $tag $other }
     constraints Plain
     numberer Plain
     system BandGeneral

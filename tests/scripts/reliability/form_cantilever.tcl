@@ -1,7 +1,8 @@
 # FORM on a finite-element limit state: a cantilever of length 10 (elastic section, I = 1) with
 # random E ~ N(29000, 2900) and tip load P ~ N(10, 2), g = 0.2 - tip deflection PL^3/(3EI).
 # The surface 0.2 E = 333.33 P is linear, so beta = (5800 - 3333.33)/sqrt(580^2 + 666.67^2).
-# Forward differences over the three parameters cost 5 (1 + 3) analyses; direct differentiation
+# Forward differences step the two random variables, 3 (1 + 2) analyses per point (the response
+# parameter reads the model and is not stepped); direct differentiation
 # (the Implicit evaluator) costs one analysis per step.
 source [file join $env(TREMVALE_TEST_LIB) check.tcl]
 model basic -ndm 2 -ndf 3
@@ -35,7 +36,7 @@ stepSizeRule Fixed
 reliabilityConvergenceCheck Standard -print 0
 findDesignPoint StepSearch
 runFORMAnalysis form.out
-checkEqual $nAna 20 "analyses of four HLRF steps with forward differences"
+checkEqual $nAna 15 "analyses of the five points of four HLRF steps with forward differences"
 checkClose [betaFORM 1] 2.791439 1e-5 "R4 beta"
 set f [open form.out]; set text [read $f]; close $f
 regexp {value at start point: \.+ (\S+)} $text -> g0

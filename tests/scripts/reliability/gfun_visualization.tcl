@@ -51,6 +51,14 @@ foreach k {0 1 2 3 4} norm {2 1 0 1 2} g {7.75 6 3.75 1 -2.25} {
 }
 
 runGFunVizAnalysis g.txt -space X -funSurf function -coords2 1 8 12 5 2 3 7 6
+# two axes: a line of zeros before the first point of every row (5 rows of 6 points)
+runGFunVizAnalysis g2.txt -space X -funSurf function -coords2 1 8 12 5 2 3 7 6 -convResults c2.txt
+set conv [lines c2.txt]
+checkEqual [llength $conv] [expr {5 * 7}] "a zero line and six points per row"
+for {set k 0} {$k < 35} {incr k} {
+    set zero [expr {[lindex $conv $k] eq {0.00000000000000e+00 0.00000000000000e+00 0.00000000000000e+00 0.00000000000000e+00 0.00000000000000e+00}}]
+    checkEqual $zero [expr {$k % 7 == 0}] "zero lines of two axes, line $k"
+}
 set rows [lines g.txt]
 checkEqual [llength $rows] 5 "rows of the first axis"
 for {set i 0} {$i < 5} {incr i} {
@@ -70,6 +78,13 @@ runGFunVizAnalysis p.txt.out -space X -funSurf function -file p.txt 3
 set rows [lines p.txt.out]
 checkRow [lindex $rows 0] {5.75 5 3.75} 1e-12 "first segment"
 checkRow [lindex $rows 1] {3.75 7 9.75} 1e-12 "second segment"
+# a polyline: a line of zeros before the first point of every segment
+runGFunVizAnalysis p2.txt.out -space X -funSurf function -file p.txt 3 -convResults c3.txt
+set conv [lines c3.txt]
+checkEqual [llength $conv] 8 "a zero line and three points per segment"
+foreach k {0 4} { checkRow [lindex $conv $k] {0 0 0 0 0} 0 "zero line $k of the polyline" }
+checkClose [lindex $conv 1 0] 5.75 1e-12 "first point of the first segment"
+checkClose [lindex $conv 5 0] 3.75 1e-12 "first point of the second segment"
 
 wipeReliability
 reliability

@@ -97,3 +97,18 @@ regexp {the 1th curvature:(\S+)} $text -> k1
 regexp {the 2th curvature:(\S+)} $text -> k2
 checkClose $k1 0.199966380 2e-6 "first curvature, finite differences"
 checkClose $k2 -0.099983194 2e-6 "second curvature, finite differences"
+
+# -gridInfo 0 -1 1 5 1 -3 3 7: the second axis of every plane has 5 points on [-1, 1] (b), plane
+# 1's first axis 7 on [-3, 3] (a).
+runMultiDimVisualPrinPlane -designPt dp.txt -ndir 1 -output axes.txt -gridInfo {0 -1 1 5 1 -3 3 7} -saveHessian h.txt
+set as {}; set bs {}
+foreach line [split [string trim [read [set f [open axes1.txt]]]] "\n"] {
+    lassign [regexp -all -inline {\S+} $line] a b g
+    if {[lsearch -exact -real $as $a] < 0} { lappend as $a }
+    if {[lsearch -exact -real $bs $b] < 0} { lappend bs $b }
+}
+close $f
+checkEqual [llength $as] 7 "seven points of the first axis"
+checkEqual [llength $bs] 5 "five points of the second axis"
+foreach a [lsort -real $as] e {-3 -2 -1 0 1 2 3} { checkClose $a $e 1e-12 "first axis on \[-3, 3\]" }
+foreach b [lsort -real $bs] e {-1 -0.5 0 0.5 1} { checkClose $b $e 1e-12 "second axis on \[-1, 1\]" }

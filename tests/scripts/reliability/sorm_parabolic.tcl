@@ -132,3 +132,44 @@ checkEqual [getMean 1] [getMean 1] "start values restored"
 findDesignPoint StepSearch
 runFORMAnalysis form.out
 checkClose [betaFORM 1] 3.0 1e-5 "the start values were restored after the curvature searches"
+
+# A beta so large that Phi(-beta) is 0: the analysis stops there with the denominator message,
+# after the blocks of the limit states before it, and writes no completion line; with no limit
+# state at all the report stays empty and the completion line is written.
+catch wipeReliability
+wipe
+model basic -ndm 1 -ndf 1
+reliability
+randomVariable 1 normal -mean 0 -stdv 1 -startPoint 1.0
+randomVariable 2 normal -mean 0 -stdv 1
+parameter 1 randomVariable 1
+parameter 2 randomVariable 2
+foreach {tag expression} {1 {3.0 - $par(2) + 0.05 * $par(1) * $par(1)} 2 {40.0 - $par(2)} 3 {3.0 - $par(2)}} {
+    performanceFunction $tag $expression
+}
+functionEvaluator Tcl
+gradientEvaluator FiniteDifference
+searchDirection iHLRF
+stepSizeRule Fixed
+reliabilityConvergenceCheck Standard -print 0
+findDesignPoint StepSearch
+runFORMAnalysis form.out
+# the fixed rule walks in steps that change the distance by at most 15, to within e1 = 1e-3 of g
+checkClose [betaFORM 2] 40.0 1e-3 "beta 40"
+findCurvatures firstPrincipal
+logFile sorm.log
+checkError {runSORMAnalysis sorm.out} "Phi(-40) is 0"
+logFile sorm_none.log
+set f [open sorm.log]; set said [read $f]; close $f
+check {[string first "SORMAnalysis::analyze() - denominator zero \n due to too large reliability index value.\n" $said] >= 0} "the denominator message: $said"
+check {[string first "SORM analysis completed." $said] < 0} "no completion line: $said"
+check {[string first "Limit-state function number: 3" $said] < 0} "limit state 3 is not reached: $said"
+set f [open sorm.out]; set report [read $f]; close $f
+checkEqual [regexp -all {LIMIT-STATE FUNCTION NUMBER +(\d+)} $report -> first] 1 "one block: $report"
+checkEqual $first 1 "the block of limit state 1"
+foreach t {1 2 3} { remove performanceFunction $t }
+runSORMAnalysis none.out
+checkEqual [file size none.out] 0 "no limit state: an empty report"
+logFile sorm_end.log
+set f [open sorm_none.log]; set said [read $f]; close $f
+checkEqual $said "SORM Analysis is running ... \nSORM analysis completed. \n" "no limit state: the start and completion lines"

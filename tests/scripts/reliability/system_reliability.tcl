@@ -210,3 +210,59 @@ foreach {body what} {
 } {
     checkError $body $what
 }
+
+# One limit state of beta 2 in parallel: pf and both bounds Phi(-2). Two independent ones of beta
+# 1 and 1.5 in series: pf = 1 - (1 - p1)(1 - p2) = 0.2148631, inside the bounds.
+set f [open beta.txt w]; puts $f "2.0"; close $f
+set f [open rho.txt w]; puts $f "1.0"; close $f
+set f [open beta2.txt w]; puts $f "1.0 1.5"; close $f
+set f [open rho2.txt w]; puts $f "1 0\n0 1"; close $f
+set p2 [Phi -2.0]
+set seriesIndependent [expr {1.0 - (1.0 - [Phi -1.0]) * (1.0 - [Phi -1.5])}]
+checkClose $seriesIndependent 0.2148631 1e-6 "hand value of the independent series"
+foreach method {PCM IPCM MVN SCIS} {
+    runSystemAnalysis one.out $method allInParallel beta.txt rho.txt
+    foreach label {"Parallel probability failure estimate" "Lower parallel" "Upper parallel"} {
+        checkClose [expr {[reportValue one.out $label] / $p2}] 1.0 1e-5 "$method one limit state: $label"
+    }
+    runSystemAnalysis two.out $method allInSeries -Nmax 100000 beta2.txt rho2.txt
+    set est [reportValue two.out "Series probability failure estimate"]
+    checkClose [expr {$est / $seriesIndependent}] 1.0 1e-5 "$method independent series"
+    check {[reportValue two.out "Lower series"] <= $est * (1 + 1e-5) && $est <= [reportValue two.out "Upper series"] * (1 + 1e-5)} "$method bounds enclose the independent series"
+}
+
+# One cutset {1, 2}: pf is the general upper bound, Q12, and no combination is formed (no
+# permutation message); MVN writes its first-order sum.
+buildSystem {{3.0 - $par(1)} {3.0 - 0.5 * $par(1) - 0.8660254 * $par(2)}}
+cutset 1 1 2
+runFORMAnalysis form.out
+logFile system.log
+foreach method {PCM IPCM MVN SCIS} {
+    runSystemAnalysis cut1.out $method cutsets -Nmax 100000
+    set est [reportValue cut1.out "General probability failure estimate"]
+    checkEqual $est [reportValue cut1.out "General upper probability bound"] "$method: one cutset's pf is its bound"
+    checkClose [expr {$est / $par12}] 1.0 [expr {$method in {PCM IPCM} ? 1e-4 : 0.02}] "$method one cutset"
+}
+logFile system_end.log
+set f [open system.log]; set said [read $f]; close $f
+check {[string first "permutations" $said] < 0} "no combination of one cutset: $said"
+check {[regexp {MVN upper bound = (\S+)\n} $said -> sum] && abs($sum / $par12 - 1.0) < 0.02} "MVN's first-order sum: $said"
+
+# The estimate labels of the four methods, for the three kinds of system (56 characters each).
+proc estimateLine {file} {
+    set f [open $file]; set text [read $f]; close $f
+    return [lindex [split $text "\n"] 4]
+}
+foreach {method name} {PCM PCM IPCM IPCM MVN MVN SCIS SCIS} {
+    runSystemAnalysis cut1.out $method cutsets -Nmax 1000
+    set general [estimateLine cut1.out]
+    runSystemAnalysis par.out $method allInParallel -Nmax 1000
+    set parallel [estimateLine par.out]
+    runSystemAnalysis ser.out $method allInSeries -Nmax 1000
+    set series [estimateLine ser.out]
+    foreach {line kind} [list $parallel Parallel $series Series $general General] {
+        set label "#  $kind probability failure estimate ($name): "
+        set label "$label[string repeat . [expr {55 - [string length $label]}]] "
+        checkEqual [string range $line 0 55] $label "$method $kind label"
+    }
+}

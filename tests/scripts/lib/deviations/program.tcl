@@ -1101,3 +1101,15 @@ deviation symmband-cleared-mass {
     checkClose [lindex $values 0] [expr {100.0 * (3.0 - sqrt(5.0)) / 2.0}] 1e-10 "the first of K alone"
     checkClose [lindex $values 1] [expr {100.0 * (3.0 + sqrt(5.0)) / 2.0}] 1e-10 "the second of K alone"
 }
+
+# A viewer exists, but the title names no window: the save fails with the reason, no file.
+deviation save-image-unknown-title {
+    model basic -ndm 2 -ndf 3
+    node 1 0 0; node 2 1 0
+    recorder display Shown 0 0 40 30 -wipe
+    set why [checkError {saveImage -image NotShown -file img} "a title of no window"]
+    check {[string match "*no renderer with title: NotShown found*" $why]} "the reason: $why"
+    check {![file exists img.BMP]} "nothing written"
+    saveImage -image Shown -file img
+    check {[file exists img.BMP]} "the shown window saves"
+}

@@ -1157,3 +1157,260 @@ deviation correlation-range-checked {
     set said [written printReliability]
     check {[string match "*6 correlation coefficients*" $said]} "three pairs each: $said"
 }
+
+# A cantilever (L 10, I 1, E 29000) under a random tip load P ~ N(10, 2) with a random capacity
+# C ~ N(0.2, 0.02): g = C - v_tip = C - P / 87, beta = (0.2 - 10/87) / sqrt(0.02^2 + (2/87)^2)
+# = 2.791439. The model also holds a plain parameter on E (value 0 until set): the reference puts
+# 0 into E after each analysis or gradient (singular analyses follow; stepped, beta reads 10); the
+# program leaves E alone.
+deviationHelpers {
+    proc randomCapacityCantilever {gradient} {
+        model basic -ndm 2 -ndf 3
+        node 1 0 0; node 2 10 0; fix 1 1 1 1
+        geomTransf Linear 1
+        section Elastic 1 29000 1.0 1.0
+        element dispBeamColumn 1 1 2 5 1 1
+        timeSeries Linear 1
+        pattern Plain 1 1 { load 2 0 10 0 }
+        system BandGeneral; numberer Plain; constraints Plain
+        test NormDispIncr 1e-12 10; algorithm Newton; integrator LoadControl 1.0; analysis Static
+        reliability
+        sensitivityIntegrator -static; sensitivityAlgorithm -computeAtEachStep
+        randomVariable 2 normal -mean 10 -stdv 2
+        randomVariable 3 normal -mean 0.2 -stdv 0.02
+        parameter 2 randomVariable 2 loadPattern 1 loadAtNode 2 2
+        parameter 3 randomVariable 3
+        parameter 5 element 1 E
+        parameter 10 node 2 disp 2
+        performanceFunction 1 {$par(3) - $par(10)}
+        functionEvaluator Tcl -command {analyze 1}
+        gradientEvaluator $gradient
+        searchDirection iHLRF; stepSizeRule Fixed
+        reliabilityConvergenceCheck Standard -print 0
+        probabilityTransformation AllIndependent
+        findDesignPoint StepSearch -maxNumIter 50
+    }
+}
+
+deviation model-parameters-left-alone {
+    foreach gradient {FiniteDifference Implicit} {
+        catch wipeReliability
+        wipe
+        randomCapacityCantilever $gradient
+        runFORMAnalysis form.out
+        checkClose [betaFORM 1] 2.791439 1e-5 "beta with the $gradient gradient"
+        # the model still has its E: the tip under P = 10 moves 10 / 87
+        reset
+        updateParameter 2 10.0
+        analyze 1
+        checkClose [nodeDisp 2 2] [expr {10.0 / 87.0}] 1e-9 "E kept ($gradient)"
+    }
+}
+
+deviation implicit-gradient-explicit-terms {
+    randomCapacityCantilever Implicit
+    runFORMAnalysis form.out
+    # the capacity's share of alpha: its derivative 1 counts (without it C stays at its mean and
+    # beta is (0.2 87 - 10) / 2 = 3.7)
+    checkClose [betaFORM 1] 2.791439 1e-5 "beta"
+    set share [expr {0.02 / sqrt(0.0004 + pow(2.0 / 87.0, 2))}]
+    checkClose [alphaFORM 1 3] [expr {-$share}] 1e-5 "alpha of C"
+}
+
+# Two identical limit states of beta 2 (correlation 1, read from files) in parallel: SCIS and MVN
+# give the probability of one, Phi(-2) = 0.0227501, and write nothing about a singular matrix; a
+# third, independent, component multiplies it by Phi(-1).
+deviation system-dependent-components {
+    model basic -ndm 1 -ndf 1
+    reliability
+    randomVariable 1 normal -mean 0 -stdv 1
+    parameter 1 randomVariable 1
+    performanceFunction 1 {$par(1)}
+    functionEvaluator Tcl
+    set f [open beta.txt w]; puts $f "2.0 2.0"; close $f
+    set f [open rho.txt w]; puts $f "1 1\n1 1"; close $f
+    set f [open beta3.txt w]; puts $f "2.0 2.0 1.0"; close $f
+    set f [open rho3.txt w]; puts $f "1 1 0\n1 1 0\n0 0 1"; close $f
+    foreach method {MVN SCIS} {
+        foreach {b r p} {beta.txt rho.txt 0.0227501319 beta3.txt rho3.txt 0.003609427961} {
+            set said [written { runSystemAnalysis s.out $method allInParallel -Nmax 20000 $b $r }]
+            check {[string first "singular" $said] < 0} "no message of a singular matrix: $said"
+            set f [open s.out]; set text [read $f]; close $f
+            check {[regexp {Parallel probability failure estimate \([A-Z]+\): \.+ (\S+)} $text -> pf]} "$method estimate: $text"
+            checkClose [expr {$pf / $p}] 1.0 1e-5 "$method, $b (five digits in the report)"
+        }
+    }
+}
+
+# R ~ N(200, 20), S ~ N(100, 30) and plain sampling at the means.
+deviationHelpers {
+    proc samplingRS {expression {command {}}} {
+        catch wipeReliability
+        wipe
+        model basic -ndm 1 -ndf 1
+        reliability
+        randomVariable 1 normal -mean 200 -stdv 20
+        randomVariable 2 normal -mean 100 -stdv 30
+        parameter 1 randomVariable 1
+        parameter 2 randomVariable 2
+        performanceFunction 1 $expression
+        if {$command eq {}} { functionEvaluator Tcl } else { functionEvaluator Tcl -command $command }
+        gradientEvaluator FiniteDifference
+        randomNumberGenerator CStdLib
+        probabilityTransformation AllIndependent
+        searchDirection iHLRF
+        stepSizeRule Fixed
+        reliabilityConvergenceCheck Standard -print 0
+        findDesignPoint StepSearch
+    }
+    proc reportNumber {file label} {
+        set f [open $file]; set text [read $f]; close $f
+        foreach line [split $text "\n"] {
+            if {[string first $label $line] >= 0 && [regexp {\.\.+ (\S+)} $line -> v]} { return $v }
+        }
+        error "no '$label' in $file: $text"
+    }
+}
+
+# An expression that reads a variable that does not exist: FORM, FOSM and importance sampling
+# fail with the interpreter's reason (the reference's -1.0 would make every sample a failure).
+deviation limit-state-error-stops {
+    samplingRS {$par(1) - $par(2) + $nosuch}
+    foreach body {{runFORMAnalysis form.out} {runFOSMAnalysis fosm.out} {runImportanceSamplingAnalysis is.out -maxNum 20}} {
+        set said [written { set r [catch $body] }]
+        check {$r} "$body fails"
+        check {[string first {can't read "nosuch": no such variable} $said] >= 0} "$body gives the reason: $said"
+    }
+    check {![regexp {pf_sim: \.+ 1 } [read [set f [open is.out]]]]} "no estimate of 1"
+    close $f
+}
+
+# The model fails for R > 210 (probability 0.3085): the response statistics leave those samples
+# out, E[R - S | R <= 210] = 200 - 20 phi(0.5)/Phi(0.5) - 100 = 89.817, and the saved values have
+# no line of -1 for them; the failure probability counts them as failures (0.3085 + 0.0028).
+deviation sampling-failed-analysis {
+    samplingRS {$par(1) - $par(2)} {if {$par(1) > 210.0} {error "no convergence"}}
+    runImportanceSamplingAnalysis st.out -type responseStatistics -maxNum 3000 -targetCOV 1e-6
+    checkClose [reportNumber st.out "Estimated mean"] 89.817 0.03 "mean of the converged samples"
+    runImportanceSamplingAnalysis g.out -type saveGvalues -maxNum 300
+    set f [open g.out]; set values [string trim [read $f]]; close $f
+    check {[lsearch -exact -real $values -1.0] < 0} "no value -1 among the saved values"
+    check {[llength $values] > 160 && [llength $values] < 250} "about 69 % of 300 lines ([llength $values])"
+    runImportanceSamplingAnalysis pf.out -maxNum 4000 -targetCOV 1e-6
+    checkClose [reportNumber pf.out "pf_sim"] 0.3113 0.025 "failed analyses count as failures"
+}
+
+# g = S - R, mean -100, stdv sqrt(1300) = 36.06: its statistics are reported.
+deviation sampling-negative-mean {
+    samplingRS {$par(2) - $par(1)}
+    runImportanceSamplingAnalysis st.out -type responseStatistics -maxNum 3000 -targetCOV 1e-6
+    set f [open st.out]; set text [read $f]; close $f
+    check {[string first "Failure did not occur" $text] < 0} "a result block: $text"
+    checkClose [reportNumber st.out "Estimated mean"] -100.0 0.02 "the negative mean"
+    checkClose [reportNumber st.out "Estimated standard deviation"] 36.06 0.05 "its deviation"
+}
+
+# A truncated restart file, one of another analysis and one holding "nan": each is ignored with a
+# warning and the run starts from sample 1.
+deviation restart-files-checked {
+    samplingRS {$par(1) - $par(2) - 70}
+    foreach text {"50\n1234\n" "5\n17\n0.1 0.2\n0.3 0.4\n" "50\n1234\n nan 0.1 \n" "0\n1234\n 0.2 0.1 \n"} {
+        set f [open restart_r.out w]; puts -nonewline $f $text; close $f
+        set said [written { runImportanceSamplingAnalysis r.out -maxNum 3 -print 2 }]
+        check {[string first "does not fit this analysis and is ignored" $said] >= 0} "the warning: $said"
+        check {[string first "Sample #1:" $said] >= 0} "the run starts at sample 1: $said"
+        checkEqual [reportNumber r.out "Number of simulations"] 3 "three samples of their own"
+    }
+    # the line sampling after FORM and the Monte Carlo response sampling, with a truncated file
+    # and one of the other's layout
+    runFORMAnalysis form.out
+    foreach {text command} {
+        "0.001\n0.5\n" {runOrthogonalPlaneSamplingAnalysis -fileName ls.out -maxNum 3 -print 2}
+        "7\n40\n"      {runOrthogonalPlaneSamplingAnalysis -fileName ls.out -maxNum 3 -print 2}
+        "0.001\n0.5\n5\n77\n9\n" {runMonteCarloResponseAnalysis -outPutFile mc.out -maxNum 3 -print 2}
+    } {
+        set f [open _restart.tmp w]; puts -nonewline $f $text; close $f
+        set said [written $command]
+        check {[string first "does not fit this analysis and is ignored" $said] >= 0} "the warning: $said"
+        check {[regexp {Sample #[01]:} $said]} "the run starts at its first sample: $said"
+    }
+}
+
+# Line sampling of g = 3 + 0.05 u1^2 - u2, whose lines need a search: nothing on the standard
+# output, no trace of the finder's steps, and the zero of each sample only with -print 2.
+deviation line-sampling-quiet {
+    set f [open child.tcl w]
+    puts $f {
+        model basic -ndm 1 -ndf 1
+        reliability
+        randomVariable 1 normal -mean 0 -stdv 1
+        randomVariable 2 normal -mean 0 -stdv 1
+        parameter 1 randomVariable 1
+        parameter 2 randomVariable 2
+        performanceFunction 1 {3.0 + 0.05 * $par(1) * $par(1) - $par(2)}
+        functionEvaluator Tcl
+        gradientEvaluator FiniteDifference
+        searchDirection iHLRF
+        stepSizeRule Fixed
+        reliabilityConvergenceCheck Standard -print 0
+        findDesignPoint StepSearch -maxNumIter 50
+        randomNumberGenerator CStdLib
+        runFORMAnalysis form.out
+        runOrthogonalPlaneSamplingAnalysis -fileName one.out -maxNum 20 -targetCOV 0.001 -print 1
+        runOrthogonalPlaneSamplingAnalysis -fileName two.out -maxNum 20 -targetCOV 0.001 -print 2
+    }
+    close $f
+    set status [catch {exec $::env(TREMVALE) child.tcl 2> child.err} out]
+    set f [open child.err]; set err [read $f]; close $f
+    checkEqual $status 0 "the child run: $out $err"
+    checkEqual $out "" "nothing on the standard output"
+    check {![regexp {x_new|Fx_new|Return:} $err]} "no step traced: $err"
+    checkEqual [regexp -all {zeroPoint is} $err] 20 "the zero of each of the 20 samples of the -print 2 run alone"
+}
+
+# The white-noise SDOF of 20 pulses at step 10: 0.01 - 0.5 u(2) - 0.5 u(2) is 0.01 - u(2), whose
+# beta is 0.01 / sigma_u = 7.46954 (the reference counts u(2) twice: beta 3.73).
+deviation linear-limit-state-once {
+    source [file join $::env(TREMVALE_TEST_LIB) white_noise_sdof.tcl]
+    buildWhiteNoiseSdof 20 10 0.01 {0.01 - 0.5 * ${u_2_1} - 0.5 * ${u_2_1}}
+    randomvibrationanalysis rv.out -startanalysis 0.1 -starttime 0.1 -endtime 0.1 -interval 0.05 \
+        -initialpoint 0 -firstpassage 0 -print
+    set f [open OutCrossingBak.txt]; set log [read $f]; close $f
+    checkEqual [regexp -all {\s+2\s+1\s+-1\.00000e\+00} $log] 1 "one coefficient of -1 for u(2): $log"
+    set f [open rv.out]; set text [read $f]; close $f
+    check {[regexp {\n\s+1\s+1\.00000e-02\s+10\s+0\.10\s+(\S+)} $text -> beta]} "the point: $text"
+    checkClose $beta 7.46954 1e-5 "beta of 0.01 - u(2)"
+}
+
+# 30 trials checked every 100, a threshold every trial passes: the results give 1, from the check
+# at the end of the run (the reference reports 0 for every cell).
+deviation simulation-last-check {
+    source [file join $::env(TREMVALE_TEST_LIB) white_noise_sdof.tcl]
+    buildWhiteNoiseSdof 20 20 1e-12
+    randomvibrationsimulation sim.out -nonstationary -instantaneous 1 -starttime 0.05 -endtime 0.1 -interval 0.05 \
+        -maxsim 30 -intervalsim 100 -twoside -seed 3
+    set f [open sim.out]; set text [read $f]; close $f
+    check {[string first "----- result at simulation30 -----" $text] >= 0} "the check at the end: $text"
+    set results [string range $text [string first "==== simulation results" $text] end]
+    checkEqual [regexp -all -line {^\s+[01]\s+1\.00000e\+00\s+0\.00000e\+00$} $results] 2 "every trial counted: $results"
+}
+
+# No design-point search has run: the visualization tabulates g = x1 - x2^2 / 4 itself along x1
+# = 8, 10, 12 (x2 at its mean 5): 1.75, 3.75, 5.75, not the evaluator's -1 of no expression.
+deviation active-limit-state-expression {
+    model basic -ndm 1 -ndf 1
+    reliability
+    randomVariable 1 normal -mean 10 -stdv 2
+    randomVariable 2 normal -mean 5 -stdv 1
+    parameter 1 randomVariable 1
+    parameter 2 randomVariable 2
+    performanceFunction 1 {$par(1) - $par(2) * $par(2) / 4.0}
+    functionEvaluator Tcl
+    gradientEvaluator FiniteDifference
+    probabilityTransformation AllIndependent
+    meritFunctionCheck AdkZhang
+    reliabilityConvergenceCheck Standard -print 0
+    runGFunVizAnalysis g.txt -space X -funSurf function -coords1 1 8 12 3
+    set f [open g.txt]; set values [regexp -all -inline {\S+} [read $f]]; close $f
+    checkNumbers $values {1.75 3.75 5.75} "g along x1"
+}

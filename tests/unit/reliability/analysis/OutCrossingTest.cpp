@@ -254,3 +254,103 @@ TEST(OutCrossingBadInput, TimeStepAndWindowAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A search whose design point is the same at every step: u = beta (1, 0) over two variables.
+class ConstantSearch : public FindDesignPointAlgorithm {
+  public:
+    explicit ConstantSearch(double b) : alpha(2), u(2) {
+        alpha(0) = 1.0;
+        u(0) = b;
+    }
+    StepEvaluator *evaluator = nullptr;
+    std::vector<int> steps;
+    Vector alpha, u, empty;
+    int findDesignPoint() override {
+        steps.push_back(evaluator->step);
+        return 1;
+    }
+    const Vector &get_x() override { return u; }
+    const Vector &get_u() override { return u; }
+    const Vector &get_alpha() override { return alpha; }
+    const Vector &get_gamma() override { return alpha; }
+    int getNumberOfSteps() override { return 1; }
+    const Vector &getSecondLast_u() override { return empty; }
+    const Vector &getSecondLast_alpha() override { return empty; }
+    const Vector &getLastSearchDirection() override { return empty; }
+    double getFirstGFunValue() override { return 0.0; }
+    double getLastGFunValue() override { return 0.0; }
+    const Vector &getGradientInStandardNormalSpace() override { return empty; }
+    int getNumberOfEvaluations() override { return 0; }
+};
+
+struct ConstantModel {
+    ReliabilityDomain rd{nullptr};
+    std::shared_ptr<StepEvaluator> evaluator = std::make_shared<StepEvaluator>();
+    std::shared_ptr<ConstantSearch> search;
+    explicit ConstantModel(double beta) {
+        rd.addRandomVariable(new NormalRV(1, 0.0, 1.0));
+        rd.addRandomVariable(new NormalRV(2, 0.0, 1.0));
+        rd.addLimitStateFunction(new LimitStateFunction(1, "0.01 - $u"));
+        search = std::make_shared<ConstantSearch>(beta);
+        search->evaluator = evaluator.get();
+    }
+    OutCrossingAnalysis koo(int start, int end, int freq, int impulse, double littleDt, const std::string &file) {
+        return OutCrossingAnalysis(&rd, evaluator, nullptr, search, 2, start, end, freq, impulse, littleDt,
+                                   path(file), 1e-10, false);
+    }
+};
+
+// Koo's rate of alpha = (1, 0) over pulses of w = dt and littleDt = dt / 10: a' = (0.9, 0.1),
+// rho = -0.9 / |a'|, nu = exp(-beta^2 / 2) / (2 pi) (asin rho + pi / 2) / littleDt.
+double kooRate(double beta) {
+    double rho = -0.9 / std::sqrt(0.82);
+    return std::exp(-0.5 * beta * beta) / (2.0 * kPi) * (std::asin(rho) + 0.5 * kPi) / 0.001;
+}
+
+int resultRows(const std::string &text) {
+    std::istringstream lines(text);
+    std::string line;
+    int rows = 0;
+    double t, beta, pf, nu, d;
+    while (std::getline(lines, line))
+        if (std::sscanf(line.c_str(), "#  %lf %lf %lf %lf %lf", &t, &beta, &pf, &nu, &d) == 5)
+            rows++;
+    return rows;
+}
+
+}  // namespace
+
+// The command's defaults (steps 0 to 0, every step): one time point, at step 0.
+TEST(OutCrossingLimits, DefaultWindowIsOnePointAtStepZero) {
+    ConstantModel model(2.0);
+    OutCrossingAnalysis oc = model.koo(0, 0, 1, 1, 0.001, "oc_default.out");
+    ASSERT_EQ(oc.analyze(), 0);
+    EXPECT_EQ(model.search->steps, std::vector<int>{0});
+    std::string text = readFile(path("oc_default.out"));
+    EXPECT_EQ(resultRows(text), 1);
+    EXPECT_NE(text.find("#  0.00      2.0000000"), std::string::npos) << text;
+    EXPECT_NEAR(oc.getRate(0), kooRate(2.0), 1e-9 * kooRate(2.0));
+}
+
+// A rate below 1e-9 (beta 10: 3.4e-21) gives the duration 999999; ten points of w nu = 0.176
+// (beta 0) add to 1.76, printed as 1 with the approximation 1 - e^-1.
+TEST(OutCrossingLimits, NegligibleRateAndTheBoundOfOne) {
+    ConstantModel far(10.0);
+    OutCrossingAnalysis small = far.koo(1, 1, 1, 1, 0.001, "oc_small.out");
+    ASSERT_EQ(small.analyze(), 0);
+    EXPECT_LT(small.getRate(0), 1e-9);
+    // pf / nu would be 0 here: 999999 shows with three digits
+    EXPECT_NE(readFile(path("oc_small.out")).find("3.39685e-21   1.000e+06     #"), std::string::npos);
+
+    ConstantModel near(0.0);
+    OutCrossingAnalysis big = near.koo(1, 10, 1, 1, 0.001, "oc_big.out");
+    ASSERT_EQ(big.analyze(), 0);
+    EXPECT_NEAR(dt * big.getRate(0), 0.1762, 1e-4);
+    std::string text = readFile(path("oc_big.out"));
+    EXPECT_NE(text.find("#  Upper bound to probability of excursion during T:... 1.00000e+00   #"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("#  Approximation to true failure probability:.......... 6.32121e-01   #"), std::string::npos)
+        << text;
+}

@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
+#include "core/StandardStream.h"
 #include "reliability/analysis/SafeGuardedZeroFindingAlgorithm.h"
 #include "reliability/analysis/SamplingAnalysis.h"
 
@@ -17,10 +19,12 @@ class LineAnalysis : public SamplingAnalysis {
     std::function<bool(double)> fails = [](double) { return false; };
     SafeGuardedZeroFindingAlgorithm finder{this};
     int calls = 0;
+    std::vector<double> trials;
 
     int analyze() override { return 0; }
     double evaluateOnLine(double x) override {
         calls++;
+        trials.push_back(x);
         if (fails(x)) {
             finder.setConverged(false);
             return -1.0;
@@ -137,6 +141,61 @@ TEST(SafeGuardedZeroFinding, HistoriesGrowPastOneHundredAndGuardTheirReads) {
     line.finder.clearHistory2();
     EXPECT_EQ(line.finder.getCount2(), 0);
     EXPECT_DOUBLE_EQ(line.finder.getX2(0), -999.0);
+}
+
+// The last evaluation failed (converged flag false): the first trial point is the midpoint 2 of
+// [0, 4], whose failed evaluation moves only b to 2, so every later trial lies in [0, 2].
+TEST(SafeGuardedZeroFinding, FailedStartTakesTheMidpointAndMovesOnlyB) {
+    LineAnalysis line;
+    line.g = [](double x) { return 1.2 - x; };
+    line.fails = [](double x) { return x > 1.5; };
+    line.finder.set_a(0.0);
+    line.finder.setFa(1.2);
+    line.finder.set_b(4.0);
+    line.finder.setFb(-1.0);
+    line.finder.setConverged(false);
+    line.finder.setFunctionTolerance(1e-12);
+    line.finder.setVariableTolerance(1e-9);
+    line.finder.setMaxIterNum(40);
+    line.finder.saveXG1(0.0, 1.2);
+    EXPECT_GE(line.finder.findZeroPoint(2.0), 0);
+    ASSERT_GE(line.trials.size(), 2u);
+    EXPECT_EQ(line.trials[0], 2.0);
+    for (size_t i = 1; i < line.trials.size(); i++) {
+        EXPECT_GE(line.trials[i], 0.0);
+        EXPECT_LE(line.trials[i], 2.0 + 1e-10);
+    }
+}
+
+// maxIterNum 150 warns of the histories' capacity and searches on; a read past the count of
+// history 2 gives -999 with its message.
+TEST(SafeGuardedZeroFinding, IterationLimitWarningAndHistoryReadsPastTheCount) {
+    LineAnalysis line;
+    line.g = [](double x) { return std::exp(-x) - 0.1; };
+    double Fa = line.evaluateOnLine(0.0), Fb = line.evaluateOnLine(4.0);
+    line.finder.set_a(0.0);
+    line.finder.setFa(Fa);
+    line.finder.set_b(4.0);
+    line.finder.setFb(Fb);
+    line.finder.setFunctionTolerance(1e-10);
+    line.finder.setVariableTolerance(1e-12);
+    line.finder.setMaxIterNum(150);
+    {
+        ErrorStreamCapture capture;
+        EXPECT_GE(line.finder.findZeroPoint(2.0), 0);
+        EXPECT_NE(capture.text().find("warning: SafeGuardedZeroFindingAlgorithm::findZeroPoint may couse member  "
+                                      "error since maxIterNum:150 exceed the limit 100...\n"),
+                  std::string::npos)
+            << capture.text();
+    }
+    EXPECT_NEAR(line.finder.getZeroPoint(), std::log(10.0), 1e-6);
+    for (int i = 0; i < 3; i++)
+        line.finder.saveXG2(i, i);
+    ErrorStreamCapture capture;
+    EXPECT_EQ(line.finder.getX2(5), -999.0);
+    EXPECT_EQ(line.finder.getG2(3), -999.0);
+    EXPECT_EQ(capture.text(), "wrong in ZeroFindingAlgorithm::getX2.  i>=ii_2 \n"
+                              "wrong in ZeroFindingAlgorithm::getG2.  i>=ii_2 \n");
 }
 
 }  // namespace

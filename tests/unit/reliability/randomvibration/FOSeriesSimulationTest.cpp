@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
 #include <memory>
 #include <algorithm>
 #include <random>
 #include <vector>
 
+#include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "reliability/numerics/RandomNumberGenerator.h"
 #include "reliability/randomvibration/FOSeriesSimulation.h"
@@ -240,4 +244,40 @@ TEST(FOSeriesSimulation, LeadingBlocksOfVectorsGivenOnce) {
         once->setNrv(len - 2);
         EXPECT_EQ(once->analyze1(), 0);
     }
+}
+
+// The first check comes after the sample of index 101 (interval 100): its row carries 101. One
+// component of beta 0, crude and one-sided: the estimate near 0.5 and the index near 0.
+TEST(FOSeriesSimulationCases, FirstCheckRowAndAnEvenComponent) {
+    Orthogonal o(1, 2, 0.0);
+    auto s = make(0, false, 20000, 0.01, o, 2);
+    ErrorStreamCapture capture;
+    ASSERT_EQ(s->analyze1(), 0);
+    std::string text = capture.text();
+    size_t head = text.find("      nsim prob. estimate      rel index          c.o.v\n");
+    ASSERT_NE(head, std::string::npos) << text;
+    int first = -1;
+    std::sscanf(text.c_str() + head + 56, "%d", &first);
+    EXPECT_EQ(first, 101);
+    // 1 / 0.01^2 samples for a c.o.v. of 0.01 at p = 0.5
+    EXPECT_GT(s->getNsim(), 0);
+    EXPECT_NEAR(s->getProbEstimate(), 0.5, 3.0 * 0.01 * 0.5);
+    EXPECT_NEAR(s->getRelIndex(), 0.0, 0.04);
+}
+
+// Type 2, two-sided, one component of beta 0: every sample is 2 pf = 1, taken as
+// 0.99999999999999 (its row reads 1.00000e+00 in five digits). A type of 3 runs no estimator.
+// No log without the print flag.
+TEST(FOSeriesSimulationCases, CertainFailureOtherTypeAndNoLog) {
+    std::filesystem::remove("FOSeries.txt");
+    Orthogonal o(1, 2, 0.0);
+    auto two = make(2, true, 1000, 0.05, o, 2);
+    ASSERT_EQ(two->analyze1(), 0);
+    EXPECT_EQ(two->getProbEstimate(), 0.99999999999999);
+    EXPECT_EQ(two->getNsim(), 102);
+    auto none = make(3, false, 1000, 0.05, o, 2);
+    none->analyze1();
+    EXPECT_EQ(none->analyze1(), 0);
+    EXPECT_EQ(none->getProbEstimate(), 0.0);
+    EXPECT_FALSE(std::filesystem::exists("FOSeries.txt"));
 }

@@ -18,6 +18,7 @@
 #include "reliability/randomvibration/FragilityStatistics.h"
 #include "reliability/randomvibration/InitialPointBuilder.h"
 #include "reliability/randomvibration/OutCrossingResults.h"
+#include "reliability/randomvibration/ThresholdIncInitialPointBuilder.h"
 #include "reliability/randomvibration/TimePoints.h"
 
 namespace {
@@ -359,4 +360,25 @@ TEST(RandomVibrationBasesTest, MeansAndComponentResult) {
     EXPECT_EQ(plain.setComponentResult(&u, &x, &alpha, &h, 3.0, 1.35e-3, 1.0, 100, nullptr), -1);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(plain.getNumTimePoints(), 11);
+}
+
+// The threshold-increment builder asked for a negative step gives the means of the random
+// variables and runs no analysis.
+TEST(ThresholdIncrementBuilder, NegativeStepGivesTheMeans) {
+    struct CountingEvaluator : NoEvaluator {
+        int runs = 0;
+        int runAnalysis() override { return ++runs, 0; }
+    };
+    Domain domain;
+    ReliabilityDomain rd(&domain);
+    for (int i = 1; i <= 3; i++)
+        rd.addRandomVariable(new NormalRV(i, 0.5 * i, 1.0));
+    auto evaluator = std::make_shared<CountingEvaluator>();
+    ThresholdIncInitialPointBuilder builder(&rd, &domain, evaluator, nullptr, 10, 0.01, true, 20, false);
+    Vector x = builder.buildInitialPoint(-4);
+    ASSERT_EQ(x.Size(), 3);
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(x(i), 0.5 * (i + 1));
+    EXPECT_EQ(evaluator->runs, 0);
+    EXPECT_EQ(builder.getNumLineSearches(), 0);
 }

@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "core/StandardStream.h"
 #include "core/Vector.h"
 #include "reliability/numerics/GeneralRandGenerator.h"
 #include "reliability/randomvibration/FOSeriesSimulation.h"
@@ -124,5 +125,10 @@ TEST(StationaryFirstPassage, ShiftMovesPulsesAlongTheGrid) {
     Vector half = StatFirstPassageAnalyzer::shiftPulse(1.5, p, t, 6, 1.75, 0.5);
     EXPECT_NEAR(half(0), 0.5, 1e-9);
     EXPECT_NEAR(half(1), 1.5, 1e-9);
+    // a time before the reference time: the messages, and no shifted train
+    ErrorStreamCapture capture;
     EXPECT_EQ(StatFirstPassageAnalyzer::shiftPulse(1.5, p, t, 6, 1.0, 0.5).Size(), 0);
+    EXPECT_EQ(capture.text().rfind("Fatal in StatFirstPassageAnalyzer::shiftPulse\nshiftTime must be positive\ntimeNew 1", 0),
+              0u)
+        << capture.text();
 }

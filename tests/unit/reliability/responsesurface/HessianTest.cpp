@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "LimitStateFixture.h"
+#include "core/StandardStream.h"
 #include "reliability/numerics/MatrixOperations.h"
 #include "reliability/responsesurface/Hessian.h"
 
@@ -182,4 +183,33 @@ TEST_F(HessianCaseB, OneVariableHasAnEmptyReducedHessian) {
     ASSERT_EQ(h.formReducedHessian(vec({2.0})), 0);
     EXPECT_NEAR(h.getHessianApproximation()(0, 0), 1.0, 1e-9);
     EXPECT_EQ(h.getReducedHessian().noRows(), 0);
+}
+
+// A design-point coordinate of magnitude below 1e-10 is stepped by perturbation / 100 with the
+// warning; the eigen analysis of an empty range computes nothing, one beyond n is refused by
+// LAPACK (argument 13), and a mode outside the range of the last analysis is out of range.
+TEST_F(HessianCaseB, SmallCoordinateWarningAndEigenRanges) {
+    buildCaseB(0.0);
+    Hessian h = make(1e-5);
+    {
+        ErrorStreamCapture capture;
+        ASSERT_EQ(h.formHessianByFDM(xStar), 0);
+        EXPECT_NE(capture.text().find("Warning: u(0) is 0!!!!\n"), std::string::npos) << capture.text();
+    }
+    Matrix S(3, 3);
+    S(0, 0) = 1.0;
+    S(1, 1) = 2.0;
+    S(2, 2) = 3.0;
+    MatrixOperations ops(S);
+    EXPECT_EQ(ops.performEigenAnalysis(2, 1), 0);
+    {
+        ErrorStreamCapture capture;
+        EXPECT_EQ(ops.performEigenAnalysis(1, 4), -13);
+        EXPECT_EQ(capture.text(), "Hessian::performEigenAnalysis() -- invalid argument number 13 passed to LAPACK dsbevx\n");
+    }
+    ASSERT_EQ(ops.performEigenAnalysis(1, 2), 0);
+    ErrorStreamCapture capture;
+    EXPECT_EQ(ops.getEigenvalue(0), 0.0);
+    EXPECT_EQ(capture.text(), "Hessian::getEigenvalue() -- mode 0 is out of range (1 - 2)\n");
+    EXPECT_DOUBLE_EQ(ops.getEigenvalue(2), 2.0);
 }
