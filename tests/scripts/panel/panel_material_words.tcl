@@ -68,9 +68,9 @@ checkEqual $code 1 "a constituent tag of 0.5"
 checkEqual $text "TVL_GetIntInput -- error reading 5\nWARNING invalid uniaxialMaterial ReinforcedConcretePlaneStress tag\n" \
     "a constituent tag of 0.5: the two lines"
 
-# Two tags the registry does not hold: the first alone is named, after the registry's line.
+# Two tags the registry does not hold: the first alone is named, in one line with the script's line.
 lassign [said "nDMaterial FAReinforcedConcretePlaneStress 10 0.0 1 98 99 3 0.0 $h 0.01 0.01 30.0 400.0 200000.0 0.002"] code text
 checkEqual $code 1 "tags 98 and 99"
-checkEqual $text "UniaxialMaterial *getUniaxialMaterial(int tag) - none found with tag: 98\nWARNING material not found\nMaterial: 98\nFAReinforcedConcretePlaneStress tag: 10\n" \
-    "tags 98 and 99: the registry's line, then the first missing one"
+check {[regexp {^WARNING nDMaterial FAReinforcedConcretePlaneStress 10: no uniaxial material with tag 98 exists \([^\n]* line [0-9]+\)\n$} $text]} \
+    "tags 98 and 99: one line naming the first missing one: $text"
 file delete said.log rest.log

@@ -821,7 +821,7 @@ deviation hybrid-element-refusals {
     foreach {command said} {
         {element genericClient 5 -node 1 2 -dof 1 -dof 1 -server 1}     "failed to setup connection"
         {element genericClient 5 -node 1 -dof 1 -server 8090 localhost} "WARNING invalid ipAddr localhost"
-        {element genericCopy 7 -node 2 3 -src 5}                        "failed to get a pointer to the source element with tag 5"
+        {element genericCopy 7 -node 2 3 -src 5}                        "no element with tag 5 exists"
         {element corotActuator 7 2 2 100.0 8090}                        "has zero length"
         {element adapter 7 -node 2 3 -dof 1 -dof 4 -stif 1 0 0 1 8090}  "is beyond its 3 dofs"
     } {
