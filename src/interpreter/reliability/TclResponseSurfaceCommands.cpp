@@ -119,7 +119,7 @@ int runResponseSurfaceSimulation(ClientData cd, Tcl_Interp *interp, int argc, co
 
     auto usage = [&]() {
         errorStream << "not enough parameters. command: " << "\n"
-                    << "runDP_RSM_SimTimeVariantAnalysis -designPt dp.out  -output results.out  -ndir n? "
+                    << "runDP_RSM_SimTimeVariantAnalysis -designPt dp.out  -output results.out  -ndir $n "
                        "<-experimentalPointRule Uniform -gridInfo {-1  minY  maxY nPts 0  minY  maxY nPts0 1 minX1  "
                        "maxX1 nPts1 ..}>"
                     << "\n"

@@ -186,9 +186,9 @@ int RespSurfaceSimulation::runSimulationAnalysis() {
             failureSeen = true;
         double w = fails ? std::exp(-(uu - zz) / 2.0) : 0.0;
 
-        // The bound holds for the tangent-plane event only: a failing sample with u*.z < 0 lies
-        // behind the design point, where a single limit state does not fail.
-        if (!isTimeVariant && w > weightBound) {
+        // w > exp(-beta^2 / 2) exactly when u*.z < 0: a failing sample behind the plane through the
+        // design point normal to it, where a single limit state does not fail; it is replaced.
+        if (w > weightBound) {
             char *p = warnings.room(128);
             p = appendText(p, "warning: bad point ");
             p = std::to_chars(p, p + 12, i).ptr;

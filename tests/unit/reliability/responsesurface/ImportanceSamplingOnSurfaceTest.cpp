@@ -153,7 +153,8 @@ TEST_F(SurfaceSampling, StopsAtTheLimitOrAfterTwoSamples) {
 
 // Out-crossing: the shifted design point s_k = u*_k - f (u*_k - u*_{k-1}) gives h = s - u* and
 // the linear term f = -|grad| s/|s| handed to the second function; with G = 1 and
-// G2 = 2 - z2 around u* = (0.5, 0) no sample is ignored and pf -> Phi(-2).
+// G2 = 2 - z2 around u* = (0.5, 0) the crossings behind the plane through u* (z1 < 0) are
+// ignored as in the time-invariant run, so pf -> Phi(-2) Phi(-0.5) / (1 - Phi(-2)/2).
 TEST_F(SurfaceSampling, TimeVariantShiftAndCrossingEstimate) {
     StubSurface probe;
     Vector seenH, seenF;
@@ -176,8 +177,9 @@ TEST_F(SurfaceSampling, TimeVariantShiftAndCrossingEstimate) {
     RespSurfaceSimulation sim(nullptr, vec({0.5, 0.0}), "report.out", &crossing, &generator, 0.02, 1000000, true,
                               0.5, 1.0);
     ASSERT_EQ(sim.runSimulationAnalysis(), 0);
-    EXPECT_EQ(sim.getNumberOfIgnoredSamples(), 0);
-    EXPECT_NEAR(sim.getFailureProbability(), Phi(-2.0), 3.0 * sim.getCOV() * Phi(-2.0));
+    EXPECT_GT(sim.getNumberOfIgnoredSamples(), 0);
+    const double bounded = Phi(-2.0) * Phi(-0.5) / (1.0 - Phi(-2.0) / 2.0);
+    EXPECT_NEAR(sim.getFailureProbability(), bounded, 3.0 * sim.getCOV() * bounded);
 }
 
 // The run draws its normals ahead in blocks and gives back what it did not use: afterwards the
