@@ -43,7 +43,7 @@ foreach t {1 2 3 4} { randomVariable $t normal -mean 10 -stdv 2 }
 correlationStructure homogeneous4 1 4 2.5
 checkEqual [coefficients] {{1 2 0.6} {1 3 0.2} {2 3 0.6} {2 4 0.2} {3 4 0.6}} "correlationStructure homogeneous4"
 
-# start and current values: the mean, or -startPoint; u = (x - mean)/stdv of the current value
+# transformXtoU maps the x values of pointx.out, one per variable in index order: u = (x - mean)/stdv
 wipeReliability
 reliability
 randomVariable 1 normal -mean 10 -stdv 2
@@ -53,7 +53,7 @@ probabilityTransformation AllIndependent
 set f [open pointx.out w]; puts $f "10.0\n12.0\n10.0"; close $f
 transformXtoU
 set f [open pointu.out]; set u [read $f]; close $f
-checkNumbers [string trim $u] {0 1 0} "the current values map to u = 0, 1, 0"
+checkNumbers [string trim $u] {0 1 0} "pointx.out maps to u = 0, 1, 0"
 checkEqual [getRVTags] "1 2 5 " "getRVTags"
 checkNumbers [getMean 1] 10.0 "getMean"
 

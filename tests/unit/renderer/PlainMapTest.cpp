@@ -50,6 +50,8 @@ TEST(PlainMap, EntriesOverTheAdaptedRange) {
 
 TEST(PlainMap, StartImageReturnsLastMaximumAndOneSignedImageCollapsesTheRange) {
     PlainMap map;
+    imageOf(map, {-2.0f, 5.0f});  // a range of [-2, 2] before the one-signed image
+    ASSERT_EQ(map.entryFor(2.0f), 63);
     imageOf(map, {1.0f, 4.0f});
     for (float x : {-4.0f, 0.0f, 4.0f}) EXPECT_EQ(map.entryFor(x), 31) << x;
     map.getRed(-3.0f);

@@ -13,6 +13,8 @@
 #include "interpreter/reliability/ReliabilityCommandSet.h"
 #include "reliability/analysis/OrthogonalPlaneSamplingAnalysis.h"
 #include "reliability/analysis/OutCrossingAnalysis.h"
+#include "reliability/distribution/RandomVariable.h"
+#include "reliability/domain/ReliabilityDomain.h"
 
 namespace {
 
@@ -102,5 +104,23 @@ TEST_F(AnalysisCommands, OrthogonalPlaneSamplingTypeAndCentrePoint) {
         ASSERT_EQ(centre.Size(), 2) << c.words;
         EXPECT_EQ(centre(0), 1.5) << c.words;
         EXPECT_EQ(centre(1), -0.25) << c.words;
+    }
+}
+
+// Where the searches start: a variable defined by its moments starts, and stands, at its mean; one
+// given -startPoint starts and stands there (a current value left at the mean would give the
+// first analysis the mean while the search begins elsewhere).
+TEST_F(AnalysisCommands, StartAndCurrentValuesOfADefinedVariable) {
+    run("randomVariable 3 normal -mean 10 -stdv 2\n"
+        "randomVariable 4 normal -mean 10 -stdv 2 -startPoint 12");
+    struct Case {
+        int tag;
+        double value;
+    } cases[] = {{3, 10.0}, {4, 12.0}};
+    for (const Case &c : cases) {
+        RandomVariable *rv = set().getReliabilityDomain()->getRandomVariablePtr(c.tag);
+        ASSERT_NE(rv, nullptr) << c.tag;
+        EXPECT_EQ(rv->getStartValue(), c.value) << c.tag;
+        EXPECT_EQ(rv->getCurrentValue(), c.value) << c.tag;
     }
 }

@@ -119,6 +119,13 @@ TEST_F(SurfaceSampling, IgnoredPointsAndRepeatability) {
     double pf = sim.getFailureProbability();
     int n = sim.getNumberOfSamples();
     std::vector<std::string> first = lines("report.out");
+    // an ignored sample takes no number: the report counts k = 1 .. n without a gap
+    ASSERT_EQ(static_cast<int>(first.size()), n);
+    for (int k = 0; k < n; k++)
+        ASSERT_EQ(first[static_cast<size_t>(k)].rfind("k:" + std::to_string(k + 1) + ",", 0), 0u) << first[k];
+    // and adds no weight: the estimate is of P(U1 >= 0.5, U2 >= 2) = Phi(-0.5) Phi(-2), not of
+    // P(U2 >= 2) = Phi(-2); the run stops at a c.o.v. of 0.05, so 0.2 is four standard errors
+    EXPECT_NEAR(pf / (Phi(-0.5) * Phi(-2.0)), 1.0, 0.2);
     RespSurfaceSimulation again(nullptr, dp, "report.out", &surface, &generator, 0.05, 1000000, false, 0.05, 0.0);
     ASSERT_EQ(again.runSimulationAnalysis(), 0);
     EXPECT_EQ(again.getFailureProbability(), pf);
