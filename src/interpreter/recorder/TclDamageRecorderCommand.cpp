@@ -8,6 +8,8 @@
 #include "core/DataFileStream.h"
 #include "core/ID.h"
 #include "core/StandardStream.h"
+#include "domain/Domain.h"
+#include "interpreter/ModelTags.h"
 #include "interpreter/SkippedWords.h"
 #include "interpreter/recorder/RecorderFileNames.h"
 #include "material/damage/DamageModelLibrary.h"
@@ -85,9 +87,14 @@ Recorder *parseDamageRecorder(Tcl_Interp *interp, int argc, const char **argv, D
         errorStream << prefix << "No damege tag specified " << "\n";
         return nullptr;
     }
+    // what the recorder reads must exist: one line, cause first, with the script's line
     DamageModel *model = findDamageModel(damageTag);
     if (model == nullptr) {
-        errorStream << prefix << "specified damage model not found\n";
+        ModelTags::reportMissing(ModelTags::head(argc, argv, 3), "damage model", damageTag);
+        return nullptr;
+    }
+    if (theDomain.getElement(eleTag) == nullptr) {
+        ModelTags::reportMissing(ModelTags::head(argc, argv, 3), "element", eleTag);
         return nullptr;
     }
     TVL_Stream *stream;

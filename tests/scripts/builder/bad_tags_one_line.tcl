@@ -162,6 +162,10 @@ set cases {
         "WARNING setElementRayleighFactors 9: no element with tag 9 exists"
     {block2D 1 1 2 5 quad "1.0 PlaneStress 1" {1 0.0 0.0  2 2.0 0.0  3 2.0 1.0  4 0.0 1.0}}
         "WARNING block2D 1: a node with tag 2 already exists"
+    {recorder Damage 9 -file d.out -section 1 -dof 0 -damage 1}
+        "WARNING recorder Damage 9: no element with tag 9 exists"
+    {recorder Damage 1 -file d.out -section 1 -dof 0 -damage 4}
+        "WARNING recorder Damage 1: no damage model with tag 4 exists"
 }
 
 proc snapshot {} {

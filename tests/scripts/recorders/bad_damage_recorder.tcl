@@ -27,9 +27,9 @@ set bad {
     {{recorder Damage 1 -file d.out -section 1 2 -dof 1 -dmg 1}
         "WARNING recorder ElementDamage: No damege tag specified \n"}
     {{recorder elementDamage 1 -file d.out -section 1 -dof 1 -damage 4}
-        "WARNING recorder ElementDamage: specified damage model not found\n"}
+        "WARNING recorder elementDamage 1: no damage model with tag 4 exists ("}
     {{recorder Damage 7 -file d.out -section 1 -dof 1 -damage 1}
-        "WARNING DamageRecorder::DamageRecorder() - no element with tag: 7 exists in Domain\n"}
+        "WARNING recorder Damage 7: no element with tag 7 exists ("}
     {{recorder Damage 2 -file d.out -section 1 -dof 0 -damage 1}
         "WARNING recorder ElementDamage: element 2 gives no section 1 deformation response\n"}
     {{recorder Damage 1 -file d.out -section 1 -dof 2 -damage 1}

@@ -49,7 +49,7 @@ set cases {
     {Drift -file d.out -iNode 1 2 -jNode 3}             "the number of iNodes and jNodes must be the same 1 2"
     {Pattern p.out}                                     "WARNING recorder Pattern filename? <startFlag> patternTag?"
     {Pattern no/such/dir/p.out 1}                       "could not open file no/such/dir/p.out"
-    {Damage 1 -time -file d.out -section 1 -dof 1 -damage 1} "specified damage model not found"
+    {Damage 1 -time -file d.out -section 1 -dof 1 -damage 1} "no damage model with tag 1 exists"
     {Collapse -ele 1 -node 9}                           "WARNING recorder Collapse -node - invalid node 9"
     {display w 0 0 10}                                  "WARNING recorder display title xLoc yLoc pixelsX pixelsY <-file fileName?>"
     {display w 0 0 ten 10}                              "WARNING recorder display title xLoc yLoc pixelsX pixelsY <-file fileName?>"
