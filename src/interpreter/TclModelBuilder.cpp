@@ -24,6 +24,20 @@ void printCommand(int argc, const char **argv) {
     errorStream << "\n";
 }
 
+bool readMaterialTagFirst(Tcl_Interp *interp, int argc, const char **argv, int &tag) {
+    if (argc < 3) {
+        errorStream << "WARNING insufficient number of arguments\n";
+        printCommand(argc, argv);
+        return false;
+    }
+    if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
+        errorStream << "WARNING invalid uniaxialMaterial tag\n";
+        printCommand(argc, argv);
+        return false;
+    }
+    return true;
+}
+
 TclModelBuilder::TclModelBuilder(Domain &theDomain, Tcl_Interp *interp, int numDim, int numDOF)
     : ModelBuilder(theDomain), ndm(numDim), ndf(numDOF), theInterp(interp) {
     theNDMaterials = new ArrayOfTaggedObjects(32);

@@ -110,4 +110,10 @@ extern int elementalLoadCounter;                       // tag of the next elemen
 // Echo of a failing command: "Input command: " and every word followed by a blank.
 void printCommand(int argc, const char **argv);
 
+// The material parsers that read the tag (word 2) before they look at their type word, so that a tag
+// that is no integer is named whatever family the type belongs to: false after "WARNING insufficient
+// number of arguments" (fewer than three words) or "WARNING invalid uniaxialMaterial tag", each with
+// the command's echo.
+bool readMaterialTagFirst(Tcl_Interp *interp, int argc, const char **argv, int &tag);
+
 #endif

@@ -444,6 +444,14 @@ const Vector &LinearCrdTransf2d::getBasicDisplGradient(int gradNumber) {
     return r;
 }
 
+void LinearCrdTransf2d::chordForceRotationDerivative(const double pl[6], double e, double c, double s, double dc,
+                                                     double ds, double dk, Vector &r) {
+    r(0) = pl[0] * dc - pl[1] * ds - s * e * dk;
+    r(1) = pl[0] * ds + pl[1] * dc + c * e * dk;
+    r(3) = pl[3] * dc - pl[4] * ds + s * e * dk;
+    r(4) = pl[3] * ds + pl[4] * dc - c * e * dk;
+}
+
 const Vector &LinearCrdTransf2d::getGlobalResistingForceSensitivity(const Vector &pb, const Vector &p0) {
     Vector &r = work6(ForceSens);
     r.Zero();
@@ -455,10 +463,7 @@ const Vector &LinearCrdTransf2d::getGlobalResistingForceSensitivity(const Vector
     const double L = length, c = cosAlpha, s = sinAlpha;
     const double V = (pb(1) + pb(2)) / L, e = pb(1) + pb(2);
     const double pl[6] = {-pb(0), V, pb(1), pb(0), -V, pb(2)};
-    r(0) = pl[0] * dc - pl[1] * ds - s * e * dk;
-    r(1) = pl[0] * ds + pl[1] * dc + c * e * dk;
-    r(3) = pl[3] * dc - pl[4] * ds + s * e * dk;
-    r(4) = pl[3] * ds + pl[4] * dc - c * e * dk;
+    chordForceRotationDerivative(pl, e, c, s, dc, ds, dk, r);
     return r;
 }
 
@@ -472,10 +477,7 @@ const Vector &LinearCrdTransf2d::getGlobalResistingForceShapeGradient(const Vect
     const double L = length, c = cosAlpha, s = sinAlpha;
     const double V = (pb(1) + pb(2)) / L, e = pb(1) + pb(2);
     const double pl[6] = {-pb(0) + p0(0), V + p0(1), pb(1), pb(0), -V + p0(2), pb(2)};
-    r(0) = pl[0] * dc - pl[1] * ds - s * e * dk;
-    r(1) = pl[0] * ds + pl[1] * dc + c * e * dk;
-    r(3) = pl[3] * dc - pl[4] * ds + s * e * dk;
-    r(4) = pl[3] * ds + pl[4] * dc - c * e * dk;
+    chordForceRotationDerivative(pl, e, c, s, dc, ds, dk, r);
     return r;
 }
 

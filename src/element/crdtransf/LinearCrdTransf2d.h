@@ -63,6 +63,10 @@ class LinearCrdTransf2d : public CrdTransf {
     // false, and zeros, when neither does.
     static bool chordCoordinateDerivatives(int codeI, int codeJ, double L, double c, double s, double &dc, double &ds,
                                            double &dk, double &dsL, double &dcL);
+    // The derivative of R^T pl, the local end forces pl turned to global axes, with the chord's
+    // direction cosines (dc, ds) and with V = e/L (dk = d(1/L)); entries 2 and 5 (the moments) untouched.
+    static void chordForceRotationDerivative(const double pl[6], double e, double c, double s, double dc, double ds,
+                                             double dk, Vector &r);
 
   protected:
     // For a derived transformation: its own class tag, and the class name its messages carry.

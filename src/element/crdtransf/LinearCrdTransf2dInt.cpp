@@ -171,10 +171,7 @@ const Vector &LinearCrdTransf2dInt::getGlobalResistingForceSensitivity(const Vec
     const double c = cosAlpha, s = sinAlpha;
     const double e = pb(1) + pb(2), V = e / length;
     const double pl[6] = {-pb(0), V, pb(1), pb(0), -V, pb(2)};
-    r(0) = pl[0] * dc - pl[1] * ds - s * e * dk;
-    r(1) = pl[0] * ds + pl[1] * dc + c * e * dk;
-    r(3) = pl[3] * dc - pl[4] * ds + s * e * dk;
-    r(4) = pl[3] * ds + pl[4] * dc - c * e * dk;
+    LinearCrdTransf2d::chordForceRotationDerivative(pl, e, c, s, dc, ds, dk, r);
     return r;
 }
 

@@ -23,17 +23,9 @@ std::vector<std::string> quarnMaterialKeywords() {
 NDMaterial *TclQuarnMaterialCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     // the word count and the tag are checked before the keyword, so a word of no family with a tag
     // that is no integer is named here too
-    if (argc < 3) {
-        errorStream << "WARNING insufficient number of arguments\n";
-        printCommand(argc, argv);
-        return nullptr;
-    }
     int tag;
-    if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
-        errorStream << "WARNING invalid uniaxialMaterial tag\n";
-        printCommand(argc, argv);
+    if (!readMaterialTagFirst(interp, argc, argv, tag))
         return nullptr;
-    }
     const char *type = argv[1];
     int count;
     const char *usage;

@@ -746,17 +746,9 @@ bool matches(const char *type, const char *keyword, const char *alias) {
 UniaxialMaterial *TclKalvexMaterialCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     if (argc < 2)
         return nullptr;
-    if (argc < 3) {
-        errorStream << "WARNING insufficient number of arguments\n";
-        printCommand(argc, argv);
-        return nullptr;
-    }
     int tag;
-    if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
-        errorStream << "WARNING invalid uniaxialMaterial tag\n";
-        printCommand(argc, argv);
+    if (!readMaterialTagFirst(interp, argc, argv, tag))
         return nullptr;
-    }
     const char *type = argv[1];
     const bool plasticDamage = matches(type, "ConcretePlasticDamage", "PlasticDamage");
     const KalvexRow *libraryRow = nullptr;
@@ -835,17 +827,9 @@ UniaxialMaterial *TclKalvexMaterialCommand(ClientData, Tcl_Interp *interp, int a
 UniaxialMaterial *TclSluvanMaterialCommand(ClientData, Tcl_Interp *interp, int argc, const char **argv) {
     if (argc < 2)
         return nullptr;
-    if (argc < 3) {
-        errorStream << "WARNING insufficient number of arguments\n";
-        printCommand(argc, argv);
-        return nullptr;
-    }
     int tag;
-    if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
-        errorStream << "WARNING invalid uniaxialMaterial tag\n";
-        printCommand(argc, argv);
+    if (!readMaterialTagFirst(interp, argc, argv, tag))
         return nullptr;
-    }
     const char *type = argv[1];
     const bool hardening = matches(type, "Hardening2", "Hardening02");
     int numbers = 0;

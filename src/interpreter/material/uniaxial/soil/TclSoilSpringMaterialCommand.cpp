@@ -94,17 +94,9 @@ SoilSpringOutcome TclSoilSpringMaterialCommand(ClientData, Tcl_Interp *interp, i
     theMaterial = nullptr;
     // The tag is read before the type word, whatever family the type belongs to; a command this
     // parser cannot read goes on along the chain.
-    if (argc < 3) {
-        errorStream << "WARNING insufficient number of arguments\n";
-        printCommand(argc, argv);
-        return SoilSpringOutcome::NotMine;
-    }
     int tag;
-    if (Tcl_GetInt(interp, argv[2], &tag) != TCL_OK) {
-        errorStream << "WARNING invalid uniaxialMaterial tag\n";
-        printCommand(argc, argv);
+    if (!readMaterialTagFirst(interp, argc, argv, tag))
         return SoilSpringOutcome::NotMine;
-    }
     const SpringKeyword *row = nullptr;
     for (const auto &k : springKeywords)
         if (std::strcmp(argv[1], k.keyword) == 0)
