@@ -406,9 +406,30 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta,
         }
         return vars;
     };
+    std::vector<int> updated, groupElements, elementsStart(n, 0), elementsCount(n, 0), mark3(n, 0);
+    std::vector<std::pair<unsigned long long, int>> grouped;
+    int tag3 = 0;
+    // d plus the weight of u's own neighbours not yet counted for u (marked t) nor covered by the
+    // elements whose variables carry te (-1: none) nor in Lv (marked tL); u's list of neighbours
+    // loses those gone or in Lv
+    auto addOwnNeighbours = [&](int u, int tL, int t, int te, int d) {
+        std::vector<int> &va = varAdj[u];
+        size_t kept = 0;
+        for (size_t k = 0; k < va.size(); k++) {
+            int w = va[k];
+            if (status[w] != Variable || mark2[w] == tL)
+                continue;  // gone, or covered by the element Lv
+            va[kept++] = w;
+            if (mark3[w] != te && mark2[w] != t) {
+                mark2[w] = t;
+                d += weight[w];
+            }
+        }
+        va.resize(kept);
+        return d;
+    };
     // the external degree of u in Lv (marked tL, weight wL): w(Lv) - w(u) plus the weight of the
-    // variables of its other elements and of its own neighbours outside Lv; its list of
-    // neighbours loses those gone or in Lv
+    // variables of its other elements and of its own neighbours outside Lv
     auto externalDegree = [&](int u, int v, int tL, int wL) {
         int t = ++tag2;
         int d = wL - weight[u];
@@ -421,24 +442,8 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta,
                     d += weight[w];
                 }
         }
-        std::vector<int> &va = varAdj[u];
-        size_t kept = 0;
-        for (size_t k = 0; k < va.size(); k++) {
-            int w = va[k];
-            if (status[w] != Variable || mark2[w] == tL)
-                continue;
-            va[kept++] = w;
-            if (mark2[w] != t) {
-                mark2[w] = t;
-                d += weight[w];
-            }
-        }
-        va.resize(kept);
-        return d;
+        return addOwnNeighbours(u, tL, t, -1, d);
     };
-    std::vector<int> updated, groupElements, elementsStart(n, 0), elementsCount(n, 0), mark3(n, 0);
-    std::vector<std::pair<unsigned long long, int>> grouped;
-    int tag3 = 0;
     while (numbered < n) {
         passNumber++;
         while (minDegree < n && head[minDegree] == -1)
@@ -562,22 +567,7 @@ int FillReducingOrdering::minimumDegreeOrder(std::vector<int> &perm, int delta,
                         deg[u] = externalDegree(u, v, tL, wL);  // another set under the same key
                         continue;
                     }
-                    int t = ++tag2;
-                    int d = wL - weight[u] + outside;
-                    std::vector<int> &va = varAdj[u];
-                    size_t kept = 0;
-                    for (size_t k = 0; k < va.size(); k++) {
-                        int w = va[k];
-                        if (status[w] != Variable || mark2[w] == tL)
-                            continue;  // gone, or covered by the element Lv
-                        va[kept++] = w;
-                        if (mark3[w] != te && mark2[w] != t) {
-                            mark2[w] = t;
-                            d += weight[w];
-                        }
-                    }
-                    va.resize(kept);
-                    deg[u] = d;
+                    deg[u] = addOwnNeighbours(u, tL, ++tag2, te, wL - weight[u] + outside);
                 }
                 g = end;
             }

@@ -9,6 +9,17 @@
 namespace {
 double Phi(double x) { return RandomVariable::standardNormalPhi(x); }
 double phi(double x) { return std::exp(-0.5 * x * x) / std::sqrt(2.0 * RandomVariable::pi); }
+
+// The improved method's conditional probability c1 that leaves no inverse normal value for c2; the
+// first conditioning step writes it on one line.
+void warnIllegalInverse(int k, double c1, double c2) {
+    if (k == 0)
+        errorStream << "SystemAnalysis::IPCM WARNING illegal norminv value input (nan): " << "cdfc1 = " << c1
+                    << " and c2 = " << c2 << "\n";
+    else
+        errorStream << "SystemAnalysis::IPCM WARNING illegal norminv value input (nan)" << "\n"
+                    << "   cdfc1 = " << c1 << " and c2 = " << c2 << "\n";
+}
 }  // namespace
 
 double PCM::conditionalProduct(const Vector &beta, const Matrix &R, double s, bool improved) {
@@ -30,14 +41,8 @@ double PCM::conditionalProduct(const Vector &beta, const Matrix &R, double s, bo
         // the product 0; the conditional values of the later variables would be 0/0.
         if (Phi(zk) == 0.0) {
             if (improved)
-                for (int i = k + 1; i < m; i++) {
-                    if (k == 0)
-                        errorStream << "SystemAnalysis::IPCM WARNING illegal norminv value input (nan): "
-                                    << "cdfc1 = " << 0.0 << " and c2 = " << -zhat(i, k) << "\n";
-                    else
-                        errorStream << "SystemAnalysis::IPCM WARNING illegal norminv value input (nan)" << "\n"
-                                    << "   cdfc1 = " << 0.0 << " and c2 = " << -zhat(i, k) << "\n";
-                }
+                for (int i = k + 1; i < m; i++)
+                    warnIllegalInverse(k, 0.0, -zhat(i, k));
             return 0.0;
         }
         double lambda = phi(zk) / Phi(zk);
@@ -49,12 +54,7 @@ double PCM::conditionalProduct(const Vector &beta, const Matrix &R, double s, bo
                 double c1 = Phi(zk);
                 double h = 1.0 - (Phi(-zi) - phi2.getCDF(-zk, -zi)) / c1;
                 if (std::isnan(h)) {
-                    if (k == 0)
-                        errorStream << "SystemAnalysis::IPCM WARNING illegal norminv value input (nan): "
-                                    << "cdfc1 = " << c1 << " and c2 = " << -zi << "\n";
-                    else
-                        errorStream << "SystemAnalysis::IPCM WARNING illegal norminv value input (nan)" << "\n"
-                                    << "   cdfc1 = " << c1 << " and c2 = " << -zi << "\n";
+                    warnIllegalInverse(k, c1, -zi);
                     W(i, k) = h;
                 } else {
                     W(i, k) = RandomVariable::standardNormalInversePhi(h);

@@ -142,7 +142,7 @@ double RandomVariable::gammaFunction(double x) {
                 y += 1.0;
             }
     } else {
-        double s = stirlingCorrection(y) - y + 0.9189385332046728 + (y - 0.5) * std::log(y);
+        double s = stirlingCorrection(y) - y + logSqrtTwoPi + (y - 0.5) * std::log(y);
         res = std::exp(s);
     }
     if (negative)
