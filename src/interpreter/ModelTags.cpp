@@ -5,6 +5,7 @@
 #include "domain/pattern/TimeSeries.h"
 #include "element/bearing/FrictionModelLibrary.h"
 #include "element/crdtransf/CrdTransf.h"
+#include "interpreter/RunningCommand.h"
 #include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/backbone/HystereticBackbone.h"
@@ -29,9 +30,15 @@ void reportGivenTwice(const std::string &who, const char *what, int tag) { Input
 
 void reportMissing(const std::string &who, const char *what, int tag) { InputRefusal::missing(who, what, tag); }
 
-void reportGivenTwice(const char *what, int tag) { InputRefusal::givenTwice(InputRefusal::who("the command"), what, tag); }
+// The running command as its trampoline keeps it (also where no front end names it to the engine).
+static std::string running() {
+    std::string head = RunningCommand::innermostHead();
+    return head.empty() ? std::string("the command") : head;
+}
 
-void reportMissing(const char *what, int tag) { InputRefusal::missing(InputRefusal::who("the command"), what, tag); }
+void reportGivenTwice(const char *what, int tag) { InputRefusal::givenTwice(running(), what, tag); }
+
+void reportMissing(const char *what, int tag) { InputRefusal::missing(running(), what, tag); }
 
 bool elementTaken(int tag) { return activeDomain != nullptr && activeDomain->getElement(tag) != nullptr; }
 bool uniaxialMaterialTaken(int tag) { return findUniaxialMaterial(tag) != nullptr; }
