@@ -6,6 +6,7 @@
 #include "element/bearing/FrictionModelLibrary.h"
 #include "element/crdtransf/CrdTransf.h"
 #include "interpreter/RunningCommand.h"
+#include "interpreter/SkippedWords.h"
 #include "interpreter/TclModelBuilder.h"
 #include "material/backbone/HystereticBackbone.h"
 #include "material/cyclic/CyclicModel.h"
@@ -22,13 +23,7 @@
 namespace ModelTags {
 
 std::string head(int argc, const char *const *argv, int words) {
-    std::string text;
-    for (int i = 0; i < argc && i < words; i++) {
-        if (i > 0)
-            text += ' ';
-        text += argv[i];
-    }
-    return text;
+    return SkippedWords::commandName(argv, argc < words ? argc : words);
 }
 
 void reportGivenTwice(const std::string &who, const char *what, int tag) { InputRefusal::givenTwice(who, what, tag); }
@@ -70,20 +65,20 @@ bool plasticMaterialTaken(int tag) {
 }
 bool cyclicModelTaken(int tag) { return activeModelBuilder != nullptr && activeModelBuilder->getCyclicModel(tag) != nullptr; }
 
-const char *const anElement[] = {"an element"};
-const char *const aUniaxialMaterial[] = {"a uniaxial material"};
-const char *const anNDMaterial[] = {"an nDMaterial"};
-const char *const aSection[] = {"a section"};
-const char *const aTransformation[] = {"a coordinate transformation"};
-const char *const aTimeSeries[] = {"a time series"};
-const char *const aPattern[] = {"a load pattern"};
-const char *const aDamageModel[] = {"a damage model"};
-const char *const aFrictionModel[] = {"a friction model"};
-const char *const aBackbone[] = {"a hysteretic backbone"};
-const char *const aLimitCurve[] = {"a limit curve"};
-const char *const aYieldSurface[] = {"a yield surface"};
-const char *const anEvolutionModel[] = {"a yield-surface evolution model"};
-const char *const aPlasticMaterial[] = {"a plastic material"};
-const char *const aCyclicModel[] = {"a cyclic model"};
+const char anElement[] = "an element";
+const char aUniaxialMaterial[] = "a uniaxial material";
+const char anNDMaterial[] = "an nDMaterial";
+const char aSection[] = "a section";
+const char aTransformation[] = "a coordinate transformation";
+const char aTimeSeries[] = "a time series";
+const char aPattern[] = "a load pattern";
+const char aDamageModel[] = "a damage model";
+const char aFrictionModel[] = "a friction model";
+const char aBackbone[] = "a hysteretic backbone";
+const char aLimitCurve[] = "a limit curve";
+const char aYieldSurface[] = "a yield surface";
+const char anEvolutionModel[] = "a yield-surface evolution model";
+const char aPlasticMaterial[] = "a plastic material";
+const char aCyclicModel[] = "a cyclic model";
 
 }  // namespace ModelTags

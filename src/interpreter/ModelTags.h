@@ -28,11 +28,11 @@ void reportMissing(const char *what, int tag);
 // A model command whose tag (word tagWord) must be new: what each family checks before the command
 // runs, true after the message when the tag names an object of the family already.
 template <int (*proc)(ClientData, Tcl_Interp *, int, const char **), bool (*taken)(int), int tagWord,
-          const char *const *what>
+          const char *what>
 int newTag(ClientData clientData, Tcl_Interp *interp, int argc, const char **argv) {
     int tag;
     if (argc > tagWord && Tcl_GetInt(nullptr, argv[tagWord], &tag) == TCL_OK && taken(tag)) {
-        reportGivenTwice(head(argc, argv, tagWord + 1), *what, tag);
+        reportGivenTwice(head(argc, argv, tagWord + 1), what, tag);
         return TCL_ERROR;
     }
     return proc(clientData, interp, argc, argv);
@@ -55,10 +55,10 @@ bool evolutionModelTaken(int tag);
 bool plasticMaterialTaken(int tag);
 bool cyclicModelTaken(int tag);
 
-extern const char *const anElement[], *const aUniaxialMaterial[], *const anNDMaterial[], *const aSection[],
-    *const aTransformation[], *const aTimeSeries[], *const aPattern[], *const aDamageModel[],
-    *const aFrictionModel[], *const aBackbone[], *const aLimitCurve[], *const aYieldSurface[],
-    *const anEvolutionModel[], *const aPlasticMaterial[], *const aCyclicModel[];
+// The families as the messages name them, for newTag.
+extern const char anElement[], aUniaxialMaterial[], anNDMaterial[], aSection[], aTransformation[], aTimeSeries[],
+    aPattern[], aDamageModel[], aFrictionModel[], aBackbone[], aLimitCurve[], aYieldSurface[], anEvolutionModel[],
+    aPlasticMaterial[], aCyclicModel[];
 
 }  // namespace ModelTags
 

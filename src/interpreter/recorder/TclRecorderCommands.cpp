@@ -6,7 +6,6 @@
 
 #include "channel/datastore/FileDatastore.h"
 #include "interpreter/ModelTags.h"
-#include "domain/pattern/TimeSeries.h"
 #include "interpreter/KeywordTables.h"
 #include "core/DatabaseStream.h"
 #include "interpreter/database/TclDatabaseCommands.h"
@@ -34,7 +33,6 @@
 #include "domain/ElementIter.h"
 #include "domain/MeshRegion.h"
 #include "domain/Node.h"
-#include "domain/NodeIter.h"
 #include "domain/pattern/LoadPattern.h"
 #include "domain/pattern/TimeSeries.h"
 #include "interpreter/GlobalCommands.h"
@@ -53,7 +51,6 @@
 #include "recorder/EnvelopeNodeRecorder.h"
 #include "recorder/NodeRecorder.h"
 #include "recorder/PatternRecorder.h"
-#include "recorder/Response.h"
 
 namespace {
 

@@ -379,20 +379,22 @@ int correlationStructureCommand(ClientData cd, Tcl_Interp *interp, int argc, con
         return TCL_ERROR;
     }
     SkippedWords::warnRest("correlationStructure", "", argc, argv, 5);
+    // the counters are wider than a tag, so that a range ending at the largest tag still ends
     for (long long i = first; i <= last; i++)
         for (long long j = i + 1; j <= last; j++) {
+            const int a = static_cast<int>(i), b = static_cast<int>(j);
             double d = static_cast<double>(j - i);
             if (type == "homogeneous1")
-                evalCorrelate(interp, static_cast<int>(i), static_cast<int>(j), std::exp(-d / theta));
+                evalCorrelate(interp, a, b, std::exp(-d / theta));
             else if (type == "homogeneous2")
-                evalCorrelate(interp, static_cast<int>(i), static_cast<int>(j), std::exp(-(d / theta) * (d / theta)));
+                evalCorrelate(interp, a, b, std::exp(-(d / theta) * (d / theta)));
             else if (type == "homogeneous3")
-                evalCorrelate(interp, static_cast<int>(i), static_cast<int>(j), 1.0 / (theta * d * d));
+                evalCorrelate(interp, a, b, 1.0 / (theta * d * d));
             else if (type == "homogeneous4") {
                 if (d < theta)
-                    evalCorrelate(interp, static_cast<int>(i), static_cast<int>(j), 1.0 - d / theta);
+                    evalCorrelate(interp, a, b, 1.0 - d / theta);
             } else
-                evalCorrelate(interp, static_cast<int>(i), static_cast<int>(j), theta * v[i - first] * v[j - first]);
+                evalCorrelate(interp, a, b, theta * v[i - first] * v[j - first]);
         }
     return TCL_OK;
 }

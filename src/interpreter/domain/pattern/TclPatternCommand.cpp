@@ -1,4 +1,3 @@
-#include "interpreter/ModelTags.h"
 #include "core/InputRefusal.h"
 #include "interpreter/domain/pattern/TclPatternCommand.h"
 #include "interpreter/KeywordTables.h"
@@ -288,11 +287,6 @@ int TclPatternCommand(ClientData clientData, Tcl_Interp *interp, int argc, const
         if (argc == 4 && isLoadBlock(interp, argv[3])) {
             errorStream << "WARNING pattern Plain " << tag << " - the time series is missing: want pattern Plain tag "
                         << "seriesTag {load and sp commands}\n";
-            return TCL_ERROR;
-        }
-        int seriesTag;
-        if (Tcl_GetInt(nullptr, argv[3], &seriesTag) == TCL_OK && !hasTimeSeries(seriesTag)) {
-            ModelTags::reportMissing(ModelTags::head(argc, argv, 3), "time series", seriesTag);
             return TCL_ERROR;
         }
         TimeSeries *theSeries = TclSeriesCommand(clientData, interp, argv[3]);

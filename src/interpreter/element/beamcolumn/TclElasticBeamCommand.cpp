@@ -95,6 +95,8 @@ int TclModelBuilder_addElasticBeamColumn(ClientData, Tcl_Interp *interp, int arg
                                    static_cast<int>(words.size()), words.data(), eleArgStart + unread);
         return code;
     };
+    // "element elasticBeamColumn 3", as the one-line refusals name the command
+    auto who = [&]() { return std::string("element ") + type + " " + std::to_string(beamId); };
 
     if (ndm == 2) {
         if (ndf != 3) {
@@ -160,7 +162,7 @@ int TclModelBuilder_addElasticBeamColumn(ClientData, Tcl_Interp *interp, int arg
         }
         CrdTransf *theTransf = findCrdTransf(transTag);
         if (theTransf == nullptr) {
-            ModelTags::reportMissing(std::string("element ") + type + " " + std::to_string(beamId), "coordinate transformation", transTag);
+            ModelTags::reportMissing(who(), "coordinate transformation", transTag);
             return TCL_ERROR;
         }
         if (massError != 0)
@@ -207,7 +209,7 @@ int TclModelBuilder_addElasticBeamColumn(ClientData, Tcl_Interp *interp, int arg
             SectionForceDeformation *theSection = theBuilder->getSection(secTag);
             if (theSection == nullptr) {
                 // a missing section would leave the element without properties: refused
-                ModelTags::reportMissing(std::string("element ") + type + " " + std::to_string(beamId), "section", secTag);
+                ModelTags::reportMissing(who(), "section", secTag);
                 return TCL_ERROR;
             }
             if (Tcl_GetInt(interp, w[5], &transTag) != TCL_OK) {
@@ -217,7 +219,7 @@ int TclModelBuilder_addElasticBeamColumn(ClientData, Tcl_Interp *interp, int arg
             }
             CrdTransf *theTransf = findCrdTransf(transTag);
             if (theTransf == nullptr) {
-                ModelTags::reportMissing(std::string("element ") + type + " " + std::to_string(beamId), "coordinate transformation", transTag);
+                ModelTags::reportMissing(who(), "coordinate transformation", transTag);
                 return TCL_ERROR;
             }
             if (massError != 0)
@@ -241,7 +243,7 @@ int TclModelBuilder_addElasticBeamColumn(ClientData, Tcl_Interp *interp, int arg
         }
         CrdTransf *theTransf = findCrdTransf(transTag);
         if (theTransf == nullptr) {
-            ModelTags::reportMissing(std::string("element ") + type + " " + std::to_string(beamId), "coordinate transformation", transTag);
+            ModelTags::reportMissing(who(), "coordinate transformation", transTag);
             return TCL_ERROR;
         }
         if (massError != 0)
