@@ -114,9 +114,7 @@ bool Domain::addElement(Element *element) {
         if (getNode(nodes(i)) == nullptr) {
             // the cause in one line, with the command and its place in the input: the element's
             // whole print told nothing more
-            InputRefusal::missing(
-                InputRefusal::who(std::string(element->classTypeName()) + " " + std::to_string(element->getTag())),
-                "node", nodes(i));
+            InputRefusal::missing(element->classTypeName(), element->getTag(), "node", nodes(i));
             return false;
         }
     }
