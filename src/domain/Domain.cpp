@@ -114,9 +114,7 @@ bool Domain::addElement(Element *element) {
         if (getNode(nodes(i)) == nullptr) {
             // the cause in one line, with the command and its place in the input: the element's
             // whole print told nothing more
-            InputRefusal::missing(
-                InputRefusal::who(std::string(element->classTypeName()) + " " + std::to_string(element->getTag())),
-                "node", nodes(i));
+            InputRefusal::missing(element->classTypeName(), element->getTag(), "node", nodes(i));
             return false;
         }
     }
@@ -454,6 +452,29 @@ Element *Domain::removeElement(int tag) {
     return result;
 }
 
+template <class Listed, class Found> bool Domain::firstNodeUse(Listed listed, Found found) {
+    FOR_EACH(Element, ele, theElements) {
+        const ID &nodes = ele->getNodeTags();
+        for (int i = 0; i < nodes.Size(); i++)
+            if (listed(nodes(i))) return found("element", ele->getTag());
+    }
+    FOR_EACH(SP_Constraint, sp, theSPs)
+    if (listed(sp->getNodeTag())) return found("SP_Constraint", sp->getTag());
+    FOR_EACH(MP_Constraint, mp, theMPs)
+    if (listed(mp->getConstrainedNode()) || listed(mp->getRetainedNode())) return found("MP_Constraint", mp->getTag());
+    FOR_EACH(LoadPattern, pattern, theLoadPatterns) {
+        NodalLoadIter &loads = pattern->getNodalLoads();
+        NodalLoad *load;
+        while ((load = loads()) != nullptr)
+            if (listed(load->getNodeTag())) return found("a nodal load of load pattern", pattern->getTag());
+        SP_ConstraintIter &sps = pattern->getSPs();
+        SP_Constraint *sp;
+        while ((sp = sps()) != nullptr)
+            if (listed(sp->getNodeTag())) return found("a constraint of load pattern", pattern->getTag());
+    }
+    return false;
+}
+
 void Domain::removeMadeTogether(std::vector<int> &elementTags, std::vector<int> &nodeTags) {
     std::sort(elementTags.begin(), elementTags.end());
     theElements->removeTags(elementTags, [this](TaggedObject *element) {
@@ -465,20 +486,7 @@ void Domain::removeMadeTogether(std::vector<int> &elementTags, std::vector<int> 
     // go one by one with the check of removeNode.
     std::sort(nodeTags.begin(), nodeTags.end());
     auto listed = [&nodeTags](int tag) { return std::binary_search(nodeTags.begin(), nodeTags.end(), tag); };
-    bool used = false;
-    FOR_EACH(Element, ele, theElements) {
-        const ID &nodes = ele->getNodeTags();
-        for (int i = 0; i < nodes.Size() && !used; i++) used = listed(nodes(i));
-    }
-    FOR_EACH(SP_Constraint, sp, theSPs) used = used || listed(sp->getNodeTag());
-    FOR_EACH(MP_Constraint, mp, theMPs) used = used || listed(mp->getConstrainedNode()) || listed(mp->getRetainedNode());
-    FOR_EACH(LoadPattern, pattern, theLoadPatterns) {
-        NodalLoadIter &loads = pattern->getNodalLoads();
-        while (NodalLoad *load = loads()) used = used || listed(load->getNodeTag());
-        SP_ConstraintIter &sps = pattern->getSPs();
-        while (SP_Constraint *sp = sps()) used = used || listed(sp->getNodeTag());
-    }
-    if (used) {
+    if (firstNodeUse(listed, [](const char *, int) { return true; })) {
         for (auto it = nodeTags.rbegin(); it != nodeTags.rend(); ++it) delete removeNode(*it);
     } else {
         theNodes->removeTags(nodeTags, [this](TaggedObject *node) {
@@ -499,27 +507,7 @@ bool Domain::nodeInUse(int nodeTag, TVL_Stream *report) {
                     << tag << ", not removed\n";
         return true;
     };
-    FOR_EACH(Element, ele, theElements) {
-        const ID &nodes = ele->getNodeTags();
-        for (int i = 0; i < nodes.Size(); i++)
-            if (nodes(i) == nodeTag) return say("element", ele->getTag());
-    }
-    FOR_EACH(SP_Constraint, sp, theSPs)
-    if (sp->getNodeTag() == nodeTag) return say("SP_Constraint", sp->getTag());
-    FOR_EACH(MP_Constraint, mp, theMPs)
-    if (mp->getConstrainedNode() == nodeTag || mp->getRetainedNode() == nodeTag)
-        return say("MP_Constraint", mp->getTag());
-    FOR_EACH(LoadPattern, pattern, theLoadPatterns) {
-        NodalLoadIter &loads = pattern->getNodalLoads();
-        NodalLoad *load;
-        while ((load = loads()) != nullptr)
-            if (load->getNodeTag() == nodeTag) return say("a nodal load of load pattern", pattern->getTag());
-        SP_ConstraintIter &sps = pattern->getSPs();
-        SP_Constraint *sp;
-        while ((sp = sps()) != nullptr)
-            if (sp->getNodeTag() == nodeTag) return say("a constraint of load pattern", pattern->getTag());
-    }
-    return false;
+    return firstNodeUse([nodeTag](int tag) { return tag == nodeTag; }, say);
 }
 
 bool Domain::elementInUse(int eleTag, TVL_Stream *report) {

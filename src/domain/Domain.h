@@ -221,6 +221,10 @@ class Domain {
     bool elementInUse(int eleTag, TVL_Stream *report);
 
   private:
+    // Walks the elements, the constraints and the load patterns' loads and constraints, in that
+    // order, for the first that uses a node `listed(tag)` selects: returns found(what, its tag)
+    // for it, or false when none does.
+    template <class Listed, class Found> bool firstNodeUse(Listed listed, Found found);
     void afterReceive();
     void forgetInParameters(void *theObject);
     void notifyRecorders();

@@ -39,10 +39,10 @@ bool DriftRecorder::validPair(Domain &theDomain, int iTag, int jTag, int dof, in
     Node *nj = theDomain.getNode(jTag);
     for (int k = 0; k < 2; k++) {
         Node *node = k == 0 ? ni : nj;
-        const std::string tag = std::to_string(k == 0 ? iTag : jTag);
-        if (node == nullptr) return invalid("node " + tag + " does not exist");
+        const int tag = k == 0 ? iTag : jTag;
+        if (node == nullptr) return invalid("node " + std::to_string(tag) + " does not exist");
         if (dof < 0 || dof >= node->getDofCount())
-            return invalid("dof " + std::to_string(dof + 1) + " is not a dof of node " + tag);
+            return invalid("dof " + std::to_string(dof + 1) + " is not a dof of node " + std::to_string(tag));
     }
     const Vector &xi = ni->getCoordinates();
     const Vector &xj = nj->getCoordinates();

@@ -44,8 +44,7 @@ void warnElementsAtFirstRecord(const Recorder &recorder, const char *type, const
             if (theDomain.getElement((*eleTags)(i)) != nullptr)
                 found++;
             else
-                recorder.warnAtFirstRecord(type, "element " + std::to_string((*eleTags)(i)) +
-                                                     " does not exist at its first record: it has no columns");
+                recorder.warnAbsentAtFirstRecord(type, "element", (*eleTags)(i));
         }
     } else {
         found = theDomain.getNumElements();

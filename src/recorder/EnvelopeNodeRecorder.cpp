@@ -73,7 +73,7 @@ int EnvelopeNodeRecorder::initialize() {
             if (theNode != nullptr)
                 nodePointers[nodeCount++] = theNode;
             else
-                warnAtFirstRecord("EnvelopeNode", NodeRecorder::missingNode((*nodeTagList)(i)));
+                warnAbsentAtFirstRecord("EnvelopeNode", "node", (*nodeTagList)(i));
         }
         NodeRecorder::warnDofsBeyondNodes(*this, "EnvelopeNode", *recordedDofs, nodePointers, nodeCount);
     } else {

@@ -122,10 +122,6 @@ double NodeRecorder::nodalValue(Node &node, int code, int d, int gradient, bool 
     return 0.0;
 }
 
-std::string NodeRecorder::missingNode(int tag) {
-    return "node " + std::to_string(tag) + " does not exist at its first record: it has no columns";
-}
-
 void NodeRecorder::warnDofsBeyondNodes(const Recorder &recorder, const char *type, const ID &dofs, Node *const *nodes,
                                        int numNodes) {
     int maxDof = 0;
@@ -196,7 +192,7 @@ int NodeRecorder::initialize() {
                 positions[validNodeCount] = i + 1;
                 nodePointers[validNodeCount++] = theNode;
             } else {
-                warnAtFirstRecord("Node", missingNode((*nodeTags)(i)));
+                warnAbsentAtFirstRecord("Node", "node", (*nodeTags)(i));
             }
         }
         warnDofsBeyondNodes(*this, "Node", recordedDofs, nodePointers, validNodeCount);

@@ -58,8 +58,6 @@ class NodeRecorder : public Recorder {
     // 'keep' is set when the node holds no such eigenvector or sensitivity (the caller keeps the
     // previous value).
     static double nodalValue(Node &theNode, int code, int d, int gradientNumber, bool &keep);
-    // What the first record says of a listed node that does not exist.
-    static std::string missingNode(int tag);
     // Names, at the first record of a node or envelope node recorder, each dof that none of the
     // nodes found has.
     static void warnDofsBeyondNodes(const Recorder &recorder, const char *type, const ID &dofs, Node *const *nodes,

@@ -29,3 +29,8 @@ void Recorder::Print(TVL_Stream &, int) {}
 void Recorder::warnAtFirstRecord(const char *type, const std::string &what) const {
     errorStream << "WARNING recorder " << getTag() << " (" << type << ") - " << what.c_str() << "\n";
 }
+
+void Recorder::warnAbsentAtFirstRecord(const char *type, const char *what, int tag) const {
+    warnAtFirstRecord(type, std::string(what) + " " + std::to_string(tag) +
+                                " does not exist at its first record: it has no columns");
+}

@@ -29,6 +29,9 @@ class Recorder : public MovableObject, public TaggedObject {
     // A recorder finds the nodes, elements and patterns it names at its first record; what it
     // cannot find or use there is named once in a warning, "WARNING recorder <tag> (<type>) - <what>".
     void warnAtFirstRecord(const char *type, const std::string &what) const;
+    // The same for a listed node or element that is not there: "<what> <tag> does not exist at its
+    // first record: it has no columns".
+    void warnAbsentAtFirstRecord(const char *type, const char *what, int tag) const;
 
   private:
     static int lastRecorderTag;

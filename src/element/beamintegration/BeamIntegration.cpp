@@ -4,6 +4,7 @@
 #include "channel/broker/FEM_ObjectBroker.h"
 #include "core/ID.h"
 #include "core/StandardStream.h"
+#include "core/Vector.h"
 
 BeamIntegration::BeamIntegration(int classTag) : MovableObject(classTag) {}
 
@@ -34,6 +35,15 @@ int BeamIntegration::setParameter(const char **, int, Parameter &) { return -1; 
 int BeamIntegration::updateParameter(int, Information &) { return 0; }
 
 int BeamIntegration::activateParameter(int) { return 0; }
+
+void BeamIntegration::copyRuleValues(const Vector &values, int numSections, double *out, const char *who,
+                                     double extra) {
+    const int n = values.Size();
+    if (numSections != n)
+        errorStream << who << " -- " << numSections << " sections for a rule of " << n << " points\n";
+    for (int i = 0; i < numSections; i++)
+        out[i] = i < n ? values(i) : extra;
+}
 
 int BeamIntegration::sendInnerRule(BeamIntegration &inner, int dbTag, int commitTag, Channel &theChannel,
                                    const char *who) {

@@ -8,6 +8,7 @@ class Channel;
 class FEM_ObjectBroker;
 class ElementalLoad;
 class TVL_Stream;
+class Vector;
 
 // Where a beam-column samples its sections and with what weight: section i sits at xi[i] L from end I
 // and stands for wt[i] L of the member. A rule that integrates a constant exactly has weights summing
@@ -39,6 +40,10 @@ class BeamIntegration : public MovableObject {
     virtual bool differentiatesLength() const { return true; }
 
   protected:
+    // Writes a rule's values into exactly numSections entries (never past the caller's array). A
+    // section count other than the rule's point count is reported under `who`; the extra sections
+    // get `extra`, the stand-in value (location 0, weight 1) every vector rule gives them.
+    static void copyRuleValues(const Vector &values, int numSections, double *out, const char *who, double extra);
     // The inner rule of a rule that wraps one: an ID of its class and database tags under the
     // database tag dbTag, then its own record. 0, or -1 after the message headed by who.
     static int sendInnerRule(BeamIntegration &inner, int dbTag, int commitTag, Channel &theChannel, const char *who);

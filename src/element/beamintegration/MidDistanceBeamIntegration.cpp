@@ -40,23 +40,12 @@ MidDistanceBeamIntegration::MidDistanceBeamIntegration() : BeamIntegration(40), 
 
 MidDistanceBeamIntegration::~MidDistanceBeamIntegration() = default;
 
-namespace {
-// Extra sections (beyond the points) get the stand-in value: location 0, weight 1.
-void copyPoints(const Vector &values, int numSections, double *out, const char *what, double extra) {
-    const int n = values.Size();
-    if (numSections != n)
-        errorStream << what << " -- " << numSections << " sections for a rule of " << n << " points\n";
-    for (int i = 0; i < numSections; i++)
-        out[i] = i < n ? values(i) : extra;
-}
-}  // namespace
-
 void MidDistanceBeamIntegration::getLocations(int numSections, double, double *xi) {
-    copyPoints(pts, numSections, xi, "MidDistanceBeamIntegration::getLocations", 0.0);
+    copyRuleValues(pts, numSections, xi, "MidDistanceBeamIntegration::getLocations", 0.0);
 }
 
 void MidDistanceBeamIntegration::getWeights(int numSections, double, double *wt) {
-    copyPoints(wts, numSections, wt, "MidDistanceBeamIntegration::getWeights", 1.0);
+    copyRuleValues(wts, numSections, wt, "MidDistanceBeamIntegration::getWeights", 1.0);
 }
 
 BeamIntegration *MidDistanceBeamIntegration::getCopy() { return new MidDistanceBeamIntegration(pts.Size(), pts); }

@@ -3,19 +3,6 @@
 #include "channel/Channel.h"
 #include "core/StandardStream.h"
 
-namespace {
-// Writes the rule's values into exactly numSections entries (never past the caller's array). A
-// section count other than the rule's point count is reported; the extra sections get the stand-in
-// value (location 0, weight 1), as every vector rule gives them.
-void copyPoints(const Vector &values, int numSections, double *out, const char *what, double extra) {
-    const int n = values.Size();
-    if (numSections != n)
-        errorStream << what << " -- " << numSections << " sections for a rule of " << n << " points\n";
-    for (int i = 0; i < numSections; i++)
-        out[i] = i < n ? values(i) : extra;
-}
-}  // namespace
-
 UserDefinedBeamIntegration::UserDefinedBeamIntegration(int nIP, const Vector &pt, const Vector &wt)
     : BeamIntegration(7), pts(nIP), wts(nIP) {
     for (int i = 0; i < nIP; i++) {
@@ -32,11 +19,11 @@ UserDefinedBeamIntegration::UserDefinedBeamIntegration() : BeamIntegration(7) {}
 UserDefinedBeamIntegration::~UserDefinedBeamIntegration() = default;
 
 void UserDefinedBeamIntegration::getLocations(int numSections, double, double *xi) {
-    copyPoints(pts, numSections, xi, "UserDefinedBeamIntegration::getLocations", 0.0);
+    copyRuleValues(pts, numSections, xi, "UserDefinedBeamIntegration::getLocations", 0.0);
 }
 
 void UserDefinedBeamIntegration::getWeights(int numSections, double, double *wt) {
-    copyPoints(wts, numSections, wt, "UserDefinedBeamIntegration::getWeights", 1.0);
+    copyRuleValues(wts, numSections, wt, "UserDefinedBeamIntegration::getWeights", 1.0);
 }
 
 BeamIntegration *UserDefinedBeamIntegration::getCopy() {

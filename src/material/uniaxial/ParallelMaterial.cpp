@@ -18,9 +18,7 @@ ParallelMaterial::ParallelMaterial(int tag, int num, UniaxialMaterial **theMater
         for (int i = 0; i < numMaterials; i++)
             theModels[i] = theMaterials[i]->getCopy();
     } catch (...) {
-        for (int i = 0; i < numMaterials; i++)
-            delete theModels[i];
-        delete[] theModels;
+        release();
         throw;
     }
 }
@@ -28,10 +26,13 @@ ParallelMaterial::ParallelMaterial(int tag, int num, UniaxialMaterial **theMater
 ParallelMaterial::ParallelMaterial()
     : UniaxialMaterial(0, 3), trialStrain(0.0), trialStrainRate(0.0), numMaterials(0), theModels(nullptr) {}
 
-ParallelMaterial::~ParallelMaterial() {
+ParallelMaterial::~ParallelMaterial() { release(); }
+
+void ParallelMaterial::release() {
     for (int i = 0; i < numMaterials; i++)
         delete theModels[i];
     delete[] theModels;
+    theModels = nullptr;
 }
 
 int ParallelMaterial::setTrialStrain(double strain, double strainRate) {
@@ -187,9 +188,7 @@ int ParallelMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
     }
     setTag(data(0));
     if (n != numMaterials) {
-        for (int i = 0; i < numMaterials; i++)
-            delete theModels[i];
-        delete[] theModels;
+        release();
         numMaterials = n;
         theModels = new UniaxialMaterial *[n];
         for (int i = 0; i < n; i++)

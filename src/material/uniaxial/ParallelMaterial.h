@@ -36,6 +36,8 @@ class ParallelMaterial : public UniaxialMaterial {
     int getResponse(int responseID, Information &info) override;
 
   private:
+    void release();  // deletes the components and their array (the destructor's work)
+
     double trialStrain;
     double trialStrainRate;
     int numMaterials;

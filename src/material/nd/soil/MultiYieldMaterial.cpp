@@ -128,7 +128,7 @@ Response *MultiYieldMaterial::sharedResponse(const char **argv, int argc, const 
     for (int j = 0; j < argc - 1; j++) {
         if (kept == Confinements::Whole)
             backbone(0, 2 * j) = std::trunc(backbone(0, 2 * j));  // whole pressures, as integers are read
-        else if (kept == Confinements::Echoed)
+        else
             errorStream << backbone(0, 2 * j) << "\n";
     }
     return new MaterialResponse(this, 4, backbone);
