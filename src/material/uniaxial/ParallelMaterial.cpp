@@ -33,6 +33,7 @@ void ParallelMaterial::release() {
         delete theModels[i];
     delete[] theModels;
     theModels = nullptr;
+    numMaterials = 0;
 }
 
 int ParallelMaterial::setTrialStrain(double strain, double strainRate) {
@@ -189,8 +190,8 @@ int ParallelMaterial::recvSelf(int commitTag, Channel &theChannel, FEM_ObjectBro
     setTag(data(0));
     if (n != numMaterials) {
         release();
-        numMaterials = n;
         theModels = new UniaxialMaterial *[n];
+        numMaterials = n;
         for (int i = 0; i < n; i++)
             theModels[i] = nullptr;
     }
